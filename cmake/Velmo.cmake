@@ -1,0 +1,42 @@
+# velmo_folder(name): <name>/*.cpp (minus main.cpp) become the Qt-free object
+# library <name>; <name>/ui/*.cpp become the object library <name>_ui with Qt.
+# The core libraries get no Qt include path, so a Qt include there fails to build.
+function(velmo_folder name)
+  file(GLOB core_src CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${name}/*.cpp)
+  list(FILTER core_src EXCLUDE REGEX "/app/main\\.cpp$")
+  if(core_src)
+    add_library(${name} OBJECT ${core_src})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC SQLite::SQLite3 JPEG::JPEG LibEMF::LibEMF)
+    set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  endif()
+  if(VELMO_APP)
+    file(GLOB ui_src CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${name}/ui/*.cpp ${PROJECT_SOURCE_DIR}/${name}/ui/*.h)
+    if(ui_src)
+      add_library(${name}_ui OBJECT ${ui_src})
+      target_include_directories(${name}_ui PUBLIC ${PROJECT_SOURCE_DIR})
+      target_link_libraries(${name}_ui PUBLIC Qt6::Widgets Qt6::PrintSupport Qt6::Charts)
+      set_target_properties(${name}_ui PROPERTIES AUTOMOC ON)
+    endif()
+  endif()
+endfunction()
+
+# velmo_test(name dir [ui]): one GoogleTest executable from tests/<dir>/*.cpp.
+function(velmo_test name dir)
+  file(GLOB src CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp)
+  if(NOT src)
+    return()
+  endif()
+  add_executable(${name} ${src})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  if(ARGN STREQUAL "ui")
+    target_link_libraries(${name} PRIVATE velmo_test_support_ui velmo_ui Qt6::Test GTest::gtest)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  else()
+    target_link_libraries(${name} PRIVATE velmo_test_support velmo_core GTest::gtest_main)
+  endif()
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELMO_SOURCE_DIR=${PROJECT_SOURCE_DIR};VELMO_BINARY_DIR=${PROJECT_BINARY_DIR}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

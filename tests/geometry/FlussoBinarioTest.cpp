@@ -1,0 +1,74 @@
+#include "geometry/FlussoBinario.h"
+
+#include <gtest/gtest.h>
+
+TEST(FlussoBinario, ScriveLittleEndianCampoPerCampo) {
+  ScrittoreBinario w;
+  w.Int(-2);
+  w.Double(1.0);
+  w.Testo("abcdef", 4);  // cut at the field
+  w.Testo("x", 3);       // padded with NULs
+  const std::vector<uint8_t> atteso = {0xFE, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F,
+                                       'a',  'b',  'c',  'd',  'x', 0, 0};
+  EXPECT_EQ(w.Dati(), atteso);
+}
+
+TEST(FlussoBinario, RileggeQuelloCheHaScritto) {
+  ScrittoreBinario w;
+  w.Int(123456789);
+  w.Double(-3.25);
+  w.Testo("nome", 8);
+  w.Byte(7);
+  LettoreBinario r(w.Dati());
+  EXPECT_EQ(r.Int(), 123456789);
+  EXPECT_EQ(r.Double(), -3.25);
+  EXPECT_EQ(r.Testo(8), "nome");
+  EXPECT_EQ(r.Byte(), 7);
+  EXPECT_TRUE(r.Ok());
+  EXPECT_TRUE(r.Finito());
+}
+
+TEST(FlussoBinario, LetturaOltreLaFineFallisceEResta) {
+  const std::vector<uint8_t> tre = {1, 2, 3};
+  LettoreBinario r(tre);
+  EXPECT_EQ(r.Int(), 0);
+  EXPECT_FALSE(r.Ok());
+  EXPECT_EQ(r.Byte(), 0);  // sticky: nothing more is read
+  EXPECT_EQ(r.Rimanenti(), 0u);
+}
+
+TEST(FlussoBinario, TestoSenzaTerminatoreTagliatoAlCampo) {
+  const std::vector<uint8_t> dati = {'a', 'b', 'c', 'd'};
+  LettoreBinario r(dati);
+  char buf[4];
+  r.Testo(buf, 4);
+  EXPECT_STREQ(buf, "abc");
+  EXPECT_TRUE(r.Ok());
+}
+
+TEST(FlussoBinario, ConteggiImpossibiliRifiutati) {
+  struct Caso {
+    const char* nome;
+    int32_t conteggio;
+    size_t byteDopo;
+    size_t perElemento;
+    int32_t massimo;
+    bool ok;
+  };
+  const Caso casi[] = {
+      {"negativo", -1, 0, 16, INT32_MAX, false},
+      {"enorme per i byte presenti", 1000000, 32, 16, INT32_MAX, false},
+      {"sta nei byte", 2, 32, 16, INT32_MAX, true},
+      {"oltre il massimo", 5, 100, 1, 4, false},
+      {"zero", 0, 0, 16, INT32_MAX, true},
+  };
+  for (const Caso& c : casi) {
+    ScrittoreBinario w;
+    w.Int(c.conteggio);
+    w.Zeri(c.byteDopo);
+    LettoreBinario r(w.Dati());
+    const int32_t n = r.Conteggio(c.perElemento, c.massimo);
+    EXPECT_EQ(r.Ok(), c.ok) << c.nome;
+    EXPECT_EQ(n, c.ok ? c.conteggio : 0) << c.nome;
+  }
+}

@@ -1,0 +1,36 @@
+#include "platform/ui/MessaggiQt.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <gtest/gtest.h>
+
+#include "support/ui/Finestre.h"
+
+namespace {
+
+// Presses the button with the given text in the box that appears.
+void Premi(const QString& testo, QString* titolo = nullptr, QString* messaggio = nullptr) {
+  QuandoAppareModale([=](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr);
+    if (titolo) *titolo = box->windowTitle();
+    if (messaggio) *messaggio = box->text();
+    for (QAbstractButton* b : box->buttons())
+      if (b->text() == testo) b->click();
+  });
+}
+
+}  // namespace
+
+TEST(MessaggiQt, PulsantiItalianiERispostaPremuta) {
+  GestoreMessaggiQt g;
+  GestoreMessaggi* prima = ImpostaGestoreMessaggi(&g);
+  QString titolo, testo;
+  Premi(QString::fromUtf8("Sì"), &titolo, &testo);
+  EXPECT_EQ(MessaggioConRisposta("Vuoi salvare i dati su file ?", MB_YESNOCANCEL | MB_ICONQUESTION), IDYES);
+  EXPECT_EQ(titolo, QString(TITOLO_APPLICAZIONE));
+  EXPECT_EQ(testo, QString("Vuoi salvare i dati su file ?"));
+  Premi("Annulla");
+  EXPECT_EQ(MessaggioConRisposta("Uscire ?", MB_YESNOCANCEL), IDCANCEL);
+  ImpostaGestoreMessaggi(prima);
+}
