@@ -25,7 +25,7 @@ void InizializzaTestiErrore() {
     TestiErrore[i] = i < static_cast<int>(std::size(testi)) ? testi[i] : "";
 }
 
-const std::string* TestoErrore(int codice) {
+const std::string* VoceTestiErrore(int codice) {
   if (codice < CODICE_PRIMO_ERRORE || codice > CODICE_ULTIMO_ERRORE) return nullptr;
   return &TestiErrore[codice - CODICE_PRIMO_ERRORE];
 }

@@ -18,4 +18,4 @@ extern std::array<std::string, NUM_TESTI_ERRORE> TestiErrore;
 void InizializzaTestiErrore();
 
 // The entry of a code, or null for a code outside CODICE_PRIMO_ERRORE..CODICE_ULTIMO_ERRORE.
-const std::string* TestoErrore(int codice);
+const std::string* VoceTestiErrore(int codice);

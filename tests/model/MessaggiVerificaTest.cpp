@@ -21,14 +21,14 @@ TEST(MessaggiVerifica, TestiPerCodice) {
       {1189, ""},
   };
   for (const Caso& c : casi) {
-    const std::string* t = TestoErrore(c.codice);
+    const std::string* t = VoceTestiErrore(c.codice);
     ASSERT_NE(t, nullptr) << c.codice;
     EXPECT_EQ(*t, c.testo) << c.codice;
   }
 }
 
 TEST(MessaggiVerifica, CodiciFuoriTabellaSenzaTesto) {
-  for (int codice : {0, 1099, 1190, -1100, 1 << 30}) EXPECT_EQ(TestoErrore(codice), nullptr) << codice;
+  for (int codice : {0, 1099, 1190, -1100, 1 << 30}) EXPECT_EQ(VoceTestiErrore(codice), nullptr) << codice;
 }
 
 TEST(MessaggiVerifica, PronteAllAvvioERicostruibili) {
