@@ -33,9 +33,7 @@ public:
       fine.push_back({c, r, testo});
       QVariant& cella = dati[r - 1][c - 1];
       const TQVGridColumn* col = g->Colonna(c);
-      if (col->Tipo != COL_EDIT) {
-        cella = g->ValoreCorrente();
-      } else if (col->TipoDato == DATO_DOUBLE) {
+      if (col->TipoDato == DATO_DOUBLE) {
         double x = cella.toDouble();
         g->GetDataCol(c, &x);
         cella = x;
