@@ -37,7 +37,7 @@ void BM_RisolviBanda(benchmark::State& state) {
   m.Fattorizza();
   Vettore b(n);
   for (auto _ : state) {
-    for (int i = 0; i < n; ++i) b[i] = 1.0;
+    for (int i = 0; i < n; ++i) *b[i] = 1.0;
     double p = 0;
     benchmark::DoNotOptimize(m.Risolvi(b, &p));
   }

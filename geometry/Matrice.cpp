@@ -23,7 +23,7 @@ const double* Matrice::operator[](int i) const {
 Vettore Matrice::Colonna(int k) const {
   if (k < 0 || k >= colonne_) return Vettore();
   Vettore c(righe_);
-  for (int i = 0; i < righe_; ++i) c[i] = valori_[Indice(i, k)];
+  for (int i = 0; i < righe_; ++i) *c[i] = valori_[Indice(i, k)];
   return c;
 }
 
@@ -53,19 +53,19 @@ double Matrice::ValoreDiagonale(int i) const {
   return p < 0 ? 0.0 : valori_[Indice(i, p)];
 }
 
-double& Matrice::Diagonale(int i) {
+double* Matrice::Diagonale(int i) {
   assert(i >= 0 && i < righe_ && PosizioneDiagonale(i) >= 0);
-  return valori_[Indice(i, PosizioneDiagonale(i))];
+  return &valori_[Indice(i, PosizioneDiagonale(i))];
 }
 
-const double& Matrice::Diagonale(int i) const {
+const double* Matrice::Diagonale(int i) const {
   assert(i >= 0 && i < righe_ && PosizioneDiagonale(i) >= 0);
-  return valori_[Indice(i, PosizioneDiagonale(i))];
+  return &valori_[Indice(i, PosizioneDiagonale(i))];
 }
 
-void Matrice::SommaDiagonale(double valore, int i) { Diagonale(i) += valore; }
+void Matrice::SommaDiagonale(double valore, int i) { *Diagonale(i) += valore; }
 
-void Matrice::ScalaDiagonale(double valore, int i) { Diagonale(i) *= valore; }
+void Matrice::ScalaDiagonale(double valore, int i) { *Diagonale(i) *= valore; }
 
 double Matrice::MaxDiagonale(int* riga) const {
   double massimo = 0.0;
@@ -83,17 +83,19 @@ double Matrice::MaxDiagonale(int* riga) const {
 
 Vettore Matrice::VettoreDiagonale() const {
   Vettore d(righe_);
-  for (int i = 0; i < righe_; ++i) d[i] = ValoreDiagonale(i);
+  for (int i = 0; i < righe_; ++i) *d[i] = ValoreDiagonale(i);
   return d;
 }
 
-Vettore Matrice::Prodotto(const Vettore& v) const {
-  Vettore r(righe_);
+Vettore Matrice::Prodotto(const Vettore& vettore) const {
+  Vettore risultato(righe_);
+  double* r = risultato.Valori();
+  const double* v = vettore.Valori();
   if (soloDiagonale_) {
-    assert(v.Dimensione() >= righe_);
+    assert(vettore.Dimensione() >= righe_);
     for (int i = 0; i < righe_; ++i) r[i] = ValoreDiagonale(i) * v[i];
   } else if (bandata_) {
-    assert(v.Dimensione() >= righe_);
+    assert(vettore.Dimensione() >= righe_);
     for (int i = 0; i < righe_; ++i) {
       const double* a = (*this)[i];
       const int fine = std::min(colonne_, righe_ - i);
@@ -103,7 +105,7 @@ Vettore Matrice::Prodotto(const Vettore& v) const {
       }
     }
   } else {
-    assert(v.Dimensione() >= colonne_);
+    assert(vettore.Dimensione() >= colonne_);
     for (int i = 0; i < righe_; ++i) {
       const double* a = (*this)[i];
       double s = 0.0;
@@ -111,11 +113,12 @@ Vettore Matrice::Prodotto(const Vettore& v) const {
       r[i] = s;
     }
   }
-  return r;
+  return risultato;
 }
 
 Vettore Matrice::SommaRighe(bool assoluti) const {
-  Vettore r(righe_);
+  Vettore somme(righe_);
+  double* r = somme.Valori();
   for (int i = 0; i < righe_; ++i) {
     const double* a = (*this)[i];
     const int fine = bandata_ ? std::min(colonne_, righe_ - i) : colonne_;
@@ -125,7 +128,7 @@ Vettore Matrice::SommaRighe(bool assoluti) const {
       if (bandata_ && j > 0) r[i + j] += x;
     }
   }
-  return r;
+  return somme;
 }
 
 void Matrice::Ridimensiona(int righe, int colonne) {
@@ -251,17 +254,18 @@ int Matrice::RisolviFattorizzata(double* b, double* prodotto) const {
   return rigaNulla;
 }
 
-int Matrice::Risolvi(Vettore& b, double* prodotto) const {
+int Matrice::Risolvi(Vettore& vettore, double* prodotto) const {
   const int n = righe_;
-  if (b.Dimensione() < n) return 0;
+  if (vettore.Dimensione() < n) return 0;
+  double* b = vettore.Valori();
   if (bandata_) {
     double p = 0.0;
-    const int esito = RisolviFattorizzata(b.Valori(), &p);
+    const int esito = RisolviFattorizzata(b, &p);
     if (prodotto) *prodotto = p;
     return esito == 0 ? 1 : 0;
   }
   if (colonne_ < n) return 0;
-  const Vettore destra = b;
+  const std::vector<double> destra(b, b + n);
   for (int j = 1; j < n; ++j) {
     const double* a = (*this)[j];
     double s = 0.0;

@@ -60,8 +60,9 @@ public:
 
   virtual void SommaDiagonale(double valore, int i);
   virtual void ScalaDiagonale(double valore, int i);
-  virtual double& Diagonale(int i);
-  virtual const double& Diagonale(int i) const;
+  // Address of diagonal element i.
+  virtual double* Diagonale(int i);
+  virtual const double* Diagonale(int i) const;
   // Largest absolute diagonal value (0 when all are 0) and its row in *riga
   // (when given): the first of equal values, -1 when every value is 0.
   virtual double MaxDiagonale(int* riga) const;

@@ -1,22 +1,11 @@
 #include "geometry/Vettore.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 #include "geometry/FlussoBinario.h"
 
 Vettore::Vettore(int n) : valori_(n > 0 ? static_cast<size_t>(n) : 0, 0.0) {}
-
-double& Vettore::operator[](int i) {
-  assert(i >= 0 && i < Dimensione());
-  return valori_[static_cast<size_t>(i)];
-}
-
-const double& Vettore::operator[](int i) const {
-  assert(i >= 0 && i < Dimensione());
-  return valori_[static_cast<size_t>(i)];
-}
 
 double Vettore::ProdottoScalare(const Vettore& b) const {
   const size_t n = std::min(valori_.size(), b.valori_.size());

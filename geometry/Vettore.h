@@ -3,6 +3,7 @@
 //
 // Binary form (result files of the displacement models): int32 n, then n
 // doubles, little-endian.
+#include <cstddef>
 #include <vector>
 
 class LettoreBinario;
@@ -14,9 +15,9 @@ public:
 
   int Dimensione() const { return static_cast<int>(valori_.size()); }
   bool Vuoto() const { return valori_.empty(); }
-  // Value i; the index is the caller's to keep below the size.
-  double& operator[](int i);
-  const double& operator[](int i) const;
+  // Address of value i; no bounds check, as everywhere in the geometry.
+  double* operator[](int i) { return &valori_[static_cast<size_t>(i)]; }
+  const double* operator[](int i) const { return &valori_[static_cast<size_t>(i)]; }
   double* Valori() { return valori_.data(); }
   const double* Valori() const { return valori_.data(); }
 

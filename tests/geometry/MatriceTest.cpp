@@ -25,7 +25,7 @@ Matrice Da(std::initializer_list<std::initializer_list<double>> righe, bool band
 Vettore V(std::initializer_list<double> valori) {
   Vettore v(static_cast<int>(valori.size()));
   int i = 0;
-  for (double x : valori) v[i++] = x;
+  for (double x : valori) *v[i++] = x;
   return v;
 }
 
@@ -98,14 +98,14 @@ TEST(Matrice, FattorizzaERisolveLaBanda) {
   Vettore b = V({3, 4, 3});
   double prodotto = 0;
   ASSERT_EQ(m.Risolvi(b, &prodotto), 1);
-  for (int i = 0; i < 3; ++i) EXPECT_NEAR(b[i], 1.0, 1e-14);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(*b[i], 1.0, 1e-14);
   EXPECT_NEAR(prodotto, 10.0, 1e-13);
   // Solved again with another right side: the factorisation is kept.
   Vettore c = V({4, 8, 8});
   ASSERT_EQ(m.Risolvi(c), 1);
-  EXPECT_NEAR(c[0], 1, 1e-14);
-  EXPECT_NEAR(c[1], 2, 1e-14);
-  EXPECT_NEAR(c[2], 3, 1e-14);
+  EXPECT_NEAR(*c[0], 1, 1e-14);
+  EXPECT_NEAR(*c[1], 2, 1e-14);
+  EXPECT_NEAR(*c[2], 3, 1e-14);
 }
 
 TEST(Matrice, BandaLargaControIlProdotto) {
@@ -119,13 +119,13 @@ TEST(Matrice, BandaLargaControIlProdotto) {
     for (int j = 1; j < bw; ++j) m[i][j] = (i + j) % 3 == 0 ? 0.0 : 1.0 / (i + 2 * j);
   }
   Vettore x(n);
-  for (int i = 0; i < n; ++i) x[i] = 1.0 - 0.3 * i;
+  for (int i = 0; i < n; ++i) *x[i] = 1.0 - 0.3 * i;
   Vettore b = m.Prodotto(x);
   const double atteso = b.ProdottoScalare(x);
   ASSERT_EQ(m.Fattorizza(), 0);
   double prodotto = 0;
   ASSERT_EQ(m.RisolviFattorizzata(b.Valori(), &prodotto), 0);
-  for (int i = 0; i < n; ++i) EXPECT_NEAR(b[i], x[i], 1e-12) << i;
+  for (int i = 0; i < n; ++i) EXPECT_NEAR(*b[i], *x[i], 1e-12) << i;
   EXPECT_NEAR(prodotto, atteso, 1e-10);
 }
 
@@ -144,7 +144,7 @@ TEST(Matrice, PivotNulloInBandaSegnalato) {
     Matrice m = c.m;
     EXPECT_EQ(m.Fattorizza(), c.rigaNulla) << c.nome;
     Vettore b(m.Righe());
-    for (int i = 0; i < b.Dimensione(); ++i) b[i] = 1;
+    for (int i = 0; i < b.Dimensione(); ++i) *b[i] = 1;
     EXPECT_EQ(m.Risolvi(b), 0) << c.nome;
   }
   Matrice piena(2);
@@ -157,8 +157,8 @@ TEST(Matrice, RisolveConLUPiena) {
   Vettore b = V({4, 8});
   double prodotto = 0;
   ASSERT_EQ(lu.Risolvi(b, &prodotto), 1);
-  EXPECT_NEAR(b[0], 1, 1e-15);
-  EXPECT_NEAR(b[1], 2, 1e-15);
+  EXPECT_NEAR(*b[0], 1, 1e-15);
+  EXPECT_NEAR(*b[1], 2, 1e-15);
   EXPECT_NEAR(prodotto, 20, 1e-13);
 
   const Matrice singolare = Da({{2, 1}, {0.5, 1e-21}});

@@ -9,7 +9,7 @@ namespace {
 Vettore Da(std::initializer_list<double> valori) {
   Vettore v(static_cast<int>(valori.size()));
   int i = 0;
-  for (double x : valori) v[i++] = x;
+  for (double x : valori) *v[i++] = x;
   return v;
 }
 
@@ -20,13 +20,13 @@ std::vector<double> Valori(const Vettore& v) { return {v.Valori(), v.Valori() + 
 TEST(Vettore, CopiaProfondaEAssegnazione) {
   Vettore a = Da({1, 2, 3});
   Vettore b(a);
-  b[0] = 9;
-  EXPECT_EQ(a[0], 1);
+  *b[0] = 9;
+  EXPECT_EQ(*a[0], 1);
   Vettore c(5);
   c = a;
-  c[1] = 7;
+  *c[1] = 7;
   EXPECT_EQ(Valori(c), (std::vector<double>{1, 7, 3}));
-  EXPECT_EQ(a[1], 2);
+  EXPECT_EQ(*a[1], 2);
   c.Svuota();
   EXPECT_TRUE(c.Vuoto());
   EXPECT_EQ(Vettore(-3).Dimensione(), 0);
