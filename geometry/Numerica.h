@@ -7,7 +7,7 @@
 
 // |value x scale| from which `Arrotonda` warns: the int range is exhausted.
 inline constexpr double LIMITE_ARROTONDA = 2147483647.0;
-// The warning shown, as it has always read.
+// The warning shown, one word in a plain message box.
 inline constexpr const char* MESSAGGIO_ARROTONDA = "Morlavessi";
 
 // a > b ? b : a and a > b ? a : b (a NaN in b is what comes back).
