@@ -1,0 +1,129 @@
+#pragma once
+// Growable list of items (ints, doubles, points, errors, captions, polylines).
+// Items are real C++ objects: they are constructed, copied and destroyed as
+// such, so a list of class items (each owning memory) is safe to copy and to
+// grow. New slots hold a value-initialised item (zero for plain types).
+#include <algorithm>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "geometry/FlussoBinario.h"
+#include "geometry/PointR.h"
+#include "platform/Messaggi.h"
+
+// Binary images of the item types stored as lists.
+inline void ScriviElemento(ScrittoreBinario& w, int v) { w.Int(v); }
+inline void ScriviElemento(ScrittoreBinario& w, double v) { w.Double(v); }
+inline void ScriviElemento(ScrittoreBinario& w, const TPOINT3D& v) {
+  w.Int(v.x);
+  w.Int(v.y);
+  w.Int(v.z);
+}
+inline void LeggiElemento(LettoreBinario& r, int& v) { v = r.Int(); }
+inline void LeggiElemento(LettoreBinario& r, double& v) { v = r.Double(); }
+inline void LeggiElemento(LettoreBinario& r, TPOINT3D& v) {
+  v.x = r.Int();
+  v.y = r.Int();
+  v.z = r.Int();
+}
+constexpr size_t DimensioneElemento(const int*) { return 4; }
+constexpr size_t DimensioneElemento(const double*) { return 8; }
+constexpr size_t DimensioneElemento(const TPOINT3D*) { return 12; }
+
+template <typename T>
+class Lista {
+public:
+  Lista() = default;
+  explicit Lista(int n) : v_(static_cast<size_t>(std::max(n, 0))) {}
+  Lista(int n, const T& valore) : v_(static_cast<size_t>(std::max(n, 0)), valore) {}
+
+  int Numero() const { return static_cast<int>(v_.size()); }
+  bool Vuota() const { return v_.empty(); }
+  // Address of item i; no bounds check.
+  T* operator[](int i) { return &v_[static_cast<size_t>(i)]; }
+  const T* operator[](int i) const { return &v_[static_cast<size_t>(i)]; }
+  T* Dati() { return v_.data(); }
+  const T* Dati() const { return v_.data(); }
+  auto begin() { return v_.begin(); }
+  auto end() { return v_.end(); }
+  auto begin() const { return v_.begin(); }
+  auto end() const { return v_.end(); }
+
+  void Svuota() {
+    v_.clear();
+    v_.shrink_to_fit();
+  }
+
+  // Appends; returns the new count, or 0 (with "Errore allocazione  n+1") when
+  // memory runs out, the list unchanged.
+  int Aggiungi(const T& item) {
+    try {
+      v_.push_back(item);
+    } catch (const std::bad_alloc&) {
+      Messaggio("Errore allocazione  " + std::to_string(Numero() + 1));
+      return 0;
+    }
+    return Numero();
+  }
+  // Appends a default item.
+  int Aggiungi() { return Aggiungi(T{}); }
+
+  // Inserts before index i (appends to an empty list); returns the new count.
+  int Inserisci(int i, const T& item) {
+    if (v_.empty()) return Aggiungi(item);
+    v_.insert(v_.begin() + std::clamp(i, 0, Numero()), item);
+    return Numero();
+  }
+
+  // Removes item i; -1 or an empty list change nothing. Returns the count.
+  int Rimuovi(int i) {
+    if (i >= 0 && i < Numero()) v_.erase(v_.begin() + i);
+    return Numero();
+  }
+
+  // Searches alternately from both ends; -1 when absent.
+  int Cerca(const T& item) const {
+    const int n = Numero();
+    for (int i = 0; i < (n + 1) / 2; ++i) {
+      if (v_[static_cast<size_t>(i)] == item) return i;
+      if (v_[static_cast<size_t>(n - 1 - i)] == item) return n - 1 - i;
+    }
+    return -1;
+  }
+
+  // New items beyond the old count are value-initialised.
+  void Ridimensiona(int n) {
+    if (n != Numero()) v_.resize(static_cast<size_t>(std::max(n, 0)));
+  }
+
+  // Appends the other list's items; with `unici` only those not present at
+  // that moment (so duplicates within `altra` are dropped too).
+  void Unisci(const Lista& altra, int unici) {
+    const std::vector<T> da = altra.v_;  // `altra` may be this list
+    for (const T& item : da)
+      if (!unici || Cerca(item) < 0) v_.push_back(item);
+  }
+
+  void Inverti() { std::reverse(v_.begin(), v_.end()); }
+
+  // Binary form: int32 count, then the items (for the item types that have a
+  // binary image: int, double, TPOINT3D).
+  int Scrivi(ScrittoreBinario& w) const {
+    w.Int(Numero());
+    for (const T& item : v_) ScriviElemento(w, item);
+    return 1;
+  }
+  // False on a truncated or corrupt stream; the list then stays as it was.
+  bool Leggi(LettoreBinario& r) {
+    const int n = r.Conteggio(DimensioneElemento(static_cast<const T*>(nullptr)));
+    std::vector<T> letti(static_cast<size_t>(n));
+    for (T& item : letti) LeggiElemento(r, item);
+    if (!r.Ok()) return false;
+    v_ = std::move(letti);
+    return true;
+  }
+
+private:
+  std::vector<T> v_;
+};

@@ -1,0 +1,64 @@
+#include "geometry/PointR.h"
+
+#include <algorithm>
+
+#include "geometry/FlussoBinario.h"
+#include "geometry/LocaleC.h"
+
+PointR PointR::Versore() const {
+  const double m = Modulo();
+  return m > 0.0 ? PointR(x / m, y / m) : PointR();
+}
+
+PointR PointR::Normale() const {
+  const double m = Modulo();
+  return m > 0.0 ? PointR(y / m, -x / m) : PointR();
+}
+
+TPoint PointR::PuntoSchermo(double scala) const {
+  return {static_cast<int>(std::floor(x * scala + 0.5)), static_cast<int>(std::floor(y * scala + 0.5))};
+}
+
+int PointR::LeggiTesto(FILE* f, int ultimoSullaRiga) {
+  LocaleC c;
+  return std::fscanf(f, ultimoSullaRiga ? "%lf  %lf\n" : "%lf  %lf  ", &x, &y);
+}
+
+PointR* DefVetPointR(int n, const PointR* sorgente, double fattore) {
+  if (n <= 0) return nullptr;
+  auto* v = new PointR[static_cast<size_t>(n)]();
+  if (sorgente) {
+    for (int i = 0; i < n; ++i) v[i] = fattore != 1.0 ? sorgente[i] * fattore : sorgente[i];
+  }
+  return v;
+}
+
+void cPoint3D::Massimo(const cPoint3D& p) {
+  x = std::max(x, p.x);
+  y = std::max(y, p.y);
+  z = std::max(z, p.z);
+}
+
+void cPoint3D::Minimo(const cPoint3D& p) {
+  x = std::min(x, p.x);
+  y = std::min(y, p.y);
+  z = std::min(z, p.z);
+}
+
+cPoint3D* DefVetPoint3D(int n, const cPoint3D* sorgente) {
+  if (n <= 0) return nullptr;
+  auto* v = new cPoint3D[static_cast<size_t>(n)]();
+  if (sorgente) std::copy(sorgente, sorgente + n, v);
+  return v;
+}
+
+void ScriviPunto(ScrittoreBinario& w, const PointR& p) {
+  w.Double(p.x);
+  w.Double(p.y);
+}
+
+PointR LeggiPunto(LettoreBinario& r) {
+  const double x = r.Double();
+  const double y = r.Double();
+  return {x, y};
+}
