@@ -25,7 +25,7 @@ struct Modulo : ModuloProva {
 
 TEST(QVGridDisegno, CasellePallinoEColoriDelleCelle) {
   Modulo m;
-  const QColor rosso(255, 0, 0);
+  const TColor rosso = clRed;
   m.griglia->OnCellLoaded = [&](QVGrid* g, int c, int r, QVariant& v) {
     g->SetDataCol(c, m.dati[r - 1][c - 1], v, (c == 2 && r == 2) ? &rosso : nullptr);
   };
@@ -47,7 +47,7 @@ TEST(QVGridDisegno, CasellePallinoEColoriDelleCelle) {
 
   // A cell coloured by the form, its neighbours on the column background.
   const QRect r2 = m.griglia->RettangoloCella(2, 2);
-  EXPECT_EQ(img.pixelColor(r2.right() - 3, r2.top() + 3), rosso);
+  EXPECT_EQ(img.pixelColor(r2.right() - 3, r2.top() + 3), QColor(255, 0, 0));
   const QRect r3 = m.griglia->RettangoloCella(2, 3);
   EXPECT_EQ(img.pixelColor(r3.right() - 2, r3.top() + 2), QColor(Qt::white));
 
@@ -64,7 +64,7 @@ TEST(QVGridDisegno, CasellePallinoEColoriDelleCelle) {
 TEST(QVGridDisegno, SenzaRigheSoloLoSfondo) {
   ModuloProva m(0, 1);
   m.griglia->SetVarCol(1, DATO_DOUBLE, UDIM, 2, 0, 10);
-  m.griglia->SetColorGrid(QColor(0, 0, 255));
+  m.griglia->SetColorGrid(clBlue);
   m.Mostra();
   const QImage img = Immagine(m.griglia->viewport());
   EXPECT_EQ(m.richieste, 0);
@@ -78,7 +78,7 @@ TEST(QVGridDisegno, IlModuloCambiaFontMentreLaGrigliaDisegna) {
   Modulo m;
   m.griglia->OnCellLoaded = [&](QVGrid* g, int c, int r, QVariant& v) {
     ++m.richieste;
-    g->SetTxtFont(cCarFont("Arial", 9, r == 2 ? Qt::red : Qt::black, 0), -1);
+    g->SetTxtFont(cCarFont("Arial", 9, r == 2 ? clRed : clBlack, 0), -1);
     v = m.dati[r - 1][c - 1];
   };
   m.Mostra();
