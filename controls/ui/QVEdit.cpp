@@ -7,6 +7,7 @@
 
 #include <cassert>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 #include <string>
