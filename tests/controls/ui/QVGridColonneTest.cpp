@@ -106,7 +106,7 @@ TEST(QVGridColonne, RefreshDataDopoLaCancellazioneDellUltimaRiga) {
 }
 
 TEST(QVGridColonne, GetDataColPerTipoDiDato) {
-  ModuloProva m(1, 4);
+  ModuloGriglia m(1, 4);
   QVGrid& g = *m.griglia;
   g.SetVarCol(1, DATO_FLOAT, UDIM, 2, 0, 10);
   g.SetVarCol(2, DATO_CHARP, UDIM, 0, 0, 0);

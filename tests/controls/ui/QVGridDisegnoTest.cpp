@@ -10,8 +10,8 @@ namespace {
 QImage Immagine(QWidget* w) { return w->grab().toImage(); }
 
 // Two columns: a check box and a double; three rows.
-struct Modulo : ModuloProva {
-  Modulo() : ModuloProva(3, 2) {
+struct Modulo : ModuloGriglia {
+  Modulo() : ModuloGriglia(3, 2) {
     griglia->SetVarCol(1, DATO_INT, UDIM, 0, 0, 1);
     griglia->SetTipoCol(1, COL_CHECK);
     griglia->SetVarCol(2, DATO_DOUBLE, UDIM, 2, 0, 10);
@@ -62,7 +62,7 @@ TEST(QVGridDisegno, CasellePallinoEColoriDelleCelle) {
 }
 
 TEST(QVGridDisegno, SenzaRigheSoloLoSfondo) {
-  ModuloProva m(0, 1);
+  ModuloGriglia m(0, 1);
   m.griglia->SetVarCol(1, DATO_DOUBLE, UDIM, 2, 0, 10);
   m.griglia->SetColorGrid(clBlue);
   m.Mostra();

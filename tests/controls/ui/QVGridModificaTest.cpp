@@ -18,8 +18,8 @@ struct UnitaProvvisorie {
 };
 
 // Three rows of: a double 0..10 with two decimals, an int -5..5, a text.
-struct Modulo : ModuloProva {
-  Modulo() : ModuloProva(3, 3) {
+struct Modulo : ModuloGriglia {
+  Modulo() : ModuloGriglia(3, 3) {
     griglia->SetVarCol(1, DATO_DOUBLE, LUNG1, 2, 0, 10);
     griglia->SetVarCol(2, DATO_INT, UDIM, 0, -5, 5);
     griglia->SetVarCol(3, DATO_STRINGA, UDIM, 0, 0, 0);
@@ -41,8 +41,8 @@ TEST(QVGridModifica, TastoDigitatoApreLEditorEInvioMemorizza) {
   EXPECT_DOUBLE_EQ(m.dati[0][0].toDouble(), 7.0);
   EXPECT_EQ(m.griglia->CurrentDataCol(), 1);
   EXPECT_EQ(m.griglia->CurrentDataRow(), 1);
-  EXPECT_EQ(m.entrate, (std::vector<ModuloProva::Coppia>{{1, 1}}));
-  EXPECT_EQ(m.ModuloProva::Fuoco(), m.griglia);
+  EXPECT_EQ(m.entrate, (std::vector<ModuloGriglia::Coppia>{{1, 1}}));
+  EXPECT_EQ(m.ModuloGriglia::Fuoco(), m.griglia);
 }
 
 TEST(QVGridModifica, ValoreMostratoConIDecimaliEScrittoComeMostrato) {
@@ -76,7 +76,7 @@ TEST(QVGridModifica, TestoMostratoNellEditor) {
   UnitaProvvisorie u;
   UnitaCorrenti.L1 = 1;
   for (const Caso& c : casi) {
-    ModuloProva m(1, 1);
+    ModuloGriglia m(1, 1);
     m.griglia->SetVarCol(1, c.tipoDato, c.unita, c.ndec, c.formato);
     m.dati[0][0] = c.valore;
     m.Mostra();
@@ -243,7 +243,7 @@ TEST(QVGridModifica, TastiNellEditor) {
   m.Tasto(Qt::Key_Down);
   EXPECT_EQ(m.dati[0][1].toInt(), 3);
   EXPECT_EQ(m.griglia->CurrentDataRow(), 2);
-  EXPECT_EQ(m.righeCambiate, (std::vector<ModuloProva::Coppia>{{1, 2}}));
+  EXPECT_EQ(m.righeCambiate, (std::vector<ModuloGriglia::Coppia>{{1, 2}}));
   // Left with the caret at the start leaves to the previous cell.
   m.Scrivi("2");
   m.Tasto(Qt::Key_Left);  // caret moves before the 2
@@ -261,9 +261,9 @@ TEST(QVGridModifica, ClicSuUnAltraCellaEPoiSecondoClic) {
   m.Clic(2, 3);
   EXPECT_DOUBLE_EQ(m.dati[0][0].toDouble(), 9.0);
   EXPECT_FALSE(m.EditorAperto());
-  EXPECT_EQ(m.uscite, (std::vector<ModuloProva::Coppia>{{1, 1}}));
-  EXPECT_EQ(m.entrate, (std::vector<ModuloProva::Coppia>{{2, 3}}));
-  EXPECT_EQ(m.righeCambiate, (std::vector<ModuloProva::Coppia>{{1, 3}}));
+  EXPECT_EQ(m.uscite, (std::vector<ModuloGriglia::Coppia>{{1, 1}}));
+  EXPECT_EQ(m.entrate, (std::vector<ModuloGriglia::Coppia>{{2, 3}}));
+  EXPECT_EQ(m.righeCambiate, (std::vector<ModuloGriglia::Coppia>{{1, 3}}));
   m.Clic(2, 3);
   ASSERT_TRUE(m.EditorAperto());
   EXPECT_EQ(m.griglia->EditorCella()->text(), "2");
@@ -277,7 +277,7 @@ TEST(QVGridModifica, ClicSullIntestazioneDiRiga) {
   QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->width() / 2, h->sectionViewportPosition(2) + 5));
   EXPECT_EQ(m.griglia->CurrentDataRow(), 3);
   EXPECT_EQ(m.griglia->CurrentDataCol(), 2);  // the heading column never becomes current
-  EXPECT_EQ(m.righeCambiate.back(), (ModuloProva::Coppia{1, 3}));
+  EXPECT_EQ(m.righeCambiate.back(), (ModuloGriglia::Coppia{1, 3}));
 }
 
 TEST(QVGridModifica, CaselleDiSpunta) {
@@ -297,7 +297,7 @@ TEST(QVGridModifica, CaselleDiSpunta) {
       {"clic a 7 pixel dal centro", true, false, false, {7, 0}, false},
   };
   for (const Caso& c : casi) {
-    ModuloProva m(2, 2);
+    ModuloGriglia m(2, 2);
     m.griglia->SetVarCol(1, DATO_DOUBLE, UDIM, 2, 0, 10);
     m.griglia->SetVarCol(2, DATO_INT, UDIM, 0, 0, 1);
     m.griglia->SetTipoCol(2, COL_CHECK);
@@ -318,7 +318,7 @@ TEST(QVGridModifica, CaselleDiSpunta) {
 }
 
 TEST(QVGridModifica, SenzaRigheITastiNonFannoNulla) {
-  ModuloProva m(0, 1);
+  ModuloGriglia m(0, 1);
   m.griglia->SetVarCol(1, DATO_DOUBLE, UDIM, 2, 0, 10);
   m.Mostra();
   m.richieste = 0;
@@ -330,7 +330,7 @@ TEST(QVGridModifica, SenzaRigheITastiNonFannoNulla) {
 }
 
 TEST(QVGridModifica, MenuATendinaPerIndice) {
-  ModuloProva m(2, 1);
+  ModuloGriglia m(2, 1);
   QVGrid& g = *m.griglia;
   g.SetVarCol(1, DATO_INT, UDIM, 0, 0, 10);
   g.SetTipoCol(1, COL_COMBO);
@@ -356,7 +356,7 @@ TEST(QVGridModifica, MenuATendinaPerIndice) {
 }
 
 TEST(QVGridModifica, BottoneNellaCella) {
-  ModuloProva m(1, 1);
+  ModuloGriglia m(1, 1);
   QVGrid& g = *m.griglia;
   g.SetVarCol(1, DATO_INT, UDIM, 0, 0, 10);
   g.SetTipoCol(1, COL_BOTTONE);

@@ -16,9 +16,9 @@
 
 #include "controls/ui/QVGrid.h"
 
-class ModuloProva {
+class ModuloGriglia {
 public:
-  ModuloProva(int righe, int colonne) : dati(static_cast<size_t>(righe), std::vector<QVariant>(colonne)) {
+  ModuloGriglia(int righe, int colonne) : dati(static_cast<size_t>(righe), std::vector<QVariant>(colonne)) {
     finestra = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(finestra.get());
     griglia = new QVGrid(finestra.get());
