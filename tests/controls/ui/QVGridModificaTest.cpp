@@ -141,6 +141,20 @@ TEST(QVGridModifica, FuoriLimitiTieneIlValoreEAvvisaNelleUnitaMostrate) {
   EXPECT_EQ(m.griglia->CurrentDataCol(), 3);
 }
 
+TEST(QVGridModifica, UnRifiutoDopoUnaModificaTieneLUltimoValore) {
+  Modulo m;
+  MessaggiRegistrati messaggi;
+  m.Mostra();
+  m.Tasto(Qt::Key_Tab);  // there and back: the grid has asked this cell's value
+  m.Tasto(Qt::Key_Backtab);
+  m.Scrivi("7");
+  m.Tasto(Qt::Key_Return);
+  m.Scrivi("50");  // above the limit: the cell keeps 7, not what it held before 7
+  m.Tasto(Qt::Key_Return);
+  EXPECT_DOUBLE_EQ(m.dati[0][0].toDouble(), 7.0);
+  EXPECT_EQ(messaggi.mostrati.size(), 1u);
+}
+
 TEST(QVGridModifica, TestiCheNonSonoNumeri) {
   struct Caso {
     const char* nome;
