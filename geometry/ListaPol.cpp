@@ -1,0 +1,24 @@
+#include "geometry/ListaPol.h"
+
+ListaPol::ListaPol(const ListaPol& l) {
+  poligoni_.reserve(l.poligoni_.size());
+  for (const auto& p : l.poligoni_) poligoni_.push_back(std::make_unique<cPoligono>(*p));
+}
+
+ListaPol& ListaPol::operator=(const ListaPol& l) {
+  if (this != &l) {
+    ListaPol copia(l);
+    *this = std::move(copia);
+  }
+  return *this;
+}
+
+int ListaPol::Aggiungi(const cPoligono& p) {
+  poligoni_.push_back(std::make_unique<cPoligono>(p));
+  return Numero();
+}
+
+int ListaPol::Aggiungi(cPoligono&& p) {
+  poligoni_.push_back(std::make_unique<cPoligono>(std::move(p)));
+  return Numero();
+}

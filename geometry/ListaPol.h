@@ -1,0 +1,31 @@
+#pragma once
+// `ListaPol`: an owning list of polygons, the form in which the polygon set
+// operations hand back their pieces. Each polygon is a deep copy made on
+// insertion; copies of the list copy every polygon.
+#include <memory>
+#include <vector>
+
+#include "geometry/Poligono.h"
+
+class ListaPol {
+public:
+  ListaPol() = default;
+  ListaPol(const ListaPol& l);
+  ListaPol& operator=(const ListaPol& l);
+  ListaPol(ListaPol&&) noexcept = default;
+  ListaPol& operator=(ListaPol&&) noexcept = default;
+  ~ListaPol() = default;
+
+  int Numero() const { return static_cast<int>(poligoni_.size()); }
+  bool Vuota() const { return poligoni_.empty(); }
+  // Appends a copy; returns the new count.
+  int Aggiungi(const cPoligono& p);
+  int Aggiungi(cPoligono&& p);
+  // Polygon i; no bounds check.
+  cPoligono* operator[](int i) { return poligoni_[static_cast<size_t>(i)].get(); }
+  const cPoligono* operator[](int i) const { return poligoni_[static_cast<size_t>(i)].get(); }
+  void Svuota() { poligoni_.clear(); }
+
+private:
+  std::vector<std::unique_ptr<cPoligono>> poligoni_;
+};

@@ -1,0 +1,113 @@
+// cPoligono: binary and text forms.
+#include <cstdio>
+
+#include "geometry/FlussoBinario.h"
+#include "geometry/LocaleC.h"
+#include "geometry/Poligono.h"
+
+namespace {
+
+// Sizes in the binary form.
+constexpr size_t BYTE_VERTICE = 16;
+constexpr size_t BYTE_DATO = 32;
+
+void ScriviInt16(ScrittoreBinario& w, int16_t v) {
+  const auto u = static_cast<uint16_t>(v);
+  w.Byte(static_cast<uint8_t>(u & 0xFF));
+  w.Byte(static_cast<uint8_t>(u >> 8));
+}
+
+int16_t LeggiInt16(LettoreBinario& r) {
+  const uint16_t basso = r.Byte();
+  const uint16_t alto = r.Byte();
+  return static_cast<int16_t>(static_cast<uint16_t>(basso | (alto << 8)));
+}
+
+void ScriviDato(ScrittoreBinario& w, const DatoVertice& d) {
+  w.Int(d.codice);
+  w.Zeri(4);
+  w.Double(d.valore);
+  ScriviPunto(w, d.punto);
+}
+
+DatoVertice LeggiDato(LettoreBinario& r) {
+  DatoVertice d;
+  d.codice = r.Int();
+  r.Salta(4);
+  d.valore = r.Double();
+  d.punto = LeggiPunto(r);
+  return d;
+}
+
+}  // namespace
+
+int cPoligono::Scrivi(ScrittoreBinario& w) const {
+  w.Int(NumeroVertici());
+  for (const PointR& p : vertici_) ScriviPunto(w, p);
+  ScriviInt16(w, tipoAngoli);
+  ScriviInt16(w, soloConcavi);
+  ScriviInt16(w, conDati_);
+  w.Double(raggioAngoli);
+  if (conDati_) {
+    for (const DatoVertice& d : dati_) ScriviDato(w, d);
+  }
+  return 1;
+}
+
+int cPoligono::Leggi(LettoreBinario& r) {
+  const int32_t n = r.Conteggio(BYTE_VERTICE);
+  std::vector<PointR> punti;
+  punti.reserve(static_cast<size_t>(n));
+  for (int32_t i = 0; i < n; ++i) punti.push_back(LeggiPunto(r));
+  const int16_t tipo = LeggiInt16(r);
+  const int16_t soloRiflessi = LeggiInt16(r);
+  const int16_t conDati = LeggiInt16(r);
+  const double raggio = r.Double();
+  std::vector<DatoVertice> dati;
+  if (conDati && r.Ok()) {
+    if (r.Rimanenti() / BYTE_DATO < static_cast<size_t>(n)) {
+      r.Fallisci();
+    } else {
+      dati.reserve(static_cast<size_t>(n));
+      for (int32_t i = 0; i < n; ++i) dati.push_back(LeggiDato(r));
+    }
+  }
+  if (!r.Ok()) return 0;
+
+  // The vertices go through the closing rule with their records riding along,
+  // so a dropped closing vertex takes its record with it and a reversal
+  // reorders both. The corner treatment is set afterwards: the orientation is
+  // that of the outline as stored.
+  cPoligono letto;
+  letto.conDati_ = conDati;
+  for (int32_t i = 0; i < n; ++i) {
+    if (letto.AggiungiVertice(punti[static_cast<size_t>(i)], 1) != 0 && conDati)
+      letto.dati_.back() = dati[static_cast<size_t>(i)];
+  }
+  letto.tipoAngoli = tipo;
+  letto.soloConcavi = soloRiflessi;
+  letto.raggioAngoli = raggio;
+  letto.evidenziato = evidenziato;
+  *this = std::move(letto);
+  return 1;
+}
+
+int cPoligono::LeggiTesto(FILE* f) {
+  LocaleC localeC;
+  int n = 0;
+  if (std::fscanf(f, "%d\n", &n) != 1 || n < 0) return 0;
+  // No room is taken on the word of the count: a count larger than the text
+  // fails at its end.
+  std::vector<PointR> punti;
+  for (int i = 0; i < n; ++i) {
+    PointR p;
+    if (std::fscanf(f, "%lf  %lf  ", &p.x, &p.y) != 2) return 0;
+    punti.push_back(p);
+  }
+  if (std::fscanf(f, "\n") == EOF && std::ferror(f)) return 0;
+  punti.shrink_to_fit();
+  vertici_ = std::move(punti);
+  dati_.clear();
+  conDati_ = 0;
+  return 1;
+}

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "geometry/Poligono.h"
+#include "geometry/TQVRect.h"
+
+namespace {
+
+cPoligono Da(std::initializer_list<PointR> punti) {
+  cPoligono p;
+  for (const PointR& v : punti) p.AggiungiVertice(v, 0);
+  return p;
+}
+
+std::vector<PointR> Vertici(const cPoligono& p) {
+  return std::vector<PointR>(p.Vertici(), p.Vertici() + p.NumeroVertici());
+}
+
+const cPoligono QUADRATO(0, 0, 1, 1);
+
+}  // namespace
+
+TEST(TagliPoligono, TagliaConRetta) {
+  struct Caso {
+    const char* nome;
+    PointR p1, p2;
+    std::vector<PointR> sinistra, destra;
+  } casi[] = {
+      {"x = 0.5 verso l'alto", {0.5, -5}, {0.5, 5}, {{0, 0}, {0.5, 0}, {0.5, 1}, {0, 1}},
+       {{0.5, 0}, {1, 0}, {1, 1}, {0.5, 1}}},
+      {"lungo un lato", {0, 0}, {1, 0}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {{0, 0}, {1, 0}}},
+      {"per due vertici", {0, 0}, {1, 1}, {{0, 0}, {1, 1}, {0, 1}}, {{0, 0}, {1, 0}, {1, 1}}},
+      {"tutto a destra", {-1, -2}, {-1, 2}, {}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
+  };
+  for (const Caso& c : casi) {
+    cPoligono destra(7, 7, 8, 8);
+    const cPoligono sinistra = QUADRATO.TagliaConRetta(c.p1, c.p2, &destra);
+    EXPECT_EQ(Vertici(sinistra), c.sinistra) << c.nome;
+    EXPECT_EQ(Vertici(destra), c.destra) << c.nome;
+  }
+}
+
+TEST(TagliPoligono, StrisceERettangoli) {
+  const cPoligono grande(0, 0, 10, 4);
+  // The strip 2 wide on the left of the upward line x = 3: 1 <= x <= 3.
+  const cPoligono s = grande.TagliaStriscia({3, 0}, {3, 4}, 2);
+  EXPECT_DOUBLE_EQ(s.Area(), 8.0);
+  EXPECT_EQ(s.Minimo(), PointR(1, 0));
+  EXPECT_EQ(s.Massimo(), PointR(3, 4));
+  EXPECT_TRUE(grande.TagliaStriscia({20, 0}, {20, 4}, -1).Vuoto());
+
+  struct Caso {
+    const char* nome;
+    TQVRect r;
+    double areaMinima;
+    double area;
+  } casi[] = {
+      {"dentro", TQVRect(2, 1, 5, 3), 0, 6},
+      {"a cavallo del bordo", TQVRect(8, -1, 12, 2), 0, 4},
+      {"fuori", TQVRect(11, 0, 12, 1), 0, 0},
+      {"sotto l'area minima", TQVRect(2, 1, 5, 3), 6.5, 0},
+  };
+  for (const Caso& c : casi) {
+    const cPoligono t = grande.TagliaRettangolo(c.r, c.areaMinima);
+    EXPECT_DOUBLE_EQ(t.Area(), c.area) << c.nome;
+    EXPECT_EQ(t.Vuoto(), c.area == 0) << c.nome;
+  }
+}
+
+TEST(TagliPoligono, LatoRetta) {
+  struct Caso {
+    const char* nome;
+    cPoligono p;
+    PointR p1, p2;
+    int lato;
+  } casi[] = {
+      {"appoggiato sulla retta, a sinistra", QUADRATO, {-1, 0}, {2, 0}, 1},
+      {"appoggiato sulla retta, a destra", QUADRATO, {2, 0}, {-1, 0}, -1},
+      {"attraversato", QUADRATO, {0.5, -1}, {0.5, 2}, 0},
+      {"tutto sulla retta", Da({{0, 0}, {1, 0}, {2, 0}}), {-1, 0}, {5, 0}, -2},
+      {"vuoto", cPoligono(), {0, 0}, {1, 0}, 1},
+  };
+  for (const Caso& c : casi) EXPECT_EQ(c.p.LatoRetta(c.p1, c.p2), c.lato) << c.nome;
+}
+
+TEST(TagliPoligono, DividiTraVertici) {
+  const cPoligono esagono = Da({{0, 0}, {2, 0}, {3, 1}, {2, 2}, {0, 2}, {-1, 1}});
+  const std::vector<cPoligono> parti = esagono.DividiTraVertici(1, 4);
+  ASSERT_EQ(parti.size(), 2u);
+  EXPECT_EQ(Vertici(parti[0]), (std::vector<PointR>{{2, 0}, {3, 1}, {2, 2}, {0, 2}}));
+  EXPECT_EQ(Vertici(parti[1]), (std::vector<PointR>{{0, 2}, {-1, 1}, {0, 0}, {2, 0}}));
+  const std::vector<cPoligono> uno = esagono.DividiTraVertici(2, 2);
+  EXPECT_EQ(Vertici(uno[0]), (std::vector<PointR>{{3, 1}}));
+  EXPECT_EQ(Vertici(uno[1]), (std::vector<PointR>{{3, 1}}));
+}

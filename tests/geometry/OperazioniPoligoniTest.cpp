@@ -1,0 +1,131 @@
+#include "geometry/OperazioniPoligoni.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+cPoligono Da(std::initializer_list<PointR> punti) {
+  cPoligono p;
+  for (const PointR& v : punti) p.AggiungiVertice(v, 0);
+  return p;
+}
+
+std::vector<PointR> Vertici(const cPoligono& p) {
+  return std::vector<PointR>(p.Vertici(), p.Vertici() + p.NumeroVertici());
+}
+
+std::string Testo(const std::vector<cPoligono>& pezzi) {
+  std::string s;
+  for (const cPoligono& p : pezzi) {
+    s += "[";
+    for (const PointR& v : Vertici(p)) s += "(" + std::to_string(v.x) + "," + std::to_string(v.y) + ")";
+    s += "]";
+  }
+  return s;
+}
+
+double AreaTotale(const std::vector<cPoligono>& pezzi) {
+  double a = 0;
+  for (const cPoligono& p : pezzi) a += p.Area();
+  return a;
+}
+
+const cPoligono A02(0, 0, 2, 2);
+const cPoligono B13(1, 1, 3, 3);
+const cPoligono STRISCIA(0, 0, 3, 1);
+// An upside-down U whose legs cross the strip at 0.5 <= x <= 1 and 2 <= x <= 2.5.
+const cPoligono PONTE = Da({{0.5, -1}, {1, -1}, {1, 1.5}, {2, 1.5}, {2, -1}, {2.5, -1}, {2.5, 2}, {0.5, 2}});
+
+struct Caso {
+  const char* nome;
+  cPoligono a, b;
+  std::vector<std::vector<PointR>> pezzi;
+};
+
+void Verifica(const Caso& c, const std::vector<cPoligono>& pezzi) {
+  ASSERT_EQ(pezzi.size(), c.pezzi.size()) << c.nome << ": " << Testo(pezzi);
+  for (size_t k = 0; k < pezzi.size(); ++k) {
+    const std::vector<PointR> v = Vertici(pezzi[k]);
+    ASSERT_EQ(v.size(), c.pezzi[k].size()) << c.nome << " pezzo " << k << ": " << Testo(pezzi);
+    for (size_t i = 0; i < v.size(); ++i) {
+      EXPECT_NEAR(v[i].x, c.pezzi[k][i].x, 1e-12) << c.nome << " pezzo " << k << " vertice " << i;
+      EXPECT_NEAR(v[i].y, c.pezzi[k][i].y, 1e-12) << c.nome << " pezzo " << k << " vertice " << i;
+    }
+  }
+}
+
+}  // namespace
+
+TEST(OperazioniPoligoni, Differenza) {
+  const Caso casi[] = {
+      {"quadrati sovrapposti: una L", A02, B13, {{{2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}, {0, 0}}}},
+      {"B tocca A lungo un lato", cPoligono(0, 0, 1, 1), cPoligono(1, 0, 2, 1), {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}}},
+      {"disgiunti", cPoligono(0, 0, 1, 1), cPoligono(5, 5, 6, 6), {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}}},
+      {"B dentro A: nessun buco", cPoligono(0, 0, 4, 4), cPoligono(1, 1, 2, 2), {{{0, 0}, {4, 0}, {4, 4}, {0, 4}}}},
+      {"A dentro B: niente", cPoligono(1, 1, 2, 2), cPoligono(0, 0, 4, 4), {}},
+      {"A meno se stesso", A02, A02, {}},
+      {"B taglia A in due",
+       STRISCIA,
+       cPoligono(1, -1, 2, 2),
+       {{{1, 0}, {1, 1}, {0, 1}, {0, 0}}, {{3, 0}, {3, 1}, {2, 1}, {2, 0}}}},
+      {"ponte sulla striscia: tre pezzi",
+       STRISCIA,
+       PONTE,
+       {{{0.5, 0}, {0.5, 1}, {0, 1}, {0, 0}},
+        {{2, 0}, {2, 1}, {1, 1}, {1, 0}},
+        {{3, 0}, {3, 1}, {2.5, 1}, {2.5, 0}}}},
+  };
+  for (const Caso& c : casi) {
+    const std::vector<cPoligono> pezzi = DifferenzaPoligoni(c.a, c.b);
+    Verifica(c, pezzi);
+    const ListaPol lista = ListaDifferenzaPoligoni(c.a, c.b);
+    ASSERT_EQ(lista.Numero(), static_cast<int>(pezzi.size())) << c.nome;
+    for (int k = 0; k < lista.Numero(); ++k) EXPECT_EQ(Vertici(*lista[k]), Vertici(pezzi[static_cast<size_t>(k)]));
+  }
+}
+
+TEST(OperazioniPoligoni, Intersezione) {
+  const Caso casi[] = {
+      {"quadrati sovrapposti", A02, B13, {{{2, 2}, {1, 2}, {1, 1}, {2, 1}}}},
+      {"B dentro A: copia di B", cPoligono(0, 0, 4, 4), cPoligono(1, 1, 2, 2), {{{1, 1}, {2, 1}, {2, 2}, {1, 2}}}},
+      {"A dentro B: copia di A", cPoligono(1, 1, 2, 2), cPoligono(0, 0, 4, 4), {{{1, 1}, {2, 1}, {2, 2}, {1, 2}}}},
+      {"un solo angolo in comune", cPoligono(0, 0, 1, 1), cPoligono(1, 1, 2, 2), {}},
+      {"disgiunti", cPoligono(0, 0, 1, 1), cPoligono(5, 5, 6, 6), {}},
+      {"croce", cPoligono(0, 1, 3, 2), cPoligono(1, 0, 2, 3), {{{2, 1}, {2, 2}, {1, 2}, {1, 1}}}},
+      {"ponte sulla striscia: due pezzi",
+       STRISCIA,
+       PONTE,
+       {{{1, 0}, {1, 1}, {0.5, 1}, {0.5, 0}}, {{2.5, 0}, {2.5, 1}, {2, 1}, {2, 0}}}},
+  };
+  for (const Caso& c : casi) {
+    const std::vector<cPoligono> pezzi = IntersezionePoligoni(c.a, c.b);
+    Verifica(c, pezzi);
+    EXPECT_EQ(ListaIntersezionePoligoni(c.a, c.b).Numero(), static_cast<int>(pezzi.size())) << c.nome;
+  }
+}
+
+TEST(OperazioniPoligoni, AreeComplementariESimmetriche) {
+  const std::pair<cPoligono, cPoligono> coppie[] = {
+      {A02, B13}, {STRISCIA, PONTE}, {cPoligono(0, 1, 3, 2), cPoligono(1, 0, 2, 3)},
+      {Da({{0, 0}, {4, 0}, {2, 3}}), cPoligono(1, -1, 3, 1)}};
+  for (const auto& [a, b] : coppie) {
+    const double comune = AreaTotale(IntersezionePoligoni(a, b));
+    EXPECT_NEAR(comune, AreaTotale(IntersezionePoligoni(b, a)), 1e-9);
+    EXPECT_NEAR(AreaTotale(DifferenzaPoligoni(a, b)) + comune, a.Area(), 1e-9);
+    EXPECT_NEAR(AreaTotale(DifferenzaPoligoni(b, a)) + comune, b.Area(), 1e-9);
+  }
+}
+
+TEST(OperazioniPoligoni, UnioneDiAdiacenti) {
+  const cPoligono u = UnionePoligoniAdiacenti(cPoligono(0, 0, 1, 1), cPoligono(1, 0, 2, 1));
+  EXPECT_EQ(Vertici(u), (std::vector<PointR>{{1, 0}, {2, 0}, {2, 1}, {1, 1}, {0, 1}, {0, 0}}));
+  // A chain of two shared edges.
+  const cPoligono p = Da({{0, 0}, {2, 0}, {2, 1}, {2, 2}, {0, 2}});
+  const cPoligono q = Da({{2, 0}, {3, 0}, {3, 2}, {2, 2}, {2, 1}});
+  EXPECT_EQ(Vertici(UnionePoligoniAdiacenti(p, q)),
+            (std::vector<PointR>{{2, 0}, {3, 0}, {3, 2}, {2, 2}, {0, 2}, {0, 0}}));
+  EXPECT_TRUE(UnionePoligoniAdiacenti(cPoligono(0, 0, 1, 1), cPoligono(3, 0, 4, 1)).Vuoto());
+}

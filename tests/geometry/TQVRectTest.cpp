@@ -1,0 +1,95 @@
+#include "geometry/TQVRect.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "geometry/FlussoBinario.h"
+
+namespace {
+
+double DoubleA(const std::vector<uint8_t>& b, size_t offset) {
+  double v;
+  std::memcpy(&v, b.data() + offset, 8);
+  return v;
+}
+
+}  // namespace
+
+TEST(TQVRect, CostruttoreNormalizzaECopiaGliAngoliInTesta) {
+  TQVRect r(5, 1, 2, 4);
+  EXPECT_EQ(r.altoSinistra, PointR(2, 4));
+  EXPECT_EQ(r.bassoDestra, PointR(5, 1));
+  EXPECT_EQ(r.angolo, 0.0);
+  EXPECT_DOUBLE_EQ(r.Larghezza(), 3.0);
+  EXPECT_DOUBLE_EQ(r.Altezza(), 3.0);
+
+  ScrittoreBinario w;
+  r.Scrivi(w);
+  ASSERT_EQ(w.Dimensione(), TQVRect::DIMENSIONE);
+  const double attesi[9] = {2, 4, 5, 1, 0, 2, 4, 5, 1};
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(DoubleA(w.Dati(), 8 * i), attesi[i]) << "offset " << 8 * i;
+}
+
+TEST(TQVRect, ImpostaETraslaTengonoAngoloECopie) {
+  TQVRect r(0, 0, 1, 1);
+  r.angolo = 30;
+  r.Imposta(4, 3, 2, 1);
+  r.Trasla(1, -1);
+  EXPECT_EQ(r.angolo, 30.0);
+  EXPECT_EQ(r.altoSinistra, PointR(3, 2));
+  EXPECT_EQ(r.bassoDestra, PointR(5, 0));
+  EXPECT_EQ(r.punto1, r.altoSinistra);
+  EXPECT_EQ(r.punto2, r.bassoDestra);
+  EXPECT_EQ(r.AltoDestra(), PointR(5, 2));
+  EXPECT_EQ(r.BassoSinistra(), PointR(3, 0));
+}
+
+TEST(TQVRect, VerticiRuotatiAttornoAllAltoSinistra) {
+  TQVRect r(PointR(0, 1), PointR(2, 0));
+  r.angolo = 90;
+  PointR v[4];
+  r.Vertici(v);
+  const PointR attesi[4] = {{0, 1}, {1, 1}, {1, 3}, {0, 3}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(v[i].x, attesi[i].x, 1e-12) << i;
+    EXPECT_NEAR(v[i].y, attesi[i].y, 1e-12) << i;
+  }
+}
+
+TEST(TQVRect, Contiene) {
+  TQVRect dritto(0, 0, 2, 1);
+  TQVRect ruotato(PointR(0, 1), PointR(2, 0));
+  ruotato.angolo = 90;  // now covers x 0..1, y 1..3
+  struct Caso {
+    const TQVRect* r;
+    PointR p;
+    bool dentro;
+  } casi[] = {
+      {&dritto, {1, 0.5}, true},   {&dritto, {2, 1}, true},       {&dritto, {2.001, 1}, false},
+      {&ruotato, {0.5, 2}, true},  {&ruotato, {1, 3}, true},      {&ruotato, {1.5, 0.5}, false},
+      {&ruotato, {0.5, 0.9}, false},
+  };
+  for (const Caso& c : casi) EXPECT_EQ(c.r->Contiene(c.p), c.dentro) << c.p.x << "," << c.p.y;
+  EXPECT_TRUE(dritto.Contiene(1, 1));
+}
+
+TEST(TQVRect, LetturaRileggeEFallisceSenzaToccare) {
+  TQVRect r(1, 2, 3, 4);
+  r.angolo = 45;
+  ScrittoreBinario w;
+  r.Scrivi(w);
+  TQVRect letto;
+  LettoreBinario lr(w.Dati());
+  ASSERT_TRUE(letto.Leggi(lr));
+  EXPECT_EQ(letto.altoSinistra, r.altoSinistra);
+  EXPECT_EQ(letto.bassoDestra, r.bassoDestra);
+  EXPECT_EQ(letto.angolo, 45.0);
+
+  std::vector<uint8_t> corti(w.Dati().begin(), w.Dati().end() - 1);
+  LettoreBinario lc(corti);
+  TQVRect intatto(7, 7, 8, 8);
+  EXPECT_FALSE(intatto.Leggi(lc));
+  EXPECT_FALSE(lc.Ok());
+  EXPECT_EQ(intatto.altoSinistra, PointR(7, 8));
+}
