@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 
+#include "geometry/DisegnoQuote.h"
 #include "geometry/QV_Dxf.h"
 #include "platform/CanvasRegistrato.h"
 #include "support/CartellaTemporanea.h"
@@ -90,6 +91,11 @@ TEST(QV_DxfEzdxf, UnLettoreIndipendenteTrovaOgniEntitaSulSuoStrato) {
     canvas.SetTextAlign(TA_CENTER | TA_BOTTOM);
     canvas.Font.Escapement = -900;
     dc.Testo(80, 250, "5.00", 0);
+    // A chain of two dimensions under the block, in metres.
+    const PointR base[3] = {{100, 0}, {400, 0}, {900, 0}};
+    TFont quote;
+    quote.Height = -20;
+    EXPECT_EQ(DisegnaQuote(&dc, base, 3, 1, -60, LUNG1, 2, &quote, PointR(0, 0), 1, 1, 0), 2);
     ASSERT_TRUE(dc.ChiudiDxf());
   }
   LiberaLayerDxf();
@@ -109,5 +115,12 @@ TEST(QV_DxfEzdxf, UnLettoreIndipendenteTrovaOgniEntitaSulSuoStrato) {
                         "ARC FERRI 600.00 200.00 100.00 0.00 90.00",
                         "TEXT TESTO Sezione_A-A 11.0 0.00 0 3 50 700",
                         "TEXT LINEE_QUOTA 5.00 11.0 90.00 1 1 80 250",
+                        "LINE LINEE_QUOTA 100 -65 100 -55",
+                        "LINE LINEE_QUOTA 100 -60 400 -60",
+                        "TEXT LINEE_QUOTA 3.00 11.0 0.00 1 1 250 -58",
+                        "LINE LINEE_QUOTA 400 -65 400 -55",
+                        "LINE LINEE_QUOTA 400 -60 900 -60",
+                        "TEXT LINEE_QUOTA 5.00 11.0 0.00 1 1 650 -58",
+                        "LINE LINEE_QUOTA 900 -65 900 -55",
                     }));
 }
