@@ -134,7 +134,7 @@ TEST(TerraArmata, EliminaPunto) {
     std::vector<int> indici;
   } casi[] = {
       {"quattro punti", Predefinita, 1, 0, false, {{0, 0}, {-3, 0}, {-3, -4}, {0, -4}}, {0, 1, 2, 3}},
-      {"quattro punti, nessun indice speciale", Predefinita, 3, 0, false,
+      {"quattro punti, punto a monte", Predefinita, 3, 0, false,
        {{0, 0}, {-3, 0}, {-3, -4}, {0, -4}}, {0, 1, 2, 3}},
       {"punto base", SeiPunti, 3, 0, true, {{0, 0}, {-3, 0}, {-3, -2}, {-3, -4}, {0, -4}, {0, -2}}, {0, 1, 3, 4}},
       {"sommità", SeiPunti, 0, 0, true, {{0, 0}, {-3, 0}, {-3, -2}, {-3, -4}, {0, -4}, {0, -2}}, {0, 1, 3, 4}},
