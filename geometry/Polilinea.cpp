@@ -2,24 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "geometry/FlussoBinario.h"
 #include "geometry/LPointR.h"
+#include "geometry/Numerica.h"
 #include "geometry/Segmento.h"
-#include "platform/Messaggi.h"
 
 namespace {
-
-// Until the shared numeric helpers land: scaled rounding, halves up.
-int Arrotonda(double valore, double scala) {
-  const double v = valore * scala;
-  if (std::fabs(v) >= 2147483647.0) Messaggio("Morlavessi");
-  if (std::fabs(v) < 0.5) return 0;
-  const double r = std::floor(v + 0.5);
-  if (!(std::fabs(r) < 2147483648.0)) return r < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
-  return static_cast<int>(r);
-}
 
 // Scales of the comparisons: x of appended points at the millimetre,
 // monotonicity and the end abscissa at a tenth of it.
