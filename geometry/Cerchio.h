@@ -7,6 +7,7 @@
 // centro, inizio, fine (pairs of doubles), raggio.
 #include <cstdint>
 
+#include "geometry/Poligono.h"
 #include "geometry/PointR.h"
 
 class LettoreBinario;
@@ -28,6 +29,15 @@ public:
   double* Raggio() { return &raggio; }
   // Polar angle of p about the centre, in [0, 2π).
   double AngoloPunto(const PointR& p) const;
+  // Points on the curve through the closing rule of polygons: n + 1 for an
+  // arc (both ends included), n for a full circle starting at angle 0. Empty
+  // for n < 1.
+  cPoligono Poligono(int n) const;
+  // The region closed by the arc and the outline of `bordo`: the arc's points,
+  // then the outline's vertices from `fine` on to `inizio` (both put onto the
+  // outline first). Empty for a full circle, when fewer than 3 vertices
+  // result, or when the walk along the outline does not reach `inizio`.
+  cPoligono PoligonoRacchiuso(cPoligono bordo, int n) const;
 
   int Scrivi(ScrittoreBinario& w) const;
   // False on a truncated stream; the record then stays as it was.

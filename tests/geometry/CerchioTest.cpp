@@ -39,6 +39,88 @@ TEST(Cerchio, AngoloPuntoInZeroDuePi) {
   }
 }
 
+TEST(Cerchio, PoligonoDellaCurva) {
+  const double r2 = std::sqrt(0.5);
+  const struct {
+    const char* nome;
+    int arco;
+    PointR inizio, fine;
+    int n;
+    std::vector<PointR> punti;
+  } casi[] = {
+      {"cerchio intero", 0, {}, {}, 4, {{1, 0}, {0, 1}, {-1, 0}, {0, -1}}},
+      {"arco di un quarto", 1, {1, 0}, {0, 1}, 2, {{1, 0}, {r2, r2}, {0, 1}}},
+      {"arco all'indietro: tre quarti in senso antiorario", 1, {0, 1}, {1, 0}, 3,
+       {{0, 1}, {-1, 0}, {0, -1}, {1, 0}}},
+      // A fine 4e-6 rad behind inizio rounds to no sweep at 1e-5: the arc
+      // stays tiny instead of going round.
+      {"ampiezza negativa arrotondata a zero", 1, {std::cos(1.0), std::sin(1.0)},
+       {std::cos(1.0 - 4e-6), std::sin(1.0 - 4e-6)}, 2,
+       {{std::cos(1.0), std::sin(1.0)}, {std::cos(1.0 - 2e-6), std::sin(1.0 - 2e-6)},
+        {std::cos(1.0 - 4e-6), std::sin(1.0 - 4e-6)}}},
+      {"ampiezza negativa oltre l'arrotondamento", 1, {std::cos(1.0), std::sin(1.0)},
+       {std::cos(1.0 - 6e-6), std::sin(1.0 - 6e-6)}, 2,
+       {{std::cos(1.0), std::sin(1.0)}, {std::cos(1.0 + pi - 3e-6), std::sin(1.0 + pi - 3e-6)},
+        {std::cos(1.0 - 6e-6), std::sin(1.0 - 6e-6)}}},
+      {"nessun tratto", 1, {1, 0}, {0, 1}, 0, {}},
+  };
+  for (const auto& k : casi) {
+    SCOPED_TRACE(k.nome);
+    cCerchio c;
+    c.raggio = 1;
+    c.arco = k.arco;
+    c.inizio = k.inizio;
+    c.fine = k.fine;
+    const cPoligono p = c.Poligono(k.n);
+    ASSERT_EQ(p.NumeroVertici(), static_cast<int>(k.punti.size()));
+    for (size_t i = 0; i < k.punti.size(); ++i) {
+      EXPECT_NEAR(p[static_cast<int>(i)]->x, k.punti[i].x, 1e-12) << i;
+      EXPECT_NEAR(p[static_cast<int>(i)]->y, k.punti[i].y, 1e-12) << i;
+    }
+  }
+}
+
+TEST(Cerchio, PoligonoRacchiusoDalBordo) {
+  // Ground block under y = 0; the circle about (0, 1) through (-1, 0) and (1, 0).
+  const cPoligono bordo(-2, -2, 2, 0);
+  cCerchio c;
+  c.centro = {0, 1};
+  c.raggio = std::sqrt(2.0);
+  c.arco = 1;
+  const double segmento = 0.5 * (pi / 2 - 1) * 2;  // r²/2·(θ - sin θ), θ = π/2
+
+  // Arc below the top: the chord closes it, no vertex of the block joins.
+  c.inizio = {-1, 0};
+  c.fine = {1, 0};
+  cPoligono p = c.PoligonoRacchiuso(bordo, 720);
+  EXPECT_EQ(p.NumeroVertici(), 721);
+  EXPECT_NEAR(p.Area(), segmento, 1e-4);
+
+  // The long arc over the top: the walk goes round the block's other four
+  // vertices from fine back to inizio.
+  c.inizio = {1, 0};
+  c.fine = {-1, 0};
+  p = c.PoligonoRacchiuso(bordo, 720);
+  EXPECT_EQ(p.NumeroVertici(), 721 + 4);
+  EXPECT_EQ(*p[721], PointR(-2, 0));
+  EXPECT_EQ(*p[724], PointR(2, 0));
+  EXPECT_NEAR(p.Area(), 8 + 2 * pi - segmento, 1e-3);
+
+  c.arco = 0;
+  EXPECT_TRUE(c.PoligonoRacchiuso(bordo, 720).Vuoto());
+}
+
+TEST(Cerchio, PoligonoRacchiusoSenzaEstremiSulBordoSiFerma) {
+  // The ends project onto no edge of the small square, so they never become
+  // vertices: the walk has no way back to inizio.
+  cCerchio c;
+  c.raggio = std::sqrt(8.0);
+  c.arco = 1;
+  c.inizio = {2, 2};
+  c.fine = {-2, 2};
+  EXPECT_TRUE(c.PoligonoRacchiuso(cPoligono(0, 0, 1, 1), 8).Vuoto());
+}
+
 TEST(Cerchio, Accessori) {
   cCerchio c;
   EXPECT_EQ(c.Estremo(0), &c.inizio);
