@@ -4,8 +4,11 @@
 #include <numbers>
 
 #include "geometry/Coordinate.h"
+#include "geometry/DisegnoFont.h"
 #include "geometry/FlussoBinario.h"
+#include "geometry/LocaleC.h"
 #include "geometry/Numerica.h"
+#include "geometry/QV_Dxf.h"
 
 namespace {
 
@@ -57,6 +60,53 @@ cPoligono cCerchio::PoligonoRacchiuso(cPoligono bordo, int n) const {
   }
   if (p.NumeroVertici() < 3) p.Svuota();
   return p;
+}
+
+void cCerchio::Disegna(QV_Dxf* dc, double scala) const {
+  if (!dc) return;
+  const PointR r(raggio, raggio);
+  if (arco)
+    dc->ArcoR(centro - r, centro + r, inizio, fine, scala);
+  else
+    dc->CerchioR(centro - r, centro + r, scala);
+}
+
+void cCerchio::DisegnaEtichette(QV_Dxf* dc, double scala, int conRaggio, int conCentro, int conInizio,
+                                int conFine) const {
+  if (!dc || !dc->Canvas) return;
+  TCanvas* canvas = dc->Canvas;
+  const int allineamento = canvas->GetTextAlign();
+  auto scrivi = [&](const PointR& p, const std::string& testo) {
+    const TPoint d = p.PuntoSchermo(scala);
+    dc->ScriviTesto(d.x, d.y, testo, 0);
+  };
+  if (conCentro) scrivi(centro, FormatoC("C(%.2f,%.2f)", centro.x, centro.y));
+  if (arco) {
+    if (conInizio) {
+      canvas->SetTextAlign(TA_RIGHT | TA_BOTTOM);
+      scrivi(inizio, FormatoC("(%.2f,%.2f)", inizio.x, inizio.y));
+    }
+    if (conFine) {
+      canvas->SetTextAlign(TA_LEFT | TA_BOTTOM);
+      scrivi(fine, FormatoC("(%.2f,%.2f)", fine.x, fine.y));
+    }
+  }
+  if (conRaggio) {
+    double w = std::numbers::pi / 2;
+    if (arco) {
+      double partenza = 0;
+      const double ampiezza = Ampiezza(*this, &partenza);
+      w = partenza + ampiezza / 2;
+    }
+    const PointR E = centro + PointR(std::cos(w), std::sin(w)) * raggio;
+    dc->LineaR(centro, E, scala);
+    // The label runs along the radius; the font goes back once it is written.
+    const TFont diritto = canvas->Font;
+    ImpostaFontRuotato(canvas, Arrotonda(-w * 1800 / std::numbers::pi, 1), &diritto);
+    scrivi((centro + E) * 0.5, FormatoC("R= %.2f", raggio));
+    canvas->Font = diritto;
+  }
+  canvas->SetTextAlign(allineamento);
 }
 
 int cCerchio::Scrivi(ScrittoreBinario& w) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/Disegno.h"
 #include "geometry/FlussoBinario.h"
 #include "geometry/LPointR.h"
 #include "geometry/Numerica.h"
@@ -165,6 +166,20 @@ bool cPolilinea::ContienePunto(const PointR& P) const {
 }
 
 void cPolilinea::InvertiVerso() { std::reverse(p_.begin(), p_.end()); }
+
+void cPolilinea::Disegna(QV_Dxf* dc, double scala, const TPen* penna, const TBrush* pennello) const {
+  if (!dc || p_.empty()) return;
+  if (penna && dc->Pen) *dc->Pen = *penna;
+  if (pennello && dc->Brush) *dc->Brush = *pennello;
+  if (dc->Pen) {
+    const TPen p = *dc->Pen;
+    ImpostaPenna(dc, evidenziata ? clRed : p.Color, p.Style, p.Width, 1);
+  }
+  std::vector<PointR> scalati(p_);
+  for (PointR& p : scalati) p *= scala;
+  dc->PolilineaR(scalati.data(), NumeroPunti() - 1, 1.0);
+  RipristinaPennaPennello(dc, 0, 1);
+}
 
 int cPolilinea::Scrivi(ScrittoreBinario& w) const {
   w.Int(NumeroPunti());

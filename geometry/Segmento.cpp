@@ -7,6 +7,7 @@
 #include "geometry/Coordinate.h"
 #include "geometry/FlussoBinario.h"
 #include "geometry/Poligono.h"
+#include "geometry/QV_Dxf.h"
 #include "platform/Messaggi.h"
 
 namespace {
@@ -119,6 +120,10 @@ double cSegmento::Angolo() const {
   if (std::fabs(a) < SEG_TOLL_ANGOLO) a = 0;
   if (a < 0) a += 2 * std::numbers::pi;
   return a;
+}
+
+void cSegmento::Disegna(QV_Dxf* dc, double scala) const {
+  if (dc) dc->LineaR(A, B, scala);
 }
 
 PointR cSegmento::CoordinatePunto(const PointR& P) const {

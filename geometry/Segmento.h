@@ -63,6 +63,8 @@ public:
   std::vector<PointR> SuddividiGraduato(double primo, double ultimo, int* nPunti = nullptr) const;
   // Direction angle in [0, 2π).
   double Angolo() const;
+  // A line from A to B at the scale, with the context's pen.
+  void Disegna(QV_Dxf* dc, double scala) const;
 
   // (s, t) of P in the local frame, and back.
   PointR CoordinatePunto(const PointR& P) const;

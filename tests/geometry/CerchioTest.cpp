@@ -7,6 +7,8 @@
 #include <numbers>
 
 #include "geometry/FlussoBinario.h"
+#include "geometry/QV_Dxf.h"
+#include "platform/CanvasRegistrato.h"
 
 namespace {
 
@@ -159,4 +161,69 @@ TEST(Cerchio, FormaBinaria) {
   EXPECT_FALSE(intatto.Leggi(rc));
   EXPECT_EQ(intatto.arco, 0);
   EXPECT_EQ(intatto.raggio, 0);
+}
+
+TEST(Cerchio, DisegnoDiArcoECerchio) {
+  TCanvasRegistrato canvas;
+  QV_Dxf dc(&canvas);
+  cCerchio c;
+  c.centro = {1, 1};
+  c.raggio = 2;
+  c.Disegna(&dc, 10);
+  c.arco = 1;
+  c.inizio = {3, 1};
+  c.fine = {1, 3};
+  c.Disegna(&dc, 10);
+  const auto cerchi = canvas.DiTipo(TCanvasRegistrato::Tipo::Ellisse);
+  const auto archi = canvas.DiTipo(TCanvasRegistrato::Tipo::Arco);
+  ASSERT_EQ(cerchi.size(), 1u);
+  ASSERT_EQ(archi.size(), 1u);
+  for (const auto* p : {&cerchi[0], &archi[0]}) {
+    EXPECT_EQ(p->punti[0].x, -10);
+    EXPECT_EQ(p->punti[0].y, -10);
+    EXPECT_EQ(p->punti[1].x, 30);
+    EXPECT_EQ(p->punti[1].y, 30);
+  }
+}
+
+TEST(Cerchio, Etichette) {
+  TCanvasRegistrato canvas;
+  canvas.SetTextAlign(TA_CENTER | TA_TOP);
+  canvas.Font.Escapement = 0;
+  QV_Dxf dc(&canvas);
+  cCerchio c;
+  c.centro = {1, 1};
+  c.raggio = 2;
+  c.arco = 1;
+  c.inizio = {3, 1};   // angle 0
+  c.fine = {1, 3};     // angle pi/2: the middle of the arc is at pi/4
+  c.DisegnaEtichette(&dc, 100, 1, 1, 1, 1);
+
+  const auto testi = canvas.DiTipo(TCanvasRegistrato::Tipo::Testo);
+  ASSERT_EQ(testi.size(), 4u);
+  EXPECT_EQ(testi[0].testo.testo, "C(1.00,1.00)");
+  EXPECT_EQ(testi[0].testo.allineamento, TA_CENTER | TA_TOP);
+  EXPECT_EQ(testi[1].testo.testo, "(3.00,1.00)");
+  EXPECT_EQ(testi[1].testo.allineamento, TA_RIGHT | TA_BOTTOM);
+  EXPECT_EQ(testi[2].testo.testo, "(1.00,3.00)");
+  EXPECT_EQ(testi[2].testo.allineamento, TA_LEFT | TA_BOTTOM);
+  EXPECT_EQ(testi[3].testo.testo, "R= 2.00");
+  EXPECT_EQ(testi[3].font.Escapement, -450);
+  const double m = std::sqrt(2.0);
+  EXPECT_NEAR(testi[3].testo.ancora.x, std::floor(100 * (1 + m / 2) + 0.5), 1e-9);
+  EXPECT_NEAR(testi[3].testo.ancora.y, std::floor(100 * (1 + m / 2) + 0.5), 1e-9);
+  const auto linee = canvas.DiTipo(TCanvasRegistrato::Tipo::Linee);
+  ASSERT_EQ(linee.size(), 1u);
+  EXPECT_NEAR(linee[0].punti[1].x, std::floor(100 * (1 + m) + 0.5), 1e-9);
+  // Alignment and font as they were.
+  EXPECT_EQ(canvas.GetTextAlign(), TA_CENTER | TA_TOP);
+  EXPECT_EQ(canvas.Font.Escapement, 0);
+
+  // A full circle: no end labels, the radius straight up.
+  canvas.primitive.clear();
+  c.arco = 0;
+  c.DisegnaEtichette(&dc, 100, 1, 0, 1, 1);
+  const auto soloRaggio = canvas.DiTipo(TCanvasRegistrato::Tipo::Testo);
+  ASSERT_EQ(soloRaggio.size(), 1u);
+  EXPECT_EQ(soloRaggio[0].font.Escapement, -900);
 }
