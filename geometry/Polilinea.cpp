@@ -182,17 +182,8 @@ void cPolilinea::Disegna(QV_Dxf* dc, double scala, const TPen* penna, const TBru
 }
 
 int cPolilinea::Scrivi(ScrittoreBinario& w) const {
-  w.Int(NumeroPunti());
-  for (const PointR& p : p_) ScriviPunto(w, p);
+  ScriviPunti(w, p_);
   return 1;
 }
 
-bool cPolilinea::Leggi(LettoreBinario& r) {
-  const int n = r.Conteggio(16);
-  std::vector<PointR> letti;
-  letti.reserve(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) letti.push_back(LeggiPunto(r));
-  if (!r.Ok()) return false;
-  p_ = std::move(letti);
-  return true;
-}
+bool cPolilinea::Leggi(LettoreBinario& r) { return LeggiPunti(r, p_); }
