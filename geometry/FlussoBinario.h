@@ -40,6 +40,8 @@ class LettoreBinario {
 public:
   LettoreBinario(const uint8_t* dati, size_t n) : dati_(dati), n_(n) {}
   explicit LettoreBinario(const std::vector<uint8_t>& v) : dati_(v.data()), n_(v.size()) {}
+  // The reader keeps a pointer into the bytes: a temporary would die under it.
+  explicit LettoreBinario(std::vector<uint8_t>&&) = delete;
 
   int32_t Int();
   double Double();
