@@ -1,9 +1,15 @@
 #include "geometry/PointR.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
+#include <type_traits>
 
 #include "geometry/FlussoBinario.h"
 #include "geometry/LocaleC.h"
+
+static_assert(std::is_trivially_copyable_v<PointR> && std::is_trivially_copyable_v<cPoint3D>,
+              "points live in malloc-family blocks");
 
 PointR PointR::Versore() const {
   const double m = Modulo();
@@ -26,7 +32,8 @@ int PointR::LeggiTesto(FILE* f, int ultimoSullaRiga) {
 
 PointR* DefVetPointR(int n, const PointR* sorgente, double fattore) {
   if (n <= 0) return nullptr;
-  auto* v = new PointR[static_cast<size_t>(n)]();
+  auto* v = static_cast<PointR*>(std::calloc(static_cast<size_t>(n), sizeof(PointR)));
+  if (!v) throw std::bad_alloc();
   if (sorgente) {
     for (int i = 0; i < n; ++i) v[i] = fattore != 1.0 ? sorgente[i] * fattore : sorgente[i];
   }
@@ -47,7 +54,8 @@ void cPoint3D::Minimo(const cPoint3D& p) {
 
 cPoint3D* DefVetPoint3D(int n, const cPoint3D* sorgente) {
   if (n <= 0) return nullptr;
-  auto* v = new cPoint3D[static_cast<size_t>(n)]();
+  auto* v = static_cast<cPoint3D*>(std::calloc(static_cast<size_t>(n), sizeof(cPoint3D)));
+  if (!v) throw std::bad_alloc();
   if (sorgente) std::copy(sorgente, sorgente + n, v);
   return v;
 }

@@ -82,7 +82,8 @@ inline void Scambia(PointR& a, PointR& b) {
 }
 
 // New zero-filled array of n points (null for n = 0), copied from `sorgente`
-// when given and scaled by `fattore` unless it is exactly 1. Free with delete[].
+// when given and scaled by `fattore` unless it is exactly 1. A malloc-family
+// block like every raw array of the geometry: free it with std::free.
 PointR* DefVetPointR(int n, const PointR* sorgente = nullptr, double fattore = 1.0);
 
 class cPoint3D {
@@ -112,7 +113,8 @@ public:
 
 inline cPoint3D CreaPoint3D(double x, double y, double z) { return {x, y, z}; }
 inline cPoint3D CreaPoint3D(const PointR& p, double z) { return {p.x, p.y, z}; }
-// New zero-filled array of n points (null for n = 0), copied from `sorgente` when given.
+// New zero-filled array of n points (null for n = 0), copied from `sorgente`
+// when given; free it with std::free.
 cPoint3D* DefVetPoint3D(int n, const cPoint3D* sorgente = nullptr);
 
 struct TPOINT3D {

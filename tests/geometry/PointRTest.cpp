@@ -27,7 +27,7 @@ TEST(PointR, DefVetPointRCopiaEScala) {
   const PointR src[2] = {{1, 2}, {3, 4}};
   PointR* v = DefVetPointR(2, src, 2.0);
   EXPECT_EQ(v[1], PointR(6, 8));
-  delete[] v;
+  std::free(v);
   EXPECT_EQ(DefVetPointR(0, src), nullptr);
 }
 

@@ -1,0 +1,133 @@
+#include "controls/ErroriCalcolo.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "geometry/FlussoBinario.h"
+#include "model/MessaggiVerifica.h"
+
+std::vector<ERRORE_CALCOLO> ErroriCalcolo;
+Lista<cErrore> ElencoErrori;
+int MostraElencoErrori = 0;
+
+void ERRORE_CALCOLO::Scrivi(ScrittoreBinario& w) const {
+  w.Int(Codice);
+  w.Int(Tipo);
+  w.Int(Riservato);
+  for (int32_t a : Argomenti) w.Int(a);
+}
+
+bool ERRORE_CALCOLO::Leggi(LettoreBinario& r) {
+  ERRORE_CALCOLO letto;
+  letto.Codice = r.Int();
+  letto.Tipo = r.Int();
+  letto.Riservato = r.Int();
+  for (int32_t& a : letto.Argomenti) a = r.Int();
+  if (!r.Ok()) return false;
+  *this = letto;
+  return true;
+}
+
+void SvuotaErrori() {
+  for (cErrore& e : ElencoErrori) {
+    e.Elementi.Svuota();
+    e.Combinazioni.Svuota();
+  }
+  ElencoErrori.Svuota();
+  ErroriCalcolo.clear();
+  ErroriCalcolo.shrink_to_fit();
+}
+
+namespace {
+
+// Cuts at `massimo` bytes without splitting a UTF-8 sequence.
+void Tronca(std::string& s, size_t massimo) {
+  if (s.size() <= massimo) return;
+  size_t n = massimo;
+  while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+  s.resize(n);
+}
+
+}  // namespace
+
+std::string FormattaTestoErrore(const std::string& formato, const int32_t* argomenti, int n) {
+  std::string out;
+  int usati = 0;
+  size_t i = 0;
+  while (i < formato.size()) {
+    const char c = formato[i];
+    if (c != '%') {
+      out += c;
+      ++i;
+      continue;
+    }
+    if (i + 1 < formato.size() && formato[i + 1] == '%') {
+      out += '%';
+      i += 2;
+      continue;
+    }
+    // A conversion that takes an int: flags, width, precision, then d or i.
+    size_t j = i + 1;
+    while (j < formato.size() && formato[j] != '\0' && std::strchr("-+ 0#", formato[j])) ++j;
+    const size_t inizioNumeri = j;
+    while (j < formato.size() && formato[j] >= '0' && formato[j] <= '9') ++j;
+    if (j < formato.size() && formato[j] == '.') {
+      ++j;
+      while (j < formato.size() && formato[j] >= '0' && formato[j] <= '9') ++j;
+    }
+    const bool intera = j < formato.size() && (formato[j] == 'd' || formato[j] == 'i');
+    // Widths beyond two digits only pad; they are not worth a huge buffer.
+    const bool misuraRagionevole = j - inizioNumeri <= 5;
+    if (!intera || !misuraRagionevole || usati >= n) {
+      out += c;  // not ours to interpret: copied as written
+      ++i;
+      continue;
+    }
+    const std::string spec = formato.substr(i, j - i) + 'd';
+    char buf[128];
+    const int k = std::snprintf(buf, sizeof buf, spec.c_str(), static_cast<int>(argomenti[usati++]));
+    if (k > 0) out.append(buf, std::min(static_cast<size_t>(k), sizeof buf - 1));
+    i = j + 1;
+  }
+  return out;
+}
+
+std::string TestoErrore(const ERRORE_CALCOLO& e, int32_t* colore) {
+  const std::string* voce = VoceTestiErrore(e.Codice);
+  if (!voce) {
+    if (colore) *colore = COLORE_NERO;
+    return TESTO_ERRORE_SCONOSCIUTO;
+  }
+  if (colore) *colore = (e.Tipo == 2 || e.Tipo == 3) ? COLORE_ROSSO : COLORE_NERO;
+  bool conArgomenti = false;
+  for (int32_t a : e.Argomenti) conArgomenti |= a != ARGOMENTO_ASSENTE;
+  std::string testo = conArgomenti ? FormattaTestoErrore(*voce, e.Argomenti, 4) : *voce;
+  Tronca(testo, MAX_TESTO_ERRORE);
+  return testo;
+}
+
+std::string TestoErrore(const cErrore& e, int32_t* colore) {
+  if (colore) {
+    switch (e.Tipo) {
+      case 2:
+      case 3: *colore = COLORE_ROSSO; break;
+      case 4: *colore = COLORE_BLU; break;
+      case 5: *colore = COLORE_MARRONE; break;
+      default: *colore = COLORE_NERO; break;
+    }
+  }
+  if (e.Codice == 0) return "---";
+  const std::string* voce = VoceTestiErrore(e.Codice);
+  std::string testo = voce ? *voce : TESTO_ERRORE_SCONOSCIUTO;
+  for (int el : e.Elementi) testo += std::to_string(el + 1) + "  ";
+  if (e.Combinazioni.Numero() == 1) {
+    testo += "-- ";
+    testo += " Combinazione n° " + std::to_string(*e.Combinazioni[0] + 1);
+  } else if (e.Combinazioni.Numero() > 1) {
+    testo += "-- ";
+    testo += " Combinazioni n° ";
+    for (int c : e.Combinazioni) testo += std::to_string(c + 1) + "  ";
+  }
+  return testo;
+}

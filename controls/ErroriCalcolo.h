@@ -1,0 +1,77 @@
+#pragma once
+// Coded analysis errors: the records the checks leave with the results, the
+// two stores that hold them, and the text and colour of each line of the error
+// window. The texts come from the message table (model/MessaggiVerifica.h).
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "geometry/Lista.h"
+
+class ScrittoreBinario;
+class LettoreBinario;
+
+// Colours as the stored records and the window use them: 0x00BBGGRR.
+constexpr int32_t COLORE_NERO = 0;
+constexpr int32_t COLORE_ROSSO = 0x0000FF;
+constexpr int32_t COLORE_BLU = 0xFF0000;
+constexpr int32_t COLORE_MARRONE = 0x000080;
+
+// Shown for a code the message table does not hold.
+inline constexpr const char* TESTO_ERRORE_SCONOSCIUTO = "Errore sconosciuto";
+// Longest formatted text of an error record, in bytes.
+constexpr size_t MAX_TESTO_ERRORE = 511;
+constexpr int32_t ARGOMENTO_ASSENTE = -1;
+
+// One coded error as the project file stores it: 7 little-endian int32.
+struct ERRORE_CALCOLO {
+  static constexpr size_t DIMENSIONE = 28;  // fixed by the project file
+
+  int32_t Codice = 0;     // 1100..1189 select a text of the table
+  int32_t Tipo = 0;       // 2 or 3: shown in red
+  int32_t Riservato = 0;  // kept, never used
+  int32_t Argomenti[4] = {ARGOMENTO_ASSENTE, ARGOMENTO_ASSENTE, ARGOMENTO_ASSENTE, ARGOMENTO_ASSENTE};
+
+  void Scrivi(ScrittoreBinario& w) const;
+  // False on a short stream; the record then stays as it was.
+  bool Leggi(LettoreBinario& r);
+};
+
+// Richer error entry: the elements and load combinations concerned (0-based).
+struct cErrore {
+  int Codice = 0;  // 0: none
+  int Tipo = 0;    // 2, 3 red; 4 blue; 5 maroon; other black
+  int Riservato = 0;
+  Lista<int> Elementi;
+  Lista<int> Combinazioni;
+};
+
+// The errors of the analysis results in use, as read from the project file;
+// empty when the project holds none.
+extern std::vector<ERRORE_CALCOLO> ErroriCalcolo;
+inline int NumErroriCalcolo() { return static_cast<int>(ErroriCalcolo.size()); }
+
+// The richer list, shown instead of `ErroriCalcolo` when `MostraElencoErrori` is set.
+extern Lista<cErrore> ElencoErrori;
+extern int MostraElencoErrori;
+
+// Empties both stores.
+void SvuotaErrori();
+
+// Text of an error record and, when `colore` is given, the colour of its line.
+// The table's text is a printf-style format. When every argument is absent it
+// is shown unchanged; otherwise its %d (and %i) conversions receive the record's
+// arguments in order, as many as the format asks (the record always holds four;
+// the absent ones read -1). Any other conversion stays as written: the text is
+// never handed to printf. At most MAX_TESTO_ERRORE bytes.
+// A code outside the table reads TESTO_ERRORE_SCONOSCIUTO in black.
+std::string TestoErrore(const ERRORE_CALCOLO& e, int32_t* colore = nullptr);
+
+// Text of a richer entry: the table's text unformatted, then the 1-based
+// element numbers and the 1-based combination numbers. Code 0 reads "---".
+std::string TestoErrore(const cErrore& e, int32_t* colore = nullptr);
+
+// `formato` with its %d/%i conversions filled in order from the n `argomenti`;
+// "%%" reads "%"; a conversion beyond the n arguments, or of another kind, stays as written.
+std::string FormattaTestoErrore(const std::string& formato, const int32_t* argomenti, int n);

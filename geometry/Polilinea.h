@@ -1,0 +1,81 @@
+#pragma once
+// Open polyline: ground profiles, the free outline and the back of the block,
+// reinforcement lines, diagrams read as a function y(x).
+//
+// Copies are deep. A copy-constructed polyline is never highlighted, while
+// assignment carries the highlight along with the points.
+//
+// Binary form (inside other records): int32 count, then the points as pairs
+// of doubles; the highlight is not stored.
+#include <vector>
+
+#include "geometry/PointR.h"
+
+class LPointR;
+class LettoreBinario;
+class ScrittoreBinario;
+class QV_Dxf;
+
+// Slopes of segments closer to vertical than this are not extended.
+inline constexpr double POL_TOLL_VERTICALE = 1e-8;
+
+class cPolilinea {
+public:
+  // 1: drawn with a red pen.
+  int evidenziata = 0;
+
+  cPolilinea() = default;
+  cPolilinea(const PointR* punti, int n);
+  explicit cPolilinea(const LPointR& punti);
+  cPolilinea(const cPolilinea& altra) : p_(altra.p_) {}
+  cPolilinea& operator=(const cPolilinea& altra);
+
+  void Svuota();
+  bool Vuota() const { return p_.empty(); }
+  int NumeroPunti() const { return static_cast<int>(p_.size()); }
+  // Address of point i, no bounds check.
+  PointR* operator[](int i) { return &p_[static_cast<size_t>(i)]; }
+  const PointR* operator[](int i) const { return &p_[static_cast<size_t>(i)]; }
+  PointR* UltimoPunto() { return &p_.back(); }
+  const PointR* UltimoPunto() const { return &p_.back(); }
+  // Unit vector from point i to point i + 1.
+  PointR DirezioneTratto(int i) const;
+
+  // Appends P unless it coincides with a point already there or, with
+  // `crescente` set, unless it would go back in x by half a millimetre or more.
+  // Returns the new count, 0 when refused.
+  int Aggiungi(const PointR& P, int crescente = 0);
+  // P becomes point i (clamped to 0 … count); returns the new count.
+  int Inserisci(int i, const PointR& P);
+  // Removes point i (nothing when out of range); returns the new count.
+  int Rimuovi(int i);
+  // Index of a point coinciding with P, searched from both ends towards the middle; -1 when none.
+  int Cerca(const PointR& P) const;
+  // (largest x, largest y), from (-1e20, -1e20).
+  PointR Massimo() const;
+  // The point with the smallest (largest) x, the first on ties; (1e20, 1e20)
+  // ((-1e20, -1e20)) when empty.
+  PointR PuntoMinX() const;
+  PointR PuntoMaxX() const;
+  // Whether x (y with suY) increases along the polyline, compared at a tenth
+  // of a millimetre: with nonStretta equal values are allowed. True below 2 points.
+  bool Monotona(int suY, int nonStretta) const;
+  // y at x of the polyline read as a function: linear on the segment holding
+  // x, extended along the end segments; a polyline whose x never increases is
+  // read towards -x. *tratto (segment used) and *pendenza (dy/dx) when given.
+  // Where no segment serves, slope 0 and: beyond a vertical end segment the
+  // y of the polyline's end on that side (that end segment); with a single
+  // point its y, with none 0 (segment -1).
+  double InterpolaY(double x, int* tratto = nullptr, double* pendenza = nullptr) const;
+  // P lies on one of the segments.
+  bool ContienePunto(const PointR& P) const;
+  void InvertiVerso();
+
+  int Scrivi(ScrittoreBinario& w) const;
+  // False on a truncated or corrupt stream; the polyline then stays as it
+  // was. The highlight keeps its value.
+  bool Leggi(LettoreBinario& r);
+
+private:
+  std::vector<PointR> p_;
+};

@@ -1,0 +1,48 @@
+#include "geometry/Spirale.h"
+
+#include <cmath>
+
+#include "geometry/FlussoBinario.h"
+#include "geometry/Polilinea.h"
+
+double cSpirale::Raggio(double teta) const { return r0 * std::exp(std::tan(phi) * (teta - teta1)); }
+
+PointR cSpirale::Punto(double teta) const {
+  const double r = Raggio(teta);
+  return {centro.x + r * std::cos(teta), centro.y - r * std::sin(teta)};
+}
+
+cPolilinea cSpirale::Polilinea(int n, int monotona) const {
+  // One point has no step to take: the two ends at least.
+  if (n < 2) n = 2;
+  const double passo = (teta2 - teta1) / (n - 1);
+  cPolilinea p;
+  for (int i = 0; i < n; ++i) p.Aggiungi(Punto(teta1 + i * passo));
+  p.InvertiVerso();
+  *p[0] = inizio;
+  *p.UltimoPunto() = fine;
+  if (monotona) {
+    for (int i = p.NumeroPunti() - 2; i >= 0; --i)
+      if (p[i]->x > p[i + 1]->x) p.Rimuovi(i);
+  }
+  return p;
+}
+
+int cSpirale::Scrivi(ScrittoreBinario& w) const {
+  ScriviPunto(w, centro);
+  ScriviPunto(w, inizio);
+  ScriviPunto(w, fine);
+  for (double v : {teta1, teta2, r0, riservato, phi}) w.Double(v);
+  return 1;
+}
+
+bool cSpirale::Leggi(LettoreBinario& r) {
+  cSpirale s;
+  s.centro = LeggiPunto(r);
+  s.inizio = LeggiPunto(r);
+  s.fine = LeggiPunto(r);
+  for (double* v : {&s.teta1, &s.teta2, &s.r0, &s.riservato, &s.phi}) *v = r.Double();
+  if (!r.Ok()) return false;
+  *this = s;
+  return true;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Debris-flow data of the impact checks (`DatiColata`, 80 bytes, the file
+// image in the project file), with the two impact settings kept beside it but
+// not saved. A new project keeps all three; a default-constructed record holds
+// the values the program starts with. Lengths in m, unit weights in kg/m³,
+// angles in degrees, velocity in m/s.
+#include <cstddef>
+#include <cstdint>
+
+#include "geometry/Lista.h"
+
+class ScrittoreBinario;
+class LettoreBinario;
+
+struct DATI_COLATA {
+  static constexpr size_t Dimensione = 80;  // file image, fixed by the project file
+
+  double altezza = 3.0;       // height of the deposit
+  int32_t numeroColate = 3;   // intermediate flows
+  // filler at 12
+  double pesoFluido = 2000.0;    // γd
+  double pesoDeposito = 2000.0;  // γs
+  double angoloAttrito = 0.0;    // δ
+  double riservato40 = 0.0;
+  double velocita = 1.0;
+  uint8_t riservati56[24] = {};
+
+  void Scrivi(ScrittoreBinario& w) const;
+  // False on a short or failed stream; the record is then unchanged.
+  bool Leggi(LettoreBinario& r);
+};
+
+void InizializzaDatiColata(DATI_COLATA& d);
+
+// Start-up values of the impact model (0 hydrostatic, 1 hydrodynamic) and of
+// its correction factor.
+inline constexpr int32_t ModelloImpattoIniziale = 1;
+inline constexpr double FattoreCorrettivoImpattoIniziale = 2.0;
+
+// Levels of the deposits: y0 (the lowest ordinate of the block), then
+// y0 + i·(height / number of flows) for i = 1 .. k, k = n or, for n = -1, the
+// number of flows + 1 (k + 1 levels; the step divides by the number of flows,
+// not by k). With no flows the step is the whole height rather than a
+// division by zero.
+Lista<double> QuoteColate(const DATI_COLATA& d, double y0, int n);

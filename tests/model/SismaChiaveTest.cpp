@@ -1,0 +1,20 @@
+#include "model/SismaChiave.h"
+
+#include <gtest/gtest.h>
+
+TEST(SismaChiave, MinuscoleLatineAccentateComprese) {
+  const struct {
+    const char* testo;
+    const char* chiave;
+  } casi[] = {
+      {"L'Aquila", "l'aquila"},
+      {"ÀÈÉÌÒÙ àèéìòù", "àèéìòù àèéìòù"},
+      {"ÂÊÔÇÜ", "âêôçü"},
+      {"ŸĀĹŁŇŊŽ", "ÿāĺłňŋž"},
+      {"× ß ſ ı", "× ß ſ ı"},      // no case partner to fold to
+      {"ΑΒΓ 東京", "ΑΒΓ 東京"},    // outside the Latin blocks: unchanged
+      {"A\xFF" "B\xC3", "a\xFF" "b\xC3"},  // bytes that are not UTF-8 pass as they are
+      {"", ""},
+  };
+  for (const auto& c : casi) EXPECT_EQ(ChiaveRicercaComune(c.testo), c.chiave) << c.testo;
+}

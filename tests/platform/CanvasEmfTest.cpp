@@ -1,0 +1,164 @@
+#include "platform/CanvasEmf.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "support/CartellaTemporanea.h"
+
+namespace {
+
+// Just enough of the metafile format to read back what the canvas wrote.
+constexpr uint32_t EMR_HEADER = 1, EMR_POLYGON = 3, EMR_POLYLINE = 4, EMR_EOF = 14, EMR_SETBKMODE = 18,
+                   EMR_SETTEXTALIGN = 22, EMR_CREATEPEN = 38, EMR_CREATEBRUSHINDIRECT = 39, EMR_ELLIPSE = 42,
+                   EMR_ARC = 45, EMR_EXTCREATEFONTINDIRECTW = 82, EMR_EXTTEXTOUTW = 84, EMR_POLYGON16 = 86,
+                   EMR_POLYLINE16 = 87;
+
+struct Record {
+  uint32_t tipo;
+  std::vector<uint8_t> dati;  // the whole record
+  int32_t I(size_t at) const {
+    int32_t v;
+    std::memcpy(&v, &dati[at], 4);
+    return v;
+  }
+  int16_t S(size_t at) const {
+    int16_t v;
+    std::memcpy(&v, &dati[at], 2);
+    return v;
+  }
+  // Points of a polygon or polyline record, 16- or 32-bit.
+  std::vector<TPoint> Punti() const {
+    std::vector<TPoint> p;
+    const int n = I(24);
+    const bool corti = tipo == EMR_POLYGON16 || tipo == EMR_POLYLINE16;
+    for (int i = 0; i < n; ++i)
+      p.push_back(corti ? TPoint{S(28 + 4 * i), S(30 + 4 * i)} : TPoint{I(28 + 8 * i), I(32 + 8 * i)});
+    return p;
+  }
+  std::u16string Utf16(size_t at, size_t n) const {
+    std::u16string s;
+    for (size_t i = 0; i < n; ++i) s += static_cast<char16_t>(dati[at + 2 * i] | (dati[at + 2 * i + 1] << 8));
+    return s;
+  }
+};
+
+std::vector<Record> Leggi(const std::vector<uint8_t>& f) {
+  std::vector<Record> r;
+  size_t at = 0;
+  while (at + 8 <= f.size()) {
+    uint32_t tipo, n;
+    std::memcpy(&tipo, &f[at], 4);
+    std::memcpy(&n, &f[at + 4], 4);
+    if (n < 8 || at + n > f.size()) break;
+    r.push_back({tipo, std::vector<uint8_t>(f.begin() + at, f.begin() + at + n)});
+    at += n;
+  }
+  return r;
+}
+
+std::vector<Record> DiTipo(const std::vector<Record>& r, std::initializer_list<uint32_t> tipi) {
+  std::vector<Record> s;
+  for (const Record& x : r)
+    for (uint32_t t : tipi)
+      if (x.tipo == t) s.push_back(x);
+  return s;
+}
+
+}  // namespace
+
+// A small section in logical centimetres, y up, on a 400 x 300 picture.
+TEST(CanvasEmf, SezioneRilettaRecordPerRecord) {
+  CartellaTemporanea cartella;
+  const auto file = cartella / "sezione.emf";
+  {
+    TCanvasEmf c(file, {400, 300});
+    c.SetMapMode(MM_ISOTROPIC);
+    c.SetWindowExtEx(1000, 750);
+    c.SetViewportExtEx(400, -300);
+    c.SetViewportOrgEx(0, 300);
+    c.Brush.Color = RGB(225, 225, 225);
+    const TPoint blocco[4] = {{100, 0}, {400, 0}, {400, 500}, {100, 500}};
+    c.Polygon(blocco, 4);
+    c.Brush.Style = bsFDiagonal;
+    c.Brush.Color = 0x00C800;
+    c.Pen.Style = psClear;
+    const TPoint fascia[4] = {{400, 500}, {900, 500}, {900, 480}, {400, 480}};
+    c.Polygon(fascia, 4);
+    c.Pen = TPen{clRed, 0, psSolid};
+    c.MoveTo(0, 0);
+    c.LineTo(1000, 0);
+    c.Brush = TBrush{clWhite, bsClear};
+    c.Ellipse(600, 100, 700, 200);
+    c.Arc(600, 100, 700, 200, 700, 150, 650, 200);
+    c.Font.Height = -25;
+    c.Font.Escapement = -900;
+    c.SetTextAlign(TA_CENTER | TA_BOTTOM);
+    c.SetBkMode(TRANSPARENT);
+    c.TextOut(50, 250, "H = 5.00 m°");
+    std::string errore;
+    ASSERT_TRUE(c.Chiudi(&errore)) << errore;
+  }
+  const auto r = Leggi(LeggiTuttoIlFile(file));
+  ASSERT_GE(r.size(), 3u);
+  ASSERT_EQ(r.front().tipo, EMR_HEADER);
+  EXPECT_EQ(std::memcmp(&r.front().dati[40], " EMF", 4), 0);
+  EXPECT_EQ(r.back().tipo, EMR_EOF);
+
+  // Logical (100, 0)-(400, 500) lands at pixels (40, 300)-(160, 100).
+  const auto poligoni = DiTipo(r, {EMR_POLYGON, EMR_POLYGON16});
+  ASSERT_EQ(poligoni.size(), 2u);
+  EXPECT_EQ(poligoni[0].Punti(), (std::vector<TPoint>{{40, 300}, {160, 300}, {160, 100}, {40, 100}}));
+  const auto linee = DiTipo(r, {EMR_POLYLINE, EMR_POLYLINE16});
+  ASSERT_EQ(linee.size(), 1u);
+  EXPECT_EQ(linee[0].Punti(), (std::vector<TPoint>{{0, 300}, {400, 300}}));
+
+  // The hatch is a hatched brush (forward diagonal is hatch code 2), drawn with no background.
+  const auto pennelli = DiTipo(r, {EMR_CREATEBRUSHINDIRECT});
+  ASSERT_GE(pennelli.size(), 3u);
+  EXPECT_EQ(pennelli[0].I(12), 0);  // solid
+  EXPECT_EQ(pennelli[1].I(12), 2);  // hatched
+  EXPECT_EQ(pennelli[1].I(16), 0x00C800);
+  EXPECT_EQ(pennelli[1].I(20), 2);
+  EXPECT_EQ(pennelli[2].I(12), 1);  // clear
+  const auto penne = DiTipo(r, {EMR_CREATEPEN});
+  ASSERT_GE(penne.size(), 2u);
+  EXPECT_EQ(penne[1].I(12), 5);  // the clear pen of the hatch
+  EXPECT_EQ(penne.back().I(24), clRed);
+
+  const auto ellissi = DiTipo(r, {EMR_ELLIPSE});
+  ASSERT_EQ(ellissi.size(), 1u);
+  EXPECT_EQ(ellissi[0].I(8), 240);
+  EXPECT_EQ(ellissi[0].I(12), 260);
+  EXPECT_EQ(DiTipo(r, {EMR_ARC}).size(), 1u);
+
+  // The text: face asked for, height in pixels, reading upwards (900 as seen), centred at its bottom.
+  const auto font = DiTipo(r, {EMR_EXTCREATEFONTINDIRECTW});
+  ASSERT_EQ(font.size(), 1u);
+  EXPECT_EQ(font[0].I(12), -10);
+  EXPECT_EQ(font[0].I(20), 900);
+  EXPECT_EQ(font[0].Utf16(40, 5), u"Arial");
+  const auto allineamenti = DiTipo(r, {EMR_SETTEXTALIGN});
+  ASSERT_FALSE(allineamenti.empty());
+  EXPECT_EQ(allineamenti.back().I(8), TA_CENTER | TA_BOTTOM);
+  const auto testi = DiTipo(r, {EMR_EXTTEXTOUTW});
+  ASSERT_EQ(testi.size(), 1u);
+  EXPECT_EQ(testi[0].I(36), 20);   // x of the anchor
+  EXPECT_EQ(testi[0].I(40), 200);  // y of the anchor
+  const int n = testi[0].I(44), dove = testi[0].I(48);
+  EXPECT_EQ(testi[0].Utf16(static_cast<size_t>(dove), static_cast<size_t>(n)), u"H = 5.00 m°");
+  EXPECT_EQ(DiTipo(r, {EMR_SETBKMODE}).back().I(8), TRANSPARENT);
+}
+
+TEST(CanvasEmf, FileNonScrivibileSpiegaPerche) {
+  CartellaTemporanea cartella;
+  TCanvasEmf c(cartella / "manca" / "x.emf");
+  c.Rectangle(0, 0, 10, 10);
+  std::string errore;
+  EXPECT_FALSE(c.Chiudi(&errore));
+  EXPECT_FALSE(errore.empty());
+  EXPECT_FALSE(std::filesystem::exists(cartella / "manca"));
+  // Closing twice, or drawing after closing, does nothing.
+  EXPECT_FALSE(c.Chiudi());
+  c.Rectangle(0, 0, 10, 10);
+}
