@@ -5,10 +5,11 @@
 #include <cmath>
 
 #include "geometry/PoligonoInterno.h"
-#include "geometry/PoligonoNumerica.h"
+#include "geometry/ArrayUtil.h"
+#include "geometry/Coordinate.h"
+#include "geometry/Intersezioni.h"
+#include "geometry/Numerica.h"
 #include "geometry/RegioneR.h"
-
-using namespace provvisorio;
 
 namespace {
 

@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "geometry/Poligono.h"
-#include "geometry/PoligonoNumerica.h"
+#include "geometry/ArrayUtil.h"
+#include "geometry/Coordinate.h"
+#include "geometry/Intersezioni.h"
+#include "geometry/Numerica.h"
 #include "geometry/TQVRect.h"
-
-using namespace provvisorio;
 
 namespace {
 
@@ -31,7 +32,7 @@ void ParteASinistra(const cPoligono& p, const PointR& p1, const PointR& p2, cPol
       double x[2];
       // An edge too short for the line intersection still crosses: interpolate.
       PointR incrocio = a + (b - a) * (da / (da - db));
-      if (IntersezioneRette(a.x, a.y, b.x, b.y, p1.x, p1.y, p2.x, p2.y, x)) incrocio = PointR(x[0], x[1]);
+      if (IntersezioneRette(a.x, a.y, b.x, b.y, p1.x, p1.y, p2.x, p2.y, &x[0], &x[1])) incrocio = PointR(x[0], x[1]);
       parte.AggiungiVertice(incrocio, 1);
     }
   }

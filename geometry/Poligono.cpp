@@ -6,9 +6,10 @@
 #include <numeric>
 
 #include "geometry/PoligonoInterno.h"
-#include "geometry/PoligonoNumerica.h"
-
-using namespace provvisorio;
+#include "geometry/ArrayUtil.h"
+#include "geometry/Coordinate.h"
+#include "geometry/Intersezioni.h"
+#include "geometry/Numerica.h"
 
 namespace poligono_interno {
 

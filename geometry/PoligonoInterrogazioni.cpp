@@ -4,10 +4,11 @@
 
 #include "geometry/Poligono.h"
 #include "geometry/PoligonoInterno.h"
-#include "geometry/PoligonoNumerica.h"
+#include "geometry/ArrayUtil.h"
+#include "geometry/Coordinate.h"
+#include "geometry/Intersezioni.h"
+#include "geometry/Numerica.h"
 #include "geometry/RegioneR.h"
-
-using namespace provvisorio;
 
 bool cPoligono::operator==(const cPoligono& altro) const {
   if (NumeroVertici() != altro.NumeroVertici()) return false;
@@ -92,12 +93,12 @@ bool cPoligono::VerticeConcavo(int i) const {
 
 bool cPoligono::Semplice() const {
   const int n = NumeroVertici();
+  PointR x;
   for (int i = 0; i < n; ++i) {
     for (int j = i + 2; j < n; ++j) {
       if (i == 0 && j == n - 1) continue;  // the closing edge shares vertex 0
       if (IntersezioneSegmenti(vertici_[static_cast<size_t>(i)], vertici_[static_cast<size_t>(i + 1)],
-                               vertici_[static_cast<size_t>(j)], vertici_[static_cast<size_t>((j + 1) % n)],
-                               nullptr) == 3)
+                               vertici_[static_cast<size_t>(j)], vertici_[static_cast<size_t>((j + 1) % n)], &x) == 3)
         return false;
     }
   }
@@ -112,7 +113,8 @@ bool cPoligono::NonIntersecaSegmento(const PointR& a, const PointR& b, int ignor
     const PointR& v0 = vertici_[static_cast<size_t>(i)];
     const PointR& v1 = vertici_[static_cast<size_t>((i + 1) % n)];
     if (ignoraEstremi && (v0 == a || v0 == b || v1 == a || v1 == b)) continue;
-    if (IntersezioneSegmenti(v0, v1, a, b, nullptr) == 3) return false;
+    PointR x;
+    if (IntersezioneSegmenti(v0, v1, a, b, &x) == 3) return false;
   }
   return true;
 }

@@ -4,9 +4,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "geometry/PoligonoNumerica.h"
-
-using namespace provvisorio;
+#include "geometry/ArrayUtil.h"
+#include "geometry/Coordinate.h"
+#include "geometry/Intersezioni.h"
+#include "geometry/Numerica.h"
 
 namespace {
 
