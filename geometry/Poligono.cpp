@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "geometry/PoligonoInterno.h"
+#include "geometry/Segmento.h"
 #include "geometry/ArrayUtil.h"
 #include "geometry/Coordinate.h"
 #include "geometry/Intersezioni.h"
@@ -126,6 +127,8 @@ PointR cPoligono::VerticePrecedenteA(const PointR& p) const {
   const int i = CercaVertice(p);
   return i < 0 ? PointR(-NESSUNO, -NESSUNO) : VerticePrecedente(i);
 }
+
+cSegmento cPoligono::Lato(int i) const { return cSegmento(*(*this)[i], VerticeSuccessivo(i)); }
 
 PointR cPoligono::PuntoMedioLato(int i) const { return (*(*this)[i] + VerticeSuccessivo(i)) * 0.5; }
 
