@@ -28,10 +28,13 @@ double DistanzaSegnata(const PointR& p1, const PointR& p2, const PointR& p) {
 // of the edges that cross it, into `parte` with the closing rule.
 void ParteASinistra(const cPoligono& p, const PointR& p1, const PointR& p2, cPoligono& parte) {
   const int n = p.NumeroVertici();
+  if (n == 0) return;
+  const double d0 = DistanzaSegnata(p1, p2, *p[0]);
+  double da = d0;
   for (int i = 0; i < n; ++i) {
     const PointR& a = *p[i];
     const PointR b = p.VerticeSuccessivo(i);
-    const double da = DistanzaSegnata(p1, p2, a), db = DistanzaSegnata(p1, p2, b);
+    const double db = i + 1 < n ? DistanzaSegnata(p1, p2, b) : d0;
     if (da >= 0.0) parte.AggiungiVertice(a, 1);
     if (da * db < 0.0) {
       double x[2];
@@ -40,6 +43,7 @@ void ParteASinistra(const cPoligono& p, const PointR& p1, const PointR& p2, cPol
       if (IntersezioneRette(a.x, a.y, b.x, b.y, p1.x, p1.y, p2.x, p2.y, &x[0], &x[1])) incrocio = PointR(x[0], x[1]);
       parte.AggiungiVertice(incrocio, 1);
     }
+    da = db;
   }
 }
 

@@ -17,6 +17,12 @@ namespace poligono_interno {
 std::vector<char> PuntiDaTenere(const PointR* p, int n) {
   std::vector<char> tieni(static_cast<size_t>(std::max(n, 0)), 1);
   if (n < 2) return tieni;
+  if (n <= 32) {
+    for (int i = 0; i < n; ++i)
+      for (int j = i + 1; j < n && tieni[static_cast<size_t>(i)]; ++j)
+        if ((p[i] - p[j]).Modulo() < TOLL_INCROCI) tieni[static_cast<size_t>(i)] = 0;
+    return tieni;
+  }
   std::vector<int> ordine(static_cast<size_t>(n));
   std::iota(ordine.begin(), ordine.end(), 0);
   std::sort(ordine.begin(), ordine.end(), [p](int a, int b) { return p[a].x < p[b].x || (p[a].x == p[b].x && a < b); });

@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "geometry/ArrayUtil.h"
 #include "geometry/OperazioniPoligoni.h"
 #include "geometry/OperazioniPoligoniLavoro.h"
 #include "geometry/PoligonoIndice.h"
@@ -69,6 +70,27 @@ std::vector<Coppia> Coppie() {
 }
 
 }  // namespace
+
+TEST(IndicePoligoni, FusioneDeiPuntiVicini) {
+  // Clusters of points a few millionths apart, in every order: the merge
+  // keeps the same points as EliminaPuntiCoincidenti.
+  std::mt19937 g(3);
+  std::uniform_real_distribution<double> u(0, 1e-3), vicino(-8e-6, 8e-6);
+  for (const int n : {5, 20, 33, 200}) {
+    std::vector<PointR> punti;
+    for (int k = 0; k < n; ++k) {
+      punti.emplace_back(u(g), u(g) * 0.01);
+      if (k % 3 == 0) punti.push_back(punti.back() + PointR(vicino(g), vicino(g)));
+    }
+    std::shuffle(punti.begin(), punti.end(), g);
+    const size_t prima = punti.size();
+    std::vector<PointR> attesi = punti;
+    attesi.resize(static_cast<size_t>(EliminaPuntiCoincidenti(attesi.data(), static_cast<int>(attesi.size()))));
+    poligono_interno::UnisciPuntiVicini(punti);
+    EXPECT_EQ(punti, attesi) << n;
+    EXPECT_LT(punti.size(), prima);
+  }
+}
 
 TEST(IndicePoligoni, IncrociDeiLati) {
   for (const Coppia& c : Coppie()) {
