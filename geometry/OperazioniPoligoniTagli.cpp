@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/ArrayUtil.h"
 #include "geometry/Coordinate.h"
 #include "geometry/Intersezioni.h"
 #include "geometry/LPointR.h"
-#include "geometry/Numerica.h"
 #include "geometry/OperazioniPoligoni.h"
 #include "geometry/Poligono.h"
 #include "geometry/PoligonoInterno.h"

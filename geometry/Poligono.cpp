@@ -5,12 +5,10 @@
 #include <cmath>
 #include <numeric>
 
-#include "geometry/PoligonoInterno.h"
-#include "geometry/Segmento.h"
 #include "geometry/ArrayUtil.h"
 #include "geometry/Coordinate.h"
-#include "geometry/Intersezioni.h"
-#include "geometry/Numerica.h"
+#include "geometry/PoligonoInterno.h"
+#include "geometry/Segmento.h"
 
 namespace poligono_interno {
 
@@ -20,7 +18,7 @@ std::vector<char> PuntiDaTenere(const PointR* p, int n) {
   if (n <= 32) {
     for (int i = 0; i < n; ++i)
       for (int j = i + 1; j < n && tieni[static_cast<size_t>(i)]; ++j)
-        if ((p[i] - p[j]).Modulo() < TOLL_INCROCI) tieni[static_cast<size_t>(i)] = 0;
+        if ((p[i] - p[j]).Modulo() < TOLL_FUSIONE_PUNTI) tieni[static_cast<size_t>(i)] = 0;
     return tieni;
   }
   std::vector<int> ordine(static_cast<size_t>(n));
@@ -30,9 +28,9 @@ std::vector<char> PuntiDaTenere(const PointR* p, int n) {
   // within the window of the sorted order.
   for (size_t k = 0; k < ordine.size(); ++k) {
     const int i = ordine[k];
-    for (size_t h = k + 1; h < ordine.size() && p[ordine[h]].x - p[i].x < TOLL_INCROCI; ++h) {
+    for (size_t h = k + 1; h < ordine.size() && p[ordine[h]].x - p[i].x < TOLL_FUSIONE_PUNTI; ++h) {
       const int j = ordine[h];
-      if ((p[i] - p[j]).Modulo() < TOLL_INCROCI) tieni[static_cast<size_t>(std::min(i, j))] = 0;
+      if ((p[i] - p[j]).Modulo() < TOLL_FUSIONE_PUNTI) tieni[static_cast<size_t>(std::min(i, j))] = 0;
     }
   }
   return tieni;

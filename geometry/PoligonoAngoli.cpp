@@ -1,11 +1,8 @@
 // cPoligono: rounded and chamfered corners. Both work over a copy taken at
 // the start, so each corner is measured on the original outline while the
 // points go into the polygon itself (its records follow the vertices).
-#include "geometry/Poligono.h"
-#include "geometry/ArrayUtil.h"
-#include "geometry/Coordinate.h"
 #include "geometry/Intersezioni.h"
-#include "geometry/Numerica.h"
+#include "geometry/Poligono.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/Poligono.h"
-#include "geometry/PoligonoIndice.h"
-#include "geometry/PoligonoInterno.h"
 #include "geometry/ArrayUtil.h"
 #include "geometry/Coordinate.h"
 #include "geometry/Intersezioni.h"
 #include "geometry/Numerica.h"
+#include "geometry/Poligono.h"
+#include "geometry/PoligonoIndice.h"
+#include "geometry/PoligonoInterno.h"
 #include "geometry/RegioneR.h"
 
 bool cPoligono::operator==(const cPoligono& altro) const {
