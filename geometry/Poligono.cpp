@@ -15,7 +15,9 @@ namespace poligono_interno {
 std::vector<char> PuntiDaTenere(const PointR* p, int n) {
   std::vector<char> tieni(static_cast<size_t>(std::max(n, 0)), 1);
   if (n < 2) return tieni;
-  if (n <= 32) {
+  // Sorting needs comparable abscissae; a NaN (corrupt data) goes the slow way.
+  const bool finiti = std::all_of(p, p + n, [](const PointR& q) { return std::isfinite(q.x); });
+  if (n <= 32 || !finiti) {
     for (int i = 0; i < n; ++i)
       for (int j = i + 1; j < n && tieni[static_cast<size_t>(i)]; ++j)
         if ((p[i] - p[j]).Modulo() < TOLL_FUSIONE_PUNTI) tieni[static_cast<size_t>(i)] = 0;
