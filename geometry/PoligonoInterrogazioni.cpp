@@ -294,12 +294,14 @@ int cPoligono::CoordinateDistinte(double* xs, double* ys, int* nx, int* ny, cons
     if (xs) xs[(*nx)++] = p.x;
     if (ys) ys[(*ny)++] = p.y;
   }
+  // NaN (corrupt data) sorts last instead of breaking the ordering.
+  const auto minore = [](double a, double b) { return a < b || (std::isnan(b) && !std::isnan(a)); };
   if (xs) {
-    std::sort(xs, xs + *nx);
+    std::sort(xs, xs + *nx, minore);
     *nx = EliminaValoriDoppi(xs, *nx, TOLL_INCROCI);
   }
   if (ys) {
-    std::sort(ys, ys + *ny);
+    std::sort(ys, ys + *ny, minore);
     *ny = EliminaValoriDoppi(ys, *ny, TOLL_INCROCI);
   }
   return quanti;
