@@ -93,13 +93,13 @@ std::string FormattaTestoErrore(const std::string& formato, const int32_t* argom
   return out;
 }
 
-std::string TestoErrore(const ERRORE_CALCOLO& e, int32_t* colore) {
+std::string TestoErrore(const ERRORE_CALCOLO& e, TColor* colore) {
   const std::string* voce = VoceTestiErrore(e.Codice);
   if (!voce) {
-    if (colore) *colore = COLORE_NERO;
+    if (colore) *colore = clBlack;
     return TESTO_ERRORE_SCONOSCIUTO;
   }
-  if (colore) *colore = (e.Tipo == 2 || e.Tipo == 3) ? COLORE_ROSSO : COLORE_NERO;
+  if (colore) *colore = (e.Tipo == 2 || e.Tipo == 3) ? clRed : clBlack;
   bool conArgomenti = false;
   for (int32_t a : e.Argomenti) conArgomenti |= a != ARGOMENTO_ASSENTE;
   std::string testo = conArgomenti ? FormattaTestoErrore(*voce, e.Argomenti, 4) : *voce;
@@ -107,14 +107,14 @@ std::string TestoErrore(const ERRORE_CALCOLO& e, int32_t* colore) {
   return testo;
 }
 
-std::string TestoErrore(const cErrore& e, int32_t* colore) {
+std::string TestoErrore(const cErrore& e, TColor* colore) {
   if (colore) {
     switch (e.Tipo) {
       case 2:
-      case 3: *colore = COLORE_ROSSO; break;
-      case 4: *colore = COLORE_BLU; break;
-      case 5: *colore = COLORE_MARRONE; break;
-      default: *colore = COLORE_NERO; break;
+      case 3: *colore = clRed; break;
+      case 4: *colore = clBlue; break;
+      case 5: *colore = clMaroon; break;
+      default: *colore = clBlack; break;
     }
   }
   if (e.Codice == 0) return "---";

@@ -8,15 +8,10 @@
 #include <vector>
 
 #include "geometry/Lista.h"
+#include "platform/CanvasTipi.h"
 
 class ScrittoreBinario;
 class LettoreBinario;
-
-// Colours as the stored records and the window use them: 0x00BBGGRR.
-constexpr int32_t COLORE_NERO = 0;
-constexpr int32_t COLORE_ROSSO = 0x0000FF;
-constexpr int32_t COLORE_BLU = 0xFF0000;
-constexpr int32_t COLORE_MARRONE = 0x000080;
 
 // Shown for a code the message table does not hold.
 inline constexpr const char* TESTO_ERRORE_SCONOSCIUTO = "Errore sconosciuto";
@@ -65,12 +60,14 @@ void SvuotaErrori();
 // arguments in order, as many as the format asks (the record always holds four;
 // the absent ones read -1). Any other conversion stays as written: the text is
 // never handed to printf. At most MAX_TESTO_ERRORE bytes.
-// A code outside the table reads TESTO_ERRORE_SCONOSCIUTO in black.
-std::string TestoErrore(const ERRORE_CALCOLO& e, int32_t* colore = nullptr);
+// A code outside the table reads TESTO_ERRORE_SCONOSCIUTO in black. Red for
+// types 2 and 3, black otherwise.
+std::string TestoErrore(const ERRORE_CALCOLO& e, TColor* colore = nullptr);
 
 // Text of a richer entry: the table's text unformatted, then the 1-based
 // element numbers and the 1-based combination numbers. Code 0 reads "---".
-std::string TestoErrore(const cErrore& e, int32_t* colore = nullptr);
+// Types 2 and 3 red, 4 blue, 5 maroon, others black.
+std::string TestoErrore(const cErrore& e, TColor* colore = nullptr);
 
 // `formato` with its %d/%i conversions filled in order from the n `argomenti`;
 // "%%" reads "%"; a conversion beyond the n arguments, or of another kind, stays as written.

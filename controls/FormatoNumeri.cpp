@@ -33,12 +33,12 @@ std::string ConSeparatore(std::string s) {
 }  // namespace
 
 char SeparatoreDecimale() {
-  if (separatoreImpostato) return separatoreImpostato;
-  // The process's locale, not the C locale a LocaleC guard may have lent this thread.
-  const locale_t precedente = uselocale(LC_GLOBAL_LOCALE);
+  char c = '.';
+  const locale_t delThread = uselocale(static_cast<locale_t>(nullptr));
+  if (delThread == LC_GLOBAL_LOCALE && separatoreImpostato) return separatoreImpostato;
+  // localeconv() reads the thread's locale when it has one, else the process's.
   const lconv* lc = std::localeconv();
-  const char c = (lc && lc->decimal_point) ? lc->decimal_point[0] : '.';
-  uselocale(precedente);
+  if (lc && lc->decimal_point) c = lc->decimal_point[0];
   return c == ',' ? ',' : '.';
 }
 

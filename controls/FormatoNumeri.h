@@ -4,9 +4,10 @@
 // DXF and the report never do (they use geometry/LocaleC.h and a point).
 #include <string>
 
-// The decimal separator shown and typed, '.' or ','. The one given to
-// ImpostaSeparatoreDecimale when there is one, else the separator of the
-// process's locale (the C library's, whatever locale a thread has borrowed).
+// The decimal separator shown and typed, '.' or ','. While the calling thread
+// holds a LocaleC (a file or the report is being written) it is that locale's
+// point, so text made here for a file never depends on the user. Otherwise the
+// one given to ImpostaSeparatoreDecimale, else the process locale's.
 char SeparatoreDecimale();
 // The Qt layer passes the user's separator once at start-up; 0 goes back to the
 // C library's locale. Anything but '.' or ',' counts as 0.

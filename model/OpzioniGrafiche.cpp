@@ -50,20 +50,20 @@ void CampiGrafiche(R& o, V& v) {
 
 template <class R, class V>
 void CampiFontLogico(R& f, V& v) {
-  v(f.altezza);
-  v(f.larghezza);
-  v(f.inclinazione);
-  v(f.orientamento);
-  v(f.peso);
-  v(f.corsivo);
-  v(f.sottolineato);
-  v(f.barrato);
-  v(f.insiemeCaratteri);
-  v(f.precisioneUscita);
-  v(f.precisioneTaglio);
-  v(f.qualita);
-  v(f.passoEFamiglia);
-  v(f.nome);
+  v(f.lfHeight);
+  v(f.lfWidth);
+  v(f.lfEscapement);
+  v(f.lfOrientation);
+  v(f.lfWeight);
+  v(f.lfItalic);
+  v(f.lfUnderline);
+  v(f.lfStrikeOut);
+  v(f.lfCharSet);
+  v(f.lfOutPrecision);
+  v(f.lfClipPrecision);
+  v(f.lfQuality);
+  v(f.lfPitchAndFamily);
+  v(f.lfFaceName);
 }
 
 template <class R, class V>

@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/CanvasTipi.h"
+
 class ScrittoreBinario;
 class LettoreBinario;
 
@@ -64,34 +66,13 @@ struct OPZIONI_GRAFICHE {
   bool Leggi(LettoreBinario& r);
 };
 
-// The window system's logical font as the project file keeps it (60 bytes);
-// a height of 0 marks a font not yet chosen.
-struct FONT_LOGICO {
-  static constexpr size_t Dimensione = 60;
-  static constexpr size_t LunghezzaNome = 32;
-
-  int32_t altezza = 0;
-  int32_t larghezza = 0;
-  int32_t inclinazione = 0;  // escapement, tenths of a degree
-  int32_t orientamento = 0;
-  int32_t peso = 0;
-  uint8_t corsivo = 0;
-  uint8_t sottolineato = 0;
-  uint8_t barrato = 0;
-  uint8_t insiemeCaratteri = 0;
-  uint8_t precisioneUscita = 0;
-  uint8_t precisioneTaglio = 0;
-  uint8_t qualita = 0;
-  uint8_t passoEFamiglia = 0;
-  char nome[LunghezzaNome] = {};
-};
-
 // The fonts of one view of the drawings (128 bytes).
+// A logical font whose height is 0 is one not yet chosen.
 struct FONT_VISTA {
-  FONT_LOGICO testo;
-  FONT_LOGICO quote;
-  int32_t coloreTesto = 0;
-  int32_t coloreQuote = 0;
+  LOGFONT testo;
+  LOGFONT quote;
+  TColor coloreTesto = 0;
+  TColor coloreQuote = 0;
 };
 
 struct FONT_DISEGNO {

@@ -1,26 +1,29 @@
 #pragma once
 // A font described by value, as the grid's font setters and the error window
-// pass it. An empty face name stands for "the grid's own font".
+// pass it. An empty face name stands for "the grid's own font". Colours are
+// the program's TColor (0x00BBGGRR) everywhere in the grid's interface.
 #include <QColor>
 #include <QFont>
 #include <QString>
 
-// Style flags, or-ed together.
-enum TFontStyle : int {
-  fsBold = 1,
-  fsItalic = 2,
-  fsUnderline = 4,
-  fsStrikeOut = 8,
-};
+#include "platform/CanvasTipi.h"
+
+// No colour: a column's font colour that does not override its text colour.
+constexpr TColor clNone = 0x1FFFFFFF;
+
+// One style flag of TFontStyles (fsBold, fsItalic, fsUnderline, fsStrikeOut).
+using TFontStyle = TFontStyles;
+
+inline QColor ColoreQt(TColor c) { return QColor(RossoDi(c), VerdeDi(c), BluDi(c)); }
 
 struct cCarFont {
   QString Nome;
   int Dimensione = 0;  // points
-  QColor Colore = Qt::black;
-  int Stile = 0;  // TFontStyle flags
+  TColor Colore = clBlack;
+  TFontStyles Stile = 0;
 
   cCarFont() = default;
-  cCarFont(const QString& nome, int dimensione, const QColor& colore, int stile)
+  cCarFont(const QString& nome, int dimensione, TColor colore, TFontStyles stile)
       : Nome(nome), Dimensione(dimensione), Colore(colore), Stile(stile) {}
 
   bool Vuoto() const { return Nome.isEmpty(); }

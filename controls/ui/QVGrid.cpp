@@ -155,7 +155,7 @@ void QVGrid::SetVarCol(int c, int tipoDato, int unita, int ndec, int formato) {
 }
 
 void QVGrid::SetVarCol(int c, const QString& intestazione, int tipo, int larghezza, bool abilitata,
-                       int allineamento, const QColor& testo, const QColor& sfondo) {
+                       int allineamento, TColor testo, TColor sfondo) {
   if (!Definisci(c)) return;
   TQVGridColumn& col = colonne_[c];
   col.Intestazione = intestazione;
@@ -245,14 +245,14 @@ void QVGrid::SetColMessage(int c, int bits, int alPrincipale) {
   colonne_[c].AlPrincipale = alPrincipale != 0;
 }
 
-void QVGrid::SetColor(int c, const QColor& sfondo, const QColor& testo) {
+void QVGrid::SetColor(int c, TColor sfondo, TColor testo) {
   if (!Valida(c)) return;
   colonne_[c].Sfondo = sfondo;
   colonne_[c].ColoreTesto = testo;
   Ridisegna();
 }
 
-void QVGrid::SetColor(const QColor* sfondo, const QColor* testo) {
+void QVGrid::SetColor(int, const TColor* sfondo, const TColor* testo) {
   for (int c = 1; c <= colonne_.Numero(); ++c) {
     if (sfondo) colonne_[c].Sfondo = *sfondo;
     if (testo) colonne_[c].ColoreTesto = *testo;
@@ -260,15 +260,15 @@ void QVGrid::SetColor(const QColor* sfondo, const QColor* testo) {
   Ridisegna();
 }
 
-void QVGrid::GetColor(int c, QColor& sfondo, QColor& testo) const {
+void QVGrid::GetColor(int c, TColor& sfondo, TColor& testo) const {
   if (!Valida(c)) return;
   sfondo = colonne_[c].Sfondo;
   testo = colonne_[c].ColoreTesto;
 }
 
-void QVGrid::SetColorGrid(const QColor& sfondo) { SetColor(&sfondo, nullptr); }
+void QVGrid::SetColorGrid(TColor sfondo) { SetColor(0, &sfondo, nullptr); }
 
-void QVGrid::SetColorFont(int c, const QColor& colore) {
+void QVGrid::SetColorFont(int c, TColor colore) {
   if (!Valida(c)) return;
   colonne_[c].ColoreFont = colore;
   Ridisegna();
@@ -299,8 +299,8 @@ void QVGrid::SetTxtFont(const cCarFont& f, int c) {
   Ridisegna();
 }
 
-void QVGrid::SetFont(const QString& nome, int dimIntestazione, int dimTesto, const QColor& coloreIntestazione,
-                     const QColor& coloreTesto) {
+void QVGrid::SetFont(const QString& nome, int dimIntestazione, int dimTesto, TColor coloreIntestazione,
+                     TColor coloreTesto) {
   SetHeaderFont(cCarFont(nome, dimIntestazione, coloreIntestazione, fsBold), -1);
   SetTxtFont(cCarFont(nome, dimTesto, coloreTesto, 0), -1);
 }
@@ -377,7 +377,7 @@ void QVGrid::RefreshData() {
   Ridisegna();
 }
 
-void QVGrid::SetDataCol(int c, const QVariant& valore, QVariant& out, const QColor* colore) {
+void QVGrid::SetDataCol(int c, const QVariant& valore, QVariant& out, const TColor* colore) {
   out = valore;
   if (!Valida(c)) return;
   if (colore)

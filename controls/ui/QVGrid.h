@@ -70,7 +70,7 @@ public:
   // Limits -1e20 and 1e20; `formato` FORMATO_FISSO or FORMATO_ESPONENZIALE.
   void SetVarCol(int c, int tipoDato, int unita, int ndec, int formato);
   void SetVarCol(int c, const QString& intestazione, int tipo, int larghezza, bool abilitata, int allineamento,
-                 const QColor& testo, const QColor& sfondo);
+                 TColor testo, TColor sfondo);
 
   // The configuration calls below ignore a column number outside 1..ColCount() - 1.
   // Factor of the unit; the decimals become those that keep ndec's resolution.
@@ -88,19 +88,19 @@ public:
   void SetColTextAlign(int c, int allineamento);
   // Change bits (tpm) sent after an edit of the column, to the main window or to the form.
   void SetColMessage(int c, int bits, int alPrincipale);
-  void SetColor(int c, const QColor& sfondo, const QColor& testo);
-  // Either colour, when given, for every column.
-  void SetColor(const QColor* sfondo, const QColor* testo);
-  void GetColor(int c, QColor& sfondo, QColor& testo) const;
-  void SetColorGrid(const QColor& sfondo);
-  void SetColorFont(int c, const QColor& colore);  // invalid colour: none
+  void SetColor(int c, TColor sfondo, TColor testo);
+  // Either colour, when given, for every column (c is not used).
+  void SetColor(int c, const TColor* sfondo, const TColor* testo);
+  void GetColor(int c, TColor& sfondo, TColor& testo) const;
+  void SetColorGrid(TColor sfondo);
+  void SetColorFont(int c, TColor colore);  // clNone: none
   void SetStyleFont(int c, int attiva, TFontStyle stile);
   // c = -1: every column.
   void SetHeaderFont(const cCarFont& f, int c);
   void SetTxtFont(const cCarFont& f, int c);
   // Bold headers and regular cells of every column.
-  void SetFont(const QString& nome, int dimIntestazione, int dimTesto, const QColor& coloreIntestazione,
-               const QColor& coloreTesto);
+  void SetFont(const QString& nome, int dimIntestazione, int dimTesto, TColor coloreIntestazione,
+               TColor coloreTesto);
   void SetWidthCol(int c, int larghezza);  // -1 hides the column
   void SetWidthCol0(int larghezza);
   void SetVisibleCol(int visibile, int c, int larghezzaNascosta);
@@ -116,7 +116,7 @@ public:
   void SetRowHeading(int r) { rigaIntestazione_ = r; }
   // For OnCellLoaded handlers: out = value; the cell is drawn on `colore`
   // (null: the column background).
-  void SetDataCol(int c, const QVariant& valore, QVariant& out, const QColor* colore = nullptr);
+  void SetDataCol(int c, const QVariant& valore, QVariant& out, const TColor* colore = nullptr);
   // For OnEndCellEdit handlers: the value of the last finished edit, by the
   // column's data type. A float column writes nothing; a type that does not
   // match the destination writes nothing either.

@@ -2,7 +2,6 @@
 // Column records of the bound grid: how each data column shows, converts,
 // limits and draws the values the form hands it. Values are in internal units;
 // `Fattore` is the number of internal units in one display unit.
-#include <QColor>
 #include <QString>
 
 #include <memory>
@@ -47,10 +46,10 @@ struct TQVGridColumn {
   int Larghezza = 0;  // last set through SetWidthCol
   bool Abilitata = true;
   bool SuggerimentoVisibile = false;
-  QColor ColoreTesto = Qt::black;      // used when the column has no text font
-  QColor Sfondo = Qt::white;
-  QColor ColoreFont;                   // invalid: none; else overrides the text colour
-  std::optional<QColor> ColoreCella;   // background of the cell being drawn (SetDataCol)
+  TColor ColoreTesto = clBlack;        // used when the column has no text font
+  TColor Sfondo = clWhite;
+  TColor ColoreFont = clNone;          // overrides the text colour unless clNone
+  std::optional<TColor> ColoreCella;   // background of the cell being drawn (SetDataCol)
   cCarFont FontIntestazione;           // empty face name: the grid's font
   cCarFont FontTesto;                  // empty face name: the grid's font
   int AllineamentoTesto = ALLINEA_SINISTRA;

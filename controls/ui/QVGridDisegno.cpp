@@ -134,17 +134,17 @@ void QVGrid::DrawCellContent(QPainter& p, int col, int /*row*/, const QRect& r, 
   if (!Valida(col)) return;
   const TQVGridColumn& c = colonne_[col];
   if (!c.Visibile) return;
-  p.fillRect(r, c.ColoreCella.value_or(c.Sfondo));
+  p.fillRect(r, ColoreQt(c.ColoreCella.value_or(c.Sfondo)));
   if (!v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty())) return;
-  QColor colore = c.ColoreTesto;
+  TColor colore = c.ColoreTesto;
   if (!c.FontTesto.Vuoto()) {
     p.setFont(c.FontTesto.Font());
     colore = c.FontTesto.Colore;
   } else {
     p.setFont(font());
   }
-  if (c.ColoreFont.isValid()) colore = c.ColoreFont;
-  p.setPen(colore);
+  if (c.ColoreFont != clNone) colore = c.ColoreFont;
+  p.setPen(ColoreQt(colore));
   const QFontMetrics fm(p.font());
   const int y = r.top() + (r.height() - fm.height()) / 2;
   const int destra = r.left() + r.width();
@@ -179,11 +179,11 @@ void QVGrid::DrawHeader(QPainter& p, int col, const QRect& r) {
   int punti = font().pointSize();
   if (!c.FontIntestazione.Vuoto()) {
     p.setFont(c.FontIntestazione.Font());
-    p.setPen(c.FontIntestazione.Colore);
+    p.setPen(ColoreQt(c.FontIntestazione.Colore));
     punti = c.FontIntestazione.Dimensione;
   } else {
     p.setFont(font());
-    p.setPen(c.ColoreTesto);
+    p.setPen(ColoreQt(c.ColoreTesto));
   }
   p.save();
   p.setClipRect(r);

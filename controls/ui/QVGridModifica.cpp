@@ -398,6 +398,8 @@ void QVGrid::Commuta(int col, int row) {
 
 void QVGrid::PremiBottone(int col, int row) {
   if (!OnButtonClick) return;
+  // The handler starts from this cell's value, whichever cell was asked last.
+  SetFValue(col, row);
   QVariant v = valorePrima_;
   OnButtonClick(this, col, row, v);
   valoreCorrente_ = v;
@@ -460,8 +462,9 @@ void QVGrid::ApriLista(int col, int row) {
 }
 
 void QVGrid::VoceMenuScelta(int indice) {
-  if (OnEndCellEdit) OnEndCellEdit(this, colMenu_, rigaMenu_, QString::number(indice));
+  // Set first: the form's handler reads it through GetDataCol.
   valoreCorrente_ = indice;
+  if (OnEndCellEdit) OnEndCellEdit(this, colMenu_, rigaMenu_, QString::number(indice));
   if (indice != valorePrima_.toInt()) GridSendMessage(colMenu_);
   statoEdit_ = 0;
   InvalidateCell(colMenu_, rigaMenu_);
@@ -478,8 +481,9 @@ void QVGrid::ComboChiuso() {
 }
 
 void QVGrid::ComboScelto(int indice) {
-  if (OnEndCellEdit) OnEndCellEdit(this, colCorrente_, rigaCorrente_, QString::number(indice));
+  // Set first: the form's handler reads it through GetDataCol.
   valoreCorrente_ = indice;
+  if (OnEndCellEdit) OnEndCellEdit(this, colCorrente_, rigaCorrente_, QString::number(indice));
   if (indice != valorePrima_.toInt()) GridSendMessage(colCorrente_);
   statoEdit_ = 0;
   InvalidateCell(colCorrente_, rigaCorrente_);

@@ -25,27 +25,27 @@ TEST(ErroriCalcolo, TestoEColoreDelRecord) {
     const char* nome;
     ERRORE_CALCOLO e;
     const char* testo;
-    int32_t colore;
+    TColor colore;
   };
   const Caso casi[] = {
-      {"codice basso, tipo rosso", Errore(1000, 2, 5), "Errore sconosciuto", COLORE_NERO},
-      {"oltre la tabella", Errore(1190, 3, 5), "Errore sconosciuto", COLORE_NERO},
-      {"codice enorme", Errore(0x7FFFFFFF, 2), "Errore sconosciuto", COLORE_NERO},
-      {"un argomento", Errore(1101, 2, 5), "Verifica scorrimento non soddisfatta [comb 5]", COLORE_ROSSO},
+      {"codice basso, tipo rosso", Errore(1000, 2, 5), "Errore sconosciuto", clBlack},
+      {"oltre la tabella", Errore(1190, 3, 5), "Errore sconosciuto", clBlack},
+      {"codice enorme", Errore(0x7FFFFFFF, 2), "Errore sconosciuto", clBlack},
+      {"un argomento", Errore(1101, 2, 5), "Verifica scorrimento non soddisfatta [comb 5]", clRed},
       {"due argomenti nell'ordine", Errore(1108, 3, 3, 2),
-       "Lunghezza risvolto orizzontale insufficiente per il risvolto 3 - [comb 2]", COLORE_ROSSO},
+       "Lunghezza risvolto orizzontale insufficiente per il risvolto 3 - [comb 2]", clRed},
       {"argomenti in eccesso ignorati", Errore(1101, 1, 5, -1, 7),
-       "Verifica scorrimento non soddisfatta [comb 5]", COLORE_NERO},
+       "Verifica scorrimento non soddisfatta [comb 5]", clBlack},
       {"argomenti tutti assenti: testo com'è", Errore(1102, 4),
-       "Verifica ribaltamento non soddisfatta [comb. %d]", COLORE_NERO},
+       "Verifica ribaltamento non soddisfatta [comb. %d]", clBlack},
       // The format asks two, the record names one: the second reads its stored value.
       {"formato che chiede più argomenti", Errore(1109, 2, 4),
-       "Verifica a trazione non soddisfatta per il rinforzo 4 - [comb -1]", COLORE_ROSSO},
-      {"voce vuota", Errore(1150, 2, 1, 2), "", COLORE_ROSSO},
-      {"uno spazio", Errore(1100, 0), " ", COLORE_NERO},
+       "Verifica a trazione non soddisfatta per il rinforzo 4 - [comb -1]", clRed},
+      {"voce vuota", Errore(1150, 2, 1, 2), "", clRed},
+      {"uno spazio", Errore(1100, 0), " ", clBlack},
   };
   for (const Caso& c : casi) {
-    int32_t colore = -7;
+    TColor colore = -7;
     EXPECT_EQ(TestoErrore(c.e, &colore), c.testo) << c.nome;
     EXPECT_EQ(colore, c.colore) << c.nome;
   }
@@ -87,16 +87,16 @@ TEST(ErroriCalcolo, TestoDellaVoceRicca) {
     int codice, tipo;
     std::vector<int> elementi, combinazioni;
     std::string testo;
-    int32_t colore;
+    TColor colore;
   };
   const std::string scorr = "Verifica scorrimento non soddisfatta [comb %d]";
   const Caso casi[] = {
-      {"nessun codice", 0, 2, {1}, {1}, "---", COLORE_ROSSO},
-      {"una combinazione", 1101, 4, {0, 2}, {3}, scorr + "1  3  -- " + " Combinazione n° 4", COLORE_BLU},
+      {"nessun codice", 0, 2, {1}, {1}, "---", clRed},
+      {"una combinazione", 1101, 4, {0, 2}, {3}, scorr + "1  3  -- " + " Combinazione n° 4", clBlue},
       {"più combinazioni", 1105, 5, {}, {0, 1}, "Carico ultimo non valutabile--  Combinazioni n° 1  2  ",
-       COLORE_MARRONE},
-      {"solo elementi", 1112, 3, {4}, {}, "Possibile cuneo spinta errato5  ", COLORE_ROSSO},
-      {"fuori tabella", 1300, 1, {0}, {}, "Errore sconosciuto1  ", COLORE_NERO},
+       clMaroon},
+      {"solo elementi", 1112, 3, {4}, {}, "Possibile cuneo spinta errato5  ", clRed},
+      {"fuori tabella", 1300, 1, {0}, {}, "Errore sconosciuto1  ", clBlack},
   };
   for (const Caso& c : casi) {
     cErrore e;
@@ -104,7 +104,7 @@ TEST(ErroriCalcolo, TestoDellaVoceRicca) {
     e.Tipo = c.tipo;
     for (int x : c.elementi) e.Elementi.Aggiungi(x);
     for (int x : c.combinazioni) e.Combinazioni.Aggiungi(x);
-    int32_t colore = -7;
+    TColor colore = -7;
     EXPECT_EQ(TestoErrore(e, &colore), c.testo) << c.nome;
     EXPECT_EQ(colore, c.colore) << c.nome;
   }

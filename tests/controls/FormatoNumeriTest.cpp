@@ -103,20 +103,26 @@ TEST_F(FormatoNumeri, LetturaDiInteri) {
   }
 }
 
-// What is shown follows the user's locale even while a file is being written
-// under the C locale on the same thread.
-TEST_F(FormatoNumeri, SeparatoreDalLocaleDelProcesso) {
+// What is shown follows the user's locale; text made while a file is being
+// written under a LocaleC guard has a point whatever the user chose.
+TEST_F(FormatoNumeri, SeparatoreDelUtenteMaiNeiFile) {
   ImpostaSeparatoreDecimale(0);
   if (!std::setlocale(LC_ALL, "it_IT.UTF-8")) GTEST_SKIP() << "no it_IT.UTF-8 locale";
   EXPECT_EQ(SeparatoreDecimale(), ',');
+  EXPECT_EQ(FormatoFisso(2.5, 1), "2,5");
+  ImpostaSeparatoreDecimale(',');
   {
     LocaleC c;
-    EXPECT_EQ(SeparatoreDecimale(), ',');
-    EXPECT_EQ(FormatoFisso(2.5, 1), "2,5");
+    EXPECT_EQ(SeparatoreDecimale(), '.');
+    EXPECT_EQ(FormatoFisso(2.5, 1), "2.5");
+    double v = 0;
+    EXPECT_TRUE(LeggiReale("3.5", &v));
+    EXPECT_EQ(v, 3.5);
   }
-  ImpostaSeparatoreDecimale('.');
-  EXPECT_EQ(SeparatoreDecimale(), '.');
+  EXPECT_EQ(SeparatoreDecimale(), ',');
   std::setlocale(LC_ALL, "C");
   ImpostaSeparatoreDecimale(0);
   EXPECT_EQ(SeparatoreDecimale(), '.');
+  ImpostaSeparatoreDecimale(',');
+  EXPECT_EQ(SeparatoreDecimale(), ',');  // as the Qt layer says, whatever the C library's
 }

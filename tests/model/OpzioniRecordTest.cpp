@@ -158,13 +158,13 @@ TEST(FontDisegno, TracciatoDelleVenti) {
   EXPECT_EQ(zero, std::vector<uint8_t>(FONT_DISEGNO::Dimensione, 0));
 
   FONT_VISTA& v = d.viste[19];
-  v.testo.altezza = -13;
-  v.testo.peso = 700;
-  v.testo.corsivo = 1;
-  v.testo.passoEFamiglia = 2;
-  std::strcpy(v.testo.nome, "Times New Roman");
-  v.quote.inclinazione = 900;
-  v.quote.insiemeCaratteri = 0xEE;
+  v.testo.lfHeight = -13;
+  v.testo.lfWeight = 700;
+  v.testo.lfItalic = 1;
+  v.testo.lfPitchAndFamily = 2;
+  std::strcpy(v.testo.lfFaceName, "Times New Roman");
+  v.quote.lfEscapement = 900;
+  v.quote.lfCharSet = 0xEE;
   v.coloreTesto = 0x0000FF;
   v.coloreQuote = 0x808080;
   d.riservati[7] = 9;
@@ -197,7 +197,7 @@ TEST(FontDisegno, NomeSenzaTerminatoreTagliatoAlCampo) {
   FONT_DISEGNO d;
   LettoreBinario r(img);
   ASSERT_TRUE(d.Leggi(r));
-  EXPECT_EQ(std::string(d.viste[0].testo.nome), std::string(31, 'A'));
+  EXPECT_EQ(std::string(d.viste[0].testo.lfFaceName), std::string(31, 'A'));
 }
 
 TEST(DatiColata, TracciatoEValoriIniziali) {

@@ -106,7 +106,7 @@ TEST(QVGridColonne, RefreshDataDopoLaCancellazioneDellUltimaRiga) {
 }
 
 TEST(QVGridColonne, GetDataColPerTipoDiDato) {
-  ModuloProva m(1, 4);
+  ModuloGriglia m(1, 4);
   QVGrid& g = *m.griglia;
   g.SetVarCol(1, DATO_FLOAT, UDIM, 2, 0, 10);
   g.SetVarCol(2, DATO_CHARP, UDIM, 0, 0, 0);
@@ -142,15 +142,15 @@ TEST(QVGridColonne, GetDataColPerTipoDiDato) {
 TEST(QVGridColonne, SetFontPerOgniColonna) {
   QVGrid g;
   for (int c = 1; c <= 3; ++c) g.SetVarCol(c, DATO_DOUBLE, UDIM, 2, 0, 10);
-  g.SetFont("Arial", 9, 8, QColor(Qt::darkBlue), QColor(Qt::black));
+  g.SetFont("Arial", 9, 8, clNavy, clBlack);
   for (int c = 1; c <= 3; ++c) {
     const TQVGridColumn& col = *g.Colonna(c);
     EXPECT_EQ(col.FontIntestazione.Nome, "Arial");
     EXPECT_EQ(col.FontIntestazione.Dimensione, 9);
-    EXPECT_EQ(col.FontIntestazione.Colore, QColor(Qt::darkBlue));
+    EXPECT_EQ(col.FontIntestazione.Colore, clNavy);
     EXPECT_EQ(col.FontIntestazione.Stile, fsBold);
     EXPECT_EQ(col.FontTesto.Dimensione, 8);
-    EXPECT_EQ(col.FontTesto.Colore, QColor(Qt::black));
+    EXPECT_EQ(col.FontTesto.Colore, clBlack);
     EXPECT_EQ(col.FontTesto.Stile, 0);
   }
   g.SetStyleFont(2, 1, fsItalic);

@@ -16,9 +16,9 @@
 
 #include "controls/ui/QVGrid.h"
 
-class ModuloProva {
+class ModuloGriglia {
 public:
-  ModuloProva(int righe, int colonne) : dati(static_cast<size_t>(righe), std::vector<QVariant>(colonne)) {
+  ModuloGriglia(int righe, int colonne) : dati(static_cast<size_t>(righe), std::vector<QVariant>(colonne)) {
     finestra = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(finestra.get());
     griglia = new QVGrid(finestra.get());
@@ -33,9 +33,7 @@ public:
       fine.push_back({c, r, testo});
       QVariant& cella = dati[r - 1][c - 1];
       const TQVGridColumn* col = g->Colonna(c);
-      if (col->Tipo != COL_EDIT) {
-        cella = g->ValoreCorrente();
-      } else if (col->TipoDato == DATO_DOUBLE) {
+      if (col->TipoDato == DATO_DOUBLE) {
         double x = cella.toDouble();
         g->GetDataCol(c, &x);
         cella = x;

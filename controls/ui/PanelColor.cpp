@@ -1,0 +1,28 @@
+#include "controls/ui/PanelColor.h"
+
+#include <QColor>
+#include <QColorDialog>
+
+QColor ColoreQt(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+int ColoreWindows(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+
+bool ScegliColore(int* colore, QWidget* parent) {
+  const QColor scelto = QColorDialog::getColor(ColoreQt(*colore), parent);
+  if (!scelto.isValid()) return false;
+  *colore = ColoreWindows(scelto);
+  return true;
+}
+
+TPanelColor::TPanelColor(QWidget* parent) : QFrame(parent) {
+  setFrameStyle(QFrame::Panel | QFrame::Raised);
+  setAutoFillBackground(true);
+  colore_ = ColoreWindows(palette().color(QPalette::Window));
+}
+
+void TPanelColor::SetColore(int coloreWindows) {
+  colore_ = coloreWindows;
+  QPalette p = palette();
+  p.setColor(QPalette::Window, ColoreQt(coloreWindows));
+  setPalette(p);
+}
