@@ -28,6 +28,9 @@ class LettoreBinario;
 class TQVRect;
 class cSegmento;
 class LPointR;
+class QV_Dxf;
+struct TPen;
+struct TBrush;
 
 // Distance from vertex 0 below which an offered vertex closes the polygon.
 inline constexpr double TOLL_CHIUSURA = 1e-6;
@@ -225,6 +228,17 @@ public:
   void SmussaVertici(double d, int soloConcavi, int k);
   // A copy without corner treatment, treated as tipoAngoli and raggioAngoli say.
   cPoligono ContornoEffettivo() const;
+
+  // --- Drawing ---
+  // The filled polygon, origine + vertex·scala in the context's logical
+  // units (the treated outline when there is a corner treatment). A given pen
+  // or brush becomes the context's; the pen is red when highlighted and is
+  // put back afterwards (the brush is not).
+  void Disegna(QV_Dxf* dc, double scala, const PointR& origine, const TPen* penna = nullptr,
+               const TBrush* pennello = nullptr) const;
+  // The outline as an open line through vertex·scala, without the closing
+  // edge; nothing below 2 vertices.
+  void DisegnaLinea(QV_Dxf* dc, double scala) const;
 
   // --- Storage ---
   // Binary form: int32 n, n points, int16 tipoAngoli, int16 soloConcavi,

@@ -52,6 +52,9 @@ public:
   // The frame on a canvas, at the scale (logical units per unit): a canvas
   // rectangle of the rounded bounds, or the polygon of the turned corners.
   void Disegna(TCanvas* canvas, double scala) const;
+  // The same through the drawing context (also into DXF); with
+  // `pennelloVuoto` only the frame is drawn, the brush kept as it was.
+  void Disegna(QV_Dxf* dc, double scala, int pennelloVuoto) const;
 
   // The 72-byte image, field by field.
   void Scrivi(ScrittoreBinario& w) const;
