@@ -7,7 +7,8 @@
 // A region is convex when every vertex lies on the left of, or on, the line of
 // every edge that is not degenerate: convex and counter-clockwise. Such a
 // region is tested edge by edge; any other by the crossings of a chord drawn
-// through the point.
+// through the point. A region keeps scratch space between tests: one region
+// serves one thread.
 #include <memory>
 #include <vector>
 
