@@ -7,6 +7,7 @@
 #include "geometry/Numerica.h"
 #include "geometry/OperazioniPoligoniLavoro.h"
 #include "geometry/PoligonoInterno.h"
+#include "geometry/PolilineaRegione.h"
 #include "geometry/RegioneR.h"
 
 using poligono_interno::Contorno;
@@ -126,6 +127,19 @@ std::vector<cPoligono> DifferenzaPoligoni(const cPoligono& a, const cPoligono& b
   }
   Ripulisci(pezzi.Tutti(), nullptr, nullptr);
   return std::move(pezzi.Tutti());
+}
+
+int CercaInizioDifferenza(const cPoligono& a, const cPoligono& b, const cRegione& trovati, int* quale) {
+  for (int passo = 0; passo < 2; ++passo) {
+    const cPoligono& x = passo == 0 ? a : b;
+    const cPoligono& y = passo == 0 ? b : a;
+    *quale = passo;
+    for (int i = 0; i < x.NumeroVertici(); ++i) {
+      if (trovati.CercaVertice(*x[i]) >= 0) continue;
+      if (!y.PuntoInterno(Medio(*x[i], x.VerticeSuccessivo(i)), 1)) return i;
+    }
+  }
+  return -1;
 }
 
 std::vector<cPoligono> IntersezionePoligoni(const cPoligono& a, const cPoligono& b) {

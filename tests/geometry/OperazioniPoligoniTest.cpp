@@ -1,4 +1,5 @@
 #include "geometry/OperazioniPoligoni.h"
+#include "geometry/PolilineaRegione.h"
 
 #include <gtest/gtest.h>
 
@@ -157,4 +158,22 @@ TEST(OperazioniPoligoni, PiuIncrociDiDieciPerVertice) {
   ASSERT_EQ(vuoti.size(), 21u);
   EXPECT_NEAR(AreaTotale(vuoti), 20.0, 1e-12);
   EXPECT_EQ(ListaIntersezionePoligoni(pettine, striscia).Numero(), 20);
+}
+
+TEST(OperazioniPoligoni, InizioDelPezzoDiDifferenza) {
+  // The working outlines of [0,2]² - [1,3]²: the crossings (2, 1) and (1, 2) put in.
+  const cPoligono a = Da({{0, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}});
+  const cPoligono b = Da({{1, 1}, {2, 1}, {3, 1}, {3, 3}, {1, 3}, {1, 2}});
+  cRegione trovati;
+  int quale = -1;
+  EXPECT_EQ(CercaInizioDifferenza(a, b, trovati, &quale), 0);
+  EXPECT_EQ(quale, 0);
+  // With the L found (stored clockwise: the region turns it), A' offers
+  // nothing more; B' starts at (3, 1), whose edge runs outside A'.
+  trovati.Aggiungi(Da({{0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}, {0, 0}}));
+  EXPECT_EQ(CercaInizioDifferenza(a, b, trovati, &quale), 2);
+  EXPECT_EQ(quale, 1);
+  // With both squares' free vertices taken, none.
+  trovati.Aggiungi(Da({{2, 2}, {3, 1}, {3, 3}, {1, 3}, {1, 1}}));
+  EXPECT_EQ(CercaInizioDifferenza(a, b, trovati, &quale), -1);
 }
