@@ -7,6 +7,7 @@
 // corners into `punto1` and `punto2`, which stand first in the stored image.
 // The angle turns the rectangle counter-clockwise about its top-left corner.
 #include <cstddef>
+#include <type_traits>
 
 #include "geometry/PointR.h"
 
@@ -61,3 +62,8 @@ public:
   // False on a short stream; the rectangle then stays as it was.
   bool Leggi(LettoreBinario& r);
 };
+
+// The memory layout is the stored one.
+static_assert(std::is_standard_layout_v<TQVRect> && sizeof(TQVRect) == TQVRect::DIMENSIONE);
+static_assert(offsetof(TQVRect, angolo) == 32 && offsetof(TQVRect, altoSinistra) == 40 &&
+              offsetof(TQVRect, bassoDestra) == 56);
