@@ -13,11 +13,21 @@
 #include "geometry/ListaPol.h"
 #include "geometry/Poligono.h"
 
+class cRegione;
+
 // The parts of A outside B. A copy of A when the outlines do not cross and A
 // does not lie inside B (so a B wholly inside A makes no hole); none when A
 // lies inside B.
 std::vector<cPoligono> DifferenzaPoligoni(const cPoligono& a, const cPoligono& b);
 ListaPol ListaDifferenzaPoligoni(const cPoligono& a, const cPoligono& b);
+
+// The start of the next piece of a difference walk over the working outlines
+// A' and B' (the inputs with the crossings put in), given the pieces found so
+// far: the first vertex of A' (*quale 0), or failing that of B' (*quale 1),
+// that is a vertex of no piece found and whose edge to the next vertex leaves
+// the other outline (its midpoint neither inside nor on it); -1 when none.
+// The difference starts pieces on A' only.
+int CercaInizioDifferenza(const cPoligono& a, const cPoligono& b, const cRegione& trovati, int* quale);
 
 // The parts common to A and B: a copy of the one that lies in the other; none
 // when the outlines meet in fewer than two points.

@@ -7,12 +7,14 @@
 // corners into `punto1` and `punto2`, which stand first in the stored image.
 // The angle turns the rectangle counter-clockwise about its top-left corner.
 #include <cstddef>
+#include <type_traits>
 
 #include "geometry/PointR.h"
 
 class ScrittoreBinario;
 class LettoreBinario;
 class QV_Dxf;
+class TCanvas;
 
 class TQVRect {
 public:
@@ -48,8 +50,20 @@ public:
   bool Contiene(const PointR& p) const;
   bool Contiene(int x, int y) const { return Contiene(CreaPointR(x, y)); }
 
+  // The frame on a canvas, at the scale (logical units per unit): a canvas
+  // rectangle of the rounded bounds, or the polygon of the turned corners.
+  void Disegna(TCanvas* canvas, double scala) const;
+  // The same through the drawing context (also into DXF); with
+  // `pennelloVuoto` only the frame is drawn, the brush kept as it was.
+  void Disegna(QV_Dxf* dc, double scala, int pennelloVuoto) const;
+
   // The 72-byte image, field by field.
   void Scrivi(ScrittoreBinario& w) const;
   // False on a short stream; the rectangle then stays as it was.
   bool Leggi(LettoreBinario& r);
 };
+
+// The memory layout is the stored one.
+static_assert(std::is_standard_layout_v<TQVRect> && sizeof(TQVRect) == TQVRect::DIMENSIONE);
+static_assert(offsetof(TQVRect, angolo) == 32 && offsetof(TQVRect, altoSinistra) == 40 &&
+              offsetof(TQVRect, bassoDestra) == 56);

@@ -1,4 +1,5 @@
 #include "geometry/OperazioniPoligoni.h"
+#include "geometry/PolilineaRegione.h"
 
 #include <gtest/gtest.h>
 
@@ -128,4 +129,51 @@ TEST(OperazioniPoligoni, UnioneDiAdiacenti) {
   EXPECT_EQ(Vertici(UnionePoligoniAdiacenti(p, q)),
             (std::vector<PointR>{{2, 0}, {3, 0}, {3, 2}, {2, 2}, {0, 2}, {0, 0}}));
   EXPECT_TRUE(UnionePoligoniAdiacenti(cPoligono(0, 0, 1, 1), cPoligono(3, 0, 4, 1)).Vuoto());
+}
+
+TEST(OperazioniPoligoni, PiuIncrociDiDieciPerVertice) {
+  // A 4-vertex strip crossed by the 20 teeth of a comb: 80 crossings, twenty
+  // times the vertices of the strip.
+  const cPoligono striscia(0, 0, 40, 1);
+  cPoligono pettine;
+  for (int k = 0; k < 20; ++k) {
+    pettine.AggiungiVertice({2 * k + 0.5, -1}, 1);
+    pettine.AggiungiVertice({2 * k + 1.5, -1}, 1);
+    if (k < 19) {
+      pettine.AggiungiVertice({2 * k + 1.5, 2}, 1);
+      pettine.AggiungiVertice({2 * k + 2.5, 2}, 1);
+    }
+  }
+  pettine.AggiungiVertice({39.5, 3}, 1);
+  pettine.AggiungiVertice({0.5, 3}, 1);
+
+  std::vector<PointR> incroci;
+  EXPECT_EQ(striscia.IntersezioniLati(pettine, &incroci), 80);
+  EXPECT_EQ(incroci.size(), 80u);
+
+  const std::vector<cPoligono> denti = IntersezionePoligoni(striscia, pettine);
+  ASSERT_EQ(denti.size(), 20u);
+  for (const cPoligono& d : denti) EXPECT_NEAR(d.Area(), 1.0, 1e-12);
+  const std::vector<cPoligono> vuoti = DifferenzaPoligoni(striscia, pettine);
+  ASSERT_EQ(vuoti.size(), 21u);
+  EXPECT_NEAR(AreaTotale(vuoti), 20.0, 1e-12);
+  EXPECT_EQ(ListaIntersezionePoligoni(pettine, striscia).Numero(), 20);
+}
+
+TEST(OperazioniPoligoni, InizioDelPezzoDiDifferenza) {
+  // The working outlines of [0,2]² - [1,3]²: the crossings (2, 1) and (1, 2) put in.
+  const cPoligono a = Da({{0, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}});
+  const cPoligono b = Da({{1, 1}, {2, 1}, {3, 1}, {3, 3}, {1, 3}, {1, 2}});
+  cRegione trovati;
+  int quale = -1;
+  EXPECT_EQ(CercaInizioDifferenza(a, b, trovati, &quale), 0);
+  EXPECT_EQ(quale, 0);
+  // With the L found (stored clockwise: the region turns it), A' offers
+  // nothing more; B' starts at (3, 1), whose edge runs outside A'.
+  trovati.Aggiungi(Da({{0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}, {0, 0}}));
+  EXPECT_EQ(CercaInizioDifferenza(a, b, trovati, &quale), 2);
+  EXPECT_EQ(quale, 1);
+  // With both squares' free vertices taken, none.
+  trovati.Aggiungi(Da({{2, 2}, {3, 1}, {3, 3}, {1, 3}, {1, 1}}));
+  EXPECT_EQ(CercaInizioDifferenza(a, b, trovati, &quale), -1);
 }
