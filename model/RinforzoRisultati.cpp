@@ -1,0 +1,138 @@
+#include "model/RinforzoRisultati.h"
+
+#include "geometry/FlussoBinario.h"
+#include "model/Combinazione.h"
+#include "model/TerraArmata.h"
+
+std::vector<std::vector<RisultatiRinforzo>> RisultatiRinforzi;
+std::vector<DiagrammiRinforzo> DiagrammiRinforzi;
+
+namespace {
+
+// Bytes a diagram record takes at least: the int and eight empty polylines.
+constexpr size_t ByteMinimiDiagrammi = 4 + 2 * NUM_CLASSI_COMBINAZIONE * 4;
+
+// Whether count records of `dimensione` bytes each can lie in the bytes left.
+bool Entrano(const LettoreBinario& r, size_t righe, size_t colonne, size_t dimensione) {
+  if (righe == 0 || colonne == 0) return true;
+  const size_t perRiga = r.Rimanenti() / righe;
+  return colonne <= perRiga / dimensione;
+}
+
+}  // namespace
+
+void ScriviRisultatiRinforzo(ScrittoreBinario& w, const RisultatiRinforzo& r) {
+  for (double v : r.valori) w.Double(v);
+  for (int32_t v : r.interi) w.Int(v);
+}
+
+bool LeggiRisultatiRinforzo(LettoreBinario& r, RisultatiRinforzo& dest) {
+  RisultatiRinforzo t;
+  for (double& v : t.valori) v = r.Double();
+  for (int32_t& v : t.interi) v = r.Int();
+  if (!r.Ok()) return false;
+  dest = t;
+  return true;
+}
+
+bool ScriviRisultatiRinforzi(ScrittoreBinario& w, int nRinf, int nComb) {
+  if (nRinf < 0 || nComb < 0 || static_cast<size_t>(nRinf) > RisultatiRinforzi.size()) return false;
+  for (int i = 0; i < nRinf; ++i)
+    if (static_cast<size_t>(nComb) > RisultatiRinforzi[static_cast<size_t>(i)].size()) return false;
+  for (int i = 0; i < nRinf; ++i)
+    for (int c = 0; c < nComb; ++c)
+      ScriviRisultatiRinforzo(w, RisultatiRinforzi[static_cast<size_t>(i)][static_cast<size_t>(c)]);
+  return true;
+}
+
+bool LeggiRisultatiRinforzi(LettoreBinario& r, int nRinf, int nComb) {
+  if (nRinf < 0 || nComb < 0 ||
+      !Entrano(r, static_cast<size_t>(nRinf), static_cast<size_t>(nComb), RisultatiRinforzo::Dimensione)) {
+    r.Fallisci();
+    return false;
+  }
+  std::vector<std::vector<RisultatiRinforzo>> letti(static_cast<size_t>(nRinf),
+                                                    std::vector<RisultatiRinforzo>(static_cast<size_t>(nComb)));
+  for (auto& riga : letti)
+    for (RisultatiRinforzo& v : riga)
+      if (!LeggiRisultatiRinforzo(r, v)) return false;
+  RisultatiRinforzi = std::move(letti);
+  return true;
+}
+
+void LiberaRisultatiRinforzi() {
+  LiberaDiagrammiRinforzi();
+  RisultatiRinforzi.clear();
+  RisultatiRinforzi.shrink_to_fit();
+}
+
+void ScriviDiagrammiRinforzo(ScrittoreBinario& w, const DiagrammiRinforzo& d) {
+  w.Int(d.intero);
+  for (int k = 0; k < NUM_CLASSI_COMBINAZIONE; ++k) {
+    d.statici[k].Scrivi(w);
+    d.sismici[k].Scrivi(w);
+  }
+}
+
+bool LeggiDiagrammiRinforzo(LettoreBinario& r, DiagrammiRinforzo& dest) {
+  DiagrammiRinforzo t;
+  t.intero = r.Int();
+  for (int k = 0; k < NUM_CLASSI_COMBINAZIONE; ++k)
+    if (!t.statici[k].Leggi(r) || !t.sismici[k].Leggi(r)) return false;
+  if (!r.Ok()) return false;
+  dest = std::move(t);
+  return true;
+}
+
+bool ScriviDiagrammiRinforzi(ScrittoreBinario& w, int nRinf) {
+  if (nRinf < 0 || static_cast<size_t>(nRinf) > DiagrammiRinforzi.size()) return false;
+  for (int i = 0; i < nRinf; ++i) ScriviDiagrammiRinforzo(w, DiagrammiRinforzi[static_cast<size_t>(i)]);
+  return true;
+}
+
+bool LeggiDiagrammiRinforzi(LettoreBinario& r, int nRinf) {
+  if (nRinf < 0 || !Entrano(r, 1, static_cast<size_t>(nRinf), ByteMinimiDiagrammi)) {
+    r.Fallisci();
+    return false;
+  }
+  std::vector<DiagrammiRinforzo> letti(static_cast<size_t>(nRinf));
+  for (DiagrammiRinforzo& d : letti)
+    if (!LeggiDiagrammiRinforzo(r, d)) return false;
+  DiagrammiRinforzi = std::move(letti);
+  return true;
+}
+
+void LiberaDiagrammiRinforzi() {
+  DiagrammiRinforzi.clear();
+  DiagrammiRinforzi.shrink_to_fit();
+}
+
+int ClasseCombinazione(int tipo) {
+  switch (tipo) {
+    case 1:
+    case 2:
+      return 1;  // A1-M1
+    case 3:
+      return 2;  // A2-M2
+    case 9:
+      return 3;  // STAB
+    default:
+      return 0;
+  }
+}
+
+cPolilinea DiagrammaForzaRinforzo(const DiagrammiRinforzo& d, const cCOMBINAZIONE& c) {
+  const int k = ClasseCombinazione(c.tipo);
+  return c.sismica ? d.sismici[k] : d.statici[k];
+}
+
+double ForzaDaDiagramma(const DiagrammiRinforzo& d, double x, const cCOMBINAZIONE& c) {
+  const int k = ClasseCombinazione(c.tipo);
+  return (c.sismica ? d.sismici[k] : d.statici[k]).InterpolaY(x);
+}
+
+double ForzaRinforzo(const cTerraArmata& blocco, double x, int c, int a, std::span<const cCOMBINAZIONE> calcolo) {
+  if (c < 0 || static_cast<size_t>(c) >= calcolo.size()) return 0.0;
+  if (a < 0 || a >= blocco.NumeroRinforzi() || static_cast<size_t>(a) >= DiagrammiRinforzi.size()) return 0.0;
+  return ForzaDaDiagramma(DiagrammiRinforzi[static_cast<size_t>(a)], x, calcolo[static_cast<size_t>(c)]);
+}

@@ -1,0 +1,166 @@
+#include "model/TipologiaRinforzo.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "geometry/FlussoBinario.h"
+#include "geometry/LocaleC.h"
+#include "model/OpzioniCampi.h"
+
+std::vector<cTipologiaRinforzo> TipologieRinforzo;
+
+namespace {
+
+// Default values of a new type; LTDSP is stored rounded, as the program always had it.
+constexpr int32_t ColorePredefinito = 128;  // dark red
+constexpr const char* NomePredefinito = "rinforzo 1";
+constexpr double LTDSPredefinita = 4000.0;
+constexpr double FSAmbientaliPredefinito = 1.3;
+constexpr double LTDSPPredefinita = 3076.92;
+constexpr double AttritoPredefinito = 0.9;
+constexpr PointR DiagrammaPredefinito[] = {{0.0, 0.0}, {10.0, 4000.0}, {20.0, 4000.0}};
+
+// Bytes a type takes at least in a file: fixed part and three empty diagrams.
+constexpr size_t ByteMinimiTipologia = cTipologiaRinforzo::DimensioneFissa - 4 + 3 * 4;
+
+// A zero-filled element, as the arrays read from a file start.
+cTipologiaRinforzo TipologiaAzzerata() {
+  cTipologiaRinforzo t;
+  t.colore = 0;
+  std::memset(t.nome, 0, sizeof t.nome);
+  t.LTDS = t.FSGiunzione = t.FSChimico = t.FSBiologico = t.FSAmbientali = 0.0;
+  t.FSAggiuntivo = t.LTDSP = t.attrito1 = t.attrito2 = 0.0;
+  t.Svuota();
+  t.usaDiagrammaFpo = t.usaDiagrammaFds = 0;
+  return t;
+}
+
+}  // namespace
+
+cTipologiaRinforzo::cTipologiaRinforzo() { InizializzaTipologia(); }
+
+void cTipologiaRinforzo::InizializzaTipologia() {
+  colore = ColorePredefinito;
+  std::memset(nome, 0, sizeof nome);
+  std::strncpy(nome, NomePredefinito, sizeof nome - 1);
+  LTDS = LTDSPredefinita;
+  FSGiunzione = 1.0;
+  FSChimico = 1.0;
+  FSBiologico = 1.0;
+  FSAmbientali = FSAmbientaliPredefinito;
+  FSAggiuntivo = 1.0;
+  LTDSP = LTDSPPredefinita;
+  attrito1 = AttritoPredefinito;
+  attrito2 = AttritoPredefinito;
+  diagrammaForzaDeformazione.Svuota();
+  for (const PointR& p : DiagrammaPredefinito) diagrammaForzaDeformazione.Aggiungi(p);
+  usaDiagrammaFpo = 0;
+  usaDiagrammaFds = 0;
+}
+
+void cTipologiaRinforzo::Svuota() {
+  diagrammaForzaDeformazione.Svuota();
+  diagrammaFpo.Svuota();
+  diagrammaFds.Svuota();
+}
+
+bool cTipologiaRinforzo::operator==(const cTipologiaRinforzo& t) const {
+  return LTDS == t.LTDS && FSGiunzione == t.FSGiunzione && FSChimico == t.FSChimico &&
+         FSBiologico == t.FSBiologico && FSAmbientali == t.FSAmbientali && FSAggiuntivo == t.FSAggiuntivo &&
+         LTDSP == t.LTDSP && attrito1 == t.attrito1 && attrito2 == t.attrito2 &&
+         diagrammaForzaDeformazione == t.diagrammaForzaDeformazione && diagrammaFpo == t.diagrammaFpo &&
+         diagrammaFds == t.diagrammaFds && usaDiagrammaFpo == t.usaDiagrammaFpo &&
+         usaDiagrammaFds == t.usaDiagrammaFds;
+}
+
+double cTipologiaRinforzo::Rigidezza() const {
+  if (diagrammaForzaDeformazione.Numero() < 2) return 0.0;
+  const PointR& p = *diagrammaForzaDeformazione[1];
+  if (p.x == 0.0) return 0.0;
+  return p.y / (p.x * 0.01);
+}
+
+void cTipologiaRinforzo::ScriviTipologia(ScrittoreBinario& w) const {
+  w.Int(colore);
+  w.Testo(nome, LunghezzaNome);
+  for (double v : {LTDS, FSGiunzione, FSChimico, FSBiologico, FSAmbientali, FSAggiuntivo, LTDSP}) w.Double(v);
+  w.Int(usaDiagrammaFpo);
+  w.Int(usaDiagrammaFds);
+  diagrammaForzaDeformazione.Scrivi(w);
+  diagrammaFpo.Scrivi(w);
+  diagrammaFds.Scrivi(w);
+}
+
+bool cTipologiaRinforzo::LeggiTipologia(LettoreBinario& r, int32_t versione) {
+  cTipologiaRinforzo t = *this;
+  if (versione > DATA_COLORE_TIPOLOGIA) t.colore = r.Int();
+  r.Testo(t.nome, LunghezzaNome);
+  for (double* v : {&t.LTDS, &t.FSGiunzione, &t.FSChimico, &t.FSBiologico, &t.FSAmbientali, &t.FSAggiuntivo,
+                    &t.LTDSP})
+    *v = r.Double();
+  t.usaDiagrammaFpo = r.Int();
+  t.usaDiagrammaFds = r.Int();
+  if (!r.Ok() || !t.diagrammaForzaDeformazione.Leggi(r) || !t.diagrammaFpo.Leggi(r) || !t.diagrammaFds.Leggi(r))
+    return false;
+  *this = std::move(t);
+  return true;
+}
+
+bool cTipologiaRinforzo::LeggiTipologiaTesto(FILE* f, int importa) {
+  LocaleC l;
+  cTipologiaRinforzo t = *this;
+  char token[LunghezzaNome] = {};
+  static_assert(LunghezzaNome == 64, "the width below");
+  if (!campi::Linea(f, "%63s", token)) return false;
+  // A longer token would run on into the numbers.
+  const int dopo = std::fgetc(f);
+  if (dopo == EOF || !std::isspace(dopo)) return false;
+  std::ungetc(dopo, f);
+  if (!campi::Linea(f, " %lf %lf %lf %lf %lf %lf %lf\n", &t.LTDS, &t.FSGiunzione, &t.FSChimico, &t.FSBiologico,
+                    &t.FSAmbientali, &t.FSAggiuntivo, &t.LTDSP))
+    return false;
+  for (char* p = token; *p; ++p)
+    if (*p == '&') *p = ' ';
+  std::memset(t.nome, 0, sizeof t.nome);
+  std::memcpy(t.nome, token, sizeof token);
+  if (!importa) {
+    if (!campi::Linea(f, "%lf %lf %d %d\n", &t.attrito1, &t.attrito2, &t.usaDiagrammaFpo, &t.usaDiagrammaFds))
+      return false;
+    if (!t.diagrammaForzaDeformazione.LeggiTesto(f) || !t.diagrammaFpo.LeggiTesto(f) ||
+        !t.diagrammaFds.LeggiTesto(f))
+      return false;
+  }
+  *this = std::move(t);
+  return true;
+}
+
+void CreaTipologie(int n) {
+  TipologieRinforzo.clear();
+  if (n <= 0) return;
+  TipologieRinforzo.assign(static_cast<size_t>(n), TipologiaAzzerata());
+  TipologieRinforzo.front().InizializzaTipologia();
+}
+
+void LiberaTipologie() {
+  TipologieRinforzo.clear();
+  TipologieRinforzo.shrink_to_fit();
+}
+
+bool ScriviTipologie(ScrittoreBinario& w, int n) {
+  if (n < 0 || static_cast<size_t>(n) > TipologieRinforzo.size()) return false;
+  for (int i = 0; i < n; ++i) TipologieRinforzo[static_cast<size_t>(i)].ScriviTipologia(w);
+  return true;
+}
+
+bool LeggiTipologie(LettoreBinario& r, int n, int32_t versione) {
+  const size_t minimi = ByteMinimiTipologia + (versione > DATA_COLORE_TIPOLOGIA ? 4 : 0);
+  if (n < 0 || static_cast<size_t>(n) > r.Rimanenti() / minimi) {
+    r.Fallisci();
+    return false;
+  }
+  std::vector<cTipologiaRinforzo> lette(static_cast<size_t>(n), TipologiaAzzerata());
+  for (cTipologiaRinforzo& t : lette)
+    if (!t.LeggiTipologia(r, versione)) return false;
+  TipologieRinforzo = std::move(lette);
+  return true;
+}
