@@ -37,6 +37,13 @@ struct Pesatura {
     double peso = 0.0;
     for (const cSuperficie& s : strati) {
       if (r.Vuoto()) break;
+      // A stratum whose line was never laid (both points alike) has no side:
+      // what is left is taken as lying above it.
+      if (PuntiCoincidenti(s.P1, s.P2)) {
+        peso += PesoPezzo(r, s.terreno);
+        r.Svuota();
+        break;
+      }
       std::vector<cPoligono> pezzi = r.DividiConSegmento(s.P1, s.P2, 1);
       // A line that only grazes R (a vertex, an edge) gives no real split.
       if (pezzi.size() == 2 && pezzi[0].NumeroVertici() >= 3 && pezzi[1].NumeroVertici() >= 3) {

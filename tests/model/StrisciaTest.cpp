@@ -75,6 +75,9 @@ TEST(Striscia, PesoPerStrati) {
        1800.0 * 2 + 1600.0 * 2},
       {"linea inclinata", {cSuperficie({0.0, 0.0}, {2.0, -2.0}, 0), Livello(-5.0, 1)}, 1800.0 * 2 + 1600.0 * 2},
       {"nessuno strato", {}, 0.0},
+      {"linea mai tracciata: tutto a quello strato",
+       {Livello(-1.0, 1), cSuperficie({0.0, 0.0}, {0.0, 0.0}, 0), Livello(-1.5, 1)},
+       1600.0 * 2 + 1800.0 * 2},
   };
   for (const auto& c : casi) EXPECT_NEAR(Peso(amb, quadrato, c.strati), c.peso, 1e-6) << c.nome;
 }
