@@ -9,21 +9,11 @@
 #include "displacement/Accelerogramma.h"
 #include "geometry/FlussoBinario.h"
 #include "support/CartellaTemporanea.h"
+#include "support/Byte.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-int32_t IntA(const std::vector<uint8_t>& b, size_t o) {
-  int32_t v;
-  std::memcpy(&v, b.data() + o, 4);
-  return v;
-}
-double DoubleA(const std::vector<uint8_t>& b, size_t o) {
-  double v;
-  std::memcpy(&v, b.data() + o, 8);
-  return v;
-}
 
 cAccelerogramma Esempio(const std::string& nome) {
   cAccelerogramma a;

@@ -11,16 +11,11 @@
 #include "displacement/ModelloCorrente.h"
 #include "geometry/FlussoBinario.h"
 #include "support/CartellaTemporanea.h"
+#include "support/Byte.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-int32_t IntA(const std::vector<uint8_t>& b, size_t o) {
-  int32_t v;
-  std::memcpy(&v, b.data() + o, 4);
-  return v;
-}
 
 std::vector<uint8_t> Immagine(const GestioneModelli& g) {
   ScrittoreBinario w;

@@ -7,19 +7,9 @@
 #include <vector>
 
 #include "geometry/FlussoBinario.h"
+#include "support/Byte.h"
 
 namespace {
-
-int32_t IntA(const std::vector<uint8_t>& b, size_t o) {
-  int32_t v;
-  std::memcpy(&v, b.data() + o, 4);
-  return v;
-}
-double DoubleA(const std::vector<uint8_t>& b, size_t o) {
-  double v;
-  std::memcpy(&v, b.data() + o, 8);
-  return v;
-}
 
 std::vector<uint8_t> Immagine(const DIDASCALIA& d) {
   ScrittoreBinario w;

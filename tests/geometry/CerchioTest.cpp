@@ -9,16 +9,11 @@
 #include "geometry/FlussoBinario.h"
 #include "geometry/QV_Dxf.h"
 #include "platform/CanvasRegistrato.h"
+#include "support/Byte.h"
 
 namespace {
 
 constexpr double pi = std::numbers::pi;
-
-double DoubleA(const std::vector<uint8_t>& b, size_t pos) {
-  uint64_t u = 0;
-  for (int k = 0; k < 8; ++k) u |= uint64_t{b.at(pos + k)} << (8 * k);
-  return std::bit_cast<double>(u);
-}
 
 }  // namespace
 

@@ -7,14 +7,9 @@
 
 #include "geometry/FlussoBinario.h"
 #include "platform/CanvasRegistrato.h"
+#include "support/Byte.h"
 
 namespace {
-
-double DoubleA(const std::vector<uint8_t>& b, size_t offset) {
-  double v;
-  std::memcpy(&v, b.data() + offset, 8);
-  return v;
-}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "geometry/FlussoBinario.h"
+#include "support/Byte.h"
 
 namespace {
 
@@ -14,18 +15,6 @@ std::vector<uint8_t> Immagine(const TERRENO& t) {
   ScrittoreBinario w;
   t.Scrivi(w);
   return w.Dati();
-}
-
-double DoubleA(const std::vector<uint8_t>& b, size_t pos) {
-  uint64_t u = 0;
-  for (int i = 0; i < 8; ++i) u |= uint64_t{b.at(pos + i)} << (8 * i);
-  return std::bit_cast<double>(u);
-}
-
-int32_t IntA(const std::vector<uint8_t>& b, size_t pos) {
-  uint32_t u = 0;
-  for (int i = 0; i < 4; ++i) u |= uint32_t{b.at(pos + i)} << (8 * i);
-  return static_cast<int32_t>(u);
 }
 
 // Every field set to a value of its own, so a misplaced field shows.

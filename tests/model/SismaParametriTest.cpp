@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "geometry/FlussoBinario.h"
+#include "support/Byte.h"
 
 namespace {
 
@@ -28,14 +29,6 @@ cParSisma SitoDiProva() {
   return s;
 }
 
-int32_t IntA(const std::vector<uint8_t>& b, size_t o) {
-  LettoreBinario r(b.data() + o, 4);
-  return r.Int();
-}
-double DoubleA(const std::vector<uint8_t>& b, size_t o) {
-  LettoreBinario r(b.data() + o, 8);
-  return r.Double();
-}
 std::string TestoA(const std::vector<uint8_t>& b, size_t o) { return reinterpret_cast<const char*>(b.data() + o); }
 
 }  // namespace
