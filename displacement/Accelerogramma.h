@@ -1,0 +1,62 @@
+#pragma once
+// One ground-motion record: times and accelerations in three components, with
+// its summary values. Each accelerogram of a project lives in an .acc file of
+// its own in the project folder.
+//
+// Units: times in s, accelerations in m/s². The factor scales every sample
+// when it is shown or summarised; the samples themselves are stored unscaled.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "geometry/PointR.h"
+
+class ScrittoreBinario;
+class LettoreBinario;
+
+class cAccelerogramma {
+public:
+  // Frozen by the .acc file: a 156-byte head, then 8 bytes per time and 24 per sample.
+  static constexpr size_t DimensioneTesta = 156;
+  static constexpr size_t DimensioneCampione = 32;
+  static constexpr size_t CampoNome = 64;  // NUL included, so at most 63 bytes of name
+
+  double durata = 0.0;  // t(n-1) - t(0)
+  double dtMin = 0.0;
+  double dtMax = 0.0;
+  cPoint3D aMax;
+  cPoint3D aMin;
+  std::string nome;  // the .acc file name without extension; cut to 63 bytes when stored
+  int32_t id = -1;   // identifier in the accelerogram list, -1 none
+  int32_t riserva = 0;
+  double fattore = 1.0;
+  std::vector<double> tempi;
+  std::vector<cPoint3D> campioni;  // one per time
+
+  cAccelerogramma() = default;
+  // Copies everything but the spare value, which starts at 0 in the copy.
+  cAccelerogramma(const cAccelerogramma& a);
+  cAccelerogramma& operator=(const cAccelerogramma&) = default;
+  cAccelerogramma& operator=(cAccelerogramma&&) = default;
+
+  int Numero() const { return static_cast<int>(tempi.size()); }
+  // Back to the empty state: no samples, empty name, id -1, factor 1.
+  void Svuota();
+
+  // The .acc record.
+  void Scrivi(ScrittoreBinario& w) const;
+  // False on a truncated or corrupt record (a name that is not a plain file
+  // name included); the accelerogram then stays as it was.
+  bool Leggi(LettoreBinario& r);
+};
+
+// A name that can stand as a file name in the project folder: no path
+// separator and no NUL, so a stored name never reaches outside that folder.
+bool NomeAccelerogrammaValido(const std::string& nome);
+
+// Whole .acc files. On failure the reason, in Italian, goes to `errore`.
+bool LeggiFileAccelerogramma(const std::filesystem::path& file, cAccelerogramma& a, std::string* errore = nullptr);
+bool ScriviFileAccelerogramma(const std::filesystem::path& file, const cAccelerogramma& a,
+                              std::string* errore = nullptr);

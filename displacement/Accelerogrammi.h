@@ -1,0 +1,78 @@
+#pragma once
+// The project's list of accelerograms: names, identifiers and flags only. The
+// data of entry i stay in its file, folder / (name + ".acc"); the folder is
+// the project's, set by the main window when a project is opened.
+//
+// The list is stored inside the project file: int32 count, then per entry the
+// int32 name length and the name's bytes (no terminator), then four arrays of
+// count int32 (selected, id, has dynamic results, spare).
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+class ScrittoreBinario;
+class LettoreBinario;
+class cAccelerogramma;
+
+class cElencoAccelerogrammi {
+public:
+  // Longest name accepted: the stored form allows any length, older readers
+  // kept names in 1024 bytes with the terminator.
+  static constexpr int LunghezzaMassimaNome = 1023;
+
+  cElencoAccelerogrammi() = default;
+
+  void SetCartella(const std::filesystem::path& cartella) { cartella_ = cartella; }
+  const std::filesystem::path& Cartella() const { return cartella_; }
+  int GetCount() const { return static_cast<int>(nomi_.size()); }
+
+  // Entry i, 0 <= i < GetCount().
+  const std::string& Nome(int i) const { return nomi_[static_cast<size_t>(i)]; }
+  int32_t Id(int i) const { return id_[static_cast<size_t>(i)]; }
+  int32_t& Selezionato(int i) { return selezionato_[static_cast<size_t>(i)]; }
+  int32_t& Risultati(int i) { return risultati_[static_cast<size_t>(i)]; }
+  int32_t Riserva(int i) const { return riserva_[static_cast<size_t>(i)]; }
+  std::filesystem::path FileAccelerogramma(int i) const;
+
+  // Appends the accelerogram: its id becomes the largest id of the list plus 1
+  // (1 for an empty list), selected, no results; its file is written. A file
+  // that cannot be written is reported in `errore` and the entry is added all
+  // the same. Returns the index of the new entry.
+  int Aggiungi(cAccelerogramma& a, std::string* errore = nullptr);
+  // Removes entry i with its file (and its dynamic results file when it has
+  // results); an index out of range changes nothing. Returns the count.
+  int Elimina(int i);
+  // Deletes the dynamic results file of entry i, named "dinamica" + id + ".din"
+  // in the accelerogram folder.
+  void EliminaRisultati(int i);
+  // Deletes the dynamic results of every entry not selected and clears its flag.
+  void EliminaRisultatiNonSelezionati();
+  // The accelerogram of entry i read from its file; null for an index out of
+  // range or a file that cannot be read.
+  std::unique_ptr<cAccelerogramma> Carica(int i) const;
+  // Rewrites the accelerogram's file (folder / (its name + ".acc")).
+  bool Salva(const cAccelerogramma& a, std::string* errore = nullptr) const;
+  // The name stored in the first readable .acc file of the list whose id is
+  // `id`; empty with *nonTrovato = 1 when none has it.
+  std::string NomeDaId(int id, int* nonTrovato) const;
+  void Svuota();
+
+  // False, writing nothing, when a name is longer than the longest accepted.
+  bool Scrivi(ScrittoreBinario& w) const;
+  // False on a truncated or corrupt record (impossible count, name too long or
+  // not a plain file name); the list then stays as it was.
+  bool Leggi(LettoreBinario& r);
+
+private:
+  std::vector<std::string> nomi_;
+  std::vector<int32_t> selezionato_;
+  std::vector<int32_t> id_;
+  std::vector<int32_t> risultati_;
+  std::vector<int32_t> riserva_;
+  std::filesystem::path cartella_;
+};
+
+// The one list of the open project; null while no project holds one.
+extern std::unique_ptr<cElencoAccelerogrammi> ElencoAccelerogrammi;

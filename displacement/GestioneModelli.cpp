@@ -1,0 +1,217 @@
+#include "displacement/GestioneModelli.h"
+
+#include <cctype>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "displacement/Modello.h"
+#include "displacement/ModelloCorrente.h"
+#include "geometry/FlussoBinario.h"
+#include "geometry/LocaleC.h"
+#include "platform/File.h"
+
+namespace fs = std::filesystem;
+
+GestioneModelli ElencoModelli;
+
+namespace {
+
+std::string IdInFile(int id) { return FormatoC("%.4i", id); }
+
+// Consumes a run of digits (with an optional leading minus when `segno`);
+// false when there is none.
+bool Cifre(std::string_view& s, bool segno = false) {
+  size_t i = (segno && !s.empty() && s[0] == '-') ? 1 : 0;
+  const size_t inizio = i;
+  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+  if (i == inizio) return false;
+  s.remove_prefix(i);
+  return true;
+}
+
+bool Toglie(std::string_view& s, std::string_view prefisso) {
+  if (s.substr(0, prefisso.size()) != prefisso) return false;
+  s.remove_prefix(prefisso.size());
+  return true;
+}
+
+int ScriviFileElenco(const GestioneModelli& elenco, const fs::path& progetto, std::string* errore) {
+  if (progetto.empty()) {
+    if (errore) *errore = "Il progetto non ha ancora un file: elenco dei modelli non salvato";
+    return 0;
+  }
+  ScrittoreBinario w;
+  elenco.Scrivi(w);
+  return ScriviFileAtomico(NomeFileElencoModelli(progetto), w.Dati(), errore) ? 1 : 0;
+}
+
+}  // namespace
+
+fs::path BaseFileProgetto(const fs::path& progetto) {
+  fs::path base = progetto;
+  base.replace_extension();
+  return base;
+}
+
+fs::path NomeFileModello(const fs::path& progetto, int id) {
+  fs::path p = BaseFileProgetto(progetto);
+  p += "_" + IdInFile(id) + ".mgr";
+  return p;
+}
+
+fs::path NomeFileElencoModelli(const fs::path& progetto) {
+  fs::path p = BaseFileProgetto(progetto);
+  p += ".mds";
+  return p;
+}
+
+bool FileDelModello(const std::string& nomeFile, const std::string& baseNome, int id) {
+  // Only the exact shapes of the side files: a bare "B_*" would also take
+  // the files of model 10000 for model 1000, and those of another project
+  // whose name starts with this one's followed by "_".
+  std::string_view s = nomeFile;
+  if (!Toglie(s, baseNome) || !Toglie(s, "_")) return false;
+  if (id == -1) {
+    const std::string_view cifre = s;
+    if (!Cifre(s) || cifre.size() - s.size() < 4) return false;
+  } else if (!Toglie(s, IdInFile(id))) {
+    return false;
+  }
+  if (s == ".mgr") return true;
+  if (Toglie(s, "_Res")) return Cifre(s) && s == ".rmd";
+  if (Toglie(s, "_Disp_A") || Toglie(s, "_Soll_A") || Toglie(s, "_All_A")) return Cifre(s, true) && s == ".din";
+  return false;
+}
+
+std::unique_ptr<cModello> GestioneModelli::AggiungiModello(int tipo, int superficie, int combinazione) {
+  auto m = std::make_unique<cModello>();
+  m->ID = ProssimoID++;
+  IDCorrente = m->ID;
+  m->combinazione = combinazione;
+  m->tipo = tipo;
+  m->superficie = superficie;
+  Chiavi.Aggiungi(TPOINT3D(tipo, superficie, combinazione));
+  ID.Aggiungi(m->ID);
+  Statici.Aggiungi(0);
+  Modali.Aggiungi(0);
+  Dinamici.Aggiungi(0);
+  return m;
+}
+
+int GestioneModelli::TrovaModello(int tipo, int superficie, int combinazione) const {
+  const int riga = Chiavi.Cerca(TPOINT3D(tipo, superficie, combinazione));
+  return riga < 0 || riga >= ID.Numero() ? -1 : *ID[riga];
+}
+
+TPOINT3D GestioneModelli::ChiaveModelloCorrente(int* riga) const {
+  *riga = ID.Cerca(IDCorrente);
+  if (*riga < 0 || *riga >= Chiavi.Numero()) {
+    *riga = -1;
+    return TPOINT3D(-1, -1, -1);
+  }
+  return *Chiavi[*riga];
+}
+
+int GestioneModelli::EliminaModello(const fs::path& progetto, int id) {
+  const fs::path cartella = progetto.has_parent_path() ? progetto.parent_path() : fs::path(".");
+  const std::string base = BaseFileProgetto(progetto).filename().string();
+  std::vector<fs::path> trovati;
+  std::error_code ec;
+  for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
+    std::error_code ec2;
+    if (it->is_regular_file(ec2) && FileDelModello(it->path().filename().string(), base, id))
+      trovati.push_back(it->path());
+  }
+  for (const char* estensione : {".rmd", ".din", ".mgr"})
+    for (const fs::path& p : trovati)
+      if (p.extension() == estensione) fs::remove(p, ec);
+
+  const int riga = ID.Cerca(id);
+  if (riga >= 0) {
+    Chiavi.Rimuovi(riga);
+    ID.Rimuovi(riga);
+    Statici.Rimuovi(riga);
+    Modali.Rimuovi(riga);
+    Dinamici.Rimuovi(riga);
+  }
+  return 1;
+}
+
+int GestioneModelli::EliminaModelloCorrente(const fs::path& progetto, std::string* errore) {
+  if (!ModelloCorrente) return 1;
+  EliminaModello(progetto, ModelloCorrente->ID);
+  ModelloCorrente.reset();
+  GeometriaCorrente.reset();
+  IDCorrente = -1;
+  return ScriviFileElenco(*this, progetto, errore);
+}
+
+void GestioneModelli::Azzera() { *this = GestioneModelli(); }
+
+Lista<int> GestioneModelli::ModelliConRisultati(int tipo) const {
+  const Lista<int>* flag = tipo == 0 ? &Statici : tipo == 1 ? &Dinamici : tipo == 2 ? &Modali : nullptr;
+  Lista<int> righe;
+  const int n = flag ? flag->Numero() : ID.Numero();
+  for (int r = 0; r < n; ++r)
+    if (!flag || *(*flag)[r] == 1) righe.Aggiungi(r);
+  return righe;
+}
+
+void GestioneModelli::Scrivi(ScrittoreBinario& w) const {
+  w.Int(ModelliPresenti);
+  w.Int(RisultatiPresenti);
+  w.Int(ProssimoID);
+  w.Int(IDCorrente);
+  Chiavi.Scrivi(w);
+  ID.Scrivi(w);
+  Statici.Scrivi(w);
+  Dinamici.Scrivi(w);
+  Modali.Scrivi(w);
+}
+
+bool GestioneModelli::Leggi(LettoreBinario& r) {
+  GestioneModelli letto;
+  letto.ModelliPresenti = r.Int();
+  letto.RisultatiPresenti = r.Int();
+  letto.ProssimoID = r.Int();
+  letto.IDCorrente = r.Int();
+  const bool ok = letto.Chiavi.Leggi(r) && letto.ID.Leggi(r) && letto.Statici.Leggi(r) &&
+                  letto.Dinamici.Leggi(r) && letto.Modali.Leggi(r);
+  // Rows are parallel: lists of different lengths cannot come from a sound file.
+  const int n = letto.Chiavi.Numero();
+  if (!ok || !r.Ok() || letto.ID.Numero() != n || letto.Statici.Numero() != n || letto.Dinamici.Numero() != n ||
+      letto.Modali.Numero() != n)
+    return false;
+  *this = std::move(letto);
+  return true;
+}
+
+int ScriviElencoModelli(const fs::path& progetto, std::string* errore) {
+  return ScriviFileElenco(ElencoModelli, progetto, errore);
+}
+
+int LeggiElencoModelli(const fs::path& progetto, std::string* errore) {
+  if (progetto.empty()) return 0;
+  const fs::path file = NomeFileElencoModelli(progetto);
+  std::error_code ec;
+  if (!fs::exists(file, ec)) return 0;
+  std::vector<uint8_t> dati;
+  if (!LeggiFile(file, dati, errore)) return 0;
+  LettoreBinario r(dati);
+  GestioneModelli letto;
+  if (!letto.Leggi(r) || !r.Finito()) {
+    if (errore) *errore = "Il file non contiene un elenco di modelli valido: " + file.string();
+    return 0;
+  }
+  ElencoModelli = std::move(letto);
+  return 1;
+}
+
+int ScriviModello() { return 1; }
+
+void AzzeraModelli(const fs::path& progetto) {
+  if (ModelloCorrente) ElencoModelli.EliminaModelloCorrente(progetto);
+  ElencoModelli.Azzera();
+  IndiceModelloCorrente = -1;
+}

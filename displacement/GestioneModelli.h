@@ -1,0 +1,93 @@
+#pragma once
+// The project's list of displacement models and the side files named after the
+// project file. Five parallel lists share one row index: row r describes one
+// model in all of them.
+//
+// Side files live beside the project file. With B the project path without its
+// extension: B.mds is the model list, B_NNNN.mgr the model of ID NNNN ("%.4i":
+// at least four digits), B_NNNN_Resp.rmd its static (p 0) and seismic (p 1)
+// results, B_NNNN_Disp_AMMMM.din, B_NNNN_Soll_AMMMM.din and
+// B_NNNN_All_AMMMM.din its dynamic results for accelerogram MMMM.
+//
+// The .mds file, little-endian, no header: int32 models present, results
+// present, next ID, current ID (note the order), int32 key count then the keys
+// (three int32 each), then the ID, static, dynamic and modal lists (note the
+// order), each an int32 count and its int32 items.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "geometry/Lista.h"
+#include "geometry/PointR.h"
+
+class ScrittoreBinario;
+class LettoreBinario;
+class cModello;
+
+class GestioneModelli {
+public:
+  int32_t ModelliPresenti = 0;    // 1 once a model was generated in this project
+  int32_t RisultatiPresenti = 0;  // displacement results present; only the .mds file sets it
+  int32_t IDCorrente = -1;        // ID of the current model, -1 none
+  int32_t ProssimoID = 0;         // ID of the next new model; IDs are never reused
+  Lista<int> Statici;             // per row: 1 when the model has static results
+  Lista<int> Modali;              // per row: modal results
+  Lista<int> Dinamici;            // per row: dynamic results
+  Lista<int> ID;                  // per row: the model's ID
+  Lista<TPOINT3D> Chiavi;         // per row: {mechanism type, surface index, combination}
+
+  // A new model for the key, with the next ID, made the current one and
+  // listed without results. The caller makes it `ModelloCorrente`.
+  std::unique_ptr<cModello> AggiungiModello(int tipo, int superficie, int combinazione);
+  // ID of the model with that key, -1 when none (with duplicate keys, the row
+  // nearest to either end of the list).
+  int TrovaModello(int tipo, int superficie, int combinazione) const;
+  // The key of the current model, and its row in `*riga`; (-1, -1, -1) and
+  // row -1 when the current ID is not listed.
+  TPOINT3D ChiaveModelloCorrente(int* riga) const;
+  // Deletes the side files of the model (.rmd, .din, .mgr) in the project's
+  // folder and removes its row; ID -1 deletes the side files of every model
+  // and leaves the rows. Files that cannot be deleted are left. Returns 1.
+  int EliminaModello(const std::filesystem::path& progetto, int id);
+  // When a model is current: deletes it (files and row), frees it and its
+  // geometry, current ID -1, and rewrites the .mds file. 0 when that write
+  // failed (the reason in `errore`), else 1.
+  int EliminaModelloCorrente(const std::filesystem::path& progetto, std::string* errore = nullptr);
+  // Flags and next ID 0, current ID -1, every list emptied; files untouched.
+  void Azzera();
+  // Rows whose model has results of a kind: 0 static, 1 dynamic, 2 modal;
+  // any other kind gives every row.
+  Lista<int> ModelliConRisultati(int tipo) const;
+
+  void Scrivi(ScrittoreBinario& w) const;
+  // False on a truncated or corrupt list (impossible counts, lists of
+  // different lengths); the list then stays as it was.
+  bool Leggi(LettoreBinario& r);
+};
+
+extern GestioneModelli ElencoModelli;
+
+// The project path without its extension (the last one of the file name).
+std::filesystem::path BaseFileProgetto(const std::filesystem::path& progetto);
+// B_NNNN.mgr.
+std::filesystem::path NomeFileModello(const std::filesystem::path& progetto, int id);
+// B.mds.
+std::filesystem::path NomeFileElencoModelli(const std::filesystem::path& progetto);
+// True for the name of a side file of model `id` of the project whose path
+// without extension ends in `baseNome` (id -1: of any model).
+bool FileDelModello(const std::string& nomeFile, const std::string& baseNome, int id);
+
+// Writes `ElencoModelli` to B.mds safely (a failed write keeps the old file).
+// 1 when written; 0 with the reason in `errore` (also for a project without a file).
+int ScriviElencoModelli(const std::filesystem::path& progetto, std::string* errore = nullptr);
+// Reads B.mds into `ElencoModelli`; 1 when read. 0 when there is no such file,
+// or, with the reason in `errore`, when it cannot be read or is not a model
+// list; the list then stays as it was.
+int LeggiElencoModelli(const std::filesystem::path& progetto, std::string* errore = nullptr);
+// Stands where a model's own files would be written; writes nothing. Returns 1.
+int ScriviModello();
+// Deletes the current model (its files and row, rewriting B.mds), empties the
+// list and sets no current row. The other models' files stay, still listed in
+// B.mds.
+void AzzeraModelli(const std::filesystem::path& progetto);
