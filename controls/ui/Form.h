@@ -1,0 +1,13 @@
+#pragma once
+// Whole-form helpers over the bound controls. Qt forms nest their controls in
+// frames, group boxes and the pages of tab widgets to any depth, so both walk
+// every descendant of the form.
+class QWidget;
+class QString;
+
+// Commits the typed text of every bound edit field of the form, as leaving
+// each field would (TQVEdit::GetValue): for a command that reads the values
+// while a field still has the focus.
+void AcquisisciValoriEdit(QWidget* form);
+// Sets the text and the tool tip of every label of the form.
+void ImpostaLabelForm(QWidget* form, const QString& testo, const QString& suggerimento);

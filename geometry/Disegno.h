@@ -1,0 +1,11 @@
+#pragma once
+// Pen and brush of a drawing context, with one saved set to go back to: a
+// drawing routine sets them with `salva` and restores them before it returns.
+// One level only, not a stack: every caller pairs one save with one restore.
+// A null context, or one without a canvas, is left alone.
+#include "geometry/QV_Dxf.h"
+
+void ImpostaPennello(QV_Dxf* dc, TColor colore, TBrushStyle stile, int salva);
+// `larghezza` in logical units (0 is one pixel).
+void ImpostaPenna(QV_Dxf* dc, TColor colore, TPenStyle stile, int larghezza, int salva);
+void RipristinaPennaPennello(QV_Dxf* dc, int pennello, int penna);
