@@ -22,3 +22,16 @@ int ListaPol::Aggiungi(cPoligono&& p) {
   poligoni_.push_back(std::make_unique<cPoligono>(std::move(p)));
   return Numero();
 }
+
+ListaSeg::ListaSeg(const ListaSeg& l) : indicatore(l.indicatore) {
+  segmenti_.reserve(l.segmenti_.size());
+  for (const auto& s : l.segmenti_) segmenti_.push_back(std::make_unique<cSegmento>(*s));
+}
+
+ListaSeg& ListaSeg::operator=(const ListaSeg& l) {
+  if (this != &l) {
+    ListaSeg copia(l);
+    *this = std::move(copia);
+  }
+  return *this;
+}

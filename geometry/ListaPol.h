@@ -1,11 +1,16 @@
 #pragma once
-// `ListaPol`: an owning list of polygons, the form in which the polygon set
-// operations hand back their pieces. Each polygon is a deep copy made on
-// insertion; copies of the list copy every polygon.
+// Owning lists of separately allocated items.
+// `ListaPol`: polygons, the form in which the polygon set operations hand
+// back their pieces. Each polygon is a deep copy made on insertion; copies of
+// the list copy every polygon.
+// `ListaSeg`: segments, held by the displacement model, which only builds and
+// frees it.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "geometry/Poligono.h"
+#include "geometry/Segmento.h"
 
 class ListaPol {
 public:
@@ -28,4 +33,24 @@ public:
 
 private:
   std::vector<std::unique_ptr<cPoligono>> poligoni_;
+};
+
+class ListaSeg {
+public:
+  ListaSeg() = default;
+  ListaSeg(const ListaSeg& l);
+  ListaSeg& operator=(const ListaSeg& l);
+  ListaSeg(ListaSeg&&) noexcept = default;
+  ListaSeg& operator=(ListaSeg&&) noexcept = default;
+  ~ListaSeg() = default;
+
+  int Numero() const { return static_cast<int>(segmenti_.size()); }
+  const cSegmento* operator[](int i) const { return segmenti_[static_cast<size_t>(i)].get(); }
+  void Svuota() { segmenti_.clear(); }
+
+  // Set to 1 on construction; kept with the list.
+  int32_t indicatore = 1;
+
+private:
+  std::vector<std::unique_ptr<cSegmento>> segmenti_;
 };

@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/Numerica.h"
+#include "geometry/OperazioniPoligoniLavoro.h"
 #include "geometry/PoligonoInterno.h"
-#include "geometry/PoligonoNumerica.h"
 #include "geometry/RegioneR.h"
 
-using namespace provvisorio;
+using poligono_interno::Contorno;
+using poligono_interno::Pezzi;
+using poligono_interno::PezzoCorrente;
 
 namespace {
 
@@ -24,13 +27,10 @@ std::vector<PointR> Incroci(const cPoligono& a, const cPoligono& b) {
   return punti;
 }
 
-void InserisciIncroci(cPoligono& p, const std::vector<PointR>& incroci) {
-  for (const PointR& x : incroci) p.InserisciPuntoSuLato(x);
-}
-
 // Every vertex of A inside B or on its outline.
 bool TuttoDentro(const cPoligono& a, const cPoligono& b) {
-  const TQVRegionR regione(b.Vertici(), b.NumeroVertici());
+  TQVRegionR regione(b.Vertici(), b.NumeroVertici());
+  if (a.NumeroVertici() >= poligono_interno::sogliaIndice) regione.Indicizza();
   for (int i = 0; i < a.NumeroVertici(); ++i)
     if (!regione.PuntoInterno(*a[i], 1)) return false;
   return true;
@@ -38,47 +38,34 @@ bool TuttoDentro(const cPoligono& a, const cPoligono& b) {
 
 PointR Medio(const PointR& a, const PointR& b) { return (a + b) * 0.5; }
 
-bool DentroOSopra(const cPoligono& p, const PointR& q) { return p.PuntoInterno(q, 1) != 0; }
-
-bool VerticeDiUnPezzo(const std::vector<cPoligono>& pezzi, const PointR& p) {
-  for (const cPoligono& q : pezzi)
-    if (q.CercaVertice(p) >= 0) return true;
-  return false;
-}
-
-int PezziConLato(const std::vector<cPoligono>& pezzi, const PointR& p1, const PointR& p2) {
-  int n = 0;
-  for (const cPoligono& q : pezzi)
-    if (q.CercaLato(p1, p2) >= 0) ++n;
-  return n;
-}
-
-// The start of the next difference piece: a vertex of A' (quale 0) or, failing
-// that, of B' (quale 1) that belongs to no piece found and whose edge leaves
-// the other outline.
-int CercaInizio(const cPoligono& a, const cPoligono& b, const std::vector<cPoligono>& trovati, int* quale) {
+// The start of the next difference piece: from vertex `da` of A' on (quale 0)
+// or, failing that, on B' (quale 1), a vertex that belongs to no piece found
+// and whose edge leaves the other outline. Pieces only grow and the outlines
+// do not change, so a search may go on from where the last one stopped.
+int CercaInizio(const Contorno& a, const Contorno& b, const Pezzi& trovati, int da, int* quale) {
   for (int passo = 0; passo < 2; ++passo) {
-    const cPoligono& x = passo == 0 ? a : b;
-    const cPoligono& y = passo == 0 ? b : a;
+    const Contorno& x = passo == 0 ? a : b;
+    const Contorno& y = passo == 0 ? b : a;
     *quale = passo;
-    for (int i = 0; i < x.NumeroVertici(); ++i) {
-      const PointR& v = *x[i];
-      if (VerticeDiUnPezzo(trovati, v)) continue;
-      if (!DentroOSopra(y, Medio(v, x.VerticeSuccessivo(i)))) return i;
+    for (int i = passo == 0 ? da : 0; i < x.Numero(); ++i) {
+      const PointR& v = x[i];
+      if (trovati.HaVertice(v)) continue;
+      if (!y.DentroOSopra(Medio(v, x.Poligono().VerticeSuccessivo(i)))) return i;
     }
   }
   return -1;
 }
 
 // Drops the pieces that are not valid, from the last to the first, after
-// turning each walk that came back onto itself into its loop.
-void Ripulisci(std::vector<cPoligono>& pezzi, const cPoligono* a, const cPoligono* b) {
+// turning each walk that came back onto itself into its loop. With the
+// outlines given, a piece whose closing edge does not run inside both goes too.
+void Ripulisci(std::vector<cPoligono>& pezzi, const Contorno* a, const Contorno* b) {
   for (int k = static_cast<int>(pezzi.size()) - 1; k >= 0; --k) {
     cPoligono& p = pezzi[static_cast<size_t>(k)];
     p.RimuoviCoda();
     if (a && !p.Vuoto()) {
       const PointR m = Medio(p.PrimoVertice(), p.UltimoVertice());
-      if (!DentroOSopra(*a, m) || !DentroOSopra(*b, m)) p.Svuota();
+      if (!a->DentroOSopra(m) || !b->DentroOSopra(m)) p.Svuota();
     }
     if (!p.Valido()) pezzi.erase(pezzi.begin() + k);
   }
@@ -95,111 +82,117 @@ std::vector<cPoligono> DifferenzaPoligoni(const cPoligono& a, const cPoligono& b
     if (!a.Vuoto() && !b.Vuoto() && TuttoDentro(a, b)) return {};
     return {a};
   }
-  cPoligono a1(a), b1(b);
-  InserisciIncroci(a1, incroci);
-  InserisciIncroci(b1, incroci);
+  const Contorno a1(poligono_interno::ConIncroci(a, incroci));
+  const Contorno b1(poligono_interno::ConIncroci(b, incroci));
 
-  std::vector<cPoligono> pezzi;
-  const int passiMassimi = a1.NumeroVertici() + b1.NumeroVertici();
+  Pezzi pezzi;
+  const int passiMassimi = a1.Numero() + b1.Numero();
+  int da = 0;
   for (;;) {
     int quale = 0;
-    const int s = CercaInizio(a1, b1, pezzi, &quale);
+    const int s = CercaInizio(a1, b1, pezzi, da, &quale);
     if (s < 0 || quale == 1) break;
-    cPoligono pezzo;
-    PointR cur = *a1[s];
-    pezzo.AggiungiVertice(cur, 1);
+    da = s;
+    PezzoCorrente pezzo;
+    PointR cur = a1[s];
+    pezzo.Aggiungi(cur, 1);
     // A' is walked forwards, B' backwards: the part of B' that bounds A - B
     // runs clockwise round B.
-    const cPoligono* corrente = &a1;
-    const cPoligono* altro = &b1;
-    auto seguente = [&](const cPoligono* c, const PointR& p) {
-      return c == &a1 ? c->VerticeSuccessivoA(p) : c->VerticePrecedenteA(p);
+    const Contorno* corrente = &a1;
+    const Contorno* altro = &b1;
+    auto seguente = [&](const Contorno* c, const PointR& p) {
+      return c == &a1 ? c->Successivo(p) : c->Precedente(p);
     };
     for (int t = 0; t < passiMassimi; ++t) {
-      if (altro->CercaVertice(cur) >= 0) {
+      if (altro->Cerca(cur) >= 0) {
         const PointR next1 = seguente(corrente, cur);
         const PointR next2 = seguente(altro, cur);
-        if (next2 != a1.VerticePrecedenteA(cur) && DentroOSopra(a1, Medio(cur, next2)) && DentroOSopra(a1, next2)) {
+        if (next2 != a1.Precedente(cur) && a1.DentroOSopra(Medio(cur, next2)) && a1.DentroOSopra(next2)) {
           const PointR d1 = (next1 - cur).Versore(), d2 = (next2 - cur).Versore();
           const int c = Arrotonda(ProdottoVettoriale(d1, d2), 1000);
           const int p = Arrotonda(ProdottoScalare(d1, d2), 1000);
-          if (PezziConLato(pezzi, next1, cur) > 0 || c > 0 || (c == 0 && p == -1000)) std::swap(corrente, altro);
+          if (pezzi.ConLato(next1, cur) > 0 || c > 0 || (c == 0 && p == -1000)) std::swap(corrente, altro);
         }
       }
       const PointR next = seguente(corrente, cur);
-      if (pezzo.CercaVertice(next) >= 0) {
-        pezzo.AggiungiVertice(next, 0);
+      if (pezzo.HaVertice(next)) {
+        pezzo.Aggiungi(next, 0);
         break;
       }
-      if (pezzo.AggiungiVertice(next, 1) == 0) break;
+      if (pezzo.Aggiungi(next, 1) == 0) break;
       cur = next;
     }
-    pezzi.push_back(std::move(pezzo));
+    pezzi.Aggiungi(std::move(pezzo.Poligono()));
   }
-  Ripulisci(pezzi, nullptr, nullptr);
-  return pezzi;
+  Ripulisci(pezzi.Tutti(), nullptr, nullptr);
+  return std::move(pezzi.Tutti());
 }
 
 std::vector<cPoligono> IntersezionePoligoni(const cPoligono& a, const cPoligono& b) {
   if (IngombriDisgiunti(a, b)) return {};
-  if (a.ContenutoIn(b)) return {a};
-  if (b.ContenutoIn(a)) return {b};
+  // A in B is cPoligono::ContenutoIn, with the crossings kept for the walk.
   const std::vector<PointR> incroci = Incroci(a, b);
+  if (incroci.size() <= 1 && !a.Vuoto() && !b.Vuoto() && TuttoDentro(a, b)) return {a};
+  if (b.ContenutoIn(a)) return {b};
   // Polygons that touch at one point have no common part.
   if (incroci.size() < 2) return {};
-  cPoligono a1(a), b1(b);
-  InserisciIncroci(a1, incroci);
-  InserisciIncroci(b1, incroci);
+  const Contorno a1(poligono_interno::ConIncroci(a, incroci));
+  const Contorno b1(poligono_interno::ConIncroci(b, incroci));
 
-  std::vector<cPoligono> pezzi;
-  const int passiMassimi = a1.NumeroVertici() + b1.NumeroVertici();
+  Pezzi pezzi;
+  const int passiMassimi = a1.Numero() + b1.Numero();
+  int da = 0;
   for (;;) {
+    // The first vertex of A' inside B' that no piece holds; the search goes
+    // on from the last start, as pieces only grow.
     int s = -1;
-    for (int i = 0; i < a1.NumeroVertici() && s < 0; ++i) {
-      if (!VerticeDiUnPezzo(pezzi, *a1[i]) && DentroOSopra(b1, *a1[i])) s = i;
+    for (int i = da; i < a1.Numero() && s < 0; ++i) {
+      if (!pezzi.HaVertice(a1[i]) && b1.DentroOSopra(a1[i])) s = i;
     }
     if (s < 0) break;
-    cPoligono pezzo;
-    PointR cur = *a1[s];
-    pezzo.AggiungiVertice(cur, 1);
-    const cPoligono* corrente = &a1;
-    const cPoligono* altro = &b1;
+    da = s;
+    PezzoCorrente pezzo;
+    PointR cur = a1[s];
+    pezzo.Aggiungi(cur, 1);
+    const Contorno* corrente = &a1;
+    const Contorno* altro = &b1;
     for (int t = 0; t < passiMassimi; ++t) {
-      if (altro->CercaVertice(cur) >= 0) {
-        const PointR next1 = corrente->VerticeSuccessivoA(cur);
-        const PointR next2 = altro->VerticeSuccessivoA(cur);
-        if (DentroOSopra(*corrente, Medio(cur, next2)) && DentroOSopra(*corrente, next2)) {
+      if (altro->Cerca(cur) >= 0) {
+        const PointR next1 = corrente->Successivo(cur);
+        const PointR next2 = altro->Successivo(cur);
+        if (corrente->DentroOSopra(Medio(cur, next2)) && corrente->DentroOSopra(next2)) {
           const PointR d1 = (next1 - cur).Versore(), d2 = (next2 - cur).Versore();
           const int c = Arrotonda(ProdottoVettoriale(d1, d2) * 1e7, 1);
           const int p = Arrotonda(ProdottoScalare(d1, d2) * 1e7, 1);
-          int condivisi = PezziConLato(pezzi, next1, cur);
-          if (!DentroOSopra(*altro, next1)) ++condivisi;
+          int condivisi = pezzi.ConLato(next1, cur);
+          if (!altro->DentroOSopra(next1)) ++condivisi;
           if (condivisi > 0) {
             std::swap(corrente, altro);
           } else {
             double q = 0.0;
-            const int n = pezzo.NumeroVertici();
-            if (n >= 2) q = ProdottoScalare((*pezzo[n - 1] - *pezzo[n - 2]).Versore(), d2);
+            const cPoligono& fatto = pezzo.Poligono();
+            const int n = fatto.NumeroVertici();
+            if (n >= 2) q = ProdottoScalare((*fatto[n - 1] - *fatto[n - 2]).Versore(), d2);
             // next2 running straight back along the piece is no way on.
             if (Arrotonda(q * 1e5, 1) != -100000 && (c > 0 || (c == 0 && p == -10000000)))
               std::swap(corrente, altro);
           }
         }
       }
-      const PointR next = corrente->VerticeSuccessivoA(cur);
-      if (!DentroOSopra(*altro, Medio(cur, next)) || PezziConLato(pezzi, next, cur) > 0) break;
-      if (pezzo.CercaVertice(next) >= 0) {
-        pezzo.AggiungiVertice(next, 0);
+      const PointR next = corrente->Successivo(cur);
+      if (!altro->DentroOSopra(Medio(cur, next)) || pezzi.ConLato(next, cur) > 0) break;
+      if (pezzo.HaVertice(next)) {
+        pezzo.Aggiungi(next, 0);
         break;
       }
-      if (pezzo.AggiungiVertice(next, 1) == 0) break;
+      if (pezzo.Aggiungi(next, 1) == 0) break;
       cur = next;
     }
-    pezzo.RimuoviCoda();
-    pezzi.push_back(std::move(pezzo));
+    pezzo.Poligono().RimuoviCoda();
+    pezzi.Aggiungi(std::move(pezzo.Poligono()));
   }
-  Ripulisci(pezzi, &a1, &b1);
-  return pezzi;
+  Ripulisci(pezzi.Tutti(), &a1, &b1);
+  return std::move(pezzi.Tutti());
 }
 
 ListaPol ListaDifferenzaPoligoni(const cPoligono& a, const cPoligono& b) {

@@ -1,12 +1,16 @@
-// cPoligono: cuts by lines, strips and rectangles, and the split between two vertices.
+// cPoligono: pieces of segments inside the polygon, splits along chords and
+// between vertices, cuts by lines, strips, rectangles and open polylines.
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/Coordinate.h"
+#include "geometry/Intersezioni.h"
+#include "geometry/LPointR.h"
+#include "geometry/OperazioniPoligoni.h"
 #include "geometry/Poligono.h"
-#include "geometry/PoligonoNumerica.h"
+#include "geometry/PoligonoInterno.h"
+#include "geometry/Segmento.h"
 #include "geometry/TQVRect.h"
-
-using namespace provvisorio;
 
 namespace {
 
@@ -22,18 +26,22 @@ double DistanzaSegnata(const PointR& p1, const PointR& p2, const PointR& p) {
 // of the edges that cross it, into `parte` with the closing rule.
 void ParteASinistra(const cPoligono& p, const PointR& p1, const PointR& p2, cPoligono& parte) {
   const int n = p.NumeroVertici();
+  if (n == 0) return;
+  const double d0 = DistanzaSegnata(p1, p2, *p[0]);
+  double da = d0;
   for (int i = 0; i < n; ++i) {
     const PointR& a = *p[i];
     const PointR b = p.VerticeSuccessivo(i);
-    const double da = DistanzaSegnata(p1, p2, a), db = DistanzaSegnata(p1, p2, b);
+    const double db = i + 1 < n ? DistanzaSegnata(p1, p2, b) : d0;
     if (da >= 0.0) parte.AggiungiVertice(a, 1);
     if (da * db < 0.0) {
       double x[2];
       // An edge too short for the line intersection still crosses: interpolate.
       PointR incrocio = a + (b - a) * (da / (da - db));
-      if (IntersezioneRette(a.x, a.y, b.x, b.y, p1.x, p1.y, p2.x, p2.y, x)) incrocio = PointR(x[0], x[1]);
+      if (IntersezioneRette(a.x, a.y, b.x, b.y, p1.x, p1.y, p2.x, p2.y, &x[0], &x[1])) incrocio = PointR(x[0], x[1]);
       parte.AggiungiVertice(incrocio, 1);
     }
+    da = db;
   }
 }
 
@@ -95,4 +103,91 @@ std::vector<cPoligono> cPoligono::DividiTraVertici(int i, int j) const {
     }
   }
   return parti;
+}
+
+std::vector<cSegmento> cPoligono::SegmentiInterni(const PointR& a, const PointR& b, int retta) const {
+  PointR a1 = a, b1 = b;
+  if (retta) EstendiSegmento(&a1, &b1);
+  std::vector<PointR> punti;
+  IntersezioniSegmento(a1, b1, &punti, 0);
+  if (!retta) {
+    const bool conA = PuntoInterno(a1, 1) != 0, conB = PuntoInterno(b1, 1) != 0;
+    if (conA) punti.insert(punti.begin(), a1);
+    if (conB) punti.push_back(b1);
+    if (conA || conB) poligono_interno::UnisciPuntiVicini(punti);
+  }
+  std::vector<cSegmento> pezzi;
+  for (size_t k = 0; k + 1 < punti.size(); ++k) {
+    if (PuntoInterno((punti[k] + punti[k + 1]) * 0.5, 1)) pezzi.emplace_back(punti[k], punti[k + 1]);
+  }
+  return pezzi;
+}
+
+LPointR cPoligono::PuntiMediInterni(const cSegmento& s, int retta) const {
+  LPointR medi;
+  for (const cSegmento& pezzo : SegmentiInterni(s.A, s.B, retta)) medi.Aggiungi(pezzo.PuntoMedio());
+  return medi;
+}
+
+std::vector<cPoligono> cPoligono::DividiConSegmento(const PointR& a, const PointR& b, int retta) {
+  const std::vector<cSegmento> pezzi = SegmentiInterni(a, b, retta);
+  if (pezzi.empty()) return {};
+  const cSegmento ab(a, b);
+  const cSegmento* corda = &pezzi.front();
+  if (pezzi.size() >= 2) {
+    for (const cSegmento& s : pezzi) {
+      if (s.ContieneConcorde(ab)) {
+        corda = &s;
+        break;
+      }
+    }
+  }
+  InserisciPuntoSuLato(corda->A);
+  InserisciPuntoSuLato(corda->B);
+  const int i = CercaVertice(corda->A), j = CercaVertice(corda->B);
+  // An end beside every edge could not be put onto the outline: no split.
+  if (i < 0 || j < 0) return {};
+  return DividiTraVertici(i, j);
+}
+
+cPoligono cPoligono::TagliaConSegmento(const PointR& a, const PointR& b, cPoligono* secondo) const {
+  std::vector<PointR> punti;
+  const int k = IntersezioniSegmento(a, b, &punti, 0);
+  if (k == 0) return {};
+  cPoligono copia(*this);
+  if (k == 1) {
+    copia.InserisciPuntoSuLato(punti.front());
+    return copia;
+  }
+  std::vector<cPoligono> parti = copia.DividiConSegmento(a, b, 0);
+  if (parti.size() != 2) return {};
+  if (secondo) *secondo = std::move(parti[1]);
+  return std::move(parti[0]);
+}
+
+std::vector<cPoligono> cPoligono::ParteSottoLinea(const PointR* punti, int n) const {
+  if (n < 2) return {};
+  const PointR m = Minimo(), mm = Massimo();
+  const PointR f = punti[0], u = punti[n - 1];
+  const PointR e(2.0 * std::max({std::fabs(u.x - m.x), std::fabs(f.x - m.x), std::fabs(u.x - mm.x), std::fabs(f.x - mm.x)}),
+                 2.0 * std::max({std::fabs(u.y - m.y), std::fabs(f.y - m.y), std::fabs(u.y - mm.y), std::fabs(f.y - mm.y)}));
+  // The polyline with its ends carried beyond the polygon along the end directions.
+  std::vector<PointR> p(punti, punti + n);
+  p[0] = f - (p[1] - f).Versore() * e.x;
+  p[static_cast<size_t>(n - 1)] = u + (u - p[static_cast<size_t>(n - 2)]).Versore() * e.x;
+
+  // The region under it: back along the polyline, then down on its right.
+  cPoligono sotto;
+  for (int i = n - 1; i >= 0; --i) sotto.AggiungiVertice(p[static_cast<size_t>(i)], 1);
+  const PointR& ultimo = p[static_cast<size_t>(n - 1)];
+  const PointR e1 = ultimo + (ultimo - p[static_cast<size_t>(n - 2)]).Normale() * e.y;
+  const PointR e0 = p[0] + (p[1] - p[0]).Normale() * e.y;
+  PointR x;
+  if (IntersezioneSegmenti(ultimo, e1, p[0], e0, &x) == 3) {
+    sotto.AggiungiVertice(x, 1);
+  } else {
+    sotto.AggiungiVertice(e0, 1);
+    sotto.AggiungiVertice(e1, 1);
+  }
+  return IntersezionePoligoni(*this, sotto);
 }

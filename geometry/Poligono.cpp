@@ -5,16 +5,24 @@
 #include <cmath>
 #include <numeric>
 
+#include "geometry/ArrayUtil.h"
+#include "geometry/Coordinate.h"
 #include "geometry/PoligonoInterno.h"
-#include "geometry/PoligonoNumerica.h"
-
-using namespace provvisorio;
+#include "geometry/Segmento.h"
 
 namespace poligono_interno {
 
 std::vector<char> PuntiDaTenere(const PointR* p, int n) {
   std::vector<char> tieni(static_cast<size_t>(std::max(n, 0)), 1);
   if (n < 2) return tieni;
+  // Sorting needs comparable abscissae; a NaN (corrupt data) goes the slow way.
+  const bool finiti = std::all_of(p, p + n, [](const PointR& q) { return std::isfinite(q.x); });
+  if (n <= 32 || !finiti) {
+    for (int i = 0; i < n; ++i)
+      for (int j = i + 1; j < n && tieni[static_cast<size_t>(i)]; ++j)
+        if ((p[i] - p[j]).Modulo() < TOLL_FUSIONE_PUNTI) tieni[static_cast<size_t>(i)] = 0;
+    return tieni;
+  }
   std::vector<int> ordine(static_cast<size_t>(n));
   std::iota(ordine.begin(), ordine.end(), 0);
   std::sort(ordine.begin(), ordine.end(), [p](int a, int b) { return p[a].x < p[b].x || (p[a].x == p[b].x && a < b); });
@@ -22,9 +30,9 @@ std::vector<char> PuntiDaTenere(const PointR* p, int n) {
   // within the window of the sorted order.
   for (size_t k = 0; k < ordine.size(); ++k) {
     const int i = ordine[k];
-    for (size_t h = k + 1; h < ordine.size() && p[ordine[h]].x - p[i].x < TOLL_INCROCI; ++h) {
+    for (size_t h = k + 1; h < ordine.size() && p[ordine[h]].x - p[i].x < TOLL_FUSIONE_PUNTI; ++h) {
       const int j = ordine[h];
-      if ((p[i] - p[j]).Modulo() < TOLL_INCROCI) tieni[static_cast<size_t>(std::min(i, j))] = 0;
+      if ((p[i] - p[j]).Modulo() < TOLL_FUSIONE_PUNTI) tieni[static_cast<size_t>(std::min(i, j))] = 0;
     }
   }
   return tieni;
@@ -125,6 +133,8 @@ PointR cPoligono::VerticePrecedenteA(const PointR& p) const {
   const int i = CercaVertice(p);
   return i < 0 ? PointR(-NESSUNO, -NESSUNO) : VerticePrecedente(i);
 }
+
+cSegmento cPoligono::Lato(int i) const { return cSegmento(*(*this)[i], VerticeSuccessivo(i)); }
 
 PointR cPoligono::PuntoMedioLato(int i) const { return (*(*this)[i] + VerticeSuccessivo(i)) * 0.5; }
 

@@ -26,6 +26,8 @@
 class ScrittoreBinario;
 class LettoreBinario;
 class TQVRect;
+class cSegmento;
+class LPointR;
 
 // Distance from vertex 0 below which an offered vertex closes the polygon.
 inline constexpr double TOLL_CHIUSURA = 1e-6;
@@ -92,6 +94,8 @@ public:
   // (1e20, 1e20) ((-1e20, -1e20)) when P is no vertex.
   PointR VerticeSuccessivoA(const PointR& p) const;
   PointR VerticePrecedenteA(const PointR& p) const;
+  // Edge i, from vertex i to vertex (i + 1) mod n.
+  cSegmento Lato(int i) const;
   PointR PuntoMedioLato(int i) const;
   PointR DirezioneLato(int i) const;
   PointR NormaleLato(int i) const;
@@ -235,6 +239,21 @@ public:
   int LeggiTesto(FILE* f);
 
   // --- Set operations and cuts (OperazioniPoligoni*.cpp) ---
+  // The pieces of segment AB (of its whole line with retta set) inside the
+  // polygon or on its outline, in order from A towards B.
+  std::vector<cSegmento> SegmentiInterni(const PointR& a, const PointR& b, int retta = 0) const;
+  // The midpoints of the pieces SegmentiInterni gives for the segment's ends.
+  LPointR PuntiMediInterni(const cSegmento& s, int retta = 0) const;
+  // Splits the polygon along the chord that segment AB (its line with retta)
+  // draws inside it: the chord's ends are first put onto this polygon's
+  // outline, then DividiTraVertici between them. None when AB misses the
+  // polygon or a chord end cannot be put onto the outline.
+  std::vector<cPoligono> DividiConSegmento(const PointR& a, const PointR& b, int retta = 0);
+  // Cut by segment AB: empty when AB does not cross the outline; a copy with
+  // the crossing on its outline when it crosses once; else the first part of
+  // DividiConSegmento, the second into *secondo when given (empty when the
+  // split fails).
+  cPoligono TagliaConSegmento(const PointR& a, const PointR& b, cPoligono* secondo = nullptr) const;
   // The part on the left of (or on) the directed line P1->P2; the part on the
   // right into *destra when given. Points on the line belong to both.
   cPoligono TagliaConRetta(const PointR& p1, const PointR& p2, cPoligono* destra = nullptr) const;
@@ -248,6 +267,9 @@ public:
   int LatoRetta(const PointR& p1, const PointR& p2) const;
   // Two polygons: vertices i ... j and j ... i (wrapping), built with the closing rule.
   std::vector<cPoligono> DividiTraVertici(int i, int j) const;
+  // The parts of the polygon on the right of the open polyline of n points
+  // (below it when it runs towards +x); none for fewer than 2 points.
+  std::vector<cPoligono> ParteSottoLinea(const PointR* punti, int n) const;
 
 private:
   // Vertex edits that keep the records parallel.

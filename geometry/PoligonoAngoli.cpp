@@ -1,10 +1,8 @@
 // cPoligono: rounded and chamfered corners. Both work over a copy taken at
 // the start, so each corner is measured on the original outline while the
 // points go into the polygon itself (its records follow the vertices).
+#include "geometry/Intersezioni.h"
 #include "geometry/Poligono.h"
-#include "geometry/PoligonoNumerica.h"
-
-using namespace provvisorio;
 
 namespace {
 
@@ -28,7 +26,7 @@ void cPoligono::RaccordaVertici(double r, int soloConcavi, int n) {
     const PointR m1 = t1 + n1, m2 = t2 + n2;
     double c[2];
     // Collinear edges have no centre: the vertex is straight and needs no arc.
-    if (!IntersezioneRette(t1.x, t1.y, m1.x, m1.y, t2.x, t2.y, m2.x, m2.y, c)) continue;
+    if (!IntersezioneRette(t1.x, t1.y, m1.x, m1.y, t2.x, t2.y, m2.x, m2.y, &c[0], &c[1])) continue;
     const PointR centro(c[0], c[1]);
     const double passo = (t2 - t1).Modulo() / (n - 1);
     const PointR u = (t2 - t1).Versore();

@@ -6,10 +6,9 @@
 
 namespace poligono_interno {
 
-// Which points survive the merging of points closer than TOLL_INCROCI: a point
-// goes when a later one lies that close (so the last of a cluster stays). The
-// same points as the repeated first-pair search of EliminaPuntiCoincidenti,
-// found in n log n.
+// Which points EliminaPuntiCoincidenti keeps: a point goes when a later one
+// lies closer than TOLL_FUSIONE_PUNTI (so the last of a cluster stays). Found
+// by sorting, in n log n, for the thousands of crossings of large outlines.
 std::vector<char> PuntiDaTenere(const PointR* p, int n);
 
 // Applies PuntiDaTenere in place; returns the new count.

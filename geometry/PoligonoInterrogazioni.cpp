@@ -2,12 +2,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/ArrayUtil.h"
+#include "geometry/Coordinate.h"
+#include "geometry/Intersezioni.h"
+#include "geometry/Numerica.h"
 #include "geometry/Poligono.h"
+#include "geometry/PoligonoIndice.h"
 #include "geometry/PoligonoInterno.h"
-#include "geometry/PoligonoNumerica.h"
 #include "geometry/RegioneR.h"
-
-using namespace provvisorio;
 
 bool cPoligono::operator==(const cPoligono& altro) const {
   if (NumeroVertici() != altro.NumeroVertici()) return false;
@@ -92,12 +94,12 @@ bool cPoligono::VerticeConcavo(int i) const {
 
 bool cPoligono::Semplice() const {
   const int n = NumeroVertici();
+  PointR x;
   for (int i = 0; i < n; ++i) {
     for (int j = i + 2; j < n; ++j) {
       if (i == 0 && j == n - 1) continue;  // the closing edge shares vertex 0
       if (IntersezioneSegmenti(vertici_[static_cast<size_t>(i)], vertici_[static_cast<size_t>(i + 1)],
-                               vertici_[static_cast<size_t>(j)], vertici_[static_cast<size_t>((j + 1) % n)],
-                               nullptr) == 3)
+                               vertici_[static_cast<size_t>(j)], vertici_[static_cast<size_t>((j + 1) % n)], &x) == 3)
         return false;
     }
   }
@@ -112,25 +114,52 @@ bool cPoligono::NonIntersecaSegmento(const PointR& a, const PointR& b, int ignor
     const PointR& v0 = vertici_[static_cast<size_t>(i)];
     const PointR& v1 = vertici_[static_cast<size_t>((i + 1) % n)];
     if (ignoraEstremi && (v0 == a || v0 == b || v1 == a || v1 == b)) continue;
-    if (IntersezioneSegmenti(v0, v1, a, b, nullptr) == 3) return false;
+    PointR x;
+    if (IntersezioneSegmenti(v0, v1, a, b, &x) == 3) return false;
   }
   return true;
 }
 
 int cPoligono::IntersezioniLati(const cPoligono& altro, std::vector<PointR>* out, int aperto) const {
+  using namespace poligono_interno;
   const int n = NumeroVertici(), m = altro.NumeroVertici();
+  const int nLati = std::max(n - aperto, 0), mLati = std::max(m - aperto, 0);
+  auto a0 = [&](int i) -> const PointR& { return vertici_[static_cast<size_t>(i)]; };
+  auto a1 = [&](int i) -> const PointR& { return vertici_[static_cast<size_t>((i + 1) % n)]; };
+  auto b0 = [&](int j) -> const PointR& { return altro.vertici_[static_cast<size_t>(j)]; };
+  auto b1 = [&](int j) -> const PointR& { return altro.vertici_[static_cast<size_t>((j + 1) % m)]; };
   int trovati = 0;
-  for (int i = 0; i < n - aperto; ++i) {
-    const PointR& a0 = vertici_[static_cast<size_t>(i)];
-    const PointR& a1 = vertici_[static_cast<size_t>((i + 1) % n)];
-    for (int j = 0; j < m - aperto; ++j) {
-      PointR x;
-      if (IntersezioneSegmenti(a0, a1, altro.vertici_[static_cast<size_t>(j)],
-                               altro.vertici_[static_cast<size_t>((j + 1) % m)], &x) == 3) {
-        ++trovati;
-        if (out) out->push_back(x);
-      }
+  auto prova = [&](int i, int j) {
+    PointR x;
+    if (IntersezioneSegmenti(a0(i), a1(i), b0(j), b1(j), &x) == 3) {
+      ++trovati;
+      if (out) out->push_back(x);
     }
+  };
+
+  IndiceRiquadri indice;
+  if (std::min(nLati, mLati) >= sogliaIndice) {
+    // A crossing X of edge i with edge j lies within the length of edge i from
+    // one of its ends, and inside the thin ellipse about edge j whose focal
+    // distances add up to its length (to 1e-8 of it): so the boxes of the two
+    // edges grown by those amounts meet. Wider margins only cost time.
+    std::vector<Riquadro> riquadri(static_cast<size_t>(mLati));
+    for (int j = 0; j < mLati; ++j) {
+      const double l = (b1(j) - b0(j)).Modulo();
+      riquadri[static_cast<size_t>(j)] = Riquadro::DiSegmento(b0(j), b1(j), 1e-3 * l + MargineArrotondamento(b0(j)));
+    }
+    indice.Costruisci(std::move(riquadri));
+  }
+  if (!indice.Pronto()) {
+    for (int i = 0; i < nLati; ++i)
+      for (int j = 0; j < mLati; ++j) prova(i, j);
+    return trovati;
+  }
+  std::vector<int> candidati;
+  for (int i = 0; i < nLati; ++i) {
+    const double l = (a1(i) - a0(i)).Modulo();
+    indice.Cerca(Riquadro::DiSegmento(a0(i), a1(i), l + MargineArrotondamento(a0(i))), candidati);
+    for (const int j : candidati) prova(i, j);
   }
   return trovati;
 }
@@ -140,7 +169,8 @@ bool cPoligono::ContenutoIn(const cPoligono& altro) const {
   IntersezioniLati(altro, &incroci, 0);
   if (poligono_interno::UnisciPuntiVicini(incroci) > 1) return false;
   if (altro.Vuoto()) return Vuoto();
-  const TQVRegionR regione(altro.vertici_.data(), altro.NumeroVertici());
+  TQVRegionR regione(altro.vertici_.data(), altro.NumeroVertici());
+  if (NumeroVertici() >= poligono_interno::sogliaIndice) regione.Indicizza();
   for (const PointR& p : vertici_)
     if (!regione.PuntoInterno(p, 1)) return false;
   return true;
@@ -264,12 +294,14 @@ int cPoligono::CoordinateDistinte(double* xs, double* ys, int* nx, int* ny, cons
     if (xs) xs[(*nx)++] = p.x;
     if (ys) ys[(*ny)++] = p.y;
   }
+  // NaN (corrupt data) sorts last instead of breaking the ordering.
+  const auto minore = [](double a, double b) { return a < b || (std::isnan(b) && !std::isnan(a)); };
   if (xs) {
-    std::sort(xs, xs + *nx);
+    std::sort(xs, xs + *nx, minore);
     *nx = EliminaValoriDoppi(xs, *nx, TOLL_INCROCI);
   }
   if (ys) {
-    std::sort(ys, ys + *ny);
+    std::sort(ys, ys + *ny, minore);
     *ny = EliminaValoriDoppi(ys, *ny, TOLL_INCROCI);
   }
   return quanti;

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "geometry/PoligonoNumerica.h"
-
-using namespace provvisorio;
+#include "geometry/ArrayUtil.h"
+#include "geometry/Coordinate.h"
+#include "geometry/Intersezioni.h"
+#include "geometry/Numerica.h"
+#include "geometry/PoligonoIndice.h"
 
 namespace {
 
@@ -46,6 +48,82 @@ bool ConvessoCertamente(const PointR* v, int n) {
 }
 
 }  // namespace
+
+namespace poligono_interno {
+
+struct IndiceRegione {
+  IndiceRiquadri lati;
+  // The edges by their band of y alone, for the horizontal chord tried first.
+  IndiceRiquadri fasce;
+  IndiceRiquadri vertici;
+  std::vector<int> trovati;
+};
+
+}  // namespace poligono_interno
+
+using poligono_interno::Riquadro;
+
+TQVRegionR::~TQVRegionR() = default;
+
+const poligono_interno::IndiceRegione* TQVRegionR::Indice() const {
+  if (indiceProvato_) return indice_.get();
+  indiceProvato_ = true;
+  if (!indicizzabile_ || convesso || nVertici < poligono_interno::sogliaIndice) return nullptr;
+  auto indice = std::make_unique<poligono_interno::IndiceRegione>();
+  std::vector<Riquadro> lati(static_cast<size_t>(nVertici)), fasce(static_cast<size_t>(nVertici)),
+      punti(static_cast<size_t>(nVertici));
+  for (int i = 0; i < nVertici; ++i) {
+    const PointR& a = vertici[i];
+    const PointR& b = vertici[(i + 1) % nVertici];
+    // Wide enough for a point on the edge (PuntoSuSegmento) and for a chord
+    // crossing that counts as on the edge (IntersezioneSegmenti).
+    const double l = (b - a).Modulo();
+    lati[static_cast<size_t>(i)] = Riquadro::DiSegmento(a, b, 1e-3 * l + 1e-8 + poligono_interno::MargineArrotondamento(a));
+    const Riquadro& r = lati[static_cast<size_t>(i)];
+    fasce[static_cast<size_t>(i)] = {0.0, r.ymin, 0.0, r.ymax};
+    punti[static_cast<size_t>(i)] = Riquadro::DiSegmento(a, a, 0.0);
+  }
+  if (indice->lati.Costruisci(std::move(lati)) && indice->fasce.Costruisci(std::move(fasce)) &&
+      indice->vertici.Costruisci(std::move(punti)))
+    indice_ = std::move(indice);
+  return indice_.get();
+}
+
+bool TQVRegionR::VicinoAUnVertice(const PointR& p) const {
+  const poligono_interno::IndiceRegione* indice = Indice();
+  if (!indice) return IndicePunto(nVertici, vertici, p) >= 0;
+  std::vector<int>& vicini = indice_->trovati;
+  indice->vertici.Cerca(Riquadro::AttornoA(p, TOLL_TROVA_PUNTO + poligono_interno::MargineArrotondamento(p)), vicini);
+  for (const int i : vicini)
+    if (IndicePunto(1, vertici + i, p) >= 0) return true;
+  return false;
+}
+
+bool TQVRegionR::IncrociIndicizzati(const PointR& p, const PointR& d, double r, std::vector<PointR>& incroci) const {
+  const poligono_interno::IndiceRegione* indice = Indice();
+  if (!indice) return false;
+  // The chord's ends stand r from p; when every vertex is clearly nearer, no
+  // end coincides with a vertex and only real crossings count.
+  const double lontano = std::hypot(std::max(std::fabs(p.x - xmin), std::fabs(p.x - xmax)),
+                                    std::max(std::fabs(p.y - ymin), std::fabs(p.y - ymax)));
+  if (!(r > lontano + 1e-6)) return false;
+  const PointR a = p - d * r, b = p + d * r;
+  // A crossing counted on an edge lies in the edge's widened box, and on the
+  // chord's line but for rounding.
+  std::vector<int>& lati = indice_->trovati;
+  const double e = poligono_interno::MargineArrotondamento(p);
+  if (d.y == 0.0) {
+    indice->fasce.Cerca({0.0, p.y - e, 0.0, p.y + e}, lati);
+  } else {
+    indice->lati.CercaLungoRetta(p, d, e, lati);
+  }
+  incroci.clear();
+  for (const int i : lati) {
+    PointR x;
+    if (IntersezioneSegmenti(a, b, vertici[i], vertici[(i + 1) % nVertici], &x) == 3) incroci.push_back(x);
+  }
+  return true;
+}
 
 TQVRegionR::TQVRegionR(const PointR* v, int n) : nVertici(n), vertici(v) {
   for (int i = 0; i < n; ++i) {
@@ -113,15 +191,24 @@ int TQVRegionR::PuntoInternoConvesso(const PointR& p, int bordoInterno, int* suB
 }
 
 int TQVRegionR::PuntoInternoCorda(const PointR& p, int bordoInterno, int* suBordo) const {
-  for (int i = 0; i < nVertici; ++i) {
+  auto sulBordo = [&](int i) {
     const PointR& a = vertici[i];
     const PointR& b = vertici[(i + 1) % nVertici];
-    if (PuntiCoincidenti(p, a) || (!PuntiCoincidenti(a, b) && PuntoSuSegmento(a, b, p))) {
-      if (suBordo) *suBordo = 1;
-      return bordoInterno != 0;
-    }
+    return PuntiCoincidenti(p, a) || (!PuntiCoincidenti(a, b) && PuntoSuSegmento(a, b, p));
+  };
+  bool bordo = false;
+  if (const poligono_interno::IndiceRegione* indice = Indice()) {
+    std::vector<int>& vicini = indice_->trovati;
+    indice->lati.Cerca(Riquadro::AttornoA(p, poligono_interno::MargineArrotondamento(p)), vicini);
+    for (const int i : vicini) bordo = bordo || sulBordo(i);
+  } else {
+    for (int i = 0; i < nVertici && !bordo; ++i) bordo = sulBordo(i);
   }
-  std::vector<PointR> incroci;
+  if (bordo) {
+    if (suBordo) *suBordo = 1;
+    return bordoInterno != 0;
+  }
+  std::vector<PointR>& incroci = incroci_;
   int asse = 1;
   const int n = CordaPerPunto(p, incroci, &asse);
   if (n == 0) return 0;
@@ -141,12 +228,13 @@ int TQVRegionR::CordaPerPunto(const PointR& p, std::vector<PointR>& incroci, int
     const double t = k * std::numbers::pi / DIREZIONI_CORDA;
     const PointR d(std::cos(t), std::sin(t));
     const PointR a = p - d * r, b = p + d * r;
-    const int n = IntersezioniCorda(a, b, incroci);
+    if (!IncrociIndicizzati(p, d, r, incroci)) IntersezioniCorda(a, b, incroci);
+    const int n = static_cast<int>(incroci.size());
     if (n == 0) return 0;
     if (n % 2 != 0) continue;
     bool suVertice = false;
     for (const PointR& x : incroci) {
-      if (IndicePunto(nVertici, vertici, x) >= 0) {
+      if (VicinoAUnVertice(x)) {
         suVertice = true;
         break;
       }

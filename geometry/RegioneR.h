@@ -8,15 +8,25 @@
 // every edge that is not degenerate: convex and counter-clockwise. Such a
 // region is tested edge by edge; any other by the crossings of a chord drawn
 // through the point.
+#include <memory>
 #include <vector>
 
 #include "geometry/PointR.h"
 
+namespace poligono_interno {
+struct IndiceRegione;
+}
+
 class TQVRegionR {
 public:
   TQVRegionR(const PointR* vertici, int n);
+  ~TQVRegionR();
   TQVRegionR(const TQVRegionR&) = delete;
   TQVRegionR& operator=(const TQVRegionR&) = delete;
+
+  // For a run of many tests on a large outline: lets the tests go through a
+  // spatial index (same answers, found faster). Costs about one scan.
+  void Indicizza() { indicizzabile_ = true; }
 
   // 1 convex and counter-clockwise, else 0 (a clockwise outline is not convex).
   int Convesso() const;
@@ -39,4 +49,16 @@ public:
 
 private:
   bool FuoriIngombro(const PointR& p) const;
+  // The index of a large non-convex region, built on first use; null when the
+  // region is scanned.
+  const poligono_interno::IndiceRegione* Indice() const;
+  // The crossings of the chord from p - r·d to p + r·d, from the index; false
+  // when the chord's ends could touch a vertex (the scan then decides).
+  bool IncrociIndicizzati(const PointR& p, const PointR& d, double r, std::vector<PointR>& incroci) const;
+  bool VicinoAUnVertice(const PointR& p) const;
+
+  mutable std::unique_ptr<poligono_interno::IndiceRegione> indice_;
+  mutable bool indiceProvato_ = false;
+  mutable std::vector<PointR> incroci_;
+  bool indicizzabile_ = false;
 };

@@ -5,7 +5,9 @@
 #include <numbers>
 
 #include "geometry/FlussoBinario.h"
+#include "geometry/Numerica.h"
 #include "geometry/RegioneR.h"
+#include "platform/Canvas.h"
 
 TQVRect::TQVRect(const PointR& p1, const PointR& p2) { Imposta(p1.x, p1.y, p2.x, p2.y); }
 
@@ -50,6 +52,19 @@ bool TQVRect::Contiene(const PointR& p) const {
   Vertici(v);
   const TQVRegionR regione(v, 4);
   return regione.PuntoInterno(p, 1) != 0;
+}
+
+void TQVRect::Disegna(TCanvas* canvas, double scala) const {
+  if (angolo == 0.0) {
+    canvas->Rectangle(Arrotonda(altoSinistra.x, scala), Arrotonda(altoSinistra.y, scala),
+                      Arrotonda(bassoDestra.x, scala), Arrotonda(bassoDestra.y, scala));
+    return;
+  }
+  PointR v[4];
+  Vertici(v);
+  TPoint punti[4];
+  for (int i = 0; i < 4; ++i) punti[i] = v[i].PuntoSchermo(scala);
+  canvas->Polygon(punti, 4);
 }
 
 void TQVRect::Scrivi(ScrittoreBinario& w) const {

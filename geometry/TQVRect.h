@@ -13,6 +13,7 @@
 class ScrittoreBinario;
 class LettoreBinario;
 class QV_Dxf;
+class TCanvas;
 
 class TQVRect {
 public:
@@ -47,6 +48,10 @@ public:
   // Inside or on the boundary.
   bool Contiene(const PointR& p) const;
   bool Contiene(int x, int y) const { return Contiene(CreaPointR(x, y)); }
+
+  // The frame on a canvas, at the scale (logical units per unit): a canvas
+  // rectangle of the rounded bounds, or the polygon of the turned corners.
+  void Disegna(TCanvas* canvas, double scala) const;
 
   // The 72-byte image, field by field.
   void Scrivi(ScrittoreBinario& w) const;

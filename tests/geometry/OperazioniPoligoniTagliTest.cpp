@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "geometry/LPointR.h"
 #include "geometry/Poligono.h"
+#include "geometry/Segmento.h"
 #include "geometry/TQVRect.h"
 
 namespace {
@@ -18,6 +20,8 @@ std::vector<PointR> Vertici(const cPoligono& p) {
 }
 
 const cPoligono QUADRATO(0, 0, 1, 1);
+// A U opening downwards: legs at 0 <= x <= 1 and 2 <= x <= 3, joined above y = 2.
+const cPoligono ARCO = Da({{0, 0}, {1, 0}, {1, 2}, {2, 2}, {2, 0}, {3, 0}, {3, 3}, {0, 3}});
 
 }  // namespace
 
@@ -93,4 +97,77 @@ TEST(TagliPoligono, DividiTraVertici) {
   const std::vector<cPoligono> uno = esagono.DividiTraVertici(2, 2);
   EXPECT_EQ(Vertici(uno[0]), (std::vector<PointR>{{3, 1}}));
   EXPECT_EQ(Vertici(uno[1]), (std::vector<PointR>{{3, 1}}));
+}
+
+TEST(TagliPoligono, SegmentiInterni) {
+  struct Caso {
+    const char* nome;
+    const cPoligono* p;
+    PointR a, b;
+    int retta;
+    std::vector<cSegmento> pezzi;
+  } casi[] = {
+      {"tutto dentro", &QUADRATO, {0.2, 0.5}, {0.8, 0.5}, 0, {{{0.2, 0.5}, {0.8, 0.5}}}},
+      {"da dentro a fuori", &QUADRATO, {0.5, 0.5}, {3, 0.5}, 0, {{{0.5, 0.5}, {1, 0.5}}}},
+      {"attraverso, da destra", &QUADRATO, {3, 0.5}, {-3, 0.5}, 0, {{{1, 0.5}, {0, 0.5}}}},
+      {"sulla retta intera", &QUADRATO, {0.4, 0.5}, {0.6, 0.5}, 1, {{{0, 0.5}, {1, 0.5}}}},
+      {"fuori", &QUADRATO, {2, 0}, {3, 1}, 0, {}},
+      {"le due gambe dell'arco", &ARCO, {-1, 1}, {4, 1}, 0, {{{0, 1}, {1, 1}}, {{2, 1}, {3, 1}}}},
+  };
+  for (const Caso& c : casi) {
+    const std::vector<cSegmento> pezzi = c.p->SegmentiInterni(c.a, c.b, c.retta);
+    ASSERT_EQ(pezzi.size(), c.pezzi.size()) << c.nome;
+    for (size_t k = 0; k < pezzi.size(); ++k) {
+      EXPECT_NEAR((pezzi[k].A - c.pezzi[k].A).Modulo(), 0, 1e-12) << c.nome;
+      EXPECT_NEAR((pezzi[k].B - c.pezzi[k].B).Modulo(), 0, 1e-12) << c.nome;
+    }
+  }
+  const LPointR medi = ARCO.PuntiMediInterni(cSegmento({-1, 1}, {4, 1}));
+  ASSERT_EQ(medi.Numero(), 2);
+  EXPECT_EQ(*medi[1], PointR(2.5, 1));
+}
+
+TEST(TagliPoligono, DivisioniLungoUnaCorda) {
+  cPoligono q = QUADRATO;
+  const std::vector<cPoligono> parti = q.DividiConSegmento({0.5, -1}, {0.5, 2});
+  ASSERT_EQ(parti.size(), 2u);
+  EXPECT_EQ(Vertici(parti[0]), (std::vector<PointR>{{0.5, 0}, {1, 0}, {1, 1}, {0.5, 1}}));
+  EXPECT_EQ(Vertici(parti[1]), (std::vector<PointR>{{0.5, 1}, {0, 1}, {0, 0}, {0.5, 0}}));
+  EXPECT_EQ(q.NumeroVertici(), 6);  // the chord's ends are now on the outline
+
+  cPoligono intatto = QUADRATO;
+  EXPECT_TRUE(intatto.DividiConSegmento({2, -1}, {2, 2}).empty());
+  EXPECT_EQ(intatto.NumeroVertici(), 4);
+
+  cPoligono secondo(7, 7, 8, 8);
+  EXPECT_TRUE(QUADRATO.TagliaConSegmento({2, -1}, {2, 2}, &secondo).Vuoto());
+  const cPoligono mezzo = QUADRATO.TagliaConSegmento({0.5, 0.5}, {0.5, 2}, &secondo);
+  EXPECT_EQ(Vertici(mezzo), (std::vector<PointR>{{0, 0}, {1, 0}, {1, 1}, {0.5, 1}, {0, 1}}));
+  const cPoligono destra = QUADRATO.TagliaConSegmento({0.5, -1}, {0.5, 2}, &secondo);
+  EXPECT_DOUBLE_EQ(destra.Area(), 0.5);
+  EXPECT_EQ(destra.Minimo(), PointR(0.5, 0));
+  EXPECT_EQ(secondo.Massimo(), PointR(0.5, 1));
+}
+
+TEST(TagliPoligono, ParteSottoLinea) {
+  const PointR uno[] = {{0, 0.5}};
+  EXPECT_TRUE(QUADRATO.ParteSottoLinea(uno, 1).empty());
+  struct Caso {
+    const char* nome;
+    std::vector<PointR> linea;
+    double area;
+    size_t pezzi;
+  } casi[] = {
+      {"orizzontale a metà", {{-1, 0.5}, {2, 0.5}}, 0.5, 1},
+      {"spezzata dentro il quadrato", {{0, 0.2}, {0.5, 0.8}, {1, 0.2}}, 0.5, 1},
+      {"verso sinistra: la parte sopra", {{2, 0.25}, {-1, 0.25}}, 0.75, 1},
+      {"sotto il quadrato", {{-1, -1}, {2, -1}}, 0, 0},
+  };
+  for (const Caso& c : casi) {
+    const std::vector<cPoligono> pezzi = QUADRATO.ParteSottoLinea(c.linea.data(), static_cast<int>(c.linea.size()));
+    ASSERT_EQ(pezzi.size(), c.pezzi) << c.nome;
+    double area = 0;
+    for (const cPoligono& p : pezzi) area += p.Area();
+    EXPECT_NEAR(area, c.area, 1e-12) << c.nome;
+  }
 }

@@ -129,3 +129,32 @@ TEST(OperazioniPoligoni, UnioneDiAdiacenti) {
             (std::vector<PointR>{{2, 0}, {3, 0}, {3, 2}, {2, 2}, {0, 2}, {0, 0}}));
   EXPECT_TRUE(UnionePoligoniAdiacenti(cPoligono(0, 0, 1, 1), cPoligono(3, 0, 4, 1)).Vuoto());
 }
+
+TEST(OperazioniPoligoni, PiuIncrociDiDieciPerVertice) {
+  // A 4-vertex strip crossed by the 20 teeth of a comb: 80 crossings, twenty
+  // times the vertices of the strip.
+  const cPoligono striscia(0, 0, 40, 1);
+  cPoligono pettine;
+  for (int k = 0; k < 20; ++k) {
+    pettine.AggiungiVertice({2 * k + 0.5, -1}, 1);
+    pettine.AggiungiVertice({2 * k + 1.5, -1}, 1);
+    if (k < 19) {
+      pettine.AggiungiVertice({2 * k + 1.5, 2}, 1);
+      pettine.AggiungiVertice({2 * k + 2.5, 2}, 1);
+    }
+  }
+  pettine.AggiungiVertice({39.5, 3}, 1);
+  pettine.AggiungiVertice({0.5, 3}, 1);
+
+  std::vector<PointR> incroci;
+  EXPECT_EQ(striscia.IntersezioniLati(pettine, &incroci), 80);
+  EXPECT_EQ(incroci.size(), 80u);
+
+  const std::vector<cPoligono> denti = IntersezionePoligoni(striscia, pettine);
+  ASSERT_EQ(denti.size(), 20u);
+  for (const cPoligono& d : denti) EXPECT_NEAR(d.Area(), 1.0, 1e-12);
+  const std::vector<cPoligono> vuoti = DifferenzaPoligoni(striscia, pettine);
+  ASSERT_EQ(vuoti.size(), 21u);
+  EXPECT_NEAR(AreaTotale(vuoti), 20.0, 1e-12);
+  EXPECT_EQ(ListaIntersezionePoligoni(pettine, striscia).Numero(), 20);
+}

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "geometry/FlussoBinario.h"
+#include "platform/CanvasRegistrato.h"
 
 namespace {
 
@@ -92,4 +94,30 @@ TEST(TQVRect, LetturaRileggeEFallisceSenzaToccare) {
   EXPECT_FALSE(intatto.Leggi(lc));
   EXPECT_FALSE(lc.Ok());
   EXPECT_EQ(intatto.altoSinistra, PointR(7, 8));
+}
+
+TEST(TQVRect, DisegnoSuCanvas) {
+  TCanvasRegistrato c;
+  TQVRect r(0.004, 0.02, 0.5, 0.3);
+  r.Disegna(&c, 100);
+  r.angolo = 90;
+  r.Disegna(&c, 100);
+  ASSERT_EQ(c.primitive.size(), 2u);
+  // The rectangle from the rounded bounds: x 0.4 -> 0, y 30, x 50, y 2.
+  const std::vector<PuntoD>& dritto = c.primitive[0].punti;
+  ASSERT_FALSE(dritto.empty());
+  double xmin = 1e9, xmax = -1e9, ymin = 1e9, ymax = -1e9;
+  for (const PuntoD& p : dritto) {
+    xmin = std::min(xmin, p.x), xmax = std::max(xmax, p.x);
+    ymin = std::min(ymin, p.y), ymax = std::max(ymax, p.y);
+  }
+  EXPECT_EQ(xmin, 0);
+  EXPECT_EQ(xmax, 50);
+  EXPECT_EQ(ymin, 2);
+  EXPECT_EQ(ymax, 30);
+  // Turned: the four corners about (0.4, 30) as device points.
+  const std::vector<PuntoD>& girato = c.primitive[1].punti;
+  ASSERT_EQ(girato.size(), 4u);
+  EXPECT_EQ(girato[1].x, 28);  // (0.004 + 0.28, 0.3) * 100, rounded
+  EXPECT_EQ(girato[1].y, 30);
 }
