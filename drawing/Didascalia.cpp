@@ -5,8 +5,6 @@
 
 #include "geometry/FlussoBinario.h"
 
-Lista<DIDASCALIA> DidascalieGrafica;
-Lista<DIDASCALIA> DidascalieInput;
 
 namespace {
 
