@@ -116,7 +116,7 @@ QV_Dxf::~QV_Dxf() {
     std::fclose(FileDxf);
     FileDxf = nullptr;
     std::error_code ec;
-    std::filesystem::remove(nomeDxf_, ec);
+    if (std::filesystem::is_regular_file(nomeDxf_, ec)) std::filesystem::remove(nomeDxf_, ec);
   }
 }
 

@@ -354,6 +354,21 @@ TEST(QV_Dxf, FileNonApribileSegnalatoENienteScritto) {
   LiberaLayerDxf();
 }
 
+TEST(QV_Dxf, ScritturaFallitaSegnalata) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to fail the writes";
+  MessaggiRegistrati messaggi;
+  ModoDisegnoTemporaneo modo(MODO_DXF);
+  TCanvasRegistrato canvas;
+  QV_Dxf dc(&canvas);
+  ASSERT_TRUE(dc.ApriDxf("/dev/full"));
+  dc.Linea(0, 0, 1, 1);
+  EXPECT_FALSE(dc.ChiudiDxf());
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_NE(messaggi.mostrati[0].testo.find("incompleto"), std::string::npos);
+  EXPECT_FALSE(dc.DxfAperto());
+  LiberaLayerDxf();
+}
+
 TEST(QV_Dxf, ModoRipristinatoEFileParzialeRimossoSeIlDisegnoFallisce) {
   CartellaTemporanea cartella;
   ModoDisegno = MODO_SCHERMO;

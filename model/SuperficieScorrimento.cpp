@@ -1,0 +1,230 @@
+#include "model/SuperficieScorrimento.h"
+
+#include <cstddef>
+
+#include "geometry/FlussoBinario.h"
+#include "geometry/Numerica.h"
+#include "model/TerraArmata.h"
+#include "model/TipologiaRinforzo.h"
+
+namespace {
+
+// Room check before anything is allocated for `n` items of `dimensione` bytes.
+bool Spazio(LettoreBinario& r, size_t n, size_t dimensione) {
+  if (n > r.Rimanenti() / dimensione) {
+    r.Fallisci();
+    return false;
+  }
+  return true;
+}
+
+void ScriviDoubles(ScrittoreBinario& w, const std::vector<double>& v) {
+  for (double d : v) w.Double(d);
+}
+
+void LeggiDoubles(LettoreBinario& r, std::vector<double>& v) {
+  for (double& d : v) d = r.Double();
+}
+
+// A reinforcement force that, in hundredths rounded, is not above 0 carries nothing.
+double Rapporto(double resistenza, double forza) {
+  return Arrotonda(forza, 100.0) > 0 ? resistenza / forza : FS_NON_CALCOLABILE;
+}
+
+}  // namespace
+
+void ScriviRisultatoRinforzoSuperficie(ScrittoreBinario& w, const RisultatoRinforzoSuperficie& r) {
+  w.Double(r.forza);
+  w.Double(r.lunghezzaLibera);
+  w.Double(r.resistenzaDisponibile);
+  w.Double(r.resistenzaSfilamento);
+  w.Double(r.resistenzaScorrimento);
+}
+
+bool LeggiRisultatoRinforzoSuperficie(LettoreBinario& r, RisultatoRinforzoSuperficie& dest) {
+  RisultatoRinforzoSuperficie t;
+  t.forza = r.Double();
+  t.lunghezzaLibera = r.Double();
+  t.resistenzaDisponibile = r.Double();
+  t.resistenzaSfilamento = r.Double();
+  t.resistenzaScorrimento = r.Double();
+  if (!r.Ok()) return false;
+  dest = t;
+  return true;
+}
+
+void cSuperficieScorrimento::Azzera() {
+  codice = CODICE_AZZERATA;
+  valori.Svuota();
+  poligono.Svuota();
+  fs.clear();
+  rrinfReq.clear();
+  rrinfDisp.clear();
+  rinforzi.clear();
+  LiberaStrisce();
+}
+
+void cSuperficieScorrimento::AllocaRisultati(int nCombinazioni, int nRinforzi) {
+  const int n = NumeroSlot(nCombinazioni);
+  if (n <= 0) return;
+  fs.assign(static_cast<size_t>(n), 0.0);
+  if (codice == CODICE_ISOLATA) return;
+  rrinfReq.assign(static_cast<size_t>(n), 0.0);
+  rrinfDisp.assign(static_cast<size_t>(n), 0.0);
+  rinforzi.assign(static_cast<size_t>(n),
+                  std::vector<RisultatoRinforzoSuperficie>(static_cast<size_t>(nRinforzi > 0 ? nRinforzi : 0)));
+}
+
+PointR cSuperficieScorrimento::Centro() const {
+  if (tipo == SUPERFICIE_CERCHIO) return cerchio.centro;
+  if (tipo == SUPERFICIE_SPIRALE) return spirale.centro;
+  return centro;
+}
+
+double cSuperficieScorrimento::Raggio() const {
+  if (tipo == SUPERFICIE_CERCHIO) return cerchio.raggio;
+  if (tipo == SUPERFICIE_SPIRALE) return spirale.r0;
+  return poligono.Vuoto() ? 0.0 : centro.Distanza(poligono.PrimoVertice());
+}
+
+const RisultatoRinforzoSuperficie* cSuperficieScorrimento::RisultatoRinforzo(int slot, int rinforzo) const {
+  if (slot < 0 || static_cast<size_t>(slot) >= rinforzi.size()) return nullptr;
+  const auto& v = rinforzi[static_cast<size_t>(slot)];
+  if (rinforzo < 0 || static_cast<size_t>(rinforzo) >= v.size()) return nullptr;
+  return &v[static_cast<size_t>(rinforzo)];
+}
+
+double cSuperficieScorrimento::FsSfilamento(int slot, int rinforzo) const {
+  const RisultatoRinforzoSuperficie* r = RisultatoRinforzo(slot, rinforzo);
+  return r ? Rapporto(r->resistenzaSfilamento, r->forza) : FS_NON_CALCOLABILE;
+}
+
+double cSuperficieScorrimento::FsScorrimento(int slot, int rinforzo) const {
+  const RisultatoRinforzoSuperficie* r = RisultatoRinforzo(slot, rinforzo);
+  return r ? Rapporto(r->resistenzaScorrimento, r->forza) : FS_NON_CALCOLABILE;
+}
+
+double cSuperficieScorrimento::FsTrazione(int slot, int rinforzo, double resistenzaProgetto) const {
+  const RisultatoRinforzoSuperficie* r = RisultatoRinforzo(slot, rinforzo);
+  return r ? Rapporto(resistenzaProgetto, r->forza) : FS_NON_CALCOLABILE;
+}
+
+double cSuperficieScorrimento::FsTrazione(int slot, int rinforzo) const {
+  if (rinforzo < 0 || rinforzo >= TerraArmata.NumeroRinforzi()) return FS_NON_CALCOLABILE;
+  const int t = TerraArmata.rinforzi[static_cast<size_t>(rinforzo)].tipologia;
+  if (t < 0 || static_cast<size_t>(t) >= TipologieRinforzo.size()) return FS_NON_CALCOLABILE;
+  return FsTrazione(slot, rinforzo, TipologieRinforzo[static_cast<size_t>(t)].LTDSP);
+}
+
+void cSuperficieScorrimento::LiberaStrisce() {
+  for (cStriscia& s : strisce) s.Svuota();
+  strisce.clear();
+}
+
+cStriscia* cSuperficieScorrimento::StrisciaInPunto(const PointR& p) {
+  for (cStriscia& s : strisce)
+    if (s.Contiene(p)) return &s;
+  return nullptr;
+}
+
+std::array<PointR, 2> cSuperficieScorrimento::IntersezioniRetta(const PointR& a, const PointR& b, int* numero,
+                                                                int segmento) const {
+  std::array<PointR, 2> p;
+  int n = poligono.IntersezioniRetta(a, b, &p[0], &p[1]);
+  if (segmento) {
+    if (p[0].x > p[1].x) Scambia(p[0], p[1]);
+    if (!cSegmento(a, b).Contiene(p[1])) n = 0;
+  }
+  if (numero) *numero = n;
+  return p;
+}
+
+bool cSuperficieScorrimento::Scrivi(ScrittoreBinario& w, int nCombinazioni, int nRinforzi) const {
+  if (tipo == SUPERFICIE_VUOTA) {
+    w.Int(tipo);
+    return true;
+  }
+  const size_t n = static_cast<size_t>(NumeroSlot(nCombinazioni) > 0 ? NumeroSlot(nCombinazioni) : 0);
+  const bool conRinforzi = HaRisultatiRinforzi();
+  const bool coda = conRinforzi && codice != CODICE_ISOLATA;
+  if (fs.size() != n) return false;
+  if (coda) {
+    if (rrinfReq.size() != n || rrinfDisp.size() != n || rinforzi.size() != n) return false;
+    for (const auto& v : rinforzi)
+      if (v.size() != static_cast<size_t>(nRinforzi)) return false;
+  }
+  w.Int(tipo);
+  w.Int(codice);
+  w.Int(numeroStrisce);
+  w.Double(larghezzaStrisce);
+  w.Double(altezzaStrisce);
+  ScriviPunto(w, P1);
+  ScriviPunto(w, P2);
+  cerchio.Scrivi(w);
+  poligono.Scrivi(w);
+  valori.Scrivi(w);
+  spirale.Scrivi(w);
+  ScriviDoubles(w, fs);
+  w.Int(conRinforzi ? 1 : 0);
+  if (!coda) return true;
+  ScriviDoubles(w, rrinfReq);
+  ScriviDoubles(w, rrinfDisp);
+  for (const auto& v : rinforzi)
+    for (const RisultatoRinforzoSuperficie& r : v) ScriviRisultatoRinforzoSuperficie(w, r);
+  return true;
+}
+
+bool cSuperficieScorrimento::Leggi(LettoreBinario& r, int nCombinazioni, int nRinforzi) {
+  if (nCombinazioni < 0 || nRinforzi < 0) {
+    r.Fallisci();
+    return false;
+  }
+  // What the file does not carry (the centre of the wedge shapes) keeps its value.
+  cSuperficieScorrimento t;
+  t.centro = centro;
+  t.Azzera();
+  t.tipo = r.Int();
+  if (!r.Ok() || t.tipo < SUPERFICIE_VUOTA || t.tipo > SUPERFICIE_SPIRALE) {
+    r.Fallisci();
+    return false;
+  }
+  if (t.tipo != SUPERFICIE_VUOTA) {
+    t.codice = r.Int();
+    t.numeroStrisce = r.Int();
+    t.larghezzaStrisce = r.Double();
+    t.altezzaStrisce = r.Double();
+    t.P1 = LeggiPunto(r);
+    t.P2 = LeggiPunto(r);
+    if (!r.Ok() || t.numeroStrisce < 0 || t.numeroStrisce > MASSIMO_STRISCE) {
+      r.Fallisci();
+      return false;
+    }
+    if (!t.cerchio.Leggi(r) || !t.poligono.Leggi(r) || !t.valori.Leggi(r) || !t.spirale.Leggi(r)) return false;
+
+    const size_t n = static_cast<size_t>(t.NumeroSlot(nCombinazioni));
+    if (!Spazio(r, n, 8)) return false;
+    std::vector<double> fs(n);
+    LeggiDoubles(r, fs);
+    const int32_t flag = r.Int();
+    if (!r.Ok() || (flag != 0 && flag != 1)) {
+      r.Fallisci();
+      return false;
+    }
+    const bool coda = flag == 1 && t.codice != CODICE_ISOLATA;
+    // Nothing is allocated for results that the stream cannot hold.
+    if (coda && (!Spazio(r, n, 16) ||
+                 !Spazio(r, n * static_cast<size_t>(nRinforzi), RisultatoRinforzoSuperficie::Dimensione)))
+      return false;
+    t.AllocaRisultati(nCombinazioni, nRinforzi);
+    t.fs = std::move(fs);
+    if (coda) {
+      LeggiDoubles(r, t.rrinfReq);
+      LeggiDoubles(r, t.rrinfDisp);
+      for (auto& v : t.rinforzi)
+        for (RisultatoRinforzoSuperficie& x : v) LeggiRisultatoRinforzoSuperficie(r, x);
+      if (!r.Ok()) return false;
+    }
+  }
+  *this = std::move(t);
+  return true;
+}
