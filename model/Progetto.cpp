@@ -60,11 +60,11 @@ std::vector<ERRORE_CALCOLO>& ErroriCalcolo = ProgettoCorrente.risultati.errori;
 RISULTATI_GENERALI& RisultatiGenerali = ProgettoCorrente.risultati.generali;
 MINIMI_VERIFICHE& MinimiVerifiche = ProgettoCorrente.risultati.minimi;
 std::vector<RisultatiVerificheEsterne>& VerificheEsterne = ProgettoCorrente.risultati.verificheEsterne;
-GSPINTA& RisultatiPressioni = ProgettoCorrente.risultati.pressioni;
-cPoligono& LineaPressioniTotali = ProgettoCorrente.risultati.pressioni.LineaPressioniTotali;
-cPoligono& LineaPressioni = ProgettoCorrente.risultati.pressioni.LineaPressioni;
-cPoligono& ContornoSpinta = ProgettoCorrente.risultati.pressioni.ContornoSpinta;
+GSPINTA& PoligoniSpinta = ProgettoCorrente.risultati.poligoni;
 std::vector<RisultatiSpinta>& Spinte = ProgettoCorrente.risultati.spinte;
+std::vector<cSuperficieScorrimento>& SuperficiComposte = ProgettoCorrente.risultati.composte;
+std::vector<cSuperficieScorrimento>& SuperficiGlobali = ProgettoCorrente.risultati.globali;
+std::vector<cSuperficieScorrimento>& SuperficiDoppioCuneo = ProgettoCorrente.risultati.doppioCuneo;
 std::vector<DiagrammiRinforzo>& DiagrammiRinforzi = ProgettoCorrente.risultati.diagrammiRinforzi;
 std::vector<std::vector<RisultatiRinforzo>>& RisultatiRinforzi = ProgettoCorrente.risultati.risultatiRinforzi;
 std::vector<RISULTATO_IMPATTO>& RisultatiImpatto = ProgettoCorrente.risultati.impatto;
@@ -292,7 +292,11 @@ void LiberaCombinazioniBase() { LiberaCombinazioniBase(ProgettoCorrente); }
 // --- Results ---
 
 void AzzeraRisultati(Progetto& p) {
-  p.risultati = RisultatiProgetto{};
+  RisultatiProgetto vuoti;
+  vuoti.generali = p.risultati.generali;
+  vuoti.generali.nComposte = vuoti.generali.nGlobali = vuoti.generali.nDoppioCuneo = 0;
+  vuoti.minimi = p.risultati.minimi;
+  p.risultati = std::move(vuoti);
   p.dati.risultatiPresenti = 0;
   p.dati.numeroErrori = 0;
 }

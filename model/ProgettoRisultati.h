@@ -17,8 +17,10 @@
 
 #include "controls/ErroriCalcolo.h"
 #include "model/RinforzoRisultati.h"
+#include "model/Risultati.h"
 #include "model/RisultatiSpinta.h"
 #include "model/RisultatiVerifiche.h"
+#include "model/SuperficieScorrimento.h"
 
 struct Progetto;
 
@@ -29,8 +31,11 @@ struct RisultatiProgetto {
   RISULTATI_GENERALI generali;
   MINIMI_VERIFICHE minimi;
   std::vector<RisultatiVerificheEsterne> verificheEsterne;
-  GSPINTA pressioni;  // the three result polygons and the two value arrays
+  GSPINTA poligoni;  // the three result polygons and the two value arrays
   std::vector<RisultatiSpinta> spinte;
+  std::vector<cSuperficieScorrimento> composte;
+  std::vector<cSuperficieScorrimento> globali;
+  std::vector<cSuperficieScorrimento> doppioCuneo;  // one per design combination
   std::vector<DiagrammiRinforzo> diagrammiRinforzi;
   std::vector<std::vector<RisultatiRinforzo>> risultatiRinforzi;
   std::vector<RISULTATO_IMPATTO> impatto;  // one per debris flow, structure type 1 only
@@ -42,22 +47,14 @@ struct RisultatiProgetto {
   int32_t rinforziRisultati = 0;      // reinforcements of the per-reinforcement results
 };
 
-// ErroriCalcolo (controls/ErroriCalcolo.h), RisultatiRinforzi and
-// DiagrammiRinforzi (model/RinforzoRisultati.h) are declared with their records.
-extern RISULTATI_GENERALI& RisultatiGenerali;
-extern MINIMI_VERIFICHE& MinimiVerifiche;
-extern std::vector<RisultatiVerificheEsterne>& VerificheEsterne;
-extern GSPINTA& RisultatiPressioni;
-extern cPoligono& LineaPressioniTotali;
-extern cPoligono& LineaPressioni;
-extern cPoligono& ContornoSpinta;
-extern std::vector<RisultatiSpinta>& Spinte;
-extern std::vector<RISULTATO_IMPATTO>& RisultatiImpatto;
-extern std::vector<std::vector<int>>& OrdineCerchi;
+// The result records are declared in model/Risultati.h, ErroriCalcolo in
+// controls/ErroriCalcolo.h, RisultatiRinforzi and DiagrammiRinforzi in
+// model/RinforzoRisultati.h.
 extern int32_t& CombinazioniSpinte;
 extern int32_t& CombinazioniRisultati;
 extern int32_t& RinforziRisultati;
 
 // Empties every result, the error records included; results flag and error
-// count 0. Touches neither the displacement models nor their files.
+// count 0. The sizes nx, ny, the scale values and the minima stay, as a
+// discard leaves them. Touches neither the displacement models nor their files.
 void AzzeraRisultati(Progetto& p);
