@@ -9,7 +9,11 @@
 #include "displacement/GestioneModelli.h"
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
+#include "displacement/Accelerogramma.h"
 #include "model/Progetto.h"
+#include "model/ProgettoModello.h"
+#include "model/ProgettoRelazione.h"
+#include "support/CartellaTemporanea.h"
 
 using namespace tracciato;
 
@@ -265,6 +269,60 @@ TEST_F(ProgettoAperto, FacciataOrizzontaleNonPortaAllInfinito) {
   AggiornaGeometria();
   EXPECT_TRUE(std::isfinite(PuntoInizioValle.y));
   EXPECT_EQ(TerraArmata.puntoRiferimento, PointR(-3, -4));
+}
+
+TEST_F(ProgettoAperto, PreparaModelloSoloPerMeccanismiValidi) {
+  int caricato = 7;
+  EXPECT_EQ(PreparaModello(0, 0, 0, &caricato), 0);  // no compound surfaces
+  EXPECT_EQ(caricato, 0);
+  EXPECT_EQ(PreparaModello(5, 0, 0, &caricato), 0);
+  EXPECT_EQ(PreparaModello(2, 0, 0, &caricato), 0);  // no thrust results
+
+  // A listed model is loaded rather than generated, whatever loading gives.
+  cSuperficieScorrimento s;
+  s.tipo = SUPERFICIE_CERCHIO;
+  SuperficiComposte.push_back(s);
+  cCOMBINAZIONE c;
+  c.tipo = 2;
+  CombinazioniCalcolo.push_back(c);
+  DatiProgetto.numeroCombinazioni = 1;
+  auto m = ElencoModelli.AggiungiModello(0, 0, 0);
+  EXPECT_EQ(PreparaModello(0, 0, 0, &caricato), 0);
+  EXPECT_EQ(caricato, 1);
+  // EQU serves no check under the N.T.C. codes: the mechanism does not qualify.
+  CombinazioniCalcolo[0].tipo = 8;
+  EXPECT_EQ(PreparaModello(0, 0, 0, &caricato), 0);
+  EXPECT_EQ(caricato, 0);
+}
+
+TEST_F(ProgettoAperto, NomeDellAccelerogrammaDelModello) {
+  CartellaTemporanea dir;
+  ElencoAccelerogrammi->SetCartella(dir.Percorso());
+  cAccelerogramma a;
+  a.nome = "Friuli 1976";
+  a.tempi = {0.0, 0.01};
+  a.campioni = {cPoint3D{}, cPoint3D{}};
+  ElencoAccelerogrammi->Aggiungi(a);
+  cModello m;
+  EXPECT_EQ(NomeAccelerogrammaModello(m), "");
+  m.accelerogrammaCorrente = ElencoAccelerogrammi->Id(0);
+  EXPECT_EQ(NomeAccelerogrammaModello(m), "FRIULI 1976");
+  m.accelerogrammaCorrente += 1;
+  EXPECT_EQ(NomeAccelerogrammaModello(m), "");
+}
+
+TEST(OpzioniRelazione, ConteggiPerIlProgressoDellaRelazione) {
+  cRelazione r;
+  EXPECT_STREQ(r.NomeFile, "relterra.rtf");
+  EXPECT_EQ(r.ModoCerchiComposti, 2);
+  EXPECT_EQ(r.CapitoliModello(), 3);
+  r.CapModelloModale = 0;
+  EXPECT_EQ(r.CapitoliModello(), 2);
+  for (int v : {1, 0, 1, 1}) r.SelModelli.Aggiungi(v);
+  EXPECT_EQ(r.ConteggioSelezioni(), 3);
+  // No model can be loaded: no tables.
+  EXPECT_EQ(r.TabelleModelloStatico(), 0);
+  EXPECT_EQ(r.TabelleModelloDinamico(), 0);
 }
 
 }  // namespace
