@@ -83,9 +83,9 @@ std::string FormattaTestoErrore(const std::string& formato, const int32_t* argom
       ++i;
       continue;
     }
-    const std::string spec = formato.substr(i, j - i) + 'd';
+    const std::string conversione = formato.substr(i, j - i) + 'd';
     char buf[128];
-    const int k = std::snprintf(buf, sizeof buf, spec.c_str(), static_cast<int>(argomenti[usati++]));
+    const int k = std::snprintf(buf, sizeof buf, conversione.c_str(), static_cast<int>(argomenti[usati++]));
     if (k > 0) out.append(buf, std::min(static_cast<size_t>(k), sizeof buf - 1));
     i = j + 1;
   }

@@ -3,26 +3,11 @@
 #include <cmath>
 #include <limits>
 
+#include "geometry/DisegnoFont.h"
 #include "geometry/FlussoBinario.h"
 
 
 namespace {
-
-void ScriviFont(ScrittoreBinario& w, const LOGFONT& f) {
-  for (int32_t v : {f.lfHeight, f.lfWidth, f.lfEscapement, f.lfOrientation, f.lfWeight}) w.Int(v);
-  for (uint8_t b : {f.lfItalic, f.lfUnderline, f.lfStrikeOut, f.lfCharSet, f.lfOutPrecision, f.lfClipPrecision,
-                    f.lfQuality, f.lfPitchAndFamily})
-    w.Byte(b);
-  w.Testo(f.lfFaceName, LF_FACESIZE);
-}
-
-void LeggiFont(LettoreBinario& r, LOGFONT& f) {
-  for (int32_t* v : {&f.lfHeight, &f.lfWidth, &f.lfEscapement, &f.lfOrientation, &f.lfWeight}) *v = r.Int();
-  for (uint8_t* b : {&f.lfItalic, &f.lfUnderline, &f.lfStrikeOut, &f.lfCharSet, &f.lfOutPrecision,
-                     &f.lfClipPrecision, &f.lfQuality, &f.lfPitchAndFamily})
-    *b = r.Byte();
-  r.Testo(f.lfFaceName, LF_FACESIZE);
-}
 
 // Whole degrees toward zero; an angle no int can hold is stored as 0.
 int32_t GradiInteri(double angolo) {
@@ -34,7 +19,7 @@ int32_t GradiInteri(double angolo) {
 
 void DIDASCALIA::Scrivi(ScrittoreBinario& w) const {
   w.Testo(testo, LunghezzaTesto);
-  ScriviFont(w, font);
+  ScriviLogFont(w, font);
   w.Int(colore);
   ScriviPunto(w, box.punto1);
   ScriviPunto(w, box.punto2);
@@ -51,7 +36,7 @@ void DIDASCALIA::Scrivi(ScrittoreBinario& w) const {
 bool DIDASCALIA::Leggi(LettoreBinario& r) {
   DIDASCALIA d;
   r.Testo(d.testo, LunghezzaTesto);
-  LeggiFont(r, d.font);
+  LeggiLogFont(r, d.font);
   d.colore = r.Int();
   d.box.punto1 = LeggiPunto(r);
   d.box.punto2 = LeggiPunto(r);

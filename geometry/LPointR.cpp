@@ -126,20 +126,11 @@ void LPointR::OrdinaLungo(const PointR& d) {
 void LPointR::Inverti() { std::reverse(p_.begin(), p_.end()); }
 
 int LPointR::Scrivi(ScrittoreBinario& w) const {
-  w.Int(Numero());
-  for (const PointR& p : p_) ScriviPunto(w, p);
+  ScriviPunti(w, p_);
   return 1;
 }
 
-bool LPointR::Leggi(LettoreBinario& r) {
-  const int n = r.Conteggio(16);
-  std::vector<PointR> letti;
-  letti.reserve(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) letti.push_back(LeggiPunto(r));
-  if (!r.Ok()) return false;
-  p_ = std::move(letti);
-  return true;
-}
+bool LPointR::Leggi(LettoreBinario& r) { return LeggiPunti(r, p_); }
 
 bool LPointR::LeggiTesto(FILE* f) {
   LocaleC c;

@@ -16,16 +16,21 @@ LocaleC::LocaleC() : precedente_(uselocale(LocaleCGlobale())) {}
 
 LocaleC::~LocaleC() { uselocale(precedente_); }
 
-std::string FormatoC(const char* formato, ...) {
+std::string FormatoCV(const char* formato, va_list argomenti) {
   LocaleC c;
+  va_list copia;
+  va_copy(copia, argomenti);
+  const int n = std::vsnprintf(nullptr, 0, formato, copia);
+  va_end(copia);
+  std::string s(n > 0 ? static_cast<size_t>(n) : 0, '\0');
+  if (n > 0) std::vsnprintf(s.data(), s.size() + 1, formato, argomenti);
+  return s;
+}
+
+std::string FormatoC(const char* formato, ...) {
   va_list a;
   va_start(a, formato);
-  va_list b;
-  va_copy(b, a);
-  const int n = std::vsnprintf(nullptr, 0, formato, a);
+  std::string s = FormatoCV(formato, a);
   va_end(a);
-  std::string s(n > 0 ? static_cast<size_t>(n) : 0, '\0');
-  if (n > 0) std::vsnprintf(s.data(), s.size() + 1, formato, b);
-  va_end(b);
   return s;
 }

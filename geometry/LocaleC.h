@@ -4,6 +4,7 @@
 // whole process). Hold a `LocaleC` while calling the C formatted-I/O functions
 // on a file; only what is shown follows the user's locale.
 #include <clocale>
+#include <cstdarg>
 #include <locale.h>
 #include <string>
 
@@ -20,3 +21,4 @@ private:
 
 // printf into a std::string in the C locale.
 std::string FormatoC(const char* formato, ...) __attribute__((format(printf, 1, 2)));
+std::string FormatoCV(const char* formato, va_list argomenti) __attribute__((format(printf, 1, 0)));

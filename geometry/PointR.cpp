@@ -70,3 +70,18 @@ PointR LeggiPunto(LettoreBinario& r) {
   const double y = r.Double();
   return {x, y};
 }
+
+void ScriviPunti(ScrittoreBinario& w, const std::vector<PointR>& punti) {
+  w.Int(static_cast<int32_t>(punti.size()));
+  for (const PointR& p : punti) ScriviPunto(w, p);
+}
+
+bool LeggiPunti(LettoreBinario& r, std::vector<PointR>& punti) {
+  const int n = r.Conteggio(16);
+  std::vector<PointR> letti;
+  letti.reserve(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) letti.push_back(LeggiPunto(r));
+  if (!r.Ok()) return false;
+  punti = std::move(letti);
+  return true;
+}

@@ -8,6 +8,7 @@
 // points coincide when their squared distance is below `TOLL_COINCIDENTI`.
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 class ScrittoreBinario;
 class LettoreBinario;
@@ -137,3 +138,7 @@ inline bool MinoreZ(const cPoint3D& a, const cPoint3D& b) { return a.z < b.z; }
 // Binary images: a PointR is its 16 bytes, x then y.
 void ScriviPunto(ScrittoreBinario& w, const PointR& p);
 PointR LeggiPunto(LettoreBinario& r);
+// A counted sequence: int32 count, then the points.
+void ScriviPunti(ScrittoreBinario& w, const std::vector<PointR>& punti);
+// False on a truncated or corrupt stream; `punti` is then untouched.
+bool LeggiPunti(LettoreBinario& r, std::vector<PointR>& punti);

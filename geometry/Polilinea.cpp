@@ -2,24 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
+#include "geometry/Disegno.h"
 #include "geometry/FlussoBinario.h"
 #include "geometry/LPointR.h"
+#include "geometry/Numerica.h"
 #include "geometry/Segmento.h"
-#include "platform/Messaggi.h"
 
 namespace {
-
-// Until the shared numeric helpers land: scaled rounding, halves up.
-int Arrotonda(double valore, double scala) {
-  const double v = valore * scala;
-  if (std::fabs(v) >= 2147483647.0) Messaggio("Morlavessi");
-  if (std::fabs(v) < 0.5) return 0;
-  const double r = std::floor(v + 0.5);
-  if (!(std::fabs(r) < 2147483648.0)) return r < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
-  return static_cast<int>(r);
-}
 
 // Scales of the comparisons: x of appended points at the millimetre,
 // monotonicity and the end abscissa at a tenth of it.
@@ -177,18 +167,23 @@ bool cPolilinea::ContienePunto(const PointR& P) const {
 
 void cPolilinea::InvertiVerso() { std::reverse(p_.begin(), p_.end()); }
 
+void cPolilinea::Disegna(QV_Dxf* dc, double scala, const TPen* penna, const TBrush* pennello) const {
+  if (!dc || p_.empty()) return;
+  if (penna && dc->Pen) *dc->Pen = *penna;
+  if (pennello && dc->Brush) *dc->Brush = *pennello;
+  if (dc->Pen) {
+    const TPen p = *dc->Pen;
+    ImpostaPenna(dc, evidenziata ? clRed : p.Color, p.Style, p.Width, 1);
+  }
+  std::vector<PointR> scalati(p_);
+  for (PointR& p : scalati) p *= scala;
+  dc->PolilineaR(scalati.data(), NumeroPunti() - 1, 1.0);
+  RipristinaPennaPennello(dc, 0, 1);
+}
+
 int cPolilinea::Scrivi(ScrittoreBinario& w) const {
-  w.Int(NumeroPunti());
-  for (const PointR& p : p_) ScriviPunto(w, p);
+  ScriviPunti(w, p_);
   return 1;
 }
 
-bool cPolilinea::Leggi(LettoreBinario& r) {
-  const int n = r.Conteggio(16);
-  std::vector<PointR> letti;
-  letti.reserve(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) letti.push_back(LeggiPunto(r));
-  if (!r.Ok()) return false;
-  p_ = std::move(letti);
-  return true;
-}
+bool cPolilinea::Leggi(LettoreBinario& r) { return LeggiPunti(r, p_); }

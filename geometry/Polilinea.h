@@ -15,6 +15,8 @@ class LPointR;
 class LettoreBinario;
 class ScrittoreBinario;
 class QV_Dxf;
+struct TBrush;
+struct TPen;
 
 // Slopes of segments closer to vertical than this are not extended.
 inline constexpr double POL_TOLL_VERTICALE = 1e-8;
@@ -70,6 +72,11 @@ public:
   // P lies on one of the segments.
   bool ContienePunto(const PointR& P) const;
   void InvertiVerso();
+  // The points times the scale as an open line. A given pen or brush becomes
+  // the context's own first; the line takes the pen's width and style, in
+  // red when highlighted. The pen is put back afterwards, the brush is not.
+  // Nothing for an empty polyline.
+  void Disegna(QV_Dxf* dc, double scala, const TPen* penna = nullptr, const TBrush* pennello = nullptr) const;
 
   int Scrivi(ScrittoreBinario& w) const;
   // False on a truncated or corrupt stream; the polyline then stays as it

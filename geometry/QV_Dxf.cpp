@@ -124,21 +124,10 @@ QV_Dxf::~QV_Dxf() {
 
 void QV_Dxf::Scrivi(const char* formato, ...) {
   if (!FileDxf) return;
-  std::string testo;
-  {
-    LocaleC c;
-    va_list a;
-    va_start(a, formato);
-    va_list b;
-    va_copy(b, a);
-    const int n = std::vsnprintf(nullptr, 0, formato, a);
-    va_end(a);
-    if (n > 0) {
-      testo.resize(static_cast<size_t>(n));
-      std::vsnprintf(testo.data(), testo.size() + 1, formato, b);
-    }
-    va_end(b);
-  }
+  va_list a;
+  va_start(a, formato);
+  const std::string testo = FormatoCV(formato, a);
+  va_end(a);
   // Lines end in CR LF, as the format has always had them.
   std::string righe;
   righe.reserve(testo.size() + 16);

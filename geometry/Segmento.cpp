@@ -4,40 +4,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "geometry/Coordinate.h"
 #include "geometry/FlussoBinario.h"
+#include "geometry/Poligono.h"
+#include "geometry/QV_Dxf.h"
 #include "platform/Messaggi.h"
 
 namespace {
 
-// Until the shared numeric helpers land: signed distance of P from line AB,
-// left positive, 0 below 1e-9.
-double DistanzaDaRetta(const PointR& A, const PointR& B, const PointR& P) {
-  const PointR u = (B - A).Versore();
-  const double d = u.x * (P.y - A.y) - u.y * (P.x - A.x);
-  return std::fabs(d) < 1e-9 ? 0.0 : d;
-}
-
-// Signed shoelace area, counter-clockwise positive; centroid (0, 0) for a null area.
-double AreaPoligono(const PointR* v, int n, PointR* baricentro) {
-  double a = 0, sx = 0, sy = 0;
-  for (int i = 0; i < n; ++i) {
-    const PointR& p = v[i];
-    const PointR& q = v[(i + 1) % n];
-    const double c = p.x * q.y - q.x * p.y;
-    a += c;
-    sx += (p.x + q.x) * c;
-    sy += (p.y + q.y) * c;
-  }
-  a *= 0.5;
-  if (baricentro) {
-    *baricentro = PointR();
-    if (std::fabs(a) > 0) *baricentro = PointR(sx / 6 / a, sy / 6 / a);
-  }
-  return a;
-}
-
-// The closing rule of polygons: a corner this close to the first one closes the outline.
-constexpr double TOLL_CHIUSURA = 1e-6;
 // Graded subdivision stops once the relative error is below this.
 constexpr double TOLL_GRADUATO = 1e-8;
 
@@ -148,6 +122,10 @@ double cSegmento::Angolo() const {
   return a;
 }
 
+void cSegmento::Disegna(QV_Dxf* dc, double scala) const {
+  if (dc) dc->LineaR(A, B, scala);
+}
+
 PointR cSegmento::CoordinatePunto(const PointR& P) const {
   const PointR d = Direzione();
   const PointR v = P - A;
@@ -213,13 +191,17 @@ bool cSegmento::ContieneSegmento(const cSegmento& altro) const {
 
 double cSegmento::RisultanteTrapezio(double qa, double qb, PointR* punto) const {
   const PointR N = Normale() * -1.0;
-  const PointR v[4] = {A, B, B + N * qb, A + N * qa};
-  // With qa nil the last corner returns to A and the diagram is a triangle.
-  // Its orientation is kept as it is, so a load drawn on the right stays
-  // negative (turning it counter-clockwise would flip the sign).
-  const int n = (v[3] - v[0]).Modulo() < TOLL_CHIUSURA ? 3 : 4;
+  cPoligono diagramma;
+  diagramma.AggiungiVertice(A, 1);
+  diagramma.AggiungiVertice(B, 1);
+  diagramma.AggiungiVertice(B + N * qb, 1);
+  // With qa nil the last corner is A itself and the diagram a triangle. It
+  // is not offered to the closing rule, which would turn a clockwise
+  // triangle round and so make a load drawn on the right positive.
+  const PointR ultimo = A + N * qa;
+  if ((ultimo - A).Modulo() >= TOLL_CHIUSURA) diagramma.AggiungiVertice(ultimo, 1);
   PointR C;
-  const double area = AreaPoligono(v, n, &C);
+  const double area = diagramma.Area(&C);
   if (punto) *punto = PuntoDaCoordinate({ProdottoScalare(Direzione(), C - A), 0});
   return area;
 }

@@ -55,14 +55,17 @@ public:
   PointR PuntoMedio() const { return PuntoFrazione(0.5); }
   // n + 1 equally spaced points from A to B; just A when n < 1.
   std::vector<PointR> Suddividi(int n) const;
-  // Points from A whose gaps grow linearly from `primo` to `ultimo`, the sum
-  // as close as can be to the length; *nPunti (when given) is the number of
-  // points. When no such parts exist (the length is below the mean part, the
-  // parts are not positive, or more than SEG_MAX_PARTI would be needed) the
-  // result is the two ends A and B.
+  // Points from A whose gaps grow linearly from `primo` to `ultimo`, their
+  // count found by stepping up and down from length / mean part until the
+  // sum matches the length within 1e-8 of it (see the .cpp for the tie-break);
+  // *nPunti (when given) is the number of points. When not even one part fits
+  // (the length is below the mean part, the mean part is not positive, or
+  // more than SEG_MAX_PARTI would be needed) the result is the two ends A and B.
   std::vector<PointR> SuddividiGraduato(double primo, double ultimo, int* nPunti = nullptr) const;
   // Direction angle in [0, 2π).
   double Angolo() const;
+  // A line from A to B at the scale, with the context's pen.
+  void Disegna(QV_Dxf* dc, double scala) const;
 
   // (s, t) of P in the local frame, and back.
   PointR CoordinatePunto(const PointR& P) const;

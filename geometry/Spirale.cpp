@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "geometry/FlussoBinario.h"
+#include "geometry/LocaleC.h"
 #include "geometry/Polilinea.h"
+#include "geometry/QV_Dxf.h"
 
 double cSpirale::Raggio(double teta) const { return r0 * std::exp(std::tan(phi) * (teta - teta1)); }
 
@@ -26,6 +28,22 @@ cPolilinea cSpirale::Polilinea(int n, int monotona) const {
       if (p[i]->x > p[i + 1]->x) p.Rimuovi(i);
   }
   return p;
+}
+
+void cSpirale::Disegna(QV_Dxf* dc, double scala) const {
+  if (dc) Polilinea(20, 1).Disegna(dc, scala);
+}
+
+void cSpirale::DisegnaEtichette(QV_Dxf* dc, double scala, int conLinee, int conCentro, int conInizio,
+                                int conFine) const {
+  if (!dc) return;
+  if (conCentro) {
+    const TPoint d = centro.PuntoSchermo(scala);
+    dc->ScriviTesto(d.x, d.y, FormatoC("C(%.2f,%.2f)", centro.x, centro.y), 0);
+  }
+  if (!conLinee) return;
+  if (conInizio) dc->LineaR(centro, inizio, scala);
+  if (conFine) dc->LineaR(centro, fine, scala);
 }
 
 int cSpirale::Scrivi(ScrittoreBinario& w) const {

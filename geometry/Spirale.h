@@ -12,6 +12,7 @@
 
 class cPolilinea;
 class LettoreBinario;
+class QV_Dxf;
 class ScrittoreBinario;
 
 class cSpirale {
@@ -34,6 +35,12 @@ public:
   // point and `fine` as last. With `monotona`, points that lie right of their
   // successor are dropped, so x never decreases.
   cPolilinea Polilinea(int n, int monotona) const;
+
+  // The curve as a monotone polyline of 20 points, with the context's pen and brush.
+  void Disegna(QV_Dxf* dc, double scala) const;
+  // With conCentro the text "C(x,y)" at the pole; with conLinee, the radial
+  // lines from the pole to the start (conInizio) and to the end (conFine).
+  void DisegnaEtichette(QV_Dxf* dc, double scala, int conLinee, int conCentro, int conInizio, int conFine) const;
 
   int Scrivi(ScrittoreBinario& w) const;
   // False on a truncated stream; the record then stays as it was.

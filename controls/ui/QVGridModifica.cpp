@@ -205,6 +205,8 @@ void QVGrid::TerminaModifica() {
 void QVGrid::NascondiEditor() {
   if (editor_->isHidden()) return;
   inChiusura_ = true;
+  // The focus goes back to the grid, not through the form's other controls.
+  if (editor_->hasFocus()) setFocus(Qt::OtherFocusReason);
   editor_->hide();
   inChiusura_ = false;
 }
@@ -212,6 +214,7 @@ void QVGrid::NascondiEditor() {
 void QVGrid::NascondiCombo() {
   if (pannello_->isHidden() && combo_->isHidden()) return;
   inChiusura_ = true;
+  if (combo_->hasFocus()) setFocus(Qt::OtherFocusReason);
   combo_->hide();
   pannello_->hide();
   inChiusura_ = false;

@@ -4,6 +4,8 @@
 
 #include "geometry/FlussoBinario.h"
 #include "geometry/LPointR.h"
+#include "geometry/QV_Dxf.h"
+#include "platform/CanvasRegistrato.h"
 
 namespace {
 
@@ -192,4 +194,38 @@ TEST(Polilinea, FormaBinaria) {
   ScrittoreBinario vuota;
   cPolilinea().Scrivi(vuota);
   EXPECT_EQ(vuota.Dimensione(), 4u);
+}
+
+TEST(Polilinea, DisegnaLineaApertaConLaPennaGiusta) {
+  TCanvasRegistrato canvas;
+  canvas.Pen = {clBlue, 3, psDash};
+  QV_Dxf dc(&canvas);
+  cPolilinea p = Da({{0, 0}, {1, 0}, {1, 2}});
+
+  p.Disegna(&dc, 10);
+  p.evidenziata = 1;
+  p.Disegna(&dc, 10);
+  const TPen verde{clGreen, 2, psSolid};
+  const TBrush pieno{clYellow, bsCross};
+  p.evidenziata = 0;
+  p.Disegna(&dc, 10, &verde, &pieno);
+  cPolilinea().Disegna(&dc, 10);
+
+  const auto linee = canvas.DiTipo(TCanvasRegistrato::Tipo::Linee);
+  ASSERT_EQ(linee.size(), 3u);
+  ASSERT_EQ(linee[0].punti.size(), 3u);  // open: no closing stroke
+  EXPECT_EQ(linee[0].punti[2].x, 10);
+  EXPECT_EQ(linee[0].punti[2].y, 20);
+  EXPECT_EQ(linee[0].pen.Color, clBlue);
+  EXPECT_EQ(linee[0].pen.Width, 3);
+  EXPECT_EQ(linee[0].pen.Style, psDash);
+  EXPECT_EQ(linee[1].pen.Color, clRed);  // highlighted, same width and style
+  EXPECT_EQ(linee[1].pen.Width, 3);
+  EXPECT_EQ(linee[2].pen.Color, clGreen);
+  EXPECT_EQ(linee[2].pen.Width, 2);
+  // The given pen stays the context's own, the highlight does not; the
+  // given brush stays.
+  EXPECT_EQ(canvas.Pen.Color, clGreen);
+  EXPECT_EQ(canvas.Brush.Color, clYellow);
+  EXPECT_EQ(canvas.Brush.Style, bsCross);
 }

@@ -6,6 +6,8 @@
 #include <numbers>
 
 #include "geometry/FlussoBinario.h"
+#include "geometry/QV_Dxf.h"
+#include "platform/CanvasRegistrato.h"
 #include "support/MessaggiRegistrati.h"
 
 namespace {
@@ -217,4 +219,17 @@ TEST(Segmento, ImmagineBinaria) {
   EXPECT_TRUE(r.Ok());
   AttesoPunto(s.A, 1, 2, 0);
   AttesoPunto(s.B, 3, 4, 0);
+}
+
+TEST(Segmento, DisegnaUnaLineaInScala) {
+  TCanvasRegistrato canvas;
+  QV_Dxf dc(&canvas);
+  cSegmento({1, 2}, {3, -4}).Disegna(&dc, 100);
+  const auto linee = canvas.DiTipo(TCanvasRegistrato::Tipo::Linee);
+  ASSERT_EQ(linee.size(), 1u);
+  ASSERT_EQ(linee[0].punti.size(), 2u);
+  EXPECT_EQ(linee[0].punti[0].x, 100);
+  EXPECT_EQ(linee[0].punti[0].y, 200);
+  EXPECT_EQ(linee[0].punti[1].x, 300);
+  EXPECT_EQ(linee[0].punti[1].y, -400);
 }

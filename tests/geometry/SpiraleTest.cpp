@@ -8,6 +8,8 @@
 
 #include "geometry/FlussoBinario.h"
 #include "geometry/Polilinea.h"
+#include "geometry/QV_Dxf.h"
+#include "platform/CanvasRegistrato.h"
 
 namespace {
 
@@ -106,4 +108,33 @@ TEST(Spirale, FormaBinaria) {
   EXPECT_FALSE(intatta.Leggi(rc));
   EXPECT_EQ(intatta.centro, PointR(0, 0));
   EXPECT_EQ(intatta.phi, 0);
+}
+
+TEST(Spirale, DisegnoEdEtichette) {
+  cSpirale s = Cerchio(1);
+  s.centro = {0, 2};
+  s.teta2 = pi;  // the lower half circle, from x = -1 to x = 1
+  s.inizio = s.Punto(pi);
+  s.fine = s.Punto(0);
+  TCanvasRegistrato canvas;
+  QV_Dxf dc(&canvas);
+  s.Disegna(&dc, 100);
+  auto linee = canvas.DiTipo(TCanvasRegistrato::Tipo::Linee);
+  ASSERT_EQ(linee.size(), 1u);
+  ASSERT_EQ(linee[0].punti.size(), 20u);
+  EXPECT_NEAR(linee[0].punti.front().x, -100, 1e-9);
+  EXPECT_NEAR(linee[0].punti.back().x, 100, 1e-9);
+  for (size_t i = 1; i < 20; ++i) EXPECT_GE(linee[0].punti[i].x, linee[0].punti[i - 1].x);
+
+  canvas.primitive.clear();
+  s.DisegnaEtichette(&dc, 100, 0, 1, 1, 1);  // no line flags: the centre only
+  EXPECT_EQ(canvas.Testi(), std::vector<std::string>{"C(0.00,2.00)"});
+  EXPECT_TRUE(canvas.DiTipo(TCanvasRegistrato::Tipo::Linee).empty());
+  canvas.primitive.clear();
+  s.DisegnaEtichette(&dc, 100, 1, 0, 0, 1);
+  EXPECT_TRUE(canvas.Testi().empty());
+  linee = canvas.DiTipo(TCanvasRegistrato::Tipo::Linee);
+  ASSERT_EQ(linee.size(), 1u);
+  EXPECT_NEAR(linee[0].punti[1].x, 100, 1e-9);
+  EXPECT_NEAR(linee[0].punti[1].y, 200, 1e-9);
 }

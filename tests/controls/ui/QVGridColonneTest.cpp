@@ -58,6 +58,13 @@ TEST(QVGridColonne, UnitaDellaColonna) {
   }
   EXPECT_EQ(g.TestoIntestazione(2), "Col");
 
+  // The header's hint shows once it is given.
+  EXPECT_FALSE(g.model()->headerData(0, Qt::Horizontal, Qt::ToolTipRole).isValid());
+  g.SetColHeader(1, "Quota ", "Quota del punto", ALLINEA_DESTRA);
+  EXPECT_EQ(g.model()->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(), "Quota del punto");
+  g.SetColVisibleHint(1, false);
+  EXPECT_FALSE(g.model()->headerData(0, Qt::Horizontal, Qt::ToolTipRole).isValid());
+
   g.SetVarCol(4, DATO_DOUBLE, FORZA1, 1, 5);
   EXPECT_EQ(g.Colonna(4)->Minimo, -1e20);
   EXPECT_EQ(g.Colonna(4)->Massimo, 1e20);

@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QHeaderView>
+#include <QMenu>
 #include <QLineEdit>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -138,6 +139,20 @@ TEST(QVGridModifica, FuoriLimitiTieneIlValoreEAvvisaNelleUnitaMostrate) {
   ASSERT_EQ(messaggi.mostrati.size(), 2u);
   EXPECT_EQ(messaggi.mostrati[1].testo, "Valore fuori dai limiti ammessi [-5.00..5.00]");
   EXPECT_EQ(m.griglia->CurrentDataCol(), 3);
+}
+
+TEST(QVGridModifica, UnRifiutoDopoUnaModificaTieneLUltimoValore) {
+  Modulo m;
+  MessaggiRegistrati messaggi;
+  m.Mostra();
+  m.Tasto(Qt::Key_Tab);  // there and back: the grid has asked this cell's value
+  m.Tasto(Qt::Key_Backtab);
+  m.Scrivi("7");
+  m.Tasto(Qt::Key_Return);
+  m.Scrivi("50");  // above the limit: the cell keeps 7, not what it held before 7
+  m.Tasto(Qt::Key_Return);
+  EXPECT_DOUBLE_EQ(m.dati[0][0].toDouble(), 7.0);
+  EXPECT_EQ(messaggi.mostrati.size(), 1u);
 }
 
 TEST(QVGridModifica, TestiCheNonSonoNumeri) {
@@ -410,4 +425,24 @@ TEST(QVGridModifica, LeGriglieNonMandanoIlMessaggioDiModifica) {
   EXPECT_DOUBLE_EQ(m.dati[0][0].toDouble(), 8.0);
   EXPECT_EQ(principale.ricevuti, 0);
   ImpostaRicevitorePrincipale(prima);
+}
+
+TEST(QVGridModifica, ListaDiValoriNelMenu) {
+  ModuloGriglia m(1, 1);
+  QVGrid& g = *m.griglia;
+  g.SetVarCol(1, DATO_INT, UDIM, 0, 0, 10);
+  g.SetTipoCol(1, COL_LISTA);
+  g.OnComboDropDown = [](QVGrid*, int, int, QVariant& v) { v = 2; };
+  g.OnComboCellLoaded = [](QVGrid*, QComboBox*, int, int voce, QVariant& v) { v = voce == 1 ? "sì" : "no"; };
+  m.dati = {{0}};
+  m.Mostra();
+  m.Tasto(Qt::Key_Return);
+  QMenu* menu = g.MenuValori();
+  ASSERT_EQ(menu->actions().size(), 2);
+  EXPECT_EQ(menu->actions()[1]->text(), "no");
+  menu->actions()[1]->trigger();
+  menu->close();
+  EXPECT_EQ(m.dati[0][0].toInt(), 1);
+  ASSERT_EQ(m.fine.size(), 1u);
+  EXPECT_EQ(m.fine[0].testo, "1");
 }
