@@ -45,12 +45,12 @@ bool MagicoValido(const uint8_t* dati) {
 }
 
 size_t ByteCoefficienti(int32_t versione) {
-  if (versione < DataCoefficienti360) return 296;
-  if (versione < DataCoefficienti392) return 360;
+  if (versione < DataCoefficienti360) return ByteCoefficientiFino296;
+  if (versione < DataCoefficienti392) return ByteCoefficientiFino360;
   return CoeffNormativa::Dimensione;
 }
 
-// Records 2 to 29, in file order.
+// Every record after the header up to the results section, in file order.
 bool LeggiDati(LettoreBinario& r, Progetto& p, int32_t v) {
   DATI_PROGETTO& d = p.dati;
   if (!p.datiGenerali.Leggi(r) || !p.unita.Leggi(r) || !d.Leggi(r)) return false;

@@ -50,6 +50,11 @@ inline constexpr int32_t DataOpzioniAvanzate = 20151228;   // from: OpzioniAvanz
 inline constexpr int32_t DataIncrementoSuperfici = 20160830;  // before: "more surfaces with depth" reads 1
 inline constexpr int32_t DataCorrezioneAnalisi = 20180125;    // before: the fix-up below
 
+// Bytes of each building-code factor set in files dated before
+// DataCoefficienti360 and before DataCoefficienti392; the factors beyond keep
+// their new-project values.
+inline constexpr size_t ByteCoefficientiFino296 = 296;
+inline constexpr size_t ByteCoefficientiFino360 = 360;
 // Size of a caption record in the caption area of files older than the lists.
 inline constexpr size_t DimensioneDidascaliaVecchia = 280;
 
