@@ -7,7 +7,6 @@
 #include "geometry/FlussoBinario.h"
 #include "model/MessaggiVerifica.h"
 
-std::vector<ERRORE_CALCOLO> ErroriCalcolo;
 Lista<cErrore> ElencoErrori;
 int MostraElencoErrori = 0;
 

@@ -44,7 +44,7 @@ struct cErrore {
 
 // The errors of the analysis results in use, as read from the project file;
 // empty when the project holds none.
-extern std::vector<ERRORE_CALCOLO> ErroriCalcolo;
+extern std::vector<ERRORE_CALCOLO>& ErroriCalcolo;  // part of the open project (model/Progetto.h), which defines it
 inline int NumErroriCalcolo() { return static_cast<int>(ErroriCalcolo.size()); }
 
 // The richer list, shown instead of `ErroriCalcolo` when `MostraElencoErrori` is set.

@@ -5,7 +5,6 @@
 #include "controls/FormatoNumeri.h"
 #include "geometry/FlussoBinario.h"
 
-UNITA_MISURA UnitaCorrenti;
 
 const char* const NomiUnita[] = {
     "\u00B0", "rad", "%",                                                 // angles

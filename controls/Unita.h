@@ -67,7 +67,7 @@ struct UNITA_MISURA {
 };
 
 // Program-wide; changed only by the units dialog, the project reader and ResetUnita.
-extern UNITA_MISURA UnitaCorrenti;
+extern UNITA_MISURA& UnitaCorrenti;  // part of the open project (model/Progetto.h), which defines it
 
 // Back to m, cm, mm, kg, T, kg/cmq, kg/mq, degrees: every factor 1.
 void ResetUnita(UNITA_MISURA& unita);

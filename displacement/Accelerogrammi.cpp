@@ -8,7 +8,6 @@
 
 namespace fs = std::filesystem;
 
-std::unique_ptr<cElencoAccelerogrammi> ElencoAccelerogrammi;
 
 fs::path cElencoAccelerogrammi::FileAccelerogramma(int i) const { return cartella_ / (Nome(i) + ".acc"); }
 

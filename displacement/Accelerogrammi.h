@@ -74,5 +74,6 @@ private:
   std::filesystem::path cartella_;
 };
 
-// The one list of the open project; null while no project holds one.
-extern std::unique_ptr<cElencoAccelerogrammi> ElencoAccelerogrammi;
+// The one list of the open project; null while no project holds one. Part of
+// the open project (model/Progetto.h), which defines it.
+extern std::unique_ptr<cElencoAccelerogrammi>& ElencoAccelerogrammi;

@@ -2,7 +2,6 @@
 
 #include "geometry/FlussoBinario.h"
 
-OPZIONI_MODELLO OpzioniModello;
 
 namespace {
 

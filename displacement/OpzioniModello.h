@@ -47,7 +47,7 @@ struct OPZIONI_MODELLO {
   int32_t Riservato180 = 0;               // [180] no meaning; kept by the defaults, stored by the file
 };
 
-extern OPZIONI_MODELLO OpzioniModello;
+extern OPZIONI_MODELLO& OpzioniModello;  // part of the open project (model/Progetto.h), which defines it
 
 // Every field to its default except the last, which keeps its value.
 void InizializzaOpzioniModello(OPZIONI_MODELLO* o);

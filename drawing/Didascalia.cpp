@@ -6,8 +6,6 @@
 #include "geometry/DisegnoFont.h"
 #include "geometry/FlussoBinario.h"
 
-Lista<DIDASCALIA> DidascalieGrafica;
-Lista<DIDASCALIA> DidascalieInput;
 
 namespace {
 

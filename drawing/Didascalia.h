@@ -40,9 +40,11 @@ void ScriviElemento(ScrittoreBinario& w, const DIDASCALIA& d);
 void LeggiElemento(LettoreBinario& r, DIDASCALIA& d);
 constexpr size_t DimensioneElemento(const DIDASCALIA*) { return DIDASCALIA::Dimensione; }
 
-// The caption lists of the graphics window and of the graphical input window.
-extern Lista<DIDASCALIA> DidascalieGrafica;
-extern Lista<DIDASCALIA> DidascalieInput;
+// The caption lists of the graphics window and of the graphical input window,
+// saved with the project: part of the open project (model/Progetto.h), which
+// defines them.
+extern Lista<DIDASCALIA>& DidascalieGrafica;
+extern Lista<DIDASCALIA>& DidascalieInput;
 
 // int32 count, then the 280-byte records; returns 1.
 int ScriviListaDidascalie(const Lista<DIDASCALIA>& lista, ScrittoreBinario& w);

@@ -4,8 +4,6 @@
 #include "model/Combinazione.h"
 #include "model/TerraArmata.h"
 
-std::vector<std::vector<RisultatiRinforzo>> RisultatiRinforzi;
-std::vector<DiagrammiRinforzo> DiagrammiRinforzi;
 
 namespace {
 
@@ -36,16 +34,25 @@ bool LeggiRisultatiRinforzo(LettoreBinario& r, RisultatiRinforzo& dest) {
 }
 
 bool ScriviRisultatiRinforzi(ScrittoreBinario& w, int nRinf, int nComb) {
-  if (nRinf < 0 || nComb < 0 || static_cast<size_t>(nRinf) > RisultatiRinforzi.size()) return false;
+  return ScriviRisultatiRinforzi(w, RisultatiRinforzi, nRinf, nComb);
+}
+
+bool ScriviRisultatiRinforzi(ScrittoreBinario& w, const std::vector<std::vector<RisultatiRinforzo>>& v, int nRinf,
+                             int nComb) {
+  if (nRinf < 0 || nComb < 0 || static_cast<size_t>(nRinf) > v.size()) return false;
   for (int i = 0; i < nRinf; ++i)
-    if (static_cast<size_t>(nComb) > RisultatiRinforzi[static_cast<size_t>(i)].size()) return false;
+    if (static_cast<size_t>(nComb) > v[static_cast<size_t>(i)].size()) return false;
   for (int i = 0; i < nRinf; ++i)
-    for (int c = 0; c < nComb; ++c)
-      ScriviRisultatiRinforzo(w, RisultatiRinforzi[static_cast<size_t>(i)][static_cast<size_t>(c)]);
+    for (int c = 0; c < nComb; ++c) ScriviRisultatiRinforzo(w, v[static_cast<size_t>(i)][static_cast<size_t>(c)]);
   return true;
 }
 
 bool LeggiRisultatiRinforzi(LettoreBinario& r, int nRinf, int nComb) {
+  return LeggiRisultatiRinforzi(r, nRinf, nComb, RisultatiRinforzi);
+}
+
+bool LeggiRisultatiRinforzi(LettoreBinario& r, int nRinf, int nComb,
+                            std::vector<std::vector<RisultatiRinforzo>>& dest) {
   if (nRinf < 0 || nComb < 0 ||
       !Entrano(r, static_cast<size_t>(nRinf), static_cast<size_t>(nComb), RisultatiRinforzo::Dimensione)) {
     r.Fallisci();
@@ -56,7 +63,7 @@ bool LeggiRisultatiRinforzi(LettoreBinario& r, int nRinf, int nComb) {
   for (auto& riga : letti)
     for (RisultatiRinforzo& v : riga)
       if (!LeggiRisultatiRinforzo(r, v)) return false;
-  RisultatiRinforzi = std::move(letti);
+  dest = std::move(letti);
   return true;
 }
 
@@ -84,13 +91,17 @@ bool LeggiDiagrammiRinforzo(LettoreBinario& r, DiagrammiRinforzo& dest) {
   return true;
 }
 
-bool ScriviDiagrammiRinforzi(ScrittoreBinario& w, int nRinf) {
-  if (nRinf < 0 || static_cast<size_t>(nRinf) > DiagrammiRinforzi.size()) return false;
-  for (int i = 0; i < nRinf; ++i) ScriviDiagrammiRinforzo(w, DiagrammiRinforzi[static_cast<size_t>(i)]);
+bool ScriviDiagrammiRinforzi(ScrittoreBinario& w, int nRinf) { return ScriviDiagrammiRinforzi(w, DiagrammiRinforzi, nRinf); }
+
+bool ScriviDiagrammiRinforzi(ScrittoreBinario& w, const std::vector<DiagrammiRinforzo>& v, int nRinf) {
+  if (nRinf < 0 || static_cast<size_t>(nRinf) > v.size()) return false;
+  for (int i = 0; i < nRinf; ++i) ScriviDiagrammiRinforzo(w, v[static_cast<size_t>(i)]);
   return true;
 }
 
-bool LeggiDiagrammiRinforzi(LettoreBinario& r, int nRinf) {
+bool LeggiDiagrammiRinforzi(LettoreBinario& r, int nRinf) { return LeggiDiagrammiRinforzi(r, nRinf, DiagrammiRinforzi); }
+
+bool LeggiDiagrammiRinforzi(LettoreBinario& r, int nRinf, std::vector<DiagrammiRinforzo>& dest) {
   if (nRinf < 0 || !Entrano(r, 1, static_cast<size_t>(nRinf), ByteMinimiDiagrammi)) {
     r.Fallisci();
     return false;
@@ -98,7 +109,7 @@ bool LeggiDiagrammiRinforzi(LettoreBinario& r, int nRinf) {
   std::vector<DiagrammiRinforzo> letti(static_cast<size_t>(nRinf));
   for (DiagrammiRinforzo& d : letti)
     if (!LeggiDiagrammiRinforzo(r, d)) return false;
-  DiagrammiRinforzi = std::move(letti);
+  dest = std::move(letti);
   return true;
 }
 

@@ -73,11 +73,12 @@ struct DiagrammiRinforzo {
 };
 
 // The project's results per reinforcement: [reinforcement][design
-// combination]. Defined here; they exist only while a project holds results,
-// filled by the project reader and freed when the results are discarded. Each
-// array knows its own size, so freeing never depends on a count kept elsewhere.
-extern std::vector<std::vector<RisultatiRinforzo>> RisultatiRinforzi;
-extern std::vector<DiagrammiRinforzo> DiagrammiRinforzi;
+// combination]. Part of the open project (model/Progetto.h), which defines
+// them; they exist only while a project holds results, filled by the project
+// reader and freed when the results are discarded. Each array knows its own
+// size, so freeing never depends on a count kept elsewhere.
+extern std::vector<std::vector<RisultatiRinforzo>>& RisultatiRinforzi;
+extern std::vector<DiagrammiRinforzo>& DiagrammiRinforzi;
 
 void ScriviRisultatiRinforzo(ScrittoreBinario& w, const RisultatiRinforzo& r);
 // False on a short stream, the record then unchanged.
@@ -92,6 +93,11 @@ bool ScriviRisultatiRinforzi(ScrittoreBinario& w, int nRinf, int nComb);
 bool LeggiRisultatiRinforzi(LettoreBinario& r, int nRinf, int nComb);
 // Frees `DiagrammiRinforzi` and `RisultatiRinforzi`, whatever their sizes.
 void LiberaRisultatiRinforzi();
+// The same over arrays of a project other than the open one.
+bool ScriviRisultatiRinforzi(ScrittoreBinario& w, const std::vector<std::vector<RisultatiRinforzo>>& v, int nRinf,
+                             int nComb);
+bool LeggiRisultatiRinforzi(LettoreBinario& r, int nRinf, int nComb,
+                            std::vector<std::vector<RisultatiRinforzo>>& dest);
 
 void ScriviDiagrammiRinforzo(ScrittoreBinario& w, const DiagrammiRinforzo& d);
 // False on a short or corrupt stream, the record then unchanged.
@@ -103,6 +109,9 @@ bool ScriviDiagrammiRinforzi(ScrittoreBinario& w, int nRinf);
 // LeggiRisultatiRinforzi.
 bool LeggiDiagrammiRinforzi(LettoreBinario& r, int nRinf);
 void LiberaDiagrammiRinforzi();
+// The same over arrays of a project other than the open one.
+bool ScriviDiagrammiRinforzi(ScrittoreBinario& w, const std::vector<DiagrammiRinforzo>& v, int nRinf);
+bool LeggiDiagrammiRinforzi(LettoreBinario& r, int nRinf, std::vector<DiagrammiRinforzo>& dest);
 
 // Class of a combination kind: 1 and 2 (A1-M1) give 1, 3 (A2-M2) 2, 9 (STAB)
 // 3, any other kind 0.

@@ -10,17 +10,6 @@
 #include "model/Combinazione.h"
 #include "model/TerraArmata.h"
 
-RISULTATI_GENERALI RisultatiGenerali;
-MINIMI_VERIFICHE MinimiVerifiche;
-std::vector<RisultatiVerificheEsterne> VerificheEsterne;
-std::vector<RisultatiSpinta> Spinte;
-GSPINTA PoligoniSpinta;
-std::vector<cSuperficieScorrimento> SuperficiComposte;
-std::vector<cSuperficieScorrimento> SuperficiGlobali;
-std::vector<cSuperficieScorrimento> SuperficiDoppioCuneo;
-std::vector<std::vector<int>> OrdineCerchi;
-std::vector<RISULTATO_IMPATTO> RisultatiImpatto;
-
 namespace {
 
 // Safety factors from this value on are not taken as critical.
@@ -68,15 +57,18 @@ void SvuotaRisultatiVerifiche() {
   RisultatiImpatto.clear();
 }
 
-void OrdinaCerchi(int tipo, int nCombinazioni) {
+void OrdinaCerchi(int tipo, int nCombinazioni) { OrdinaCerchi(tipo, nCombinazioni, SuperficiComposte, OrdineCerchi); }
+
+void OrdinaCerchi(int tipo, int nCombinazioni, std::span<const cSuperficieScorrimento> composte,
+                  std::vector<std::vector<int>>& ordineCerchi) {
   const double mancante =
       tipo == 2 ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
   std::vector<std::vector<int>> ordine;
   for (int i = 0; i < nCombinazioni; ++i) {
     // (value, surface index) pairs, sorted by value with the point-list sort.
     LPointR coppie;
-    for (size_t j = 0; j < SuperficiComposte.size(); ++j) {
-      const cSuperficieScorrimento& s = SuperficiComposte[j];
+    for (size_t j = 0; j < composte.size(); ++j) {
+      const cSuperficieScorrimento& s = composte[j];
       const double* v = Elemento(tipo == 1 ? s.fs : s.rrinfReq, i);
       // A value that does not compare (NaN from a damaged file) counts as missing.
       coppie.Aggiungi(v && !std::isnan(*v) ? *v : mancante, static_cast<double>(j));
@@ -87,7 +79,7 @@ void OrdinaCerchi(int tipo, int nCombinazioni) {
     for (const PointR& p : coppie) riga.push_back(static_cast<int>(p.y));
     ordine.push_back(std::move(riga));
   }
-  OrdineCerchi = std::move(ordine);
+  ordineCerchi = std::move(ordine);
 }
 
 int DoppioCuneoSforzoMassimo() {

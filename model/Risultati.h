@@ -2,7 +2,8 @@
 // The results of the checks that a project holds, and the helpers that pick
 // surfaces and mechanisms among them.
 //
-// The globals below are defined here. They are empty at start-up, filled only
+// The globals below are part of the open project (model/Progetto.h), which
+// defines them. They are empty at start-up, filled only
 // when a project file with results is read and emptied together when the
 // results are discarded (`SvuotaRisultatiVerifiche`). Each array knows its
 // own size, so discarding never depends on a count kept elsewhere. The
@@ -23,21 +24,21 @@
 class cCOMBINAZIONE;
 class cTerraArmata;
 
-extern RISULTATI_GENERALI RisultatiGenerali;
-extern MINIMI_VERIFICHE MinimiVerifiche;
+extern RISULTATI_GENERALI& RisultatiGenerali;
+extern MINIMI_VERIFICHE& MinimiVerifiche;
 // One record per design combination.
-extern std::vector<RisultatiVerificheEsterne> VerificheEsterne;
-extern std::vector<RisultatiSpinta> Spinte;
+extern std::vector<RisultatiVerificheEsterne>& VerificheEsterne;
+extern std::vector<RisultatiSpinta>& Spinte;
 // The three result polygons and the two value arrays.
-extern GSPINTA PoligoniSpinta;
-extern std::vector<cSuperficieScorrimento> SuperficiComposte;
-extern std::vector<cSuperficieScorrimento> SuperficiGlobali;
+extern GSPINTA& PoligoniSpinta;
+extern std::vector<cSuperficieScorrimento>& SuperficiComposte;
+extern std::vector<cSuperficieScorrimento>& SuperficiGlobali;
 // One surface per design combination, in combination order.
-extern std::vector<cSuperficieScorrimento> SuperficiDoppioCuneo;
+extern std::vector<cSuperficieScorrimento>& SuperficiDoppioCuneo;
 // Per design combination, the indices of the compound surfaces in the chosen order.
-extern std::vector<std::vector<int>> OrdineCerchi;
+extern std::vector<std::vector<int>>& OrdineCerchi;
 // One record per debris flow, from the lowest level (structure type 1 only).
-extern std::vector<RISULTATO_IMPATTO> RisultatiImpatto;
+extern std::vector<RISULTATO_IMPATTO>& RisultatiImpatto;
 
 // Empties every global above: thrust records, external checks, polygons and
 // value arrays, surfaces (their counts in RisultatiGenerali become 0), the
@@ -51,6 +52,9 @@ void SvuotaRisultatiVerifiche();
 // the surfaces' order (reversed with tipo 2). Surfaces without a value for
 // the combination come last.
 void OrdinaCerchi(int tipo, int nCombinazioni);
+// The same over the compound surfaces and the order of a project other than the open one.
+void OrdinaCerchi(int tipo, int nCombinazioni, std::span<const cSuperficieScorrimento> composte,
+                  std::vector<std::vector<int>>& ordineCerchi);
 
 // The double-wedge surface with the largest positive required force; -1 when none.
 int DoppioCuneoSforzoMassimo();

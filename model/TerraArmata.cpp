@@ -8,8 +8,6 @@
 #include "geometry/Terreno.h"
 #include "model/OpzioniCampi.h"
 
-cTerraArmata TerraArmata;
-
 namespace {
 
 // Half-width of the horizontal line that cuts the fill layers out of the outline.

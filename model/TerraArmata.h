@@ -164,7 +164,8 @@ public:
   bool LeggiTesto(FILE* f, int importa, int numeroTipologie = INT_MAX);
 };
 
-// The project's block. Defined here; the project globals set it to the
+// The project's block, part of the open project (model/Progetto.h), which
+// defines it. The project globals set it to the
 // default block for a new project, replace it when a project is read and
 // empty it when the project is closed.
-extern cTerraArmata TerraArmata;
+extern cTerraArmata& TerraArmata;

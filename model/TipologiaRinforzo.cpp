@@ -7,7 +7,6 @@
 #include "geometry/LocaleC.h"
 #include "model/OpzioniCampi.h"
 
-std::vector<cTipologiaRinforzo> TipologieRinforzo;
 
 namespace {
 
@@ -146,13 +145,19 @@ void LiberaTipologie() {
   TipologieRinforzo.shrink_to_fit();
 }
 
-bool ScriviTipologie(ScrittoreBinario& w, int n) {
-  if (n < 0 || static_cast<size_t>(n) > TipologieRinforzo.size()) return false;
-  for (int i = 0; i < n; ++i) TipologieRinforzo[static_cast<size_t>(i)].ScriviTipologia(w);
+bool ScriviTipologie(ScrittoreBinario& w, int n) { return ScriviTipologie(w, TipologieRinforzo, n); }
+
+bool ScriviTipologie(ScrittoreBinario& w, const std::vector<cTipologiaRinforzo>& v, int n) {
+  if (n < 0 || static_cast<size_t>(n) > v.size()) return false;
+  for (int i = 0; i < n; ++i) v[static_cast<size_t>(i)].ScriviTipologia(w);
   return true;
 }
 
 bool LeggiTipologie(LettoreBinario& r, int n, int32_t versione) {
+  return LeggiTipologie(r, n, versione, TipologieRinforzo);
+}
+
+bool LeggiTipologie(LettoreBinario& r, int n, int32_t versione, std::vector<cTipologiaRinforzo>& dest) {
   const size_t minimi = ByteMinimiTipologia + (versione > DATA_COLORE_TIPOLOGIA ? 4 : 0);
   if (n < 0 || static_cast<size_t>(n) > r.Rimanenti() / minimi) {
     r.Fallisci();
@@ -161,6 +166,6 @@ bool LeggiTipologie(LettoreBinario& r, int n, int32_t versione) {
   std::vector<cTipologiaRinforzo> lette(static_cast<size_t>(n), TipologiaAzzerata());
   for (cTipologiaRinforzo& t : lette)
     if (!t.LeggiTipologia(r, versione)) return false;
-  TipologieRinforzo = std::move(lette);
+  dest = std::move(lette);
   return true;
 }

@@ -84,11 +84,12 @@ public:
   bool LeggiTipologiaTesto(FILE* f, int importa);
 };
 
-// The project's reinforcement types. Defined here; the project globals create
+// The project's reinforcement types, part of the open project
+// (model/Progetto.h), which defines them. The project globals create
 // them for a new project (`CreaTipologie(1)`), replace them when a project is
 // read and free them when it is closed, and keep their count in the project
 // record in step with the size.
-extern std::vector<cTipologiaRinforzo> TipologieRinforzo;
+extern std::vector<cTipologiaRinforzo>& TipologieRinforzo;
 
 // n types: the first with the defaults, the others zero-filled (no name,
 // every number 0, empty diagrams). n <= 0 leaves none.
@@ -103,3 +104,6 @@ bool ScriviTipologie(ScrittoreBinario& w, int n);
 // empty array. False on a negative count, a count the stream cannot hold or a
 // short stream; `TipologieRinforzo` is then unchanged.
 bool LeggiTipologie(LettoreBinario& r, int n, int32_t versione);
+// The same over the types of a project other than the open one.
+bool ScriviTipologie(ScrittoreBinario& w, const std::vector<cTipologiaRinforzo>& v, int n);
+bool LeggiTipologie(LettoreBinario& r, int n, int32_t versione, std::vector<cTipologiaRinforzo>& dest);

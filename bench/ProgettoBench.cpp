@@ -1,0 +1,76 @@
+// The project file of a large project: 200 reinforcement layers, 60 design
+// combinations, 2,000 slip surfaces with their results (20 compound ones
+// with a result per reinforcement and combination, the global ones with a
+// safety factor per combination), one double wedge per combination. Opening
+// and saving happen while the user waits: target a few milliseconds for the
+// image in memory, and the disk's own time on top for the save.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "model/FileProgetto.h"
+#include "model/Progetto.h"
+#include "platform/Messaggi.h"
+#include "tests/model/ProgettoCampione.h"
+
+namespace {
+
+const campione::Dimensioni Grande{.rinforzi = 200, .combinazioni = 60, .superficiGlobali = 1980, .superficiComposte = 20};
+
+const Progetto& ProgettoGrande() {
+  static const Progetto p = campione::Crea(Grande);
+  return p;
+}
+
+const std::vector<uint8_t>& FileGrande() {
+  static const std::vector<uint8_t> b = campione::Scrivi(ProgettoGrande());
+  return b;
+}
+
+void BM_ScriviProgettoInMemoria(benchmark::State& state) {
+  const Progetto& p = ProgettoGrande();
+  for (auto _ : state) {
+    ScrittoreBinario w;
+    benchmark::DoNotOptimize(ScriviProgettoInMemoria(p, IntestazioneFile, w));
+    benchmark::DoNotOptimize(w.Dati().data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(FileGrande().size()));
+}
+BENCHMARK(BM_ScriviProgettoInMemoria)->Unit(benchmark::kMillisecond);
+
+void BM_LeggiProgettoDaMemoria(benchmark::State& state) {
+  const std::vector<uint8_t>& b = FileGrande();
+  for (auto _ : state) {
+    Progetto q = ProgettoNuovo(Progetto{});
+    LetturaProgetto l;
+    if (LeggiProgettoDaMemoria(b.data(), b.size(), q, l) != EsitoLettura::Letto) {
+      state.SkipWithError("file non letto");
+      return;
+    }
+    benchmark::DoNotOptimize(q.risultati.globali.data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(b.size()));
+}
+BENCHMARK(BM_LeggiProgettoDaMemoria)->Unit(benchmark::kMillisecond);
+
+// The commands' own road: the file replaced safely on disk (flushed), the
+// model list beside it, then the whole project read back into the open one.
+void BM_SalvaEApriSuDisco(benchmark::State& state) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "velmo_bench_progetto";
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path file = dir / "Grande.vlm";
+  ProgettoCorrente = campione::Crea(Grande);
+  for (auto _ : state) {
+    if (ScriviProgetto(file) != 1 || LeggiProgetto(file) != 1) {
+      state.SkipWithError("progetto non salvato o non letto");
+      break;
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(file)));
+  ChiudiLavoro();
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SalvaEApriSuDisco)->Unit(benchmark::kMillisecond);
+
+}  // namespace

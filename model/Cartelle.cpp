@@ -1,0 +1,28 @@
+#include "model/Cartelle.h"
+
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+fs::path CartellaDelFile(const fs::path& file) {
+  if (!file.has_parent_path()) return {};
+  return file.parent_path() / "";
+}
+
+fs::path CartellaPerFile(const fs::path& file) {
+  fs::path p = file;
+  p.replace_extension();
+  return p;
+}
+
+int SvuotaCartella(const fs::path& cartella) {
+  std::error_code ec;
+  if (cartella.empty() || !fs::is_directory(cartella, ec)) return 0;
+  fs::directory_iterator it(cartella, ec);
+  if (ec) return 0;
+  for (const fs::directory_entry& e : it) {
+    std::error_code ec2;
+    if (e.is_regular_file(ec2)) fs::remove(e.path(), ec2);
+  }
+  return 1;
+}

@@ -1,0 +1,317 @@
+#include "model/FileProgetto.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include "displacement/GestioneModelli.h"
+#include "displacement/ModelloCorrente.h"
+#include "geometry/FlussoBinario.h"
+#include "model/FileProgettoArray.h"
+#include "model/Cartelle.h"
+#include "model/Progetto.h"
+#include "model/StatusFile.h"
+#include "platform/File.h"
+#include "platform/Messaggi.h"
+
+namespace fs = std::filesystem;
+
+INTESTAZIONE_FILE IntestazioneFile;
+OPZIONI_LETTURA OpzioniLettura;
+
+namespace {
+
+using file_progetto::ContoValido;
+using file_progetto::LeggiArray;
+
+// The smallest record each array item takes in the file, to check a count
+// against the bytes left before anything is allocated for it.
+constexpr size_t MinimoCombinazione = cCOMBINAZIONE::DimensioneTestata;
+
+// Shape of the slip surfaces and stability method that older files paired
+// with an analysis no longer offered.
+constexpr int32_t FormaCerchio = 1;
+constexpr int32_t MetodoJanbu = 2;
+constexpr int32_t FormaNessuna = 0;
+constexpr int32_t MetodoNessuno = -1;
+
+bool MagicoValido(const uint8_t* dati) {
+  const char* testo = reinterpret_cast<const char*>(dati);
+  const std::string_view magico(testo, strnlen(testo, ByteMagico));
+  return magico == MagicoVelmo14 || magico == MagicoVelmo12;
+}
+
+size_t ByteCoefficienti(int32_t versione) {
+  if (versione < DataCoefficienti360) return ByteCoefficientiFino296;
+  if (versione < DataCoefficienti392) return ByteCoefficientiFino360;
+  return CoeffNormativa::Dimensione;
+}
+
+// Every record after the header up to the results section, in file order.
+bool LeggiDati(LettoreBinario& r, Progetto& p, int32_t v) {
+  DATI_PROGETTO& d = p.dati;
+  if (!p.datiGenerali.Leggi(r) || !p.unita.Leggi(r) || !d.Leggi(r)) return false;
+  // Values that select tables and branches everywhere: anything else is damage.
+  if (d.normativa < NORMATIVA_DM88_TA || d.normativa > NORMATIVA_NTC18 || d.tipoStruttura < STRUTTURA_SPINTA ||
+      d.tipoStruttura > STRUTTURA_IMPATTO_MASSI || d.risultatiPresenti < 0 || d.risultatiPresenti > 1 ||
+      d.numeroErrori < 0)
+    return false;
+  if (v >= DataDatiColata && !p.colata.Leggi(r)) return false;
+  // The impact barriers are checked under the old codes only.
+  if (d.tipoStruttura != STRUTTURA_SPINTA) d.normativa = NORMATIVA_DM88_TA;
+
+  if (!p.profiloMonte.Leggi(r)) return false;
+  if (!LeggiTipologie(r, d.numeroTipologie, v, p.tipologie)) return false;
+  if (!p.opzioniRinforzi.Leggi(r) || !p.opzioniGrafiche.Leggi(r) || !p.fontDisegno.Leggi(r)) return false;
+
+  if (v >= DataListeDidascalie) {
+    if (!LeggiListaDidascalie(p.didascalieGrafica, r) || !LeggiListaDidascalie(p.didascalieInput, r)) return false;
+  } else {
+    // Older files keep their captions in one area counted by the drawing
+    // options; they are skipped.
+    const int32_t n = p.opzioniGrafiche.DidascalieVecchioFormato;
+    if (n > 0 && (!ContoValido(r, n, DimensioneDidascaliaVecchia) ||
+                  !r.Salta(static_cast<size_t>(n) * DimensioneDidascaliaVecchia)))
+      return false;
+  }
+
+  if (!p.terraArmata.Leggi(r, d.numeroTipologie, d.numeroTerreni)) return false;
+  d.numeroRinforzi = p.terraArmata.NumeroRinforzi();
+
+  if (!LeggiArray(r, d.numeroTerreni, TERRENO::DIMENSIONE_FILE, p.terreni,
+                  [&](TERRENO& t) { return t.Leggi(r); }))
+    return false;
+  if (!LeggiArray(r, d.numeroStrati, cSuperficie::Dimensione, p.strati,
+                  [&](cSuperficie& s) { return s.Leggi(r, d.numeroTerreni); }))
+    return false;
+  if (!p.profiloFalda.Leggi(r)) return false;
+  if (!LeggiArray(r, d.numeroCarichi, CaricoProfilo::Dimensione, p.carichi,
+                  [&](CaricoProfilo& c) { return c.Leggi(r); }))
+    return false;
+  if (!LeggiArray(r, d.numeroCondizioni, CondizioneCarico::Dimensione, p.condizioni,
+                  [&](CondizioneCarico& c) { return c.Leggi(r); }))
+    return false;
+  p.capacitaCondizioni = d.numeroCondizioni;
+  // The loads come before their conditions in the file.
+  for (const CaricoProfilo& c : p.carichi)
+    if (c.condizione < 0 || c.condizione >= d.numeroCondizioni) return false;
+  const int nCondizioni = d.numeroCondizioni;
+  if (!LeggiArray(r, d.numeroCombinazioniBase, MinimoCombinazione, p.combinazioniBase,
+                  [&](cCOMBINAZIONE& c) { return c.Leggi(r, nCondizioni); }))
+    return false;
+  if (!LeggiArray(r, d.numeroCombinazioni, MinimoCombinazione, p.combinazioniCalcolo,
+                  [&](cCOMBINAZIONE& c) { return c.Leggi(r, nCondizioni); }))
+    return false;
+
+  const size_t byteCoeff = ByteCoefficienti(v);
+  if (!p.coeffStatici.Leggi(r, byteCoeff) || !p.coeffSismici.Leggi(r, byteCoeff)) return false;
+  if (!p.opzioniAnalisi.Leggi(r)) return false;
+  if (v < DataIncrementoSuperfici) p.opzioniAnalisi.incrementaSuperfici = 1;
+  if (!p.opzioniSisma.Leggi(r) || !p.parSisma.Leggi(r)) return false;
+  if (v >= DataOpzioniAvanzate && !p.opzioniAvanzate.Leggi(r)) return false;
+  if (!p.magliaCentri.Leggi(r)) return false;
+  auto accelerogrammi = std::make_unique<cElencoAccelerogrammi>();
+  if (!accelerogrammi->Leggi(r)) return false;
+  p.accelerogrammi = std::move(accelerogrammi);
+  return LeggiOpzioniModello(&p.opzioniModello, r) == 1;
+}
+
+}  // namespace
+
+void INTESTAZIONE_FILE::Scrivi(ScrittoreBinario& w) const {
+  w.Bytes(magico, LunghezzaMagico);
+  w.Int(versione);
+  w.Int(riservato);
+}
+
+bool INTESTAZIONE_FILE::Leggi(LettoreBinario& r) {
+  INTESTAZIONE_FILE t;
+  r.Bytes(t.magico, LunghezzaMagico);
+  t.versione = r.Int();
+  t.riservato = r.Int();
+  if (!r.Ok()) return false;
+  *this = t;
+  return true;
+}
+
+EsitoLettura LeggiProgettoDaMemoria(const uint8_t* dati, size_t n, Progetto& p, LetturaProgetto& lettura) {
+  if (n < DimensioneMinimaFile) return EsitoLettura::TroppoCorto;
+  if (!MagicoValido(dati)) return EsitoLettura::NonVelmo;
+
+  LettoreBinario r(dati, n);
+  if (!lettura.intestazione.Leggi(r)) return EsitoLettura::Danneggiato;
+  const int32_t v = lettura.intestazione.versione;
+  if (!LeggiDati(r, p, v)) return EsitoLettura::Danneggiato;
+
+  AggiornaGeometria(p);
+  RisultatiProgetto& ris = p.risultati;
+  ris.combinazioniSpinte = ris.combinazioniRisultati = p.dati.numeroCombinazioni;
+  ris.rinforziRisultati = p.dati.numeroRinforzi;
+  p.capacitaCondizioni = p.dati.numeroCondizioni;
+
+  OPZIONI_LETTURA& o = lettura.opzioni;
+  OPZIONI_ANALISI& a = p.opzioniAnalisi;
+  if (v < DataCorrezioneAnalisi && a.formaSuperficie == FormaCerchio && a.metodoStabilita == MetodoJanbu) {
+    o.leggiRisultati = 0;
+    a.formaSuperficie = FormaNessuna;
+    a.metodoStabilita = MetodoNessuno;
+    lettura.analisiAzzerata = p.dati.risultatiPresenti == 1;
+  }
+  if (o.leggiRisultati == 0) {
+    p.dati.risultatiPresenti = 0;
+    o.leggiModelli = 0;
+  }
+  if (p.dati.risultatiPresenti == 1) {
+    if (!LeggiRisultati(r, p)) return EsitoLettura::Danneggiato;
+  } else {
+    p.risultati.errori.clear();
+    p.dati.numeroErrori = 0;
+  }
+  return EsitoLettura::Letto;
+}
+
+bool ScriviProgettoInMemoria(const Progetto& p, const INTESTAZIONE_FILE& intestazione, ScrittoreBinario& w,
+                             std::string* errore) {
+  auto incoerente = [&](const char* parte) {
+    if (errore) *errore = parte;
+    return false;
+  };
+  const DATI_PROGETTO& d = p.dati;
+  // Each array is written with exactly its count of records.
+  auto contoValido = [](int32_t n, size_t dimensione) { return n >= 0 && static_cast<size_t>(n) <= dimensione; };
+  if (!contoValido(d.numeroTipologie, p.tipologie.size())) return incoerente("tipologie di rinforzo");
+  if (!contoValido(d.numeroTerreni, p.terreni.size())) return incoerente("terreni");
+  if (!contoValido(d.numeroStrati, p.strati.size())) return incoerente("strati");
+  if (!contoValido(d.numeroCarichi, p.carichi.size())) return incoerente("carichi");
+  if (!contoValido(d.numeroCondizioni, p.condizioni.size())) return incoerente("condizioni di carico");
+  if (!contoValido(d.numeroCombinazioniBase, p.combinazioniBase.size())) return incoerente("combinazioni base");
+  if (!contoValido(d.numeroCombinazioni, p.combinazioniCalcolo.size())) return incoerente("combinazioni di calcolo");
+
+  intestazione.Scrivi(w);
+  p.datiGenerali.Scrivi(w);
+  p.unita.Scrivi(w);
+  DATI_PROGETTO copia = d;
+  copia.numeroRinforzi = p.terraArmata.NumeroRinforzi();
+  copia.numeroErrori = static_cast<int32_t>(p.risultati.errori.size());
+  copia.Scrivi(w);
+  p.colata.Scrivi(w);
+  p.profiloMonte.Scrivi(w);
+  ScriviTipologie(w, p.tipologie, d.numeroTipologie);
+  p.opzioniRinforzi.Scrivi(w);
+  p.opzioniGrafiche.Scrivi(w);
+  p.fontDisegno.Scrivi(w);
+  ScriviListaDidascalie(p.didascalieGrafica, w);
+  ScriviListaDidascalie(p.didascalieInput, w);
+  p.terraArmata.Scrivi(w);
+  for (int32_t i = 0; i < d.numeroTerreni; ++i) p.terreni[static_cast<size_t>(i)].Scrivi(w);
+  for (int32_t i = 0; i < d.numeroStrati; ++i) p.strati[static_cast<size_t>(i)].Scrivi(w);
+  p.profiloFalda.Scrivi(w);
+  for (int32_t i = 0; i < d.numeroCarichi; ++i) p.carichi[static_cast<size_t>(i)].Scrivi(w);
+  for (int32_t i = 0; i < d.numeroCondizioni; ++i) p.condizioni[static_cast<size_t>(i)].Scrivi(w);
+  for (int32_t i = 0; i < d.numeroCombinazioniBase; ++i) p.combinazioniBase[static_cast<size_t>(i)].Scrivi(w);
+  for (int32_t i = 0; i < d.numeroCombinazioni; ++i) p.combinazioniCalcolo[static_cast<size_t>(i)].Scrivi(w);
+  p.coeffStatici.Scrivi(w);
+  p.coeffSismici.Scrivi(w);
+  p.opzioniAnalisi.Scrivi(w);
+  p.opzioniSisma.Scrivi(w);
+  p.parSisma.Scrivi(w);
+  p.opzioniAvanzate.Scrivi(w);
+  p.magliaCentri.Scrivi(w);
+  if (p.accelerogrammi) {
+    if (!p.accelerogrammi->Scrivi(w)) return incoerente("nome di un accelerogramma troppo lungo");
+  } else {
+    cElencoAccelerogrammi().Scrivi(w);
+  }
+  ScriviOpzioniModello(&p.opzioniModello, w);
+  if (d.risultatiPresenti == 1 && !ScriviRisultati(w, p, errore)) return false;
+  return true;
+}
+
+// --- The open project and the disk ---
+
+int VerificaFileProgetto(const fs::path& percorso, std::vector<uint8_t>* dati) {
+  std::error_code ec;
+  if (!fs::exists(percorso, ec)) {
+    Messaggio("File inesistente");
+    return 0;
+  }
+  std::vector<uint8_t> letti;
+  if (!LeggiFile(percorso, letti)) {
+    Messaggio("Errore nell'apertura del file !!");
+    return 0;
+  }
+  if (letti.size() < DimensioneMinimaFile) {
+    Messaggio("File dati non valido!!");
+    return 0;
+  }
+  if (!MagicoValido(letti.data())) {
+    Messaggio("Il file selezionato non è un file dati di VELMO");
+    return 0;
+  }
+  if (dati) *dati = std::move(letti);
+  return 1;
+}
+
+int LeggiProgetto(const fs::path& percorso) {
+  std::vector<uint8_t> dati;
+  if (!VerificaFileProgetto(percorso, &dati)) return 0;
+
+  Progetto nuovo = ProgettoNuovo(ProgettoCorrente);
+  LetturaProgetto lettura;
+  lettura.opzioni = OpzioniLettura;
+  if (LeggiProgettoDaMemoria(dati.data(), dati.size(), nuovo, lettura) != EsitoLettura::Letto) {
+    Messaggio("Il file " + percorso.string() + " è danneggiato o incompleto: progetto non letto.");
+    return 0;
+  }
+
+  // The whole project is there: it replaces the open one.
+  LiberaModelloCorrente();
+  ElencoModelli.Azzera();
+  SvuotaErrori();
+  ProgettoCorrente = std::move(nuovo);
+  IntestazioneFile = lettura.intestazione;
+  OpzioniLettura = lettura.opzioni;
+  StatusFile.cartellaProgetto = CartellaDelFile(percorso);
+  if (lettura.analisiAzzerata) Messaggio("Analisi azzerata!\nControllare le impostazioni di analisi.");
+
+  IndiceModelloCorrente = -1;
+  if (OpzioniLettura.leggiModelli == 0) {
+    ElencoModelli.ModelliPresenti = 0;
+    ElencoModelli.Azzera();
+  } else {
+    std::string errore;
+    if (!LeggiElencoModelli(percorso, &errore) && !errore.empty())
+      Messaggio("Elenco dei modelli numerici non letto.\n" + errore);
+  }
+  if (OpzioniLettura.leggiRisultati == 1 && ElencoModelli.ModelliPresenti != 0 &&
+      CaricaModello(percorso, ElencoModelli.IDCorrente) == 1)
+    IndiceModelloCorrente = 0;
+  return 1;
+}
+
+int ScriviProgetto(const fs::path& percorso) {
+  std::snprintf(IntestazioneFile.magico, sizeof IntestazioneFile.magico, "%s", MagicoVelmo14);
+  IntestazioneFile.versione = VersioneProgramma;
+  DatiProgetto.numeroErrori = NumErroriCalcolo();
+  DatiProgetto.numeroRinforzi = TerraArmata.NumeroRinforzi();
+
+  ScrittoreBinario w;
+  std::string errore;
+  if (!ScriviProgettoInMemoria(ProgettoCorrente, IntestazioneFile, w, &errore)) {
+    Messaggio("Impossibile salvare il progetto: dati incoerenti (" + errore + ").");
+    return 0;
+  }
+  if (!ScriviFileAtomico(percorso, w.Dati(), &errore)) {
+    Messaggio("Impossibile salvare il progetto.\n" + errore);
+    return 0;
+  }
+  if (!ScriviElencoModelli(percorso, &errore)) {
+    Messaggio("Impossibile salvare l'elenco dei modelli numerici.\n" + errore);
+    return 0;
+  }
+  if (GeometriaCorrente && ElencoModelli.Chiavi.Numero() > 0) ScriviModello();
+  return 1;
+}

@@ -1,0 +1,139 @@
+#pragma once
+// The project file (.vlm): one whole project as a sequence of little-endian
+// records with no tags and no checksum, the order being the only structure:
+//
+//   header (28), DatiGenerali (192), unit system (32), DatiProgetto (112),
+//   DatiColata (80), upstream profile, reinforcement types, OpzioniRinforzi
+//   (96), OpzioniGrafiche (216), FontDisegno (2568), the two caption lists,
+//   the block, soils (360 each), strata (72 each), water table, loads (80
+//   each), load conditions (104 each), base and design combinations, the two
+//   factor sets (392 each), OpzioniAnalisi (248), OpzioniSisma (208),
+//   ParSisma (416), OpzioniAvanzate (32), MagliaCentri (392), the accelerogram
+//   list, the displacement-model options (184) and, when the project has
+//   results, the results section.
+//
+// Counts of the arrays come from DatiProgetto. Files of older versions lack
+// some records or hold shorter ones; the header's version date says which,
+// and what a file lacks keeps its new-project value.
+//
+// Reading never trusts the file: every count and length is checked against
+// the bytes there, and a file that does not hold a whole project is refused
+// with the open project left as it was. Writing builds the file in memory and
+// replaces the old one only once the new one is safely on disk.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class ScrittoreBinario;
+class LettoreBinario;
+struct Progetto;
+
+// Version date of this program, yyyymmdd, written in every file.
+inline constexpr int32_t VersioneProgramma = 20190131;
+// The two magic texts accepted; files are written with the first.
+inline constexpr const char* MagicoVelmo14 = "MM ORSEK VELMO 14";
+inline constexpr const char* MagicoVelmo12 = "MM ORSEK VELMO 12";
+// Bytes compared when a file is checked: the magic text and its terminator.
+inline constexpr size_t ByteMagico = 18;
+// Shorter files are not project files.
+inline constexpr size_t DimensioneMinimaFile = 192;
+
+// Version dates of the format's changes (yyyymmdd), fixed by the files written
+// with them.
+inline constexpr int32_t DataDatiColata = 20151126;        // from: DatiColata present
+inline constexpr int32_t DataCoefficienti360 = 20151204;   // from: factor sets of 360 bytes (296 before)
+inline constexpr int32_t DataCoefficienti392 = 20151207;   // from: factor sets of 392 bytes
+inline constexpr int32_t DataListeDidascalie = 20151216;   // from: the two caption lists
+inline constexpr int32_t DataOpzioniAvanzate = 20151228;   // from: OpzioniAvanzate present
+inline constexpr int32_t DataIncrementoSuperfici = 20160830;  // before: "more surfaces with depth" reads 1
+inline constexpr int32_t DataCorrezioneAnalisi = 20180125;    // before: the fix-up below
+
+// Bytes of each building-code factor set in files dated before
+// DataCoefficienti360 and before DataCoefficienti392; the factors beyond keep
+// their new-project values.
+inline constexpr size_t ByteCoefficientiFino296 = 296;
+inline constexpr size_t ByteCoefficientiFino360 = 360;
+// Size of a caption record in the caption area of files older than the lists.
+inline constexpr size_t DimensioneDidascaliaVecchia = 280;
+
+struct INTESTAZIONE_FILE {
+  static constexpr size_t Dimensione = 28;     // fixed by the project file
+  static constexpr size_t LunghezzaMagico = 20;
+
+  char magico[LunghezzaMagico] = "MM ORSEK VELMO 14";  // NUL-padded
+  int32_t versione = VersioneProgramma;  // yyyymmdd of the program that wrote the file
+  int32_t riservato = 0;                 // carried from the last file read
+
+  void Scrivi(ScrittoreBinario& w) const;
+  bool Leggi(LettoreBinario& r);
+};
+
+// This program's header until a file is read; then that file's header, until
+// the next write sets magic and version again.
+extern INTESTAZIONE_FILE IntestazioneFile;
+
+// The reading options ("Opzioni lettura file"), kept for the run. The reader
+// clears `leggiRisultati` in its version fix-up and `leggiModelli` whenever
+// results are not read; they stay cleared until the user sets them again.
+struct OPZIONI_LETTURA {
+  int32_t leggiRisultati = 1;  // "Leggi risultati analisi"
+  int32_t apriGrafica = 1;     // "Apri finestra visualizzazione grafica"
+  int32_t leggiModelli = 1;    // "Leggi modelli numerici"
+};
+extern OPZIONI_LETTURA OpzioniLettura;
+
+// --- The open project and the disk ---
+
+// Checks that the file exists, can be read, is long enough and starts with a
+// magic text; otherwise shows why ("File inesistente", "Errore nell'apertura
+// del file !!", "File dati non valido!!", "Il file selezionato non è un file
+// dati di VELMO") and returns 0. On 1 the file's bytes are in `dati` when given.
+int VerificaFileProgetto(const std::filesystem::path& percorso, std::vector<uint8_t>* dati = nullptr);
+
+// Reads the project file into the open project. 1 after a complete read
+// (also after the version fix-up, when its message "Analisi azzerata!..." is
+// shown, and when the results were dropped by the reading options); then the
+// project folder of StatusFile is the file's folder, the displacement-model
+// list is read from its side file (or emptied by the options) and the current
+// model loaded. 0 when the check refused the file or the file is damaged or
+// incomplete (a message says so): the open project is then untouched.
+int LeggiProgetto(const std::filesystem::path& percorso);
+
+// Writes the open project, replacing the file only once the new one is whole
+// on disk, then the displacement-model list beside it. 1 when both were
+// written; 0 after a message when anything failed (the old file, if any, is
+// then as it was unless only the model list failed).
+int ScriviProgetto(const std::filesystem::path& percorso);
+
+// --- Any project, in memory ---
+
+enum class EsitoLettura {
+  Letto,
+  TroppoCorto,  // shorter than DimensioneMinimaFile
+  NonVelmo,     // no magic text
+  Danneggiato,  // a record is missing, short or impossible
+};
+
+struct LetturaProgetto {
+  INTESTAZIONE_FILE intestazione;  // the file's
+  OPZIONI_LETTURA opzioni;         // in: the options; out: as the read left them
+  // The version fix-up dropped the analysis settings of a file that has results.
+  bool analisiAzzerata = false;
+};
+
+// Reads a whole project file from memory into `p`, which must hold what an
+// older file lacks: a new project (ProgettoNuovo). On anything but Letto `p`
+// holds a partial read and is to be thrown away. Touches no global.
+EsitoLettura LeggiProgettoDaMemoria(const uint8_t* dati, size_t n, Progetto& p, LetturaProgetto& lettura);
+// The image of `p` with the given header. False, with `errore` naming the
+// part, when the project's counts do not match its arrays (nothing sensible
+// could be written then).
+bool ScriviProgettoInMemoria(const Progetto& p, const INTESTAZIONE_FILE& intestazione, ScrittoreBinario& w,
+                             std::string* errore = nullptr);
+
+// The results section, after the displacement-model options; the counts come
+// from `p`'s DatiProgetto and RisultatiGenerali (read first in the section).
+bool LeggiRisultati(LettoreBinario& r, Progetto& p);
+bool ScriviRisultati(ScrittoreBinario& w, const Progetto& p, std::string* errore = nullptr);

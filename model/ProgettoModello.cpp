@@ -1,0 +1,66 @@
+#include "model/ProgettoModello.h"
+
+#include <cctype>
+
+#include "displacement/Accelerogrammi.h"
+#include "displacement/GestioneModelli.h"
+#include "displacement/Modello.h"
+#include "displacement/ModelloCorrente.h"
+#include "model/Progetto.h"
+#include "model/StatusFile.h"
+
+namespace {
+
+template <class T>
+const T* Elemento(const std::vector<T>& v, int i) {
+  return i >= 0 && static_cast<size_t>(i) < v.size() ? &v[static_cast<size_t>(i)] : nullptr;
+}
+
+// The mechanism can be turned into a model.
+bool Qualifica(int tipo, int superficie, int combinazione) {
+  switch (tipo) {
+    case 0: {
+      const cSuperficieScorrimento* s = Elemento(SuperficiComposte, superficie);
+      const cCOMBINAZIONE* c = Elemento(CombinazioniCalcolo, combinazione);
+      return s && s->tipo != SUPERFICIE_VUOTA && c && CombinazionePerVerifiche(*c, DatiProgetto.normativa);
+    }
+    case 1: {
+      const cSuperficieScorrimento* s = Elemento(SuperficiDoppioCuneo, combinazione);
+      return s && s->tipo != SUPERFICIE_VUOTA;
+    }
+    case 2:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+int PreparaModello(int tipo, int superficie, int combinazione, int* caricato) {
+  if (caricato) *caricato = 0;
+  if (!Qualifica(tipo, superficie, combinazione)) return 0;
+  const int id = ElencoModelli.TrovaModello(tipo, superficie, combinazione);
+  if (id >= 0) {
+    LiberaModelloCorrente();
+    CaricaModello(StatusFile.percorsoFile, id);
+    if (caricato) *caricato = 1;
+    return 0;
+  }
+  if (tipo == 2) {
+    PointR b;
+    if (!PoligonoMeccanismo(2, combinazione, CombinazioniCalcolo, &b)) return 0;
+  }
+  // Generating a model from the mechanism belongs to the displacement model,
+  // which this program does not build yet.
+  return 0;
+}
+
+std::string NomeAccelerogrammaModello(const cModello& modello) {
+  if (modello.accelerogrammaCorrente == -1 || !ElencoAccelerogrammi) return {};
+  int mancante = 1;
+  std::string nome = ElencoAccelerogrammi->NomeDaId(modello.accelerogrammaCorrente, &mancante);
+  if (mancante) return {};
+  for (char& c : nome) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return nome;
+}

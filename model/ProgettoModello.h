@@ -1,0 +1,24 @@
+#pragma once
+// The entries into the displacement models that the model manager, the result
+// windows and the report use: making the model of a failure mechanism the
+// current one, and the name of the accelerogram a model shows.
+//
+// Mechanisms: 0 compound surface (`superficie` indexes SuperficiComposte), 1
+// double wedge (the surface of the combination), 2 thrust wedge (the last
+// critical wedge along the facing of the combination's thrust results).
+#include <string>
+
+class cModello;
+
+// Clears *caricato when given. A model already listed for the key is loaded
+// as the current one (*caricato = 1) and 0 is returned. Otherwise the
+// mechanism must qualify: a compound surface that exists and is not empty
+// under a design combination that serves the checks, a double wedge that is
+// not empty, a thrust wedge that exists; then the model is generated and the
+// generator's result returned. 0 when it does not qualify, for any other
+// mechanism, and while this program cannot generate models.
+int PreparaModello(int tipo, int superficie, int combinazione, int* caricato = nullptr);
+
+// The name of the model's current accelerogram in upper case; empty when it
+// has none or the accelerogram list does not know it.
+std::string NomeAccelerogrammaModello(const cModello& modello);

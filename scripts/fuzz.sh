@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# fuzz.sh [seconds] [libFuzzer options...]: builds the libFuzzer targets with
+# clang in build/fuzz and fuzzes the project-file reader for a bounded time
+# (60 s unless given), starting from seeds the writer makes. Findings are
+# left in build/fuzz/risultati; the corpus grows in build/fuzz/corpus.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup-deps.sh"
+secondi=${1:-60}
+[ $# -gt 0 ] && shift
+dir="$root/build/fuzz"
+sanitizers="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+if [ ! -f "$dir/build.ninja" ]; then
+  CC=clang CXX=clang++ cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVELMO_FUZZ=ON -DVELMO_APP=OFF -DVELMO_TESTS=OFF -DVELMO_BENCH=OFF \
+    -DCMAKE_C_FLAGS="$sanitizers" -DCMAKE_CXX_FLAGS="$sanitizers"
+fi
+cmake --build "$dir" -j "$(nproc)" --target fuzz_progetto semi_progetto
+mkdir -p "$dir/corpus" "$dir/risultati"
+"$dir/fuzz/semi_progetto" "$dir/semi"
+cd "$dir/risultati"
+exec "$dir/fuzz/fuzz_progetto" -max_total_time="$secondi" -timeout=10 -rss_limit_mb=2048 \
+  "$@" "$dir/corpus" "$dir/semi"
