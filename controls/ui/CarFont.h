@@ -1,8 +1,8 @@
 #pragma once
 // A font described by value, as the grid's font setters and the error window
 // pass it. An empty face name stands for "the grid's own font". Colours are
-// the program's TColor (0x00BBGGRR) everywhere in the grid's interface.
-#include <QColor>
+// the program's TColor (0x00BBGGRR) everywhere in the grid's interface; Qt
+// colours come from them through ColoreQt (controls/ui/PanelColor.h).
 #include <QFont>
 #include <QString>
 
@@ -13,8 +13,6 @@ constexpr TColor clNone = 0x1FFFFFFF;
 
 // One style flag of TFontStyles (fsBold, fsItalic, fsUnderline, fsStrikeOut).
 using TFontStyle = TFontStyles;
-
-inline QColor ColoreQt(TColor c) { return QColor(RossoDi(c), VerdeDi(c), BluDi(c)); }
 
 struct cCarFont {
   QString Nome;

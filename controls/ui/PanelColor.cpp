@@ -3,9 +3,9 @@
 #include <QColor>
 #include <QColorDialog>
 
-QColor ColoreQt(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QColor ColoreQt(TColor c) { return QColor(RossoDi(c), VerdeDi(c), BluDi(c)); }
 
-int ColoreWindows(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+TColor ColoreWindows(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
 
 bool ScegliColore(int* colore, QWidget* parent) {
   const QColor scelto = QColorDialog::getColor(ColoreQt(*colore), parent);

@@ -4,10 +4,12 @@
 // red in the low byte, then green, then blue.
 #include <QFrame>
 
+#include "platform/CanvasTipi.h"
+
 class QColor;
 
-QColor ColoreQt(int coloreWindows);
-int ColoreWindows(const QColor& colore);
+QColor ColoreQt(TColor coloreWindows);
+TColor ColoreWindows(const QColor& colore);
 
 // The colour dialog, starting from *colore; on OK *colore takes the choice and
 // true is returned, on Cancel nothing changes.

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "controls/ui/PanelColor.h"
 #include "controls/ui/QVGrid.h"
 #include "controls/ui/QVGridInterni.h"
 
