@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "controls/TestoUtf8.h"
 #include "geometry/FlussoBinario.h"
 #include "model/MessaggiVerifica.h"
 
@@ -37,18 +38,6 @@ void SvuotaErrori() {
   ErroriCalcolo.clear();
   ErroriCalcolo.shrink_to_fit();
 }
-
-namespace {
-
-// Cuts at `massimo` bytes without splitting a UTF-8 sequence.
-void Tronca(std::string& s, size_t massimo) {
-  if (s.size() <= massimo) return;
-  size_t n = massimo;
-  while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
-  s.resize(n);
-}
-
-}  // namespace
 
 std::string FormattaTestoErrore(const std::string& formato, const int32_t* argomenti, int n) {
   std::string out;
@@ -102,7 +91,7 @@ std::string TestoErrore(const ERRORE_CALCOLO& e, TColor* colore) {
   bool conArgomenti = false;
   for (int32_t a : e.Argomenti) conArgomenti |= a != ARGOMENTO_ASSENTE;
   std::string testo = conArgomenti ? FormattaTestoErrore(*voce, e.Argomenti, 4) : *voce;
-  Tronca(testo, MAX_TESTO_ERRORE);
+  testo.resize(LunghezzaUtf8(testo, MAX_TESTO_ERRORE));
   return testo;
 }
 

@@ -7,12 +7,12 @@
 
 #include <cassert>
 #include <climits>
-#include <cstdint>
 #include <cmath>
 #include <cstring>
 #include <string>
 
 #include "controls/FormatoNumeri.h"
+#include "controls/TestoUtf8.h"
 #include "controls/ui/NotificaTipoMsg.h"
 #include "controls/ui/PanelColor.h"
 #include "platform/Messaggi.h"
@@ -318,14 +318,7 @@ void TQVEdit::ColoreAbilitazione() {
 
 void TQVEdit::ScriviBuffer(const QString& testo) {
   assert(capacita_ > 0 && "a char buffer is bound with SetVar(buffer, ...)");
-  if (capacita_ == 0) return;
-  const QByteArray u = testo.toUtf8();
-  size_t n = std::min(static_cast<size_t>(u.size()), capacita_ - 1);
-  // Never cut a character in two.
-  while (n > 0 && n < static_cast<size_t>(u.size()) && (static_cast<uint8_t>(u[n]) & 0xC0) == 0x80) --n;
-  char* b = static_cast<char*>(var_);
-  std::memcpy(b, u.constData(), n);
-  std::memset(b + n, 0, capacita_ - n);
+  CopiaInBuffer(static_cast<char*>(var_), capacita_, testo.toStdString());
 }
 
 void TQVEdit::Ripristina() {

@@ -6,8 +6,8 @@
 #include <QMenu>
 
 #include <cmath>
-#include <cstring>
 
+#include "controls/TestoUtf8.h"
 #include "controls/ui/QVGridInterni.h"
 
 namespace {
@@ -15,14 +15,6 @@ namespace {
 constexpr int ALTEZZA_RIGA = 18;
 constexpr int LARGHEZZA_COLONNA = 64;
 constexpr double LIMITE_ASSENTE = 1e20;
-
-// Cuts at `massimo` bytes without splitting a UTF-8 sequence.
-size_t TagliaUtf8(const std::string& s, size_t massimo) {
-  if (s.size() <= massimo) return s.size();
-  size_t n = massimo;
-  while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
-  return n;
-}
 
 // Unit numbers from callers: a number outside the enumeration has no unit.
 TipoUnita UnitaValida(int unita) {
@@ -414,13 +406,8 @@ void QVGrid::GetDataCol(int c, QString* dest) const {
 }
 
 void QVGrid::GetDataCol(int c, char* dest, size_t capacita) const {
-  if (!Valida(c) || !dest || capacita == 0 ||
-      (colonne_[c].TipoDato != DATO_STRINGA && colonne_[c].TipoDato != DATO_CHARP))
-    return;
-  const std::string s = valoreCorrente_.toString().toStdString();
-  const size_t n = TagliaUtf8(s, capacita - 1);
-  std::memcpy(dest, s.data(), n);
-  dest[n] = '\0';
+  if (!Valida(c) || (colonne_[c].TipoDato != DATO_STRINGA && colonne_[c].TipoDato != DATO_CHARP)) return;
+  CopiaInBuffer(dest, capacita, valoreCorrente_.toString().toStdString());
 }
 
 void QVGrid::DrawHeaders() { intestazioneColonne_->viewport()->update(); }
