@@ -5,22 +5,14 @@
 #include <cmath>
 #include <cstring>
 
+#include "UnitaIniziali.h"
 #include "controls/FormatoNumeri.h"
 #include "geometry/FlussoBinario.h"
 
 namespace {
 
-// Each test starts and ends with the initial unit system and a point separator.
 class Unita : public ::testing::Test {
-protected:
-  void SetUp() override {
-    ResetUnita(UnitaCorrenti);
-    ImpostaSeparatoreDecimale('.');
-  }
-  void TearDown() override {
-    ResetUnita(UnitaCorrenti);
-    ImpostaSeparatoreDecimale(0);
-  }
+  UnitaIniziali iniziali_;
 };
 
 UNITA_MISURA Sistema(int L1, int L2, int L3, int F1, int F2, int P1, int P2, int ANG) {

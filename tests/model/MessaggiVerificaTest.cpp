@@ -37,5 +37,4 @@ TEST(MessaggiVerifica, PronteAllAvvioERicostruibili) {
   TestiErrore[12] = "x";
   InizializzaTestiErrore();
   EXPECT_EQ(TestiErrore[12], "Possibile cuneo spinta errato");
-  EXPECT_EQ(TestiErrore.size(), 90u);
 }

@@ -8,7 +8,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
-#include "controls/FormatoNumeri.h"
+#include "../UnitaIniziali.h"
+#include "StampaQString.h"
 #include "controls/ui/QVEdit.h"
 
 namespace {
@@ -42,8 +43,7 @@ struct Modulo {
 }  // namespace
 
 TEST(Form, AcquisisceOgniCampoLegatoAQualsiasiProfondita) {
-  ResetUnita(UnitaCorrenti);
-  ImpostaSeparatoreDecimale('.');
+  UnitaIniziali u;
   Modulo m;
   new TQVEdit(&m.form);  // an unbound field is left alone
   m.form.show();
@@ -58,7 +58,6 @@ TEST(Form, AcquisisceOgniCampoLegatoAQualsiasiProfondita) {
   EXPECT_EQ(m.valori[2], 30);
   EXPECT_EQ(m.valori[3], 40);
   AcquisisciValoriEdit(nullptr);
-  ImpostaSeparatoreDecimale(0);
 }
 
 TEST(Form, ImpostaTestoESuggerimentoDiOgniEtichetta) {

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "StampaQString.h"
 #include "controls/ErroriCalcolo.h"
 #include "controls/ui/QVGrid.h"
 #include "geometry/Help.h"

@@ -7,13 +7,11 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include <ostream>
 #include <utility>
 #include <vector>
 
+#include "StampaQString.h"
 #include "platform/TipoMsg.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 using Messaggi = std::vector<std::pair<int, int>>;  // (bits, tag) as received
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "../UnitaIniziali.h"
 #include "ModuloProva.h"
 #include "controls/FormatoNumeri.h"
 #include "support/MessaggiRegistrati.h"
@@ -17,18 +18,13 @@ namespace {
 class QVEdit : public ::testing::Test {
 protected:
   void SetUp() override {
-    ResetUnita(UnitaCorrenti);
-    ImpostaSeparatoreDecimale('.');
     modulo = std::make_unique<ModuloProva>();
     campo = modulo->Aggiungi<TQVEdit>();
     altro = modulo->Aggiungi<TQVEdit>();
     ASSERT_TRUE(modulo->Mostra());
   }
-  void TearDown() override {
-    modulo.reset();
-    ResetUnita(UnitaCorrenti);
-    ImpostaSeparatoreDecimale(0);
-  }
+  // Fields still being edited commit as the form goes, under the test's units.
+  void TearDown() override { modulo.reset(); }
 
   // Clicks into the field, replaces its text by typing, and leaves it with Tab.
   void Digita(TQVEdit* e, const QString& testo, bool lascia = true) {
@@ -47,6 +43,7 @@ protected:
     if (lascia) QTest::keyClick(e, Qt::Key_Tab);
   }
 
+  UnitaIniziali iniziali;
   MessaggiRegistrati box;
   std::unique_ptr<ModuloProva> modulo;
   TQVEdit* campo = nullptr;

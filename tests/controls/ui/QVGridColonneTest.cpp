@@ -3,18 +3,8 @@
 
 #include <cstring>
 
+#include "../UnitaIniziali.h"
 #include "QVGridProva.h"
-#include "controls/Unita.h"
-
-namespace {
-
-// Restores the program-wide unit system at the end of a test.
-struct UnitaProvvisorie {
-  UNITA_MISURA prima = UnitaCorrenti;
-  ~UnitaProvvisorie() { UnitaCorrenti = prima; }
-};
-
-}  // namespace
 
 TEST(QVGridColonne, DefinizioneRidefinisceOAggiunge) {
   QVGrid g;
@@ -39,7 +29,7 @@ TEST(QVGridColonne, DefinizioneRidefinisceOAggiunge) {
 }
 
 TEST(QVGridColonne, UnitaDellaColonna) {
-  UnitaProvvisorie u;
+  UnitaIniziali u;
   UnitaCorrenti.L1 = 1;  // lengths shown in cm
   QVGrid g;
   g.SetVarCol(1, DATO_DOUBLE, LUNG1, 2, 0, 10);

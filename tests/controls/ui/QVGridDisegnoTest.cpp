@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "QVGridProva.h"
 
 namespace {
@@ -87,4 +89,32 @@ TEST(QVGridDisegno, IlModuloCambiaFontMentreLaGrigliaDisegna) {
   EXPECT_GT(dopoIlPrimo, 0);
   QTest::qWait(100);
   EXPECT_EQ(m.richieste, dopoIlPrimo);
+}
+
+// A drop-down cell shows the text of the item at its index, and past the list
+// the last item there is; drawn as a text cell draws the same text.
+TEST(QVGridDisegno, TendinaMostraIlTestoDellaVoce) {
+  ModuloGriglia m(2, 2);
+  QVGrid& g = *m.griglia;
+  g.SetVarCol(1, DATO_INT, UDIM, 0, 0, 10);
+  g.SetTipoCol(1, COL_COMBO);
+  g.SetVarCol(2, DATO_STRINGA, UDIM, 0, 0, 0);
+  for (int c : {1, 2}) g.SetWidthCol(c, 120);
+  const QStringList voci = {"sabbia", "ghiaia", "argilla"};
+  int piuAlta = 0;
+  g.OnComboDropDown = [&](QVGrid*, int, int, QVariant& v) { v = static_cast<int>(voci.size()); };
+  g.OnComboCellLoaded = [&](QVGrid*, QComboBox*, int, int voce, QVariant& v) {
+    piuAlta = std::max(piuAlta, voce);
+    v = voci[voce - 1];
+  };
+  m.dati = {{0, "sabbia"}, {7, "argilla"}};
+  m.Mostra();
+  const QImage img = Immagine(g.viewport());
+  for (int r : {1, 2}) {
+    // The text only: no focus frame, no arrow.
+    const QRect tendina = g.RettangoloCella(1, r).adjusted(2, 2, -22, -2);
+    const QRect testo = g.RettangoloCella(2, r).adjusted(2, 2, -22, -2);
+    EXPECT_EQ(img.copy(tendina), img.copy(testo)) << r;
+  }
+  EXPECT_EQ(piuAlta, 3);  // never beyond the list
 }

@@ -5,18 +5,13 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include "../UnitaIniziali.h"
 #include "QVGridProva.h"
 #include "controls/FormatoNumeri.h"
-#include "controls/Unita.h"
 #include "platform/TipoMsg.h"
 #include "support/MessaggiRegistrati.h"
 
 namespace {
-
-struct UnitaProvvisorie {
-  UNITA_MISURA prima = UnitaCorrenti;
-  ~UnitaProvvisorie() { UnitaCorrenti = prima; }
-};
 
 // Three rows of: a double 0..10 with two decimals, an int -5..5, a text.
 struct Modulo : ModuloGriglia {
@@ -27,6 +22,13 @@ struct Modulo : ModuloGriglia {
     for (int r = 0; r < 3; ++r) dati[r] = {1.5 + r, r, QString("t%1").arg(r)};
   }
 };
+
+// The one column of a grid: an int 0..10 of the given kind.
+void ColonnaIntera(QVGrid& g, int tipo, int larghezza) {
+  g.SetVarCol(1, DATO_INT, UDIM, 0, 0, 10);
+  g.SetTipoCol(1, tipo);
+  g.SetWidthCol(1, larghezza);
+}
 
 }  // namespace
 
@@ -74,7 +76,7 @@ TEST(QVGridModifica, TestoMostratoNellEditor) {
       {"testo", DATO_STRINGA, UDIM, 0, FORMATO_FISSO, QString("Strato 1"), "Strato 1"},
       {"nessun valore", DATO_DOUBLE, UDIM, 2, FORMATO_FISSO, QVariant(), ""},
   };
-  UnitaProvvisorie u;
+  UnitaIniziali u;
   UnitaCorrenti.L1 = 1;
   for (const Caso& c : casi) {
     ModuloGriglia m(1, 1);
@@ -104,7 +106,7 @@ TEST(QVGridModifica, SeparatoreDellUtenteSoloSulloSchermo) {
 }
 
 TEST(QVGridModifica, ConversioneNellUnitaDellaColonna) {
-  UnitaProvvisorie u;
+  UnitaIniziali u;
   UnitaCorrenti.L1 = 1;  // cm
   Modulo m;
   m.griglia->SetVarCol(1, DATO_DOUBLE, LUNG1, 2, 0, 10);
@@ -118,7 +120,7 @@ TEST(QVGridModifica, ConversioneNellUnitaDellaColonna) {
 }
 
 TEST(QVGridModifica, FuoriLimitiTieneIlValoreEAvvisaNelleUnitaMostrate) {
-  UnitaProvvisorie u;
+  UnitaIniziali u;
   UnitaCorrenti.L1 = 1;  // limits 0..10 m read 0..1000 cm
   Modulo m;
   m.griglia->SetVarCol(1, DATO_DOUBLE, LUNG1, 2, 0, 10);
@@ -347,9 +349,7 @@ TEST(QVGridModifica, SenzaRigheITastiNonFannoNulla) {
 TEST(QVGridModifica, MenuATendinaPerIndice) {
   ModuloGriglia m(2, 1);
   QVGrid& g = *m.griglia;
-  g.SetVarCol(1, DATO_INT, UDIM, 0, 0, 10);
-  g.SetTipoCol(1, COL_COMBO);
-  g.SetWidthCol(1, 120);
+  ColonnaIntera(g, COL_COMBO, 120);
   const QStringList voci = {"sabbia", "ghiaia", "argilla"};
   g.OnComboDropDown = [&](QVGrid*, int, int, QVariant& v) { v = static_cast<int>(voci.size()); };
   g.OnComboCellLoaded = [&](QVGrid*, QComboBox*, int, int voce, QVariant& v) { v = voci[voce - 1]; };
@@ -373,9 +373,7 @@ TEST(QVGridModifica, MenuATendinaPerIndice) {
 TEST(QVGridModifica, BottoneNellaCella) {
   ModuloGriglia m(1, 1);
   QVGrid& g = *m.griglia;
-  g.SetVarCol(1, DATO_INT, UDIM, 0, 0, 10);
-  g.SetTipoCol(1, COL_BOTTONE);
-  g.SetWidthCol(1, 100);
+  ColonnaIntera(g, COL_BOTTONE, 100);
   int premuto = 0;
   g.OnButtonClick = [&](QVGrid*, int, int, QVariant& v) {
     ++premuto;
@@ -412,26 +410,38 @@ TEST(QVGridModifica, LaRotellaSpostaLaRigaCorrente) {
   EXPECT_EQ(m.griglia->CurrentDataRow(), 2);
 }
 
-TEST(QVGridModifica, LeGriglieNonMandanoIlMessaggioDiModifica) {
-  struct Ricevitore : RicevitoreTipoMsg {
-    int ricevuti = 0;
-    void RiceviTipoMsg(int, int) override { ++ricevuti; }
-  } principale;
-  RicevitoreTipoMsg* prima = ImpostaRicevitorePrincipale(&principale);
-  Modulo m;
-  m.Mostra();
-  m.Scrivi("8");
-  m.Tasto(Qt::Key_Tab);
-  EXPECT_DOUBLE_EQ(m.dati[0][0].toDouble(), 8.0);
-  EXPECT_EQ(principale.ricevuti, 0);
-  ImpostaRicevitorePrincipale(prima);
+// Columns send no change message unless the form gives them bits, and then
+// only for an edit that changed the value.
+TEST(QVGridModifica, MessaggioDiModificaDelleColonne) {
+  struct Caso {
+    const char* nome;
+    int bits, alPrincipale;
+    QString digitato;
+    Messaggi alModulo, allaPrincipale;
+  };
+  const Caso casi[] = {
+      {"nessun bit", 0, 1, "8", {}, {}},
+      {"alla finestra principale", MSG_DATACNG, 1, "8", {}, {{MSG_DATACNG, 0}}},
+      {"al modulo", MSG_GRAPH | MSG_DATACNG, 0, "8", {{MSG_GRAPH | MSG_DATACNG, 0}}, {}},
+      {"valore ridigitato uguale", MSG_DATACNG, 1, "1.5", {}, {}},
+  };
+  for (const Caso& c : casi) {
+    Modulo m;
+    m.griglia->SetColMessage(1, c.bits, c.alPrincipale);
+    m.Mostra();
+    m.Tasto(Qt::Key_F2);
+    m.griglia->EditorCella()->setText(c.digitato);
+    m.Tasto(Qt::Key_Tab);
+    EXPECT_DOUBLE_EQ(m.dati[0][0].toDouble(), c.digitato.toDouble()) << c.nome;
+    EXPECT_EQ(m.finestra->ricevuti, c.alModulo) << c.nome;
+    EXPECT_EQ(m.finestra->principale.ricevuti, c.allaPrincipale) << c.nome;
+  }
 }
 
 TEST(QVGridModifica, ListaDiValoriNelMenu) {
   ModuloGriglia m(1, 1);
   QVGrid& g = *m.griglia;
-  g.SetVarCol(1, DATO_INT, UDIM, 0, 0, 10);
-  g.SetTipoCol(1, COL_LISTA);
+  ColonnaIntera(g, COL_LISTA, 100);
   g.OnComboDropDown = [](QVGrid*, int, int, QVariant& v) { v = 2; };
   g.OnComboCellLoaded = [](QVGrid*, QComboBox*, int, int voce, QVariant& v) { v = voce == 1 ? "sì" : "no"; };
   m.dati = {{0}};

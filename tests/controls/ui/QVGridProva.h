@@ -1,28 +1,25 @@
 #pragma once
 // A small form around a QVGrid for the widget tests: it keeps a table of
 // values in internal units, serves OnCellLoaded from it, stores every finished
-// edit through GetDataCol and records the events it sees. Keys and clicks go
-// where a user's would: to the focused widget, at a point of a cell.
+// edit through GetDataCol and records the events it sees; its window records
+// the change messages (ModuloProva). Keys and clicks go where a user's would:
+// to the focused widget, at a point of a cell.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
-#include <QVBoxLayout>
-#include <QWidget>
 
 #include <memory>
-#include <string>
 #include <vector>
 
+#include "ModuloProva.h"
 #include "controls/ui/QVGrid.h"
 
 class ModuloGriglia {
 public:
   ModuloGriglia(int righe, int colonne) : dati(static_cast<size_t>(righe), std::vector<QVariant>(colonne)) {
-    finestra = std::make_unique<QWidget>();
-    auto* layout = new QVBoxLayout(finestra.get());
-    griglia = new QVGrid(finestra.get());
-    layout->addWidget(griglia);
+    finestra = std::make_unique<ModuloProva>();
+    griglia = finestra->Aggiungi<QVGrid>();
     finestra->resize(600, 300);
     griglia->OnCellLoaded = [this](QVGrid*, int c, int r, QVariant& v) {
       ++richieste;
@@ -55,9 +52,7 @@ public:
 
   // Shows the form and gives the grid the focus, as after a click into it.
   void Mostra() {
-    finestra->show();
-    QApplication::setActiveWindow(finestra.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+    ASSERT_TRUE(finestra->Mostra());
     griglia->setFocus();
     QApplication::processEvents();
   }
@@ -89,7 +84,7 @@ public:
   };
 
   std::vector<std::vector<QVariant>> dati;  // [row - 1][column - 1]
-  std::unique_ptr<QWidget> finestra;
+  std::unique_ptr<ModuloProva> finestra;
   QVGrid* griglia = nullptr;
   int richieste = 0;
   std::vector<Fine> fine;

@@ -2,21 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "ModuloProva.h"
-#include "controls/FormatoNumeri.h"
+#include "../UnitaIniziali.h"
+#include "StampaQString.h"
 
 namespace {
 
 class QVLabel : public ::testing::Test {
-protected:
-  void SetUp() override {
-    ResetUnita(UnitaCorrenti);
-    ImpostaSeparatoreDecimale('.');
-  }
-  void TearDown() override {
-    ResetUnita(UnitaCorrenti);
-    ImpostaSeparatoreDecimale(0);
-  }
+  UnitaIniziali iniziali_;
 };
 
 }  // namespace
