@@ -16,6 +16,12 @@ constexpr int ALTEZZA_RIGA = 18;
 constexpr int LARGHEZZA_COLONNA = 64;
 constexpr double LIMITE_ASSENTE = 1e20;
 
+// One of the two fonts of column c, or of every column for c = -1.
+void AssegnaFont(TQVGridColumns& colonne, cCarFont TQVGridColumn::*quale, const cCarFont& f, int c) {
+  for (int i = 1; i <= colonne.Numero(); ++i)
+    if (c == -1 || c == i) colonne[i].*quale = f;
+}
+
 // Unit numbers from callers: a number outside the enumeration has no unit.
 TipoUnita UnitaValida(int unita) {
   return unita >= 0 && unita < NUM_TIPI_UNITA ? static_cast<TipoUnita>(unita) : UDIM;
@@ -90,7 +96,7 @@ QVGrid::QVGrid(QWidget* parent) : QTableView(parent) {
   combo_->setEditable(false);
   combo_->installEventFilter(this);
   combo_->hide();
-  connect(combo_, &QComboBox::activated, this, [this](int i) { ComboScelto(i); });
+  connect(combo_, &QComboBox::activated, this, [this](int i) { VoceScelta(colCorrente_, rigaCorrente_, i); });
   CreaImmagini();
   AggiornaModello();
 }
@@ -100,7 +106,8 @@ QVGrid::~QVGrid() = default;
 QMenu* QVGrid::MenuValori() {
   if (!menu_) {
     menu_ = new QMenu(this);
-    connect(menu_, &QMenu::triggered, this, [this](QAction* a) { VoceMenuScelta(a->data().toInt()); });
+    connect(menu_, &QMenu::triggered, this,
+            [this](QAction* a) { VoceScelta(colMenu_, rigaMenu_, a->data().toInt()); });
   }
   return menu_;
 }
@@ -274,20 +281,12 @@ void QVGrid::SetStyleFont(int c, int attiva, TFontStyle stile) {
 }
 
 void QVGrid::SetHeaderFont(const cCarFont& f, int c) {
-  if (c == -1) {
-    for (int i = 1; i <= colonne_.Numero(); ++i) colonne_[i].FontIntestazione = f;
-  } else if (Valida(c)) {
-    colonne_[c].FontIntestazione = f;
-  }
+  AssegnaFont(colonne_, &TQVGridColumn::FontIntestazione, f, c);
   Ridisegna();
 }
 
 void QVGrid::SetTxtFont(const cCarFont& f, int c) {
-  if (c == -1) {
-    for (int i = 1; i <= colonne_.Numero(); ++i) colonne_[i].FontTesto = f;
-  } else if (Valida(c)) {
-    colonne_[c].FontTesto = f;
-  }
+  AssegnaFont(colonne_, &TQVGridColumn::FontTesto, f, c);
   Ridisegna();
 }
 

@@ -11,12 +11,14 @@
 // column 0 is the row-heading column and row 0 the header row. With no data
 // rows the grid shows one empty row and makes itself read-only.
 #include <QPixmap>
+#include <QStringList>
 #include <QTableView>
 #include <QVariant>
 
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "controls/ui/QVGridColonne.h"
@@ -205,6 +207,7 @@ private:
   void ApriLista(int col, int row);
   void SelezionaCorrente();
   void TastoEditor(QKeyEvent* e, bool& gestito);
+  void SpostaCorrente(TMoveDirection d);
   void SpostaConTasto(TMoveDirection d);
   bool ModificaConsentita(int col) const;
   bool FuoriDalFocus(QWidget* nuovo) const;
@@ -212,12 +215,14 @@ private:
   void IntestazionePremuta(Qt::Orientation o, int sezione);
   void RigaCliccata(int row, int col);
   QVariant ChiediValore(int col, int row);
+  // OnComboInit, then the texts of the items 1 up to `fino` (no more than the
+  // form counts); none without both item events.
+  std::optional<QStringList> ChiediVoci(int col, int row, int fino);
   QString TestoVoce(int col, int row, int indice);
   void ComboAperto();
   void ComboChiuso();
-  void ComboScelto(int indice);
+  void VoceScelta(int col, int row, int indice);
   void ComboFocus();
-  void VoceMenuScelta(int indice);
 
   // Drawing (QVGridDisegno.cpp).
   void CreaImmagini();

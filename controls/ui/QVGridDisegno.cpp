@@ -78,21 +78,6 @@ void QVGrid::CreaImmagini() {
   immagini_[IMG_BOTTONE] = BottoneConPunti();
 }
 
-QString QVGrid::TestoVoce(int col, int row, int indice) {
-  if (OnComboInit) OnComboInit(this, combo_, col, row);
-  if (!OnComboDropDown || !OnComboCellLoaded) return {};
-  QVariant n;
-  OnComboDropDown(this, col, row, n);
-  const int voci = n.toInt();
-  QVariant t;
-  // Items are asked up to the one wanted; past the list the last one asked stays.
-  for (int i = 1; i <= voci && i <= indice + 1; ++i) {
-    t = QVariant();
-    OnComboCellLoaded(this, combo_, col, i, t);
-  }
-  return t.toString();
-}
-
 void QVGrid::ScriviAllineato(QPainter& p, const QString& testo, const QRect& r, int allineamento, int y) {
   const QFontMetrics fm(p.font());
   const int base = y + fm.ascent();

@@ -10,10 +10,10 @@
 #include <cmath>
 
 #include "controls/FormatoNumeri.h"
+#include "controls/ui/NotificaTipoMsg.h"
 #include "controls/ui/QVGrid.h"
 #include "controls/ui/QVGridInterni.h"
 #include "platform/Messaggi.h"
-#include "platform/TipoMsg.h"
 
 namespace {
 
@@ -43,6 +43,19 @@ QString GeneraleConSeparatore(double v) {
   QString t = QString::number(v, 'g', 15);
   t.replace(QLatin1Char('.'), QChar::fromLatin1(SeparatoreDecimale()));
   return t;
+}
+
+// The move of a navigation key, or none.
+std::optional<TMoveDirection> Direzione(const QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Tab: return (e->modifiers() & Qt::ShiftModifier) ? MOVE_PRECEDENTE : MOVE_SUCCESSIVA;
+    case Qt::Key_Backtab:
+    case Qt::Key_Left: return MOVE_PRECEDENTE;
+    case Qt::Key_Right: return MOVE_SUCCESSIVA;
+    case Qt::Key_Up: return MOVE_SU;
+    case Qt::Key_Down: return MOVE_GIU;
+    default: return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -177,17 +190,17 @@ void QVGrid::TerminaModifica() {
   const TQVGridColumn& c = colonne_[col];
   const QString t = editor_->text();
   const bool numerica = c.TipoDato == DATO_DOUBLE || c.TipoDato == DATO_INT;
-  auto RestaCom_era = [&] {
+  auto RestaComEra = [&] {
     editor_->setText(ConvertDataToGrid(col, valorePrima_));
     valoreCorrente_ = valorePrima_;
     return valorePrima_.toString();
   };
   QString testo;
   if (numerica && (t.isEmpty() || t == "-" || t == "." || t == ",")) {
-    testo = RestaCom_era();  // no entry: no message either
+    testo = RestaComEra();  // no entry: no message either
   } else if (const std::optional<QString> interno = ConvertGridToData(col, t); !interno) {
     Messaggio("'" + t.toStdString() + "' non è un valore numerico valido");
-    testo = RestaCom_era();
+    testo = RestaComEra();
   } else {
     flagRange_ = CheckRange(col, *interno);
     if (flagRange_) {
@@ -231,49 +244,25 @@ void QVGrid::TastoEditor(QKeyEvent* e, bool& gestito) {
   gestito = true;
   const int col = colCorrente_;
   const int row = rigaCorrente_;
-  auto Esci = [&](TMoveDirection d) {
+  const int tasto = e->key();
+  // Left and Right move the caret inside the text and leave the cell only from its ends.
+  const bool cursoreLibero = !editor_->hasSelectedText();
+  const bool allInizio = cursoreLibero && editor_->cursorPosition() == 0;
+  const bool allaFine = cursoreLibero && editor_->cursorPosition() == editor_->text().size();
+  if (const std::optional<TMoveDirection> d = Direzione(e);
+      d && (tasto != Qt::Key_Left || allInizio) && (tasto != Qt::Key_Right || allaFine)) {
     TerminaModifica();
     CellExit(col, row);
-    if (d == MOVE_SU || d == MOVE_GIU) InvalidateCell(0, rigaCorrente_);
-    MoveCellPos(colCorrente_, rigaCorrente_, d);
-    if (d == MOVE_SU || d == MOVE_GIU) InvalidateCell(0, rigaCorrente_);
+    SpostaCorrente(*d);
     ChiudiEditor();
-  };
-  switch (e->key()) {
-    case Qt::Key_Tab:
-      Esci((e->modifiers() & Qt::ShiftModifier) ? MOVE_PRECEDENTE : MOVE_SUCCESSIVA);
-      return;
-    case Qt::Key_Backtab:
-      Esci(MOVE_PRECEDENTE);
-      return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_F2:
-      TerminaModifica();
-      CellExit(col, row);
-      CellEnter(col, row);
-      ChiudiEditor();
-      return;
-    case Qt::Key_Left:
-      if (editor_->cursorPosition() == 0 && !editor_->hasSelectedText()) {
-        Esci(MOVE_PRECEDENTE);
-        return;
-      }
-      break;
-    case Qt::Key_Right:
-      if (editor_->cursorPosition() == editor_->text().size() && !editor_->hasSelectedText()) {
-        Esci(MOVE_SUCCESSIVA);
-        return;
-      }
-      break;
-    case Qt::Key_Up:
-      Esci(MOVE_SU);
-      return;
-    case Qt::Key_Down:
-      Esci(MOVE_GIU);
-      return;
-    default:
-      break;
+    return;
+  }
+  if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter || tasto == Qt::Key_F2) {
+    TerminaModifica();
+    CellExit(col, row);
+    CellEnter(col, row);
+    ChiudiEditor();
+    return;
   }
   gestito = false;
   const QString testo = e->text();
@@ -344,11 +333,7 @@ void QVGrid::CellExit(int col, int row) {
 }
 
 void QVGrid::GridSendMessage(int c) {
-  if (!Valida(c) || colonne_[c].Messaggi == 0) return;
-  if (colonne_[c].AlPrincipale)
-    InviaTipoMsg(colonne_[c].Messaggi);
-  else
-    InviaTipoMsg(dynamic_cast<RicevitoreTipoMsg*>(window()), colonne_[c].Messaggi);
+  if (Valida(c)) NotificaTipoMsg(this, colonne_[c].Messaggi, 0, colonne_[c].AlPrincipale);
 }
 
 void QVGrid::MoveCellPos(int& col, int& row, TMoveDirection d) {
@@ -413,23 +398,38 @@ void QVGrid::PremiBottone(int col, int row) {
 
 // ---------------------------------------------------------------- drop-down and value list
 
-void QVGrid::LoadCombo(int col, int row) {
-  SetFValue(col, row);
-  valoreCorrente_ = valorePrima_;
+std::optional<QStringList> QVGrid::ChiediVoci(int col, int row, int fino) {
   if (OnComboInit) OnComboInit(this, combo_, col, row);
-  if (!OnComboDropDown || !OnComboCellLoaded) return;
+  if (!OnComboDropDown || !OnComboCellLoaded) return std::nullopt;
   QVariant n;
   OnComboDropDown(this, col, row, n);
-  const int voci = std::clamp(n.toInt(), 0, MAX_VOCI);
-  combo_->blockSignals(true);
-  combo_->clear();
+  const int voci = std::min(std::clamp(n.toInt(), 0, MAX_VOCI), fino);
+  QStringList testi;
   for (int i = 1; i <= voci; ++i) {
     QVariant t;
     OnComboCellLoaded(this, combo_, col, i, t);
-    combo_->addItem(t.toString());
+    testi.append(t.toString());
   }
+  return testi;
+}
+
+QString QVGrid::TestoVoce(int col, int row, int indice) {
+  // Items are asked up to the one wanted; past the list the last one asked stays.
+  const int fino = indice < 0 ? 0 : std::min(indice, MAX_VOCI - 1) + 1;
+  const std::optional<QStringList> voci = ChiediVoci(col, row, fino);
+  return voci && !voci->isEmpty() ? voci->back() : QString();
+}
+
+void QVGrid::LoadCombo(int col, int row) {
+  SetFValue(col, row);
+  valoreCorrente_ = valorePrima_;
+  const std::optional<QStringList> voci = ChiediVoci(col, row, MAX_VOCI);
+  if (!voci) return;
+  combo_->blockSignals(true);
+  combo_->clear();
+  combo_->addItems(*voci);
   const int indice = valorePrima_.toInt();
-  combo_->setCurrentIndex(indice >= 0 && indice < voci ? indice : -1);
+  combo_->setCurrentIndex(indice >= 0 && indice < voci->size() ? indice : -1);
   combo_->blockSignals(false);
   SetVisibleCombo(col, row);
 }
@@ -447,30 +447,23 @@ void QVGrid::SetVisibleCombo(int col, int row) {
 void QVGrid::ApriLista(int col, int row) {
   SetFValue(col, row);
   valoreCorrente_ = valorePrima_;
-  if (OnComboInit) OnComboInit(this, combo_, col, row);
-  if (!OnComboDropDown || !OnComboCellLoaded) return;
-  QVariant n;
-  OnComboDropDown(this, col, row, n);
-  const int voci = std::clamp(n.toInt(), 0, MAX_VOCI);
+  const std::optional<QStringList> voci = ChiediVoci(col, row, MAX_VOCI);
+  if (!voci) return;
   QMenu* menu = MenuValori();
   menu->clear();
-  for (int i = 1; i <= voci; ++i) {
-    QVariant t;
-    OnComboCellLoaded(this, combo_, col, i, t);
-    menu->addAction(t.toString())->setData(i - 1);
-  }
+  for (int i = 0; i < voci->size(); ++i) menu->addAction(voci->at(i))->setData(i);
   colMenu_ = col;
   rigaMenu_ = row;
   menu->popup(viewport()->mapToGlobal(RettangoloCella(col, row).bottomLeft()));
 }
 
-void QVGrid::VoceMenuScelta(int indice) {
+void QVGrid::VoceScelta(int col, int row, int indice) {
   // Set first: the form's handler reads it through GetDataCol.
   valoreCorrente_ = indice;
-  if (OnEndCellEdit) OnEndCellEdit(this, colMenu_, rigaMenu_, QString::number(indice));
-  if (indice != valorePrima_.toInt()) GridSendMessage(colMenu_);
+  if (OnEndCellEdit) OnEndCellEdit(this, col, row, QString::number(indice));
+  if (indice != valorePrima_.toInt()) GridSendMessage(col);
   statoEdit_ = 0;
-  InvalidateCell(colMenu_, rigaMenu_);
+  InvalidateCell(col, row);
 }
 
 void QVGrid::ComboAperto() { valorePrima_ = combo_->currentIndex(); }
@@ -480,15 +473,6 @@ void QVGrid::ComboChiuso() {
   valoreCorrente_ = combo_->currentIndex();
   NascondiCombo();
   setFocus(Qt::OtherFocusReason);
-  InvalidateCell(colCorrente_, rigaCorrente_);
-}
-
-void QVGrid::ComboScelto(int indice) {
-  // Set first: the form's handler reads it through GetDataCol.
-  valoreCorrente_ = indice;
-  if (OnEndCellEdit) OnEndCellEdit(this, colCorrente_, rigaCorrente_, QString::number(indice));
-  if (indice != valorePrima_.toInt()) GridSendMessage(colCorrente_);
-  statoEdit_ = 0;
   InvalidateCell(colCorrente_, rigaCorrente_);
 }
 
@@ -539,10 +523,14 @@ bool QVGrid::event(QEvent* e) {
   return QTableView::event(e);
 }
 
-void QVGrid::SpostaConTasto(TMoveDirection d) {
+void QVGrid::SpostaCorrente(TMoveDirection d) {
   InvalidateCell(0, rigaCorrente_);
   MoveCellPos(colCorrente_, rigaCorrente_, d);
   InvalidateCell(0, rigaCorrente_);
+}
+
+void QVGrid::SpostaConTasto(TMoveDirection d) {
+  SpostaCorrente(d);
   SelezionaCorrente();
   SetFValue(colCorrente_, rigaCorrente_);
 }
@@ -552,25 +540,11 @@ void QVGrid::keyPressEvent(QKeyEvent* e) {
   if (nDati_ == 0 || !Valida(colCorrente_)) return;
   const int tipo = colonne_[colCorrente_].Tipo;
   const bool consentita = ModificaConsentita(colCorrente_);
+  if (const std::optional<TMoveDirection> d = Direzione(e)) {
+    SpostaConTasto(*d);
+    return;
+  }
   switch (e->key()) {
-    case Qt::Key_Tab:
-      SpostaConTasto((e->modifiers() & Qt::ShiftModifier) ? MOVE_PRECEDENTE : MOVE_SUCCESSIVA);
-      return;
-    case Qt::Key_Backtab:
-      SpostaConTasto(MOVE_PRECEDENTE);
-      return;
-    case Qt::Key_Left:
-      SpostaConTasto(MOVE_PRECEDENTE);
-      return;
-    case Qt::Key_Right:
-      SpostaConTasto(MOVE_SUCCESSIVA);
-      return;
-    case Qt::Key_Up:
-      SpostaConTasto(MOVE_SU);
-      return;
-    case Qt::Key_Down:
-      SpostaConTasto(MOVE_GIU);
-      return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_F2:
@@ -661,48 +635,37 @@ void QVGrid::mousePressEvent(QMouseEvent* e) {
     combo_->showPopup();
   };
 
-  if (col == colCorrente_ && row == rigaCorrente_) {
-    switch (c.Tipo) {
-      case COL_EDIT:
-        ApriModifica();
-        break;
-      case COL_CHECK:
-        if (sulCheck) Commuta(col, row);
-        break;
-      case COL_COMBO:
-        ApriCombo();
-        break;
-      case COL_BOTTONE:
-        if (sulBottone) PremiBottone(col, row);
-        break;
-      case COL_LISTA:
-        ApriLista(col, row);
-        break;
-    }
-  } else {
+  const bool corrente = col == colCorrente_ && row == rigaCorrente_;
+  if (!corrente) {
     if (combo_->hasFocus()) NascondiCombo();
     if (row != rigaCorrente_ && OnRowChanged) OnRowChanged(this, rigaCorrente_, row);
     CellExit(colCorrente_, rigaCorrente_);
     CellEnter(col, row);
     statoEdit_ = 1;
-    switch (c.Tipo) {
-      case COL_CHECK:
-        if (sulCheck) Commuta(col, row);
-        break;
-      case COL_LISTA:
-        ApriLista(col, row);
-        break;
-      case COL_COMBO:
-        ApriCombo();
-        break;
-      case COL_BOTTONE:
+  }
+  switch (c.Tipo) {
+    case COL_EDIT:
+      // An edit cell opens at the second click.
+      if (corrente)
+        ApriModifica();
+      else
         SetFValue(col, row);
-        if (sulBottone) PremiBottone(col, row);
-        break;
-      default:
+      break;
+    case COL_CHECK:
+      if (sulCheck) Commuta(col, row);
+      break;
+    case COL_COMBO:
+      ApriCombo();
+      break;
+    case COL_BOTTONE:
+      if (sulBottone)
+        PremiBottone(col, row);  // asks the cell's value itself
+      else if (!corrente)
         SetFValue(col, row);
-        break;
-    }
+      break;
+    case COL_LISTA:
+      ApriLista(col, row);
+      break;
   }
   colCorrente_ = col;
   rigaCorrente_ = row;
@@ -730,9 +693,7 @@ void QVGrid::wheelEvent(QWheelEvent* e) {
   const bool giu = passo < 0;
   if (giu ? rigaCorrente_ >= RowCount() - 1 : rigaCorrente_ <= 1) return;
   SetFValue(colCorrente_, rigaCorrente_);
-  InvalidateCell(0, rigaCorrente_);
-  MoveCellPos(colCorrente_, rigaCorrente_, giu ? MOVE_GIU : MOVE_SU);
-  InvalidateCell(0, rigaCorrente_);
+  SpostaCorrente(giu ? MOVE_GIU : MOVE_SU);
   SelezionaCorrente();
 }
 
