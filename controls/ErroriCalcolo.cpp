@@ -65,7 +65,8 @@ std::string FormattaTestoErrore(const std::string& formato, const int32_t* argom
       while (j < formato.size() && formato[j] >= '0' && formato[j] <= '9') ++j;
     }
     const bool intera = j < formato.size() && (formato[j] == 'd' || formato[j] == 'i');
-    // Widths beyond two digits only pad; they are not worth a huge buffer.
+    // Longer widths and precisions are copied as written: they would only pad,
+    // and the buffer below cuts any padding that is left.
     const bool misuraRagionevole = j - inizioNumeri <= 5;
     if (!intera || !misuraRagionevole || usati >= n) {
       out += c;  // not ours to interpret: copied as written
