@@ -18,8 +18,10 @@ char32_t Minuscola(char32_t c) {
   return c;
 }
 
-// Decodes the UTF-8 sequence at s[i]; returns its length, 0 when not valid.
+// Decodes the UTF-8 sequence at s[i]; returns its length, 0 when not valid
+// (overlong forms, surrogates and code points past U+10FFFF included).
 size_t Decodifica(std::string_view s, size_t i, char32_t& c) {
+  static constexpr char32_t Minimo[] = {0, 0, 0x80, 0x800, 0x10000};  // by length
   const auto b = static_cast<uint8_t>(s[i]);
   size_t n;
   if (b < 0x80) {
@@ -36,6 +38,7 @@ size_t Decodifica(std::string_view s, size_t i, char32_t& c) {
     if ((t & 0xC0) != 0x80) return 0;
     c = (c << 6) | (t & 0x3F);
   }
+  if (c < Minimo[n] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
   return n;
 }
 
