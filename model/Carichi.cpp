@@ -57,7 +57,6 @@ bool CondizioneCarico::Leggi(LettoreBinario& r) { return campi::Leggi(r, *this, 
 bool LeggiCondizioneTesto(CondizioneCarico& c, FILE* f) {
   LocaleC l;
   CondizioneCarico t = c;
-  static_assert(CondizioneCarico::LunghezzaNome == 64, "the name token's field");
   double scartato = 0.0;
   if (!campi::Linea(f, "%d", &t.tipo) || !campi::Nome(f, t.nome) ||
       !campi::Linea(f, " %lf %lf %lf %lf\n", &t.psi0, &t.psi1, &t.psi2, &scartato))
