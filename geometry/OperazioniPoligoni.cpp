@@ -107,11 +107,7 @@ std::vector<cPoligono> DifferenzaPoligoni(const cPoligono& a, const cPoligono& b
         }
       }
       const PointR next = seguente(corrente, cur);
-      if (pezzo.HaVertice(next)) {
-        pezzo.Aggiungi(next, 0);
-        break;
-      }
-      if (pezzo.Aggiungi(next, 1) == 0) break;
+      if (!pezzo.Avanza(next)) break;
       cur = next;
     }
     pezzi.Aggiungi(std::move(pezzo.Poligono()));
@@ -179,11 +175,7 @@ std::vector<cPoligono> IntersezionePoligoni(const cPoligono& a, const cPoligono&
       }
       const PointR next = corrente->Successivo(cur);
       if (!altro->DentroOSopra(Medio(cur, next)) || pezzi.ConLato(next, cur) > 0) break;
-      if (pezzo.HaVertice(next)) {
-        pezzo.Aggiungi(next, 0);
-        break;
-      }
-      if (pezzo.Aggiungi(next, 1) == 0) break;
+      if (!pezzo.Avanza(next)) break;
       cur = next;
     }
     pezzo.Poligono().RimuoviCoda();
