@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "CanvasProva.h"
 #include "support/CartellaTemporanea.h"
 
