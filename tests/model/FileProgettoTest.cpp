@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <algorithm>
 #include <functional>
-#include <numeric>
 
 #include "ProgettoCampione.h"
 #include "displacement/GestioneModelli.h"
