@@ -207,7 +207,10 @@ bool cSuperficieScorrimento::Leggi(LettoreBinario& r, int nCombinazioni, int nRi
     const size_t perRinforzo = static_cast<size_t>(n) * RisultatoRinforzoSuperficie::Dimensione;
     if (coda && (!file_progetto::ContoValido(r, n, 16) || !file_progetto::ContoValido(r, nRinforzi, perRinforzo)))
       return false;
-    t.AllocaRisultati(nCombinazioni, nRinforzi);
+    // A surface stored without reinforcement results stays without them: zeroed
+    // records would cost the file's bytes many times over and be written back
+    // as results the next time the project is saved.
+    if (coda) t.AllocaRisultati(nCombinazioni, nRinforzi);
     t.fs = std::move(fs);
     if (coda) {
       LeggiDoubles(r, t.rrinfReq);
