@@ -1,3 +1,18 @@
+# velmo_automoc(target): AUTOMOC on a target whose sources come from a glob.
+# In a build folder that exists, the moc step reruns only when one of the files
+# it depended on last time changes (its sources and the project's CMake files),
+# so a header or source the glob adds later would get no moc (undefined vtable,
+# missing .moc). The list of the target's sources, written as a CMake file that
+# is rewritten only when the glob changes it, is among those files.
+function(velmo_automoc target)
+  get_target_property(sorgenti ${target} SOURCES)
+  list(JOIN sorgenti "\n# " testo)
+  set(elenco ${CMAKE_CURRENT_BINARY_DIR}/${target}_sorgenti.cmake)
+  file(CONFIGURE OUTPUT ${elenco} CONTENT "# ${testo}\n" @ONLY)
+  include(${elenco})
+  set_target_properties(${target} PROPERTIES AUTOMOC ON)
+endfunction()
+
 # velmo_folder(name): <name>/*.cpp (minus main.cpp) become the Qt-free object
 # library <name>; <name>/ui/*.cpp become the object library <name>_ui with Qt.
 # The core libraries get no Qt include path, so a Qt include there fails to build.
@@ -16,7 +31,7 @@ function(velmo_folder name)
       add_library(${name}_ui OBJECT ${ui_src})
       target_include_directories(${name}_ui PUBLIC ${PROJECT_SOURCE_DIR})
       target_link_libraries(${name}_ui PUBLIC Qt6::Widgets Qt6::PrintSupport Qt6::Charts)
-      set_target_properties(${name}_ui PROPERTIES AUTOMOC ON)
+      velmo_automoc(${name}_ui)
     endif()
   endif()
 endfunction()
@@ -31,7 +46,7 @@ function(velmo_test name dir)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   if(ARGN STREQUAL "ui")
     target_link_libraries(${name} PRIVATE velmo_test_support_ui velmo_ui Qt6::Test GTest::gtest)
-    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    velmo_automoc(${name})
   else()
     target_link_libraries(${name} PRIVATE velmo_test_support velmo_core GTest::gtest_main)
   endif()

@@ -19,13 +19,11 @@
 #include <vector>
 
 #include "model/SismaChiave.h"
+#include "model/SismaDatabase.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The nine return periods of the grid, in the order of its columns.
-const int kPeriodi[] = {30, 50, 72, 101, 140, 201, 475, 975, 2475};
 
 struct Errore : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -168,8 +166,8 @@ private:
 
 void CreaSchema(Database& db) {
   std::string colonne;
-  for (int tr : kPeriodi)
-    for (const char* p : {"ag", "F0", "Tc"}) colonne += ",\"TR" + std::to_string(tr) + "-" + p + "\" REAL NOT NULL";
+  for (int tr : PERIODI_RITORNO)
+    for (const char* p : {"ag", "F0", "Tc"}) colonne += ",\"" + CampoGriglia(tr, p) + "\" REAL NOT NULL";
   db.Esegui("CREATE TABLE parametri(\"ID\" INTEGER PRIMARY KEY, \"LAT\" REAL NOT NULL, \"LONG\" REAL NOT NULL" +
             colonne + ")");
   // The site search asks for a window of latitude and longitude around the site.
@@ -186,11 +184,11 @@ void CreaSchema(Database& db) {
 
 void InserisciGriglia(Database& db, const TabellaCsv& t) {
   std::string segnaposto = "?1,?2,?3";
-  for (int i = 4; i <= 3 + 27; ++i) segnaposto += ",?" + std::to_string(i);
+  for (int i = 4; i <= 3 + 3 * NUM_PERIODI_RITORNO; ++i) segnaposto += ",?" + std::to_string(i);
   Inserimento ins(db, "INSERT INTO parametri VALUES(" + segnaposto + ")");
   const size_t cId = t.Colonna("ID"), cLat = t.Colonna("LAT"), cLon = t.Colonna("LON");
   std::vector<size_t> cValori;
-  for (int tr : kPeriodi)
+  for (int tr : PERIODI_RITORNO)
     for (const char* p : {"ag", "F0", "Tc"}) cValori.push_back(t.Colonna("T" + std::to_string(tr) + p));
   for (size_t r = 0; r < t.righe.size(); ++r) {
     const double lat = Numero(t, r, cLat), lon = Numero(t, r, cLon);

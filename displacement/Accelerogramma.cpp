@@ -21,18 +21,10 @@ cPoint3D LeggiPunto3D(LettoreBinario& r) {
 
 }  // namespace
 
-cAccelerogramma::cAccelerogramma(const cAccelerogramma& a)
-    : durata(a.durata),
-      dtMin(a.dtMin),
-      dtMax(a.dtMax),
-      aMax(a.aMax),
-      aMin(a.aMin),
-      nome(a.nome),
-      id(a.id),
-      riserva(0),
-      fattore(a.fattore),
-      tempi(a.tempi),
-      campioni(a.campioni) {}
+cAccelerogramma::cAccelerogramma(const cAccelerogramma& a) {
+  *this = a;
+  riserva = 0;
+}
 
 void cAccelerogramma::Svuota() { *this = cAccelerogramma(); }
 

@@ -8,7 +8,6 @@
 
 namespace fs = std::filesystem;
 
-
 fs::path cElencoAccelerogrammi::FileAccelerogramma(int i) const { return cartella_ / (Nome(i) + ".acc"); }
 
 int cElencoAccelerogrammi::Aggiungi(cAccelerogramma& a, std::string* errore) {

@@ -1,56 +1,45 @@
 #include "displacement/OpzioniModello.h"
 
 #include "geometry/FlussoBinario.h"
-
+#include "model/OpzioniCampi.h"
 
 namespace {
 
-// One field list for both directions, so writer and reader cannot drift apart.
-template <typename R, typename V>
-void Campi(R& o, V& v) {
-  v.Int(o.Solutore0);
-  v.Int(o.MetodoStatico);
-  v.Int(o.MetodoDinamico);
-  v.Int(o.MetodoModi);
-  v.Double(o.NumeroPassiCarico);
-  v.Double(o.TolleranzaEnergia);
-  v.Double(o.TolleranzaCaricoTotale);
-  v.Double(o.TolleranzaCaricoPasso);
-  v.Double(o.Solutore48);
-  for (auto& d : o.Solutore56) v.Double(d);
-  v.Int(o.MaxLoopEquilibrio);
-  v.Int(o.GrandiSpostamenti);
-  v.Int(o.RiduzioneG);
-  for (auto& i : o.Solutore92) v.Int(i);
-  v.Int(o.Solutore108);
-  v.Int(o.Solutore112);
-  v.Int(o.CalcoloACollasso);
-  v.Double(o.Solutore120);
-  v.Double(o.PassoTempo);
-  v.Int(o.Solutore136);
-  v.Int(o.IntegrazioneTensioni);
-  v.Int(o.GenerazioneBlocchi);
-  v.Int(o.LunghezzaConnessioneImposta);
-  v.Double(o.LunghezzaConnessione);
-  v.Int(o.BlocchiPrincipale);
-  v.Int(o.BlocchiSecondaria);
-  v.Int(o.PuntiSpigolo);
-  v.Int(o.TrascuraTangenzialiVerticali);
-  v.Int(o.TrascuraRotazione);
-  v.Int(o.Riservato180);
+template <class R, class V>
+void CampiModello(R& o, V& v) {
+  v(o.Solutore0);
+  v(o.MetodoStatico);
+  v(o.MetodoDinamico);
+  v(o.MetodoModi);
+  v(o.NumeroPassiCarico);
+  v(o.TolleranzaEnergia);
+  v(o.TolleranzaCaricoTotale);
+  v(o.TolleranzaCaricoPasso);
+  v(o.Solutore48);
+  for (auto& d : o.Solutore56) v(d);
+  v(o.MaxLoopEquilibrio);
+  v(o.GrandiSpostamenti);
+  v(o.RiduzioneG);
+  for (auto& i : o.Solutore92) v(i);
+  v(o.Solutore108);
+  v(o.Solutore112);
+  v(o.CalcoloACollasso);
+  v(o.Solutore120);
+  v(o.PassoTempo);
+  v(o.Solutore136);
+  v(o.IntegrazioneTensioni);
+  v(o.GenerazioneBlocchi);
+  v(o.LunghezzaConnessioneImposta);
+  v(o.LunghezzaConnessione);
+  v(o.BlocchiPrincipale);
+  v(o.BlocchiSecondaria);
+  v(o.PuntiSpigolo);
+  v(o.TrascuraTangenzialiVerticali);
+  v(o.TrascuraRotazione);
+  v(o.Riservato180);
 }
 
-struct Scrittura {
-  ScrittoreBinario& w;
-  void Int(int32_t v) { w.Int(v); }
-  void Double(double v) { w.Double(v); }
-};
-
-struct Lettura {
-  LettoreBinario& r;
-  void Int(int32_t& v) { v = r.Int(); }
-  void Double(double& v) { v = r.Double(); }
-};
+auto campiModello = [](auto& o, auto& v) { CampiModello(o, v); };
 
 }  // namespace
 
@@ -61,16 +50,8 @@ void InizializzaOpzioniModello(OPZIONI_MODELLO* o) {
 }
 
 int ScriviOpzioniModello(const OPZIONI_MODELLO* o, ScrittoreBinario& w) {
-  Scrittura v{w};
-  Campi(*o, v);
+  campi::Scrivi(w, *o, campiModello);
   return 1;
 }
 
-int LeggiOpzioniModello(OPZIONI_MODELLO* o, LettoreBinario& r) {
-  OPZIONI_MODELLO letto;
-  Lettura v{r};
-  Campi(letto, v);
-  if (!r.Ok()) return 0;
-  *o = letto;
-  return 1;
-}
+int LeggiOpzioniModello(OPZIONI_MODELLO* o, LettoreBinario& r) { return campi::Leggi(r, *o, campiModello) ? 1 : 0; }

@@ -6,7 +6,6 @@
 #include "geometry/DisegnoFont.h"
 #include "geometry/FlussoBinario.h"
 
-
 namespace {
 
 // Whole degrees toward zero; an angle no int can hold is stored as 0.

@@ -4,10 +4,9 @@
 // value array.
 //
 // The heap blocks are those of the std::malloc family (DefVetInt,
-// DefVetDouble, and blocks grown here from null), reallocated by exactly one
-// item per change; they hold only trivially copyable items, so moving them
-// with their bytes is sound. Arrays from DefVetPointR (new[]) are not such
-// blocks.
+// DefVetDouble, DefVetPointR, and blocks grown here from null), reallocated by
+// exactly one item per change; they hold only trivially copyable items, so
+// moving them with their bytes is sound.
 #include <cstdlib>
 #include <cstring>
 #include <new>

@@ -58,3 +58,13 @@ void RipristinaPennaPennello(QV_Dxf* dc, int pennello, int penna) {
     dc->ColorePenna = salvati.colorePenna;
   }
 }
+
+void PreparaPennaContorno(QV_Dxf* dc, const TPen* penna, const TBrush* pennello, bool evidenziato) {
+  if (!dc) return;
+  if (penna && dc->Pen) *dc->Pen = *penna;
+  if (pennello && dc->Brush) *dc->Brush = *pennello;
+  if (dc->Pen) {
+    const TPen attuale = *dc->Pen;
+    ImpostaPenna(dc, evidenziato ? clRed : attuale.Color, attuale.Style, attuale.Width, 1);
+  }
+}

@@ -9,3 +9,7 @@ void ImpostaPennello(QV_Dxf* dc, TColor colore, TBrushStyle stile, int salva);
 // `larghezza` in logical units (0 is one pixel).
 void ImpostaPenna(QV_Dxf* dc, TColor colore, TPenStyle stile, int larghezza, int salva);
 void RipristinaPennaPennello(QV_Dxf* dc, int pennello, int penna);
+// The start of drawing an outline: the given pen and brush (when given)
+// become the context's, then the pen is saved and set again, red when the
+// outline is highlighted. RipristinaPennaPennello(dc, 0, 1) puts the pen back.
+void PreparaPennaContorno(QV_Dxf* dc, const TPen* penna, const TBrush* pennello, bool evidenziato);

@@ -139,7 +139,7 @@ bool LPointR::LeggiTesto(FILE* f) {
   std::vector<PointR> letti;
   for (int i = 0; i < n; ++i) {
     PointR p;
-    if (std::fscanf(f, "%lf  %lf\n", &p.x, &p.y) != 2) return false;
+    if (p.LeggiTesto(f, 1) != 2) return false;
     letti.push_back(p);
   }
   p_ = std::move(letti);

@@ -8,11 +8,11 @@
 #include "geometry/OperazioniPoligoniLavoro.h"
 #include "geometry/PoligonoInterno.h"
 #include "geometry/PolilineaRegione.h"
-#include "geometry/RegioneR.h"
 
 using poligono_interno::Contorno;
 using poligono_interno::Pezzi;
 using poligono_interno::PezzoCorrente;
+using poligono_interno::VerticiDentro;
 
 namespace {
 
@@ -26,15 +26,6 @@ std::vector<PointR> Incroci(const cPoligono& a, const cPoligono& b) {
   a.IntersezioniLati(b, &punti, 0);
   poligono_interno::UnisciPuntiVicini(punti);
   return punti;
-}
-
-// Every vertex of A inside B or on its outline.
-bool TuttoDentro(const cPoligono& a, const cPoligono& b) {
-  TQVRegionR regione(b.Vertici(), b.NumeroVertici());
-  if (a.NumeroVertici() >= poligono_interno::sogliaIndice) regione.Indicizza();
-  for (int i = 0; i < a.NumeroVertici(); ++i)
-    if (!regione.PuntoInterno(*a[i], 1)) return false;
-  return true;
 }
 
 PointR Medio(const PointR& a, const PointR& b) { return (a + b) * 0.5; }
@@ -80,7 +71,7 @@ std::vector<cPoligono> DifferenzaPoligoni(const cPoligono& a, const cPoligono& b
   if (incroci.empty()) {
     // Outlines that do not cross: A inside B leaves nothing; otherwise A stays
     // whole (a B inside A would need a hole, which a polygon cannot hold).
-    if (!a.Vuoto() && !b.Vuoto() && TuttoDentro(a, b)) return {};
+    if (!a.Vuoto() && !b.Vuoto() && VerticiDentro(a, b)) return {};
     return {a};
   }
   const Contorno a1(poligono_interno::ConIncroci(a, incroci));
@@ -116,11 +107,7 @@ std::vector<cPoligono> DifferenzaPoligoni(const cPoligono& a, const cPoligono& b
         }
       }
       const PointR next = seguente(corrente, cur);
-      if (pezzo.HaVertice(next)) {
-        pezzo.Aggiungi(next, 0);
-        break;
-      }
-      if (pezzo.Aggiungi(next, 1) == 0) break;
+      if (!pezzo.Avanza(next)) break;
       cur = next;
     }
     pezzi.Aggiungi(std::move(pezzo.Poligono()));
@@ -130,23 +117,16 @@ std::vector<cPoligono> DifferenzaPoligoni(const cPoligono& a, const cPoligono& b
 }
 
 int CercaInizioDifferenza(const cPoligono& a, const cPoligono& b, const cRegione& trovati, int* quale) {
-  for (int passo = 0; passo < 2; ++passo) {
-    const cPoligono& x = passo == 0 ? a : b;
-    const cPoligono& y = passo == 0 ? b : a;
-    *quale = passo;
-    for (int i = 0; i < x.NumeroVertici(); ++i) {
-      if (trovati.CercaVertice(*x[i]) >= 0) continue;
-      if (!y.PuntoInterno(Medio(*x[i], x.VerticeSuccessivo(i)), 1)) return i;
-    }
-  }
-  return -1;
+  Pezzi pezzi;
+  for (int k = 0; k < trovati.NumeroPoligoni(); ++k) pezzi.Aggiungi(*trovati[k]);
+  return CercaInizio(Contorno(a), Contorno(b), pezzi, 0, quale);
 }
 
 std::vector<cPoligono> IntersezionePoligoni(const cPoligono& a, const cPoligono& b) {
   if (IngombriDisgiunti(a, b)) return {};
   // A in B is cPoligono::ContenutoIn, with the crossings kept for the walk.
   const std::vector<PointR> incroci = Incroci(a, b);
-  if (incroci.size() <= 1 && !a.Vuoto() && !b.Vuoto() && TuttoDentro(a, b)) return {a};
+  if (incroci.size() <= 1 && !a.Vuoto() && !b.Vuoto() && VerticiDentro(a, b)) return {a};
   if (b.ContenutoIn(a)) return {b};
   // Polygons that touch at one point have no common part.
   if (incroci.size() < 2) return {};
@@ -195,11 +175,7 @@ std::vector<cPoligono> IntersezionePoligoni(const cPoligono& a, const cPoligono&
       }
       const PointR next = corrente->Successivo(cur);
       if (!altro->DentroOSopra(Medio(cur, next)) || pezzi.ConLato(next, cur) > 0) break;
-      if (pezzo.HaVertice(next)) {
-        pezzo.Aggiungi(next, 0);
-        break;
-      }
-      if (pezzo.Aggiungi(next, 1) == 0) break;
+      if (!pezzo.Avanza(next)) break;
       cur = next;
     }
     pezzo.Poligono().RimuoviCoda();

@@ -188,4 +188,12 @@ bool PezzoCorrente::HaVertice(const PointR& q) const {
   return trovato;
 }
 
+bool PezzoCorrente::Avanza(const PointR& q) {
+  if (HaVertice(q)) {
+    Aggiungi(q, 0);
+    return false;
+  }
+  return Aggiungi(q, 1) != 0;
+}
+
 }  // namespace poligono_interno

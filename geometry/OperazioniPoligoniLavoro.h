@@ -69,6 +69,10 @@ public:
   int Aggiungi(const PointR& q, int chiudi);
   // cPoligono::CercaVertice(q) >= 0.
   bool HaVertice(const PointR& q) const;
+  // One step of the walk onto q; false when the walk ends there: back on a
+  // vertex the piece holds (q is then appended as it is, to be cut off as the
+  // tail) or closing the outline.
+  bool Avanza(const PointR& q);
 
 private:
   cPoligono p_;

@@ -101,7 +101,7 @@ int cPoligono::LeggiTesto(FILE* f) {
   std::vector<PointR> punti;
   for (int i = 0; i < n; ++i) {
     PointR p;
-    if (std::fscanf(f, "%lf  %lf  ", &p.x, &p.y) != 2) return 0;
+    if (p.LeggiTesto(f, 0) != 2) return 0;
     punti.push_back(p);
   }
   if (std::fscanf(f, "\n") == EOF && std::ferror(f)) return 0;

@@ -4,6 +4,8 @@
 
 #include "geometry/PointR.h"
 
+class cPoligono;
+
 namespace poligono_interno {
 
 // Which points EliminaPuntiCoincidenti keeps: a point goes when a later one
@@ -13,5 +15,8 @@ std::vector<char> PuntiDaTenere(const PointR* p, int n);
 
 // Applies PuntiDaTenere in place; returns the new count.
 int UnisciPuntiVicini(std::vector<PointR>& p);
+
+// Every vertex of A lies inside B or on its outline (B not empty).
+bool VerticiDentro(const cPoligono& a, const cPoligono& b);
 
 }  // namespace poligono_interno

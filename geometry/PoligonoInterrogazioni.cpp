@@ -169,10 +169,14 @@ bool cPoligono::ContenutoIn(const cPoligono& altro) const {
   IntersezioniLati(altro, &incroci, 0);
   if (poligono_interno::UnisciPuntiVicini(incroci) > 1) return false;
   if (altro.Vuoto()) return Vuoto();
-  TQVRegionR regione(altro.vertici_.data(), altro.NumeroVertici());
-  if (NumeroVertici() >= poligono_interno::sogliaIndice) regione.Indicizza();
-  for (const PointR& p : vertici_)
-    if (!regione.PuntoInterno(p, 1)) return false;
+  return poligono_interno::VerticiDentro(*this, altro);
+}
+
+bool poligono_interno::VerticiDentro(const cPoligono& a, const cPoligono& b) {
+  TQVRegionR regione(b.Vertici(), b.NumeroVertici());
+  if (a.NumeroVertici() >= sogliaIndice) regione.Indicizza();
+  for (int i = 0; i < a.NumeroVertici(); ++i)
+    if (!regione.PuntoInterno(*a[i], 1)) return false;
   return true;
 }
 

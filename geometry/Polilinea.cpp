@@ -169,12 +169,7 @@ void cPolilinea::InvertiVerso() { std::reverse(p_.begin(), p_.end()); }
 
 void cPolilinea::Disegna(QV_Dxf* dc, double scala, const TPen* penna, const TBrush* pennello) const {
   if (!dc || p_.empty()) return;
-  if (penna && dc->Pen) *dc->Pen = *penna;
-  if (pennello && dc->Brush) *dc->Brush = *pennello;
-  if (dc->Pen) {
-    const TPen p = *dc->Pen;
-    ImpostaPenna(dc, evidenziata ? clRed : p.Color, p.Style, p.Width, 1);
-  }
+  PreparaPennaContorno(dc, penna, pennello, evidenziata);
   std::vector<PointR> scalati(p_);
   for (PointR& p : scalati) p *= scala;
   dc->PolilineaR(scalati.data(), NumeroPunti() - 1, 1.0);

@@ -8,6 +8,7 @@
 #include "geometry/LocaleC.h"
 #include "platform/CanvasFont.h"
 #include "platform/Messaggi.h"
+#include "platform/Utf8.h"
 
 int ModoDisegno = MODO_SCHERMO;
 int StampaColori = 1;
@@ -40,21 +41,10 @@ std::string Cp1252(const std::string& s) {
                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
   std::string r;
   for (size_t i = 0; i < s.size();) {
-    const unsigned char b = static_cast<unsigned char>(s[i]);
-    size_t n = 1;
-    char32_t c = b;
-    if ((b & 0xE0) == 0xC0 && i + 1 < s.size() && (s[i + 1] & 0xC0) == 0x80) {
-      c = ((b & 0x1F) << 6) | (s[i + 1] & 0x3F);
-      n = 2;
-    } else if ((b & 0xF0) == 0xE0 && i + 2 < s.size() && (s[i + 1] & 0xC0) == 0x80 && (s[i + 2] & 0xC0) == 0x80) {
-      c = ((b & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F);
-      n = 3;
-    } else if ((b & 0xF8) == 0xF0 && i + 3 < s.size()) {
-      c = U'?';
-      n = 4;
-    } else if (b >= 0x80) {
-      r += static_cast<char>(b);  // not UTF-8: already a code-page byte
-      ++i;
+    char32_t c = 0;
+    const size_t n = DecodificaUtf8(s, i, c);
+    if (n == 0) {
+      r += s[i++];  // not UTF-8: already a code-page byte
       continue;
     }
     i += n;

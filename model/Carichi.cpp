@@ -1,6 +1,5 @@
 #include "model/Carichi.h"
 
-#include <cctype>
 #include <cstring>
 
 #include "geometry/FlussoBinario.h"
@@ -58,18 +57,10 @@ bool CondizioneCarico::Leggi(LettoreBinario& r) { return campi::Leggi(r, *this, 
 bool LeggiCondizioneTesto(CondizioneCarico& c, FILE* f) {
   LocaleC l;
   CondizioneCarico t = c;
-  char nome[CondizioneCarico::LunghezzaNome] = {};
-  static_assert(CondizioneCarico::LunghezzaNome == 64, "the width below");
   double scartato = 0.0;
-  if (!campi::Linea(f, "%d %63s", &t.tipo, nome)) return false;
-  // A longer token would spill into the numbers that follow.
-  const int dopo = std::fgetc(f);
-  if (dopo != EOF && !std::isspace(dopo)) return false;
-  if (dopo != EOF) std::ungetc(dopo, f);
-  if (!campi::Linea(f, " %lf %lf %lf %lf\n", &t.psi0, &t.psi1, &t.psi2, &scartato)) return false;
-  for (char* p = nome; *p; ++p)
-    if (*p == '&') *p = ' ';
-  t.ImpostaNome(nome);
+  if (!campi::Linea(f, "%d", &t.tipo) || !campi::Nome(f, t.nome) ||
+      !campi::Linea(f, " %lf %lf %lf %lf\n", &t.psi0, &t.psi1, &t.psi2, &scartato))
+    return false;
   if (t.tipo == TipoVariabileVecchio) t.tipo = TipoVariabile;
   t.gruppo = 0;
   c = t;

@@ -20,9 +20,10 @@ int SvuotaCartella(const fs::path& cartella) {
   if (cartella.empty() || !fs::is_directory(cartella, ec)) return 0;
   fs::directory_iterator it(cartella, ec);
   if (ec) return 0;
-  for (const fs::directory_entry& e : it) {
+  // Stepping with an error code: a folder that fails half-way is left as it is.
+  for (fs::directory_iterator fine; !ec && it != fine; it.increment(ec)) {
     std::error_code ec2;
-    if (e.is_regular_file(ec2)) fs::remove(e.path(), ec2);
+    if (it->is_regular_file(ec2)) fs::remove(it->path(), ec2);
   }
   return 1;
 }

@@ -3,6 +3,7 @@
 #include "geometry/FlussoBinario.h"
 #include "geometry/LocaleC.h"
 #include "model/Carichi.h"
+#include "model/FileProgettoArray.h"
 #include "model/OpzioniCampi.h"
 #include "model/OpzioniNormativa.h"
 
@@ -25,9 +26,6 @@ constexpr NomiTipo Nomi[] = {
     {"EQU", "EQU"},
     {"STAB", "STAB"},
 };
-
-constexpr int TipoEQU = 8;
-constexpr int TipoSTAB = 9;
 
 std::string SuffissoSismico(const cCOMBINAZIONE& c, int normativa) {
   std::string s = " - Sismica";
@@ -69,13 +67,12 @@ void cCOMBINAZIONE::Scrivi(ScrittoreBinario& w) const {
 
 bool cCOMBINAZIONE::Leggi(LettoreBinario& r, int numeroCondizioni) {
   cCOMBINAZIONE t;
-  const int32_t n = r.Conteggio(DimensioneVoce);
+  const int32_t n = r.Int();
   t.tipo = r.Int();
   t.principale = r.Int();
   t.sismica = r.Int();
   t.segnoVerticale = r.Double();
-  if (static_cast<size_t>(n) > r.Rimanenti() / DimensioneVoce) r.Fallisci();
-  if (!r.Ok()) return false;
+  if (!file_progetto::ContoValido(r, n, DimensioneVoce)) return false;
   t.Alloca(n);
   for (auto& v : t.voci) {
     v.condizione = r.Int();
@@ -142,8 +139,8 @@ FattoriParziali CoefficientiParziali(const cCOMBINAZIONE& c, const CoeffNormativ
     case 1: case 2: posizioni = A1; break;
     case 3: posizioni = A2; break;
     case 7: posizioni = DM96; break;
-    case TipoEQU: posizioni = EQU; break;
-    case TipoSTAB: posizioni = STAB; break;
+    case COMBINAZIONE_EQU: posizioni = EQU; break;
+    case COMBINAZIONE_STAB: posizioni = STAB; break;
     default: break;
   }
   FattoriParziali f;
@@ -169,13 +166,13 @@ double CoefficienteParziale(const CondizioneCarico& condizione, int favorevole, 
 int CombinazioneEsercizio(const cCOMBINAZIONE& c) { return c.tipo >= 4 && c.tipo <= 6 ? 1 : 0; }
 
 int CombinazionePerRibaltamento(const cCOMBINAZIONE& c, int normativa) {
-  return normativa < 2 || c.tipo == TipoEQU ? 1 : 0;
+  return normativa < 2 || c.tipo == COMBINAZIONE_EQU ? 1 : 0;
 }
 
 int CombinazionePerVerifiche(const cCOMBINAZIONE& c, int normativa) {
-  return normativa < 2 || (c.tipo != TipoEQU && c.tipo != TipoSTAB) ? 1 : 0;
+  return normativa < 2 || (c.tipo != COMBINAZIONE_EQU && c.tipo != COMBINAZIONE_STAB) ? 1 : 0;
 }
 
 int CombinazionePerStabilita(const cCOMBINAZIONE& c, int normativa) {
-  return normativa < 2 || c.tipo == TipoSTAB ? 1 : 0;
+  return normativa < 2 || c.tipo == COMBINAZIONE_STAB ? 1 : 0;
 }

@@ -22,6 +22,10 @@ class LettoreBinario;
 class CoeffNormativa;
 struct CondizioneCarico;
 
+// The two kinds that, under codes 2 to 4, serve only their own check.
+inline constexpr int32_t COMBINAZIONE_EQU = 8;
+inline constexpr int32_t COMBINAZIONE_STAB = 9;
+
 struct VoceCombinazione {
   int32_t condizione = 0;     // index in the load conditions
   int32_t favorevole = 0;     // 1 when the condition acts favourably

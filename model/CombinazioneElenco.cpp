@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr int TipoEQU = 8;
-constexpr int TipoSTAB = 9;
-
 // (condition, factor × partial factor) per item, in item order.
 std::vector<std::pair<int32_t, double>> Effetti(const cCOMBINAZIONE& c, const RegoleCombinazioni& r) {
   const FattoriParziali f = CoefficientiParziali(c, r.statici, r.sismici);
@@ -103,7 +100,7 @@ int CombinazioneSuccessiva(int indice, int direzione, std::span<const cCOMBINAZI
     j = ((j + passo) % n + n) % n;
     if (j == indice) return -1;
     const int tipo = calcolo[static_cast<size_t>(j)].tipo;
-    if (tipo != TipoEQU && tipo != TipoSTAB) return j;
+    if (tipo != COMBINAZIONE_EQU && tipo != COMBINAZIONE_STAB) return j;
   }
   return -1;
 }

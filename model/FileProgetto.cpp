@@ -122,7 +122,8 @@ bool LeggiDati(LettoreBinario& r, Progetto& p, int32_t v) {
 }  // namespace
 
 void INTESTAZIONE_FILE::Scrivi(ScrittoreBinario& w) const {
-  w.Bytes(magico, LunghezzaMagico);
+  // Whatever followed the terminator in the file read is not carried over.
+  w.Testo(magico, LunghezzaMagico);
   w.Int(versione);
   w.Int(riservato);
 }
@@ -150,7 +151,6 @@ EsitoLettura LeggiProgettoDaMemoria(const uint8_t* dati, size_t n, Progetto& p, 
   RisultatiProgetto& ris = p.risultati;
   ris.combinazioniSpinte = ris.combinazioniRisultati = p.dati.numeroCombinazioni;
   ris.rinforziRisultati = p.dati.numeroRinforzi;
-  p.capacitaCondizioni = p.dati.numeroCondizioni;
 
   OPZIONI_LETTURA& o = lettura.opzioni;
   OPZIONI_ANALISI& a = p.opzioniAnalisi;
@@ -277,11 +277,9 @@ int LeggiProgetto(const fs::path& percorso) {
   StatusFile.cartellaProgetto = CartellaDelFile(percorso);
   if (lettura.analisiAzzerata) Messaggio("Analisi azzerata!\nControllare le impostazioni di analisi.");
 
+  // The model list was emptied above: without the models it stays so.
   IndiceModelloCorrente = -1;
-  if (OpzioniLettura.leggiModelli == 0) {
-    ElencoModelli.ModelliPresenti = 0;
-    ElencoModelli.Azzera();
-  } else {
+  if (OpzioniLettura.leggiModelli != 0) {
     std::string errore;
     if (!LeggiElencoModelli(percorso, &errore) && !errore.empty())
       Messaggio("Elenco dei modelli numerici non letto.\n" + errore);

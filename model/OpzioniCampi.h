@@ -9,9 +9,11 @@
 // an 8-byte boundary: written as zeros, skipped on reading, never compared.
 #include "geometry/FlussoBinario.h"
 
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,24 @@ bool Uguali(const T& a, const T& b, F campi) {
 template <class... P>
 bool Linea(FILE* f, const char* formato, P*... p) {
   return std::fscanf(f, formato, p...) == static_cast<int>(sizeof...(P));
+}
+
+// The name token of a text form: a word without blanks, each '&' standing
+// for one. False, `nome` unchanged, when the token is missing or longer than
+// the field: the rest of it would run on into the numbers that follow.
+// Callers hold a `LocaleC`.
+inline bool Nome(FILE* f, char (&nome)[64]) {
+  char t[64] = {};
+  if (std::fscanf(f, "%63s", t) != 1) return false;
+  const int dopo = std::fgetc(f);
+  if (dopo != EOF) {
+    std::ungetc(dopo, f);
+    if (!std::isspace(dopo)) return false;
+  }
+  for (char& c : t)
+    if (c == '&') c = ' ';
+  std::memcpy(nome, t, sizeof t);
+  return true;
 }
 
 }  // namespace campi

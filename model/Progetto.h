@@ -87,7 +87,8 @@ extern Progetto ProgettoCorrente;
 // strata, reinforcement type, block and load conditions, the building code
 // N.T.C. 2018; the DXF layers back to the program's own. Keeps the general
 // data, the advanced options, the centres grid, the drawing options, the
-// debris-flow data, the unit system and the water-table points.
+// debris-flow data, the seismic site, the unit system and the water-table
+// points.
 void InizializzaLavoro();
 // Frees the open project's data (results first), empties the caption lists
 // and the drawing pager and frees the DXF layers. Returns 0.

@@ -47,11 +47,8 @@ int PreparaModello(int tipo, int superficie, int combinazione, int* caricato) {
     if (caricato) *caricato = 1;
     return 0;
   }
-  if (tipo == 2) {
-    PointR b;
-    if (!PoligonoMeccanismo(2, combinazione, CombinazioniCalcolo, &b)) return 0;
-  }
-  // Generating a model from the mechanism belongs to the displacement model,
+  // Generating a model from the mechanism (for a thrust wedge, from the
+  // polygon PoligonoMeccanismo finds) belongs to the displacement model,
   // which this program does not build yet.
   return 0;
 }

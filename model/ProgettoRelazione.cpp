@@ -17,8 +17,11 @@ int ModelliSelezionatiCon(const cRelazione& r, Analisi analisi) {
   for (int i = 0; i < r.SelModelli.Numero() && i < ElencoModelli.Chiavi.Numero(); ++i) {
     if (*r.SelModelli[i] == 0) continue;
     const TPOINT3D chiave = *ElencoModelli.Chiavi[i];
-    PreparaModello(chiave.x, chiave.y, chiave.z);
-    if (!ModelloCorrente) continue;
+    int caricato = 0;
+    const int generato = PreparaModello(chiave.x, chiave.y, chiave.z, &caricato);
+    // A mechanism that no longer qualifies leaves the previous model current:
+    // its results are not this model's.
+    if ((!generato && !caricato) || !ModelloCorrente) continue;
     const cModello& m = *ModelloCorrente;
     const int32_t presente = analisi == Analisi::Statica ? m.statica : analisi == Analisi::Modale ? m.modale : m.dinamica;
     if (presente) ++n;

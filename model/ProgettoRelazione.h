@@ -54,7 +54,8 @@ public:
   // Tables of each model chapter: the chapter flag times the selected models
   // that have results of that kind, times the four sub-flags added up for the
   // static and the dynamic chapters. A model's results are looked at after
-  // making it the current one, so the last selected model stays current.
+  // making it the current one, so the last selected model stays current; a
+  // model that cannot be made current counts as one without results.
   int TabelleModelloStatico() const;
   int TabelleModelloDinamico() const;
   int TabelleModelloModale() const;

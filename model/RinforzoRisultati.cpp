@@ -2,20 +2,15 @@
 
 #include "geometry/FlussoBinario.h"
 #include "model/Combinazione.h"
+#include "model/FileProgettoArray.h"
 #include "model/TerraArmata.h"
-
 
 namespace {
 
+using file_progetto::ContoValido;
+
 // Bytes a diagram record takes at least: the int and eight empty polylines.
 constexpr size_t ByteMinimiDiagrammi = 4 + 2 * NUM_CLASSI_COMBINAZIONE * 4;
-
-// Whether count records of `dimensione` bytes each can lie in the bytes left.
-bool Entrano(const LettoreBinario& r, size_t righe, size_t colonne, size_t dimensione) {
-  if (righe == 0 || colonne == 0) return true;
-  const size_t perRiga = r.Rimanenti() / righe;
-  return colonne <= perRiga / dimensione;
-}
 
 }  // namespace
 
@@ -53,11 +48,10 @@ bool LeggiRisultatiRinforzi(LettoreBinario& r, int nRinf, int nComb) {
 
 bool LeggiRisultatiRinforzi(LettoreBinario& r, int nRinf, int nComb,
                             std::vector<std::vector<RisultatiRinforzo>>& dest) {
-  if (nRinf < 0 || nComb < 0 ||
-      !Entrano(r, static_cast<size_t>(nRinf), static_cast<size_t>(nComb), RisultatiRinforzo::Dimensione)) {
-    r.Fallisci();
+  // nRinf rows of nComb records.
+  if (!ContoValido(r, nRinf, 0) ||
+      !ContoValido(r, nComb, static_cast<size_t>(nRinf) * RisultatiRinforzo::Dimensione))
     return false;
-  }
   std::vector<std::vector<RisultatiRinforzo>> letti(static_cast<size_t>(nRinf),
                                                     std::vector<RisultatiRinforzo>(static_cast<size_t>(nComb)));
   for (auto& riga : letti)
@@ -102,10 +96,7 @@ bool ScriviDiagrammiRinforzi(ScrittoreBinario& w, const std::vector<DiagrammiRin
 bool LeggiDiagrammiRinforzi(LettoreBinario& r, int nRinf) { return LeggiDiagrammiRinforzi(r, nRinf, DiagrammiRinforzi); }
 
 bool LeggiDiagrammiRinforzi(LettoreBinario& r, int nRinf, std::vector<DiagrammiRinforzo>& dest) {
-  if (nRinf < 0 || !Entrano(r, 1, static_cast<size_t>(nRinf), ByteMinimiDiagrammi)) {
-    r.Fallisci();
-    return false;
-  }
+  if (!ContoValido(r, nRinf, ByteMinimiDiagrammi)) return false;
   std::vector<DiagrammiRinforzo> letti(static_cast<size_t>(nRinf));
   for (DiagrammiRinforzo& d : letti)
     if (!LeggiDiagrammiRinforzo(r, d)) return false;
@@ -125,21 +116,26 @@ int ClasseCombinazione(int tipo) {
       return 1;  // A1-M1
     case 3:
       return 2;  // A2-M2
-    case 9:
-      return 3;  // STAB
+    case COMBINAZIONE_STAB:
+      return 3;
     default:
       return 0;
   }
 }
 
-cPolilinea DiagrammaForzaRinforzo(const DiagrammiRinforzo& d, const cCOMBINAZIONE& c) {
+namespace {
+
+const cPolilinea& Diagramma(const DiagrammiRinforzo& d, const cCOMBINAZIONE& c) {
   const int k = ClasseCombinazione(c.tipo);
   return c.sismica ? d.sismici[k] : d.statici[k];
 }
 
+}  // namespace
+
+cPolilinea DiagrammaForzaRinforzo(const DiagrammiRinforzo& d, const cCOMBINAZIONE& c) { return Diagramma(d, c); }
+
 double ForzaDaDiagramma(const DiagrammiRinforzo& d, double x, const cCOMBINAZIONE& c) {
-  const int k = ClasseCombinazione(c.tipo);
-  return (c.sismica ? d.sismici[k] : d.statici[k]).InterpolaY(x);
+  return Diagramma(d, c).InterpolaY(x);
 }
 
 double ForzaRinforzo(const cTerraArmata& blocco, double x, int c, int a, std::span<const cCOMBINAZIONE> calcolo) {

@@ -1,31 +1,25 @@
 #include "model/RisultatiSpinta.h"
 
 #include "geometry/FlussoBinario.h"
+#include "model/FileProgettoArray.h"
 
 namespace {
+
+using file_progetto::ContoValido;
 
 // Smallest binary form of a polygon: count, no vertex, three int16, a double.
 constexpr size_t PoligonoMinimo = 4 + 3 * 2 + 8;
 constexpr size_t CuneoMinimo = CuneoCritico::DimensioneFissa + PoligonoMinimo;
 
-// Room check before anything is allocated for n items of at least `minimo` bytes.
-bool Spazio(LettoreBinario& r, int n, size_t minimo) {
-  if (n < 0 || static_cast<size_t>(n) > r.Rimanenti() / minimo) {
-    r.Fallisci();
-    return false;
-  }
-  return true;
-}
-
 bool LeggiDoubles(LettoreBinario& r, int n, std::vector<double>& v) {
-  if (!Spazio(r, n, 8)) return false;
+  if (!ContoValido(r, n, 8)) return false;
   v.assign(static_cast<size_t>(n), 0.0);
   for (double& d : v) d = r.Double();
   return r.Ok();
 }
 
 bool LeggiCunei(LettoreBinario& r, int n, std::vector<CuneoCritico>& v) {
-  if (!Spazio(r, n, CuneoMinimo)) return false;
+  if (!ContoValido(r, n, CuneoMinimo)) return false;
   v.assign(static_cast<size_t>(n), CuneoCritico{});
   for (CuneoCritico& c : v)
     if (!LeggiCuneoCritico(r, c)) return false;

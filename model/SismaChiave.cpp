@@ -1,6 +1,6 @@
 #include "model/SismaChiave.h"
 
-#include <cstdint>
+#include "platform/Utf8.h"
 
 namespace {
 
@@ -18,45 +18,6 @@ char32_t Minuscola(char32_t c) {
   return c;
 }
 
-// Decodes the UTF-8 sequence at s[i]; returns its length, 0 when not valid.
-size_t Decodifica(std::string_view s, size_t i, char32_t& c) {
-  const auto b = static_cast<uint8_t>(s[i]);
-  size_t n;
-  if (b < 0x80) {
-    c = b;
-    return 1;
-  }
-  if (b >= 0xC2 && b <= 0xDF) { n = 2; c = b & 0x1F; }
-  else if (b >= 0xE0 && b <= 0xEF) { n = 3; c = b & 0x0F; }
-  else if (b >= 0xF0 && b <= 0xF4) { n = 4; c = b & 0x07; }
-  else return 0;
-  if (i + n > s.size()) return 0;
-  for (size_t k = 1; k < n; ++k) {
-    const auto t = static_cast<uint8_t>(s[i + k]);
-    if ((t & 0xC0) != 0x80) return 0;
-    c = (c << 6) | (t & 0x3F);
-  }
-  return n;
-}
-
-void Codifica(char32_t c, std::string& out) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 }  // namespace
 
 std::string ChiaveRicercaComune(std::string_view testo) {
@@ -65,12 +26,12 @@ std::string ChiaveRicercaComune(std::string_view testo) {
   size_t i = 0;
   while (i < testo.size()) {
     char32_t c;
-    const size_t n = Decodifica(testo, i, c);
+    const size_t n = DecodificaUtf8(testo, i, c);
     if (n == 0) {
       out += testo[i++];
       continue;
     }
-    if (c < 0x180) Codifica(Minuscola(c), out);
+    if (c < 0x180) AggiungiUtf8(out, Minuscola(c));
     else out.append(testo.substr(i, n));
     i += n;
   }

@@ -25,20 +25,20 @@ const char* const kSqlComuni =
     " WHERE tComuni.chiave GLOB ?1"
     " ORDER BY tComuni.chiave, tComuni.denominazione, tProvince.provincia, tRegioni.regione";
 
+// The fields of one grid point in this order: ID, LAT, LONG, then ag, F0
+// and Tc* of each return period.
 std::string SqlPunto() {
   std::string sql = "SELECT \"ID\", \"LAT\", \"LONG\"";
   for (int tr : PERIODI_RITORNO)
-    for (const char* p : {"ag", "F0", "Tc"}) sql += ", \"TR" + std::to_string(tr) + "-" + p + "\"";
+    for (const char* p : {"ag", "F0", "Tc"}) sql += ", \"" + CampoGriglia(tr, p) + "\"";
   return sql + " FROM parametri WHERE \"ID\" = ?1";
 }
+constexpr int kPrimoValorePunto = 3;
 
 struct Connessione {
   DatabaseSisma db;  // first, so the queries are finalised before it closes
   InterrogazioneSisma griglia, punto, comuni;
   std::string nome;  // the file's name, for the messages
-  // Fields of the one-point query, per return period: ag, F0, Tc*.
-  int colId = -1, colLat = -1, colLong = -1;
-  int colValori[NUM_PERIODI_RITORNO][3] = {};
 };
 
 std::unique_ptr<Connessione> gConnessione;
@@ -105,15 +105,6 @@ int ApriDatabaseSisma() {
     Messaggio("Impossibile aprire il database " + nome + ":\n" + errore);
     return 0;
   }
-  c->colId = c->punto.Colonna("ID");
-  c->colLat = c->punto.Colonna("LAT");
-  c->colLong = c->punto.Colonna("LONG");
-  for (int j = 0; j < NUM_PERIODI_RITORNO; ++j) {
-    const std::string tr = "TR" + std::to_string(PERIODI_RITORNO[static_cast<size_t>(j)]) + "-";
-    c->colValori[j][0] = c->punto.Colonna((tr + "ag").c_str());
-    c->colValori[j][1] = c->punto.Colonna((tr + "F0").c_str());
-    c->colValori[j][2] = c->punto.Colonna((tr + "Tc").c_str());
-  }
   gConnessione = std::move(c);
   return 1;
 }
@@ -172,21 +163,21 @@ void CercaPuntiReticolo(cParSisma& s) {
 cPuntoSismico LeggiPuntoSismico(int ID) {
   cPuntoSismico p;
   if (!gConnessione) return p;
-  Connessione& c = *gConnessione;
-  InterrogazioneSisma& q = c.punto;
+  InterrogazioneSisma& q = gConnessione->punto;
   q.Ricomincia();
   q.Lega(1, ID);
   int passo = q.Passo();
   if (passo == 1) {
-    p.ID = q.Int(c.colId);
-    p.Latitudine = q.Double(c.colLat);
-    p.Longitudine = q.Double(c.colLong);
+    p.ID = q.Int(0);
+    p.Latitudine = q.Double(1);
+    p.Longitudine = q.Double(2);
     for (int j = 0; j < NUM_PERIODI_RITORNO; ++j) {
       PARAMETRI_SISMICI& v = p.Valori[static_cast<size_t>(j)];
+      const int colonna = kPrimoValorePunto + 3 * j;
       v.TR = PERIODI_RITORNO[static_cast<size_t>(j)];
-      v.ag = q.Double(c.colValori[j][0]);
-      v.F0 = q.Double(c.colValori[j][1]);
-      v.Tc = q.Double(c.colValori[j][2]);
+      v.ag = q.Double(colonna);
+      v.F0 = q.Double(colonna + 1);
+      v.Tc = q.Double(colonna + 2);
     }
     passo = q.Passo();
     if (passo == 1) p = cPuntoSismico();  // more than one record

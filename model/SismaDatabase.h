@@ -14,6 +14,11 @@
 // The database beside the program's executable.
 inline constexpr const char* NOME_DATABASE_SISMA = "velmo-sisma.sqlite";
 
+// The field of table `parametri` that holds value `valore` ("ag", "F0" or
+// "Tc") for return period `tr`: "TR30-ag" ... "TR2475-Tc". The build tool
+// that writes the database names them with this too.
+inline std::string CampoGriglia(int tr, const char* valore) { return "TR" + std::to_string(tr) + "-" + valore; }
+
 // A municipality found by CercaComuni.
 struct COMUNE {
   std::string Regione;

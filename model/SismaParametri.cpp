@@ -1,60 +1,40 @@
 #include "model/SismaParametri.h"
 
 #include "geometry/FlussoBinario.h"
+#include "model/OpzioniCampi.h"
 
 namespace {
 
-void ScriviParametri(ScrittoreBinario& w, const PARAMETRI_SISMICI& p) {
-  w.Double(p.TR);
-  w.Double(p.ag);
-  w.Double(p.agMS2);
-  w.Double(p.F0);
-  w.Double(p.Tc);
+template <class R, class V>
+void CampiSito(R& s, V& v) {
+  v(s.VN);
+  v(s.ClasseUso);
+  v(s.TipoOpera);
+  v(s.VR);
+  for (auto& id : s.IDPunti) v(id);
+  v(s.Latitudine);
+  v(s.Longitudine);
+  v(s.PuntoPiano.x);
+  v(s.PuntoPiano.y);
+  v(s.Comune);
+  v(s.Regione);
+  v(s.Provincia);
+  for (auto& p : s.StatiLimite) {
+    v(p.TR);
+    v(p.ag);
+    v(p.agMS2);
+    v(p.F0);
+    v(p.Tc);
+  }
 }
 
-PARAMETRI_SISMICI LeggiParametri(LettoreBinario& r) {
-  PARAMETRI_SISMICI p;
-  p.TR = r.Double();
-  p.ag = r.Double();
-  p.agMS2 = r.Double();
-  p.F0 = r.Double();
-  p.Tc = r.Double();
-  return p;
-}
+auto campiSito = [](auto& s, auto& v) { CampiSito(s, v); };
 
 }  // namespace
 
 bool cParSisma::Scrivi(ScrittoreBinario& w) const {
-  w.Int(VN);
-  w.Int(ClasseUso);
-  w.Int(TipoOpera);
-  w.Int(VR);
-  for (int32_t id : IDPunti) w.Int(id);
-  w.Double(Latitudine);
-  w.Double(Longitudine);
-  ScriviPunto(w, PuntoPiano);
-  w.Testo(Comune, LUNGHEZZA_NOME_SISMA);
-  w.Testo(Regione, LUNGHEZZA_NOME_SISMA);
-  w.Testo(Provincia, LUNGHEZZA_NOME_SISMA);
-  for (const PARAMETRI_SISMICI& p : StatiLimite) ScriviParametri(w, p);
+  campi::Scrivi(w, *this, campiSito);
   return true;
 }
 
-bool cParSisma::Leggi(LettoreBinario& r) {
-  cParSisma t;
-  t.VN = r.Int();
-  t.ClasseUso = r.Int();
-  t.TipoOpera = r.Int();
-  t.VR = r.Int();
-  for (int32_t& id : t.IDPunti) id = r.Int();
-  t.Latitudine = r.Double();
-  t.Longitudine = r.Double();
-  t.PuntoPiano = LeggiPunto(r);
-  r.Testo(t.Comune, LUNGHEZZA_NOME_SISMA);
-  r.Testo(t.Regione, LUNGHEZZA_NOME_SISMA);
-  r.Testo(t.Provincia, LUNGHEZZA_NOME_SISMA);
-  for (PARAMETRI_SISMICI& p : t.StatiLimite) p = LeggiParametri(r);
-  if (!r.Ok()) return false;
-  *this = t;
-  return true;
-}
+bool cParSisma::Leggi(LettoreBinario& r) { return campi::Leggi(r, *this, campiSito); }

@@ -20,14 +20,16 @@ bool cStatusFile::CopiaFile(const cStatusFile& s) {
   fs::directory_iterator it(s.percorsoFile, ec);
   if (ec) return false;
   bool tutti = true;
-  for (const fs::directory_entry& e : it) {
+  // Stepping with an error code: a folder that fails half-way ends the copy
+  // instead of throwing.
+  for (fs::directory_iterator fine; !ec && it != fine; it.increment(ec)) {
     std::error_code ec2;
-    if (!e.is_regular_file(ec2)) continue;
-    if (e.path().extension() == EstensioneProgetto) continue;
-    fs::copy_file(e.path(), s.cartellaProgetto / e.path().filename(), fs::copy_options::overwrite_existing, ec2);
+    const fs::path& file = it->path();
+    if (!it->is_regular_file(ec2) || file.extension() == EstensioneProgetto) continue;
+    fs::copy_file(file, s.cartellaProgetto / file.filename(), fs::copy_options::overwrite_existing, ec2);
     if (ec2) tutti = false;
   }
-  return tutti;
+  return tutti && !ec;
 }
 
 void cStatusFile::SvuotaCartellaProgetto() const { SvuotaCartella(cartellaProgetto); }

@@ -4,19 +4,12 @@
 
 #include "geometry/FlussoBinario.h"
 #include "geometry/Numerica.h"
+#include "model/FileProgettoArray.h"
+#include "model/OpzioniCampi.h"
 #include "model/TerraArmata.h"
 #include "model/TipologiaRinforzo.h"
 
 namespace {
-
-// Room check before anything is allocated for `n` items of `dimensione` bytes.
-bool Spazio(LettoreBinario& r, size_t n, size_t dimensione) {
-  if (n > r.Rimanenti() / dimensione) {
-    r.Fallisci();
-    return false;
-  }
-  return true;
-}
 
 void ScriviDoubles(ScrittoreBinario& w, const std::vector<double>& v) {
   for (double d : v) w.Double(d);
@@ -26,6 +19,16 @@ void LeggiDoubles(LettoreBinario& r, std::vector<double>& v) {
   for (double& d : v) d = r.Double();
 }
 
+template <class R, class V>
+void CampiRisultato(R& x, V& v) {
+  v(x.forza);
+  v(x.lunghezzaLibera);
+  v(x.resistenzaDisponibile);
+  v(x.resistenzaSfilamento);
+  v(x.resistenzaScorrimento);
+}
+auto campiRisultato = [](auto& x, auto& v) { CampiRisultato(x, v); };
+
 // A reinforcement force that, in hundredths rounded, is not above 0 carries nothing.
 double Rapporto(double resistenza, double forza) {
   return Arrotonda(forza, 100.0) > 0 ? resistenza / forza : FS_NON_CALCOLABILE;
@@ -34,23 +37,11 @@ double Rapporto(double resistenza, double forza) {
 }  // namespace
 
 void ScriviRisultatoRinforzoSuperficie(ScrittoreBinario& w, const RisultatoRinforzoSuperficie& r) {
-  w.Double(r.forza);
-  w.Double(r.lunghezzaLibera);
-  w.Double(r.resistenzaDisponibile);
-  w.Double(r.resistenzaSfilamento);
-  w.Double(r.resistenzaScorrimento);
+  campi::Scrivi(w, r, campiRisultato);
 }
 
 bool LeggiRisultatoRinforzoSuperficie(LettoreBinario& r, RisultatoRinforzoSuperficie& dest) {
-  RisultatoRinforzoSuperficie t;
-  t.forza = r.Double();
-  t.lunghezzaLibera = r.Double();
-  t.resistenzaDisponibile = r.Double();
-  t.resistenzaSfilamento = r.Double();
-  t.resistenzaScorrimento = r.Double();
-  if (!r.Ok()) return false;
-  dest = t;
-  return true;
+  return campi::Leggi(r, dest, campiRisultato);
 }
 
 void cSuperficieScorrimento::Azzera() {
@@ -201,9 +192,9 @@ bool cSuperficieScorrimento::Leggi(LettoreBinario& r, int nCombinazioni, int nRi
     }
     if (!t.cerchio.Leggi(r) || !t.poligono.Leggi(r) || !t.valori.Leggi(r) || !t.spirale.Leggi(r)) return false;
 
-    const size_t n = static_cast<size_t>(t.NumeroSlot(nCombinazioni));
-    if (!Spazio(r, n, 8)) return false;
-    std::vector<double> fs(n);
+    const int n = t.NumeroSlot(nCombinazioni);
+    if (!file_progetto::ContoValido(r, n, 8)) return false;
+    std::vector<double> fs(static_cast<size_t>(n));
     LeggiDoubles(r, fs);
     const int32_t flag = r.Int();
     if (!r.Ok() || (flag != 0 && flag != 1)) {
@@ -211,11 +202,15 @@ bool cSuperficieScorrimento::Leggi(LettoreBinario& r, int nCombinazioni, int nRi
       return false;
     }
     const bool coda = flag == 1 && t.codice != CODICE_ISOLATA;
-    // Nothing is allocated for results that the stream cannot hold.
-    if (coda && (!Spazio(r, n, 16) ||
-                 !Spazio(r, n * static_cast<size_t>(nRinforzi), RisultatoRinforzoSuperficie::Dimensione)))
+    // Nothing is allocated for results that the stream cannot hold: two
+    // doubles per slot, then nRinforzi records per slot.
+    const size_t perRinforzo = static_cast<size_t>(n) * RisultatoRinforzoSuperficie::Dimensione;
+    if (coda && (!file_progetto::ContoValido(r, n, 16) || !file_progetto::ContoValido(r, nRinforzi, perRinforzo)))
       return false;
-    t.AllocaRisultati(nCombinazioni, nRinforzi);
+    // A surface stored without reinforcement results stays without them: zeroed
+    // records would cost the file's bytes many times over and be written back
+    // as results the next time the project is saved.
+    if (coda) t.AllocaRisultati(nCombinazioni, nRinforzi);
     t.fs = std::move(fs);
     if (coda) {
       LeggiDoubles(r, t.rrinfReq);

@@ -1,12 +1,11 @@
 #include "model/TipologiaRinforzo.h"
 
-#include <cctype>
 #include <cstring>
 
 #include "geometry/FlussoBinario.h"
 #include "geometry/LocaleC.h"
+#include "model/FileProgettoArray.h"
 #include "model/OpzioniCampi.h"
-
 
 namespace {
 
@@ -108,20 +107,10 @@ bool cTipologiaRinforzo::LeggiTipologia(LettoreBinario& r, int32_t versione) {
 bool cTipologiaRinforzo::LeggiTipologiaTesto(FILE* f, int importa) {
   LocaleC l;
   cTipologiaRinforzo t = *this;
-  char token[LunghezzaNome] = {};
-  static_assert(LunghezzaNome == 64, "the width below");
-  if (!campi::Linea(f, "%63s", token)) return false;
-  // A longer token would run on into the numbers.
-  const int dopo = std::fgetc(f);
-  if (dopo == EOF || !std::isspace(dopo)) return false;
-  std::ungetc(dopo, f);
-  if (!campi::Linea(f, " %lf %lf %lf %lf %lf %lf %lf\n", &t.LTDS, &t.FSGiunzione, &t.FSChimico, &t.FSBiologico,
+  if (!campi::Nome(f, t.nome) ||
+      !campi::Linea(f, " %lf %lf %lf %lf %lf %lf %lf\n", &t.LTDS, &t.FSGiunzione, &t.FSChimico, &t.FSBiologico,
                     &t.FSAmbientali, &t.FSAggiuntivo, &t.LTDSP))
     return false;
-  for (char* p = token; *p; ++p)
-    if (*p == '&') *p = ' ';
-  std::memset(t.nome, 0, sizeof t.nome);
-  std::memcpy(t.nome, token, sizeof token);
   if (!importa) {
     if (!campi::Linea(f, "%lf %lf %d %d\n", &t.attrito1, &t.attrito2, &t.usaDiagrammaFpo, &t.usaDiagrammaFds))
       return false;
@@ -159,10 +148,7 @@ bool LeggiTipologie(LettoreBinario& r, int n, int32_t versione) {
 
 bool LeggiTipologie(LettoreBinario& r, int n, int32_t versione, std::vector<cTipologiaRinforzo>& dest) {
   const size_t minimi = ByteMinimiTipologia + (versione > DATA_COLORE_TIPOLOGIA ? 4 : 0);
-  if (n < 0 || static_cast<size_t>(n) > r.Rimanenti() / minimi) {
-    r.Fallisci();
-    return false;
-  }
+  if (!file_progetto::ContoValido(r, n, minimi)) return false;
   std::vector<cTipologiaRinforzo> lette(static_cast<size_t>(n), TipologiaAzzerata());
   for (cTipologiaRinforzo& t : lette)
     if (!t.LeggiTipologia(r, versione)) return false;

@@ -7,6 +7,7 @@
 
 #include "platform/EmfGdi.h"
 #include "platform/File.h"
+#include "platform/Utf8.h"
 
 namespace {
 
@@ -28,18 +29,12 @@ std::vector<int> Interi(const std::vector<PuntoD>& p) {
 std::u16string Utf16(const std::string& s) {
   std::u16string r;
   for (size_t i = 0; i < s.size();) {
-    const unsigned char b = static_cast<unsigned char>(s[i]);
-    char32_t c = b;
-    size_t n = 1;
-    if (b >= 0xF0 && i + 3 < s.size()) {
-      c = ((b & 0x07) << 18) | ((s[i + 1] & 0x3F) << 12) | ((s[i + 2] & 0x3F) << 6) | (s[i + 3] & 0x3F);
-      n = 4;
-    } else if (b >= 0xE0 && i + 2 < s.size()) {
-      c = ((b & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F);
-      n = 3;
-    } else if (b >= 0xC0 && i + 1 < s.size()) {
-      c = ((b & 0x1F) << 6) | (s[i + 1] & 0x3F);
-      n = 2;
+    char32_t c = 0;
+    size_t n = DecodificaUtf8(s, i, c);
+    if (n == 0) {
+      // Not UTF-8: the byte read as Latin-1.
+      c = static_cast<unsigned char>(s[i]);
+      n = 1;
     }
     if (c >= 0x10000) {
       c -= 0x10000;

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdint>
+
+#include "platform/Utf8.h"
 
 namespace {
 
@@ -56,24 +57,6 @@ char32_t SegnoSimbolo(char32_t c) {
   }
 }
 
-void AggiungiUtf8(std::string& s, char32_t c) {
-  if (c < 0x80) {
-    s += static_cast<char>(c);
-  } else if (c < 0x800) {
-    s += static_cast<char>(0xC0 | (c >> 6));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    s += static_cast<char>(0xE0 | (c >> 12));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    s += static_cast<char>(0xF0 | (c >> 18));
-    s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 }  // namespace
 
 std::string FacciaEquivalente(std::string_view nome) {
@@ -88,22 +71,20 @@ bool FacciaSimbolo(std::string_view nome) { return Minuscolo(nome) == "symbol"; 
 std::string TestoSimbolo(std::string_view testo) {
   std::string r;
   for (size_t i = 0; i < testo.size();) {
-    const unsigned char b = static_cast<unsigned char>(testo[i]);
-    if (b >= 'A' && b <= 'Z') {
-      AggiungiUtf8(r, MAIUSCOLE[b - 'A']);
-      ++i;
-    } else if (b >= 'a' && b <= 'z') {
-      AggiungiUtf8(r, MINUSCOLE[b - 'a']);
-      ++i;
-    } else if ((b & 0xE0) == 0xC0 && i + 1 < testo.size()) {
-      // Two-byte sequences cover U+0080..U+07FF, where the signs above lie.
-      const char32_t c = ((b & 0x1F) << 6) | (static_cast<unsigned char>(testo[i + 1]) & 0x3F);
-      AggiungiUtf8(r, SegnoSimbolo(c));
-      i += 2;
-    } else {
-      r += static_cast<char>(b);
-      ++i;
+    char32_t c = 0;
+    const size_t n = DecodificaUtf8(testo, i, c);
+    if (n == 0) {
+      r += testo[i++];  // not UTF-8: left as it is
+      continue;
     }
+    if (c >= U'A' && c <= U'Z')
+      c = MAIUSCOLE[c - U'A'];
+    else if (c >= U'a' && c <= U'z')
+      c = MINUSCOLE[c - U'a'];
+    else
+      c = SegnoSimbolo(c);
+    AggiungiUtf8(r, c);
+    i += n;
   }
   return r;
 }

@@ -17,6 +17,8 @@
 #include "geometry/PoligonoInterno.h"
 #include "geometry/RegioneR.h"
 
+#include "PoligoniProva.h"
+
 namespace {
 
 // Runs f once with every outline scanned and once with every outline indexed.
@@ -50,7 +52,7 @@ cPoligono Stella(std::mt19937& g, int n, PointR c, double r, double passo = 0.0)
 
 std::vector<std::vector<PointR>> Forma(const std::vector<cPoligono>& pezzi) {
   std::vector<std::vector<PointR>> f;
-  for (const cPoligono& p : pezzi) f.emplace_back(p.Vertici(), p.Vertici() + p.NumeroVertici());
+  for (const cPoligono& p : pezzi) f.push_back(Vertici(p));
   return f;
 }
 
@@ -128,8 +130,7 @@ TEST(IndicePoligoni, PuntiMessiSulContorno) {
     }
     poligono_interno::UnisciPuntiVicini(punti);
     const auto [s, i] = Entrambi<std::vector<PointR>>([&] {
-      const cPoligono q = poligono_interno::ConIncroci(p, punti);
-      return std::vector<PointR>(q.Vertici(), q.Vertici() + q.NumeroVertici());
+      return Vertici(poligono_interno::ConIncroci(p, punti));
     });
     EXPECT_GT(s.size(), static_cast<size_t>(p.NumeroVertici()));
     EXPECT_EQ(s, i);

@@ -7,17 +7,9 @@
 #include "geometry/Segmento.h"
 #include "geometry/TQVRect.h"
 
+#include "PoligoniProva.h"
+
 namespace {
-
-cPoligono Da(std::initializer_list<PointR> punti) {
-  cPoligono p;
-  for (const PointR& v : punti) p.AggiungiVertice(v, 0);
-  return p;
-}
-
-std::vector<PointR> Vertici(const cPoligono& p) {
-  return std::vector<PointR>(p.Vertici(), p.Vertici() + p.NumeroVertici());
-}
 
 const cPoligono QUADRATO(0, 0, 1, 1);
 // A U opening downwards: legs at 0 <= x <= 1 and 2 <= x <= 3, joined above y = 2.

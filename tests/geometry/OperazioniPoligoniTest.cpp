@@ -6,17 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "PoligoniProva.h"
+
 namespace {
-
-cPoligono Da(std::initializer_list<PointR> punti) {
-  cPoligono p;
-  for (const PointR& v : punti) p.AggiungiVertice(v, 0);
-  return p;
-}
-
-std::vector<PointR> Vertici(const cPoligono& p) {
-  return std::vector<PointR>(p.Vertici(), p.Vertici() + p.NumeroVertici());
-}
 
 std::string Testo(const std::vector<cPoligono>& pezzi) {
   std::string s;

@@ -9,6 +9,8 @@
 #include "geometry/FlussoBinario.h"
 #include "geometry/Poligono.h"
 
+#include "PoligoniProva.h"
+
 namespace {
 
 struct Immagine {
@@ -38,10 +40,6 @@ std::vector<uint8_t> Byte(const Immagine& im) {
     ScriviPunto(w, {static_cast<double>(c), 0});
   }
   return w.Dati();
-}
-
-std::vector<PointR> Vertici(const cPoligono& p) {
-  return std::vector<PointR>(p.Vertici(), p.Vertici() + p.NumeroVertici());
 }
 
 std::vector<int32_t> Codici(const cPoligono& p) {

@@ -5,18 +5,9 @@
 #include <cmath>
 #include <vector>
 
+#include "PoligoniProva.h"
+
 namespace {
-
-// The vertices as given, without the closing rule.
-cPoligono Da(std::initializer_list<PointR> punti) {
-  cPoligono p;
-  for (const PointR& v : punti) p.AggiungiVertice(v, 0);
-  return p;
-}
-
-std::vector<PointR> Vertici(const cPoligono& p) {
-  return std::vector<PointR>(p.Vertici(), p.Vertici() + p.NumeroVertici());
-}
 
 const cPoligono QUADRATO = Da({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
 const cPoligono ELLE = Da({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});

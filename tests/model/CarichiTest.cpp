@@ -105,17 +105,5 @@ TEST(CondizioneCarico, RigheSuccessive) {
 TEST(CaricoProfilo, TracciatoETesto) {
   const auto campi = CampiCarico();
   VerificaTracciato(campi);
-  const std::vector<std::vector<size_t>> righe = {{0, 8, 16, 24, 32, 40, 48, 56, 64, 72}};
-  const auto valori = ValoriTesto(campi, righe);
-  const std::string testo = Testo(campi, righe, valori);
-  CaricoProfilo c;
-  {
-    FileTesto f(testo);
-    ASSERT_TRUE(LeggiCaricoTesto(c, f));
-  }
-  EXPECT_EQ(Immagine(c), ImmagineDistinta(campi));
-  CaricoProfilo intatto;
-  FileTesto corto(testo.substr(0, testo.rfind(' ')));
-  EXPECT_FALSE(LeggiCaricoTesto(intatto, corto));
-  EXPECT_EQ(Immagine(intatto), Immagine(CaricoProfilo{}));
+  VerificaTesto(campi, {{0, 8, 16, 24, 32, 40, 48, 56, 64, 72}}, LeggiCaricoTesto);
 }

@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <algorithm>
 #include <functional>
-#include <numeric>
 
 #include "ProgettoCampione.h"
 #include "displacement/GestioneModelli.h"
@@ -455,6 +454,7 @@ TEST_F(FileSuDisco, ScritturaELetturaDelProgettoAperto) {
 TEST_F(FileSuDisco, UnFileDellaVersione12SiRiscriveCome14) {
   Byte b = campione::Scrivi(campione::Crea());
   b[16] = '2';
+  b[18] = b[19] = 'x';  // after the terminator: not part of the magic
   ScriviInt(b, 20, 20170101);
   ScriviInt(b, 24, 77);
   const fs::path f = Salva("vecchio.vlm", b);
@@ -462,6 +462,7 @@ TEST_F(FileSuDisco, UnFileDellaVersione12SiRiscriveCome14) {
   ASSERT_EQ(ScriviProgetto(f), 1);
   const Byte riscritto = LeggiTuttoIlFile(f);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(riscritto.data())), "MM ORSEK VELMO 14");
+  EXPECT_TRUE(std::all_of(riscritto.begin() + 17, riscritto.begin() + 20, [](uint8_t c) { return c == 0; }));
   int32_t x;
   std::memcpy(&x, &riscritto[20], 4);
   EXPECT_EQ(x, VersioneProgramma);

@@ -89,20 +89,8 @@ std::vector<Campo<DATI_COLATA>> CampiColata() {
 TEST(OpzioniRinforzi, TracciatoEValoriIniziali) { VerificaTracciato(CampiRinforzi()); }
 
 TEST(OpzioniRinforzi, TestoCinqueRighe) {
-  const std::vector<std::vector<size_t>> righe = {{0, 8}, {16, 20}, {24, 32}, {40, 44}, {48, 56, 64, 72, 80, 88}};
-  const auto campi = CampiRinforzi();
-  const auto valori = ValoriTesto(campi, righe);
-  const std::string testo = Testo(campi, righe, valori);
-  OPZIONI_RINFORZI o;
-  {
-    FileTesto f(testo);
-    ASSERT_TRUE(LeggiOpzioniRinforziTesto(o, f));
-  }
-  EXPECT_EQ(Immagine(o), ImmagineCon(campi, OPZIONI_RINFORZI{}, valori));
-  OPZIONI_RINFORZI intatto;
-  FileTesto corto(testo.substr(0, testo.rfind(' ')));  // the last number missing
-  EXPECT_FALSE(LeggiOpzioniRinforziTesto(intatto, corto));
-  EXPECT_EQ(Immagine(intatto), Immagine(OPZIONI_RINFORZI{}));
+  VerificaTesto(CampiRinforzi(), {{0, 8}, {16, 20}, {24, 32}, {40, 44}, {48, 56, 64, 72, 80, 88}},
+                LeggiOpzioniRinforziTesto);
 }
 
 TEST(MagliaCentri, TracciatoEValoriIniziali) { VerificaTracciato(CampiMaglia()); }
@@ -115,19 +103,8 @@ TEST(MagliaCentri, TestoCinqueRighe) {
   for (size_t o = 264; o <= 292; o += 4) righe[3].push_back(o);
   righe[4] = {296, 304, 312, 316, 320, 328, 336, 344, 348, 352, 360, 368, 376, 384};
   const auto campi = CampiMaglia();
-  const auto valori = ValoriTesto(campi, righe);
-  ASSERT_EQ(valori.size(), campi.size());  // the text holds the whole record
-  const std::string testo = Testo(campi, righe, valori);
-  MAGLIA_CENTRI m;
-  {
-    FileTesto f(testo);
-    ASSERT_TRUE(LeggiMagliaCentriTesto(m, f));
-  }
-  EXPECT_EQ(Immagine(m), ImmagineDistinta(campi));
-  MAGLIA_CENTRI intatto;
-  FileTesto corto(testo.substr(0, testo.rfind('\n', testo.size() - 2) + 1));
-  EXPECT_FALSE(LeggiMagliaCentriTesto(intatto, corto));
-  EXPECT_EQ(Immagine(intatto), Immagine(MAGLIA_CENTRI{}));
+  ASSERT_EQ(ValoriTesto(campi, righe).size(), campi.size());  // the text holds the whole record
+  VerificaTesto(campi, righe, LeggiMagliaCentriTesto);
 }
 
 TEST(MagliaCentri, CentriPerRigheDiYCostante) {

@@ -45,22 +45,7 @@ TEST(OpzioniSisma, TracciatoEValoriIniziali) {
   EXPECT_EQ(o.agSLU, 0.0);
 }
 
-TEST(OpzioniSisma, TestoTreRighe) {
-  const auto campi = CampiSisma();
-  const auto valori = ValoriTesto(campi, RigheSisma);
-  const std::string testo = Testo(campi, RigheSisma, valori);
-  OPZIONI_SISMA o;
-  {
-    FileTesto f(testo);
-    ASSERT_TRUE(LeggiOpzioniSismaTesto(o, f));
-  }
-  EXPECT_EQ(Immagine(o), ImmagineCon(campi, OPZIONI_SISMA{}, valori));
-
-  OPZIONI_SISMA intatto;
-  FileTesto corto(testo.substr(0, testo.rfind(' ')));
-  EXPECT_FALSE(LeggiOpzioniSismaTesto(intatto, corto));
-  EXPECT_EQ(Immagine(intatto), Immagine(OPZIONI_SISMA{}));
-}
+TEST(OpzioniSisma, TestoTreRighe) { VerificaTesto(CampiSisma(), RigheSisma, LeggiOpzioniSismaTesto); }
 
 TEST(OpzioniSisma, CoefficienteSismicoOrizzontale) {
   OPZIONI_SISMA o;

@@ -16,6 +16,7 @@
 
 #include "geometry/FlussoBinario.h"
 #include "geometry/LocaleC.h"
+#include "support/Byte.h"
 
 namespace tracciato {
 
@@ -46,15 +47,9 @@ constexpr Tipo TipoDi() {
 inline size_t Larghezza(Tipo t) { return t == Tipo::Double ? 8 : t == Tipo::Int ? 4 : 1; }
 
 inline double Decodifica(const std::vector<uint8_t>& b, size_t off, Tipo t) {
-  if (t == Tipo::Double) {
-    double d;
-    std::memcpy(&d, &b[off], 8);  // little-endian host, as the test machines are
-    return d;
-  }
-  if (t == Tipo::Byte) return b[off];
-  int32_t i;
-  std::memcpy(&i, &b[off], 4);
-  return i;
+  if (t == Tipo::Double) return DoubleA(b, off);
+  if (t == Tipo::Byte) return b.at(off);
+  return IntA(b, off);
 }
 
 inline void Codifica(std::vector<uint8_t>& b, size_t off, Tipo t, double v) {
@@ -185,5 +180,24 @@ private:
   std::string testo_;
   FILE* f_;
 };
+
+// The text of the slots in `righe`, read into a new record by `leggi`: those
+// slots take their values and the others keep their start-up ones. The same
+// text without its last number is refused and leaves the record as it was.
+template <class T, class F>
+void VerificaTesto(const std::vector<Campo<T>>& campi, const std::vector<std::vector<size_t>>& righe, F leggi) {
+  const auto valori = ValoriTesto(campi, righe);
+  const std::string testo = Testo(campi, righe, valori);
+  T letto;
+  {
+    FileTesto f(testo);
+    ASSERT_TRUE(leggi(letto, f));
+  }
+  EXPECT_EQ(Immagine(letto), ImmagineCon(campi, T{}, valori));
+  T intatto;
+  FileTesto corto(testo.substr(0, testo.rfind(' ')));
+  EXPECT_FALSE(leggi(intatto, corto));
+  EXPECT_EQ(Immagine(intatto), Immagine(T{}));
+}
 
 }  // namespace tracciato

@@ -311,7 +311,7 @@ TEST_F(ProgettoAperto, NomeDellAccelerogrammaDelModello) {
   EXPECT_EQ(NomeAccelerogrammaModello(m), "");
 }
 
-TEST(OpzioniRelazione, ConteggiPerIlProgressoDellaRelazione) {
+TEST_F(ProgettoAperto, ConteggiPerIlProgressoDellaRelazione) {
   cRelazione r;
   EXPECT_STREQ(r.NomeFile, "relterra.rtf");
   EXPECT_EQ(r.ModoCerchiComposti, 2);
@@ -320,8 +320,20 @@ TEST(OpzioniRelazione, ConteggiPerIlProgressoDellaRelazione) {
   EXPECT_EQ(r.CapitoliModello(), 2);
   for (int v : {1, 0, 1, 1}) r.SelModelli.Aggiungi(v);
   EXPECT_EQ(r.ConteggioSelezioni(), 3);
-  // No model can be loaded: no tables.
+
+  // Selected models: one whose compound surface is gone, one listed but
+  // missing its file. Neither becomes current, so the model current before,
+  // which has every result, counts for none of them.
+  ElencoModelli.AggiungiModello(0, 5, 0);
+  ElencoModelli.AggiungiModello(0, 0, 0);
+  ElencoModelli.AggiungiModello(2, -1, 0);
+  auto corrente = [] {
+    ModelloCorrente = std::make_unique<cModello>();
+    ModelloCorrente->statica = ModelloCorrente->modale = ModelloCorrente->dinamica = 1;
+  };
+  corrente();
   EXPECT_EQ(r.TabelleModelloStatico(), 0);
+  corrente();
   EXPECT_EQ(r.TabelleModelloDinamico(), 0);
 }
 

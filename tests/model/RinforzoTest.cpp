@@ -36,9 +36,6 @@ std::vector<uint8_t> Immagine(const cRinforzo& r) {
   return w.Dati();
 }
 
-double DoubleA(const std::vector<uint8_t>& b, size_t off) { return Decodifica(b, off, Tipo::Double); }
-int IntA(const std::vector<uint8_t>& b, size_t off) { return static_cast<int>(Decodifica(b, off, Tipo::Int)); }
-
 }  // namespace
 
 TEST(Rinforzo, Predefinito) {

@@ -90,16 +90,24 @@ TEST(SuperficieScorrimento, FormaBinaria) {
     int tipo, codice, nComb, nRinf;
     int slot;     // result slots written
     bool rinforzi;  // per-reinforcement results written
+    bool senzaRinforzi = false;  // the surface holds no per-reinforcement results
   } casi[] = {
       {"cerchio composto", SUPERFICIE_CERCHIO, 1, 2, 3, 2, true},
       {"superficie isolata: fs e flag 0", SUPERFICIE_CERCHIO, CODICE_ISOLATA, 2, 3, 2, false},
       {"doppio cuneo: una combinazione", SUPERFICIE_DOPPIO_CUNEO, 0, 4, 3, 1, true},
       {"spirale senza rinforzi", SUPERFICIE_SPIRALE, 0, 3, 0, 3, true},
       {"cuneo senza combinazioni", SUPERFICIE_CUNEO, 2, 0, 3, 0, false},
+      // Read back without them, not as zeroed records that a save would write as results.
+      {"composta senza risultati dei rinforzi", SUPERFICIE_CERCHIO, 1, 2, 3, 2, false, true},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);
-    const cSuperficieScorrimento s = Superficie(c.tipo, c.codice, c.nComb, c.nRinf);
+    cSuperficieScorrimento s = Superficie(c.tipo, c.codice, c.nComb, c.nRinf);
+    if (c.senzaRinforzi) {
+      s.rrinfReq.clear();
+      s.rrinfDisp.clear();
+      s.rinforzi.clear();
+    }
     const std::vector<uint8_t> b = Immagine(s, c.nComb, c.nRinf);
     size_t atteso = PrimaDeiFs + 8 * c.slot + 4;
     if (c.rinforzi) atteso += 16 * c.slot + 40 * c.slot * c.nRinf;

@@ -35,9 +35,6 @@ std::vector<uint8_t> Immagine(const cTerraArmata& b) {
   return w.Dati();
 }
 
-double DoubleA(const std::vector<uint8_t>& b, size_t off) { return Decodifica(b, off, Tipo::Double); }
-int IntA(const std::vector<uint8_t>& b, size_t off) { return static_cast<int>(Decodifica(b, off, Tipo::Int)); }
-
 // Bytes of a polygon of n vertices in its binary form.
 constexpr size_t Poligono(size_t n) { return 4 + 16 * n + 3 * 2 + 8; }
 

@@ -38,9 +38,6 @@ std::vector<uint8_t> Immagine(const cTipologiaRinforzo& t) {
   return w.Dati();
 }
 
-double DoubleA(const std::vector<uint8_t>& b, size_t off) { return Decodifica(b, off, Tipo::Double); }
-int IntA(const std::vector<uint8_t>& b, size_t off) { return static_cast<int>(Decodifica(b, off, Tipo::Int)); }
-
 // Keeps the project's array of types as it was around a test.
 class TipologieSalvate {
 public:

@@ -4,82 +4,16 @@
 
 #include <cstring>
 
+#include "CanvasProva.h"
 #include "support/CartellaTemporanea.h"
-
-namespace {
-
-// Just enough of the metafile format to read back what the canvas wrote.
-constexpr uint32_t EMR_HEADER = 1, EMR_POLYGON = 3, EMR_POLYLINE = 4, EMR_EOF = 14, EMR_SETBKMODE = 18,
-                   EMR_SETTEXTALIGN = 22, EMR_CREATEPEN = 38, EMR_CREATEBRUSHINDIRECT = 39, EMR_ELLIPSE = 42,
-                   EMR_ARC = 45, EMR_EXTCREATEFONTINDIRECTW = 82, EMR_EXTTEXTOUTW = 84, EMR_POLYGON16 = 86,
-                   EMR_POLYLINE16 = 87;
-
-struct Record {
-  uint32_t tipo;
-  std::vector<uint8_t> dati;  // the whole record
-  int32_t I(size_t at) const {
-    int32_t v;
-    std::memcpy(&v, &dati[at], 4);
-    return v;
-  }
-  int16_t S(size_t at) const {
-    int16_t v;
-    std::memcpy(&v, &dati[at], 2);
-    return v;
-  }
-  // Points of a polygon or polyline record, 16- or 32-bit.
-  std::vector<TPoint> Punti() const {
-    std::vector<TPoint> p;
-    const int n = I(24);
-    const bool corti = tipo == EMR_POLYGON16 || tipo == EMR_POLYLINE16;
-    for (int i = 0; i < n; ++i)
-      p.push_back(corti ? TPoint{S(28 + 4 * i), S(30 + 4 * i)} : TPoint{I(28 + 8 * i), I(32 + 8 * i)});
-    return p;
-  }
-  std::u16string Utf16(size_t at, size_t n) const {
-    std::u16string s;
-    for (size_t i = 0; i < n; ++i) s += static_cast<char16_t>(dati[at + 2 * i] | (dati[at + 2 * i + 1] << 8));
-    return s;
-  }
-};
-
-std::vector<Record> Leggi(const std::vector<uint8_t>& f) {
-  std::vector<Record> r;
-  size_t at = 0;
-  while (at + 8 <= f.size()) {
-    uint32_t tipo, n;
-    std::memcpy(&tipo, &f[at], 4);
-    std::memcpy(&n, &f[at + 4], 4);
-    if (n < 8 || at + n > f.size()) break;
-    r.push_back({tipo, std::vector<uint8_t>(f.begin() + at, f.begin() + at + n)});
-    at += n;
-  }
-  return r;
-}
-
-std::vector<Record> DiTipo(const std::vector<Record>& r, std::initializer_list<uint32_t> tipi) {
-  std::vector<Record> s;
-  for (const Record& x : r)
-    for (uint32_t t : tipi)
-      if (x.tipo == t) s.push_back(x);
-  return s;
-}
-
-}  // namespace
 
 // A small section in logical centimetres, y up, on a 400 x 300 picture.
 TEST(CanvasEmf, SezioneRilettaRecordPerRecord) {
   CartellaTemporanea cartella;
   const auto file = cartella / "sezione.emf";
   {
-    TCanvasEmf c(file, {400, 300});
-    c.SetMapMode(MM_ISOTROPIC);
-    c.SetWindowExtEx(1000, 750);
-    c.SetViewportExtEx(400, -300);
-    c.SetViewportOrgEx(0, 300);
-    c.Brush.Color = RGB(225, 225, 225);
-    const TPoint blocco[4] = {{100, 0}, {400, 0}, {400, 500}, {100, 500}};
-    c.Polygon(blocco, 4);
+    TCanvasEmf c(file, {LARGHEZZA_SEZIONE, ALTEZZA_SEZIONE});
+    DisegnaBlocco(c);
     c.Brush.Style = bsFDiagonal;
     c.Brush.Color = 0x00C800;
     c.Pen.Style = psClear;
@@ -99,7 +33,7 @@ TEST(CanvasEmf, SezioneRilettaRecordPerRecord) {
     std::string errore;
     ASSERT_TRUE(c.Chiudi(&errore)) << errore;
   }
-  const auto r = Leggi(LeggiTuttoIlFile(file));
+  const auto r = LeggiEmf(LeggiTuttoIlFile(file));
   ASSERT_GE(r.size(), 3u);
   ASSERT_EQ(r.front().tipo, EMR_HEADER);
   EXPECT_EQ(std::memcmp(&r.front().dati[40], " EMF", 4), 0);

@@ -7,7 +7,7 @@
 namespace {
 
 // A section window: 1000 x 500 logical units shown in 400 x 400 pixels, y up.
-void MappaSezione(TCanvas& c) {
+void MappaSuQuadrato(TCanvas& c) {
   c.SetMapMode(MM_ISOTROPIC);
   c.SetWindowExtEx(1000, 500);
   c.SetViewportExtEx(400, -400);
@@ -18,7 +18,7 @@ void MappaSezione(TCanvas& c) {
 
 TEST(Canvas, MappaturaIsotropaConYInSu) {
   TCanvasRegistrato c;
-  MappaSezione(c);
+  MappaSuQuadrato(c);
   // The larger scale (y) is brought down to x's, keeping the sign.
   EXPECT_EQ(c.GetViewportExtEx(), (TSize{400, -200}));
   EXPECT_DOUBLE_EQ(c.ScalaX(), 0.4);
@@ -43,7 +43,7 @@ TEST(Canvas, MappaturaIsotropaConYInSu) {
 
 TEST(Canvas, PrimitiveInCoordinateDelDispositivo) {
   TCanvasRegistrato c;
-  MappaSezione(c);
+  MappaSuQuadrato(c);
   c.MoveTo(0, 0);
   c.LineTo(500, 250);
   EXPECT_EQ(c.PenPos(), (TPoint{500, 250}));

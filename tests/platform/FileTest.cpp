@@ -1,7 +1,9 @@
 #include "platform/File.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "support/CartellaTemporanea.h"
 
@@ -20,15 +22,26 @@ TEST(File, ScritturaAtomicaSostituisceIlFile) {
 }
 
 TEST(File, ScritturaFallitaLasciaIlVecchioFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
   CartellaTemporanea dir;
   const auto p = dir / "progetto.vlm";
   ScriviTesto(p, "vecchio");
-  std::filesystem::permissions(dir.Percorso(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  // A file-size limit below the new bytes makes the write itself fail, for root too.
+  struct rlimit prima{};
+  getrlimit(RLIMIT_FSIZE, &prima);
+  const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limite = prima;
+  limite.rlim_cur = 100;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
   std::string errore;
-  EXPECT_FALSE(ScriviFileAtomico(p, std::vector<uint8_t>{1, 2}, &errore));
+  const bool scritto = ScriviFileAtomico(p, std::vector<uint8_t>(1000, 7), &errore);
+  setrlimit(RLIMIT_FSIZE, &prima);
+  std::signal(SIGXFSZ, segnale);
+
+  EXPECT_FALSE(scritto);
   EXPECT_NE(errore.find("progetto.vlm"), std::string::npos);
   EXPECT_EQ(LeggiTesto(p), "vecchio");
+  // No temporary file is left behind.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Percorso()), {}), 1);
 }
 
 TEST(File, LetturaDiFileMancanteSpiegaPerche) {

@@ -6,27 +6,10 @@
 #include <QPrinter>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-
+#include "../CanvasProva.h"
 #include "platform/CanvasEmf.h"
 #include "platform/ui/FontQt.h"
 #include "support/CartellaTemporanea.h"
-
-namespace {
-
-// A grey block on white, 400 x 300 pixels, y up at 0.4 pixels a unit.
-void DisegnaBlocco(TCanvas& c) {
-  c.SetMapMode(MM_ISOTROPIC);
-  c.SetWindowExtEx(1000, 750);
-  c.SetViewportExtEx(400, -300);
-  c.SetViewportOrgEx(0, 300);
-  c.Brush.Color = RGB(225, 225, 225);
-  const TPoint blocco[4] = {{100, 0}, {400, 0}, {400, 500}, {100, 500}};
-  c.Polygon(blocco, 4);
-}
-
-}  // namespace
 
 TEST(FontQt, FacceInstallateConLeMisureDiQuelleChieste) {
   struct Caso {
@@ -69,7 +52,7 @@ TEST(FontQt, MetafileMisuraComeLoSchermo) {
 
 // Drawing twice with the inverting operation gives back the picture.
 TEST(CanvasQt, OperazioneInvertenteSiAnnullaRipetuta) {
-  TCanvasImmagine c(400, 300);
+  TCanvasImmagine c(LARGHEZZA_SEZIONE, ALTEZZA_SEZIONE);
   DisegnaBlocco(c);
   const QImage prima = c.Immagine().copy();
   c.SetROP2(R2_NOT);

@@ -6,9 +6,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
-#include <map>
 
+#include "../CanvasProva.h"
 #include "geometry/Disegno.h"
 #include "geometry/DisegnoFont.h"
 #include "geometry/DisegnoQuote.h"
@@ -21,16 +20,8 @@
 
 namespace {
 
-constexpr int L = 400, H = 300;
+constexpr int L = LARGHEZZA_SEZIONE, H = ALTEZZA_SEZIONE;
 const QColor GRIGIO(225, 225, 225), VERDE(0, 200, 0);
-
-// Logical centimetres with y up: (0, 0)-(1000, 750) on 400 x 300 pixels, 0.4 pixels a unit.
-void MappaSezione(TCanvas& c) {
-  c.SetMapMode(MM_ISOTROPIC);
-  c.SetWindowExtEx(1000, 750);
-  c.SetViewportExtEx(L, -H);
-  c.SetViewportOrgEx(0, H);
-}
 
 // The block (pixels 40..160 x 100..300), a hatched ground band above its
 // right (pixels 160..360 x 100..108), a red line at pixel row 296, a circle in
@@ -149,20 +140,6 @@ std::vector<std::string> EntitaDxf(const std::string& testo) {
   return e;
 }
 
-// Record types of an EMF file, counted.
-std::map<uint32_t, int> RecordEmf(const std::vector<unsigned char>& f) {
-  std::map<uint32_t, int> n;
-  for (size_t at = 0; at + 8 <= f.size();) {
-    uint32_t tipo, lunghezza;
-    std::memcpy(&tipo, &f[at], 4);
-    std::memcpy(&lunghezza, &f[at + 4], 4);
-    if (lunghezza < 8) break;
-    ++n[tipo];
-    at += lunghezza;
-  }
-  return n;
-}
-
 class Sezione : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -243,17 +220,13 @@ TEST_F(Sezione, NelMetafile) {
     std::string errore;
     ASSERT_TRUE(emf.Chiudi(&errore)) << errore;
   }
-  const auto n = RecordEmf(LeggiTuttoIlFile(file));
-  const auto conta = [&n](std::initializer_list<uint32_t> tipi) {
-    int s = 0;
-    for (uint32_t t : tipi) s += n.count(t) ? n.at(t) : 0;
-    return s;
-  };
-  EXPECT_EQ(conta({1}), 1);           // header
-  EXPECT_EQ(conta({14}), 1);          // end
-  EXPECT_EQ(conta({3, 86}), 2);       // block and band
-  EXPECT_EQ(conta({4, 87}), 4);       // red line, two ticks and the dimension line
-  EXPECT_EQ(conta({42}), 1);          // circle
-  EXPECT_EQ(conta({84}), 3);          // two "T" and the dimension text
-  EXPECT_GE(conta({39}), 3);          // solid, hatched and clear brushes
+  const auto r = LeggiEmf(LeggiTuttoIlFile(file));
+  const auto conta = [&r](std::initializer_list<uint32_t> tipi) { return DiTipo(r, tipi).size(); };
+  EXPECT_EQ(conta({EMR_HEADER}), 1u);
+  EXPECT_EQ(conta({EMR_EOF}), 1u);
+  EXPECT_EQ(conta({EMR_POLYGON, EMR_POLYGON16}), 2u);    // block and band
+  EXPECT_EQ(conta({EMR_POLYLINE, EMR_POLYLINE16}), 4u);  // red line, two ticks and the dimension line
+  EXPECT_EQ(conta({EMR_ELLIPSE}), 1u);                   // circle
+  EXPECT_EQ(conta({EMR_EXTTEXTOUTW}), 3u);               // two "T" and the dimension text
+  EXPECT_GE(conta({EMR_CREATEBRUSHINDIRECT}), 3u);       // solid, hatched and clear brushes
 }

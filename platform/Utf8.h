@@ -1,0 +1,14 @@
+#pragma once
+// UTF-8, the encoding of every text in the core, one character at a time:
+// for the places that turn texts into another encoding or another alphabet.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Decodes the character whose sequence starts at s[i] into c and returns the
+// sequence's length; 0, c untouched, when the bytes there are no valid UTF-8
+// (a stray continuation byte, a truncated, overlong or surrogate sequence, a
+// code beyond U+10FFFF). Callers decide what such a byte means to them.
+size_t DecodificaUtf8(std::string_view s, size_t i, char32_t& c);
+// Appends the sequence of c (a code up to U+10FFFF).
+void AggiungiUtf8(std::string& s, char32_t c);
