@@ -60,6 +60,9 @@ bool LeggiDati(LettoreBinario& r, Progetto& p, int32_t v) {
       d.numeroErrori < 0)
     return false;
   if (v >= DataDatiColata && !p.colata.Leggi(r)) return false;
+  // Counts that build lists value by value when drawn: beyond what the dialogs
+  // allow they can only be damage.
+  if (p.colata.numeroColate < 0 || p.colata.numeroColate > MASSIMO_COLATE) return false;
   // The impact barriers are checked under the old codes only.
   if (d.tipoStruttura != STRUTTURA_SPINTA) d.normativa = NORMATIVA_DM88_TA;
 
@@ -113,6 +116,8 @@ bool LeggiDati(LettoreBinario& r, Progetto& p, int32_t v) {
   if (!p.opzioniSisma.Leggi(r) || !p.parSisma.Leggi(r)) return false;
   if (v >= DataOpzioniAvanzate && !p.opzioniAvanzate.Leggi(r)) return false;
   if (!p.magliaCentri.Leggi(r)) return false;
+  const MAGLIA_CENTRI& m = p.magliaCentri;
+  if (m.nx < 0 || m.nx > MASSIMO_PUNTI_MAGLIA || m.ny < 0 || m.ny > MASSIMO_PUNTI_MAGLIA) return false;
   auto accelerogrammi = std::make_unique<cElencoAccelerogrammi>();
   if (!accelerogrammi->Leggi(r)) return false;
   p.accelerogrammi = std::move(accelerogrammi);

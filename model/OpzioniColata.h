@@ -12,6 +12,10 @@
 class ScrittoreBinario;
 class LettoreBinario;
 
+// The most intermediate flows the data can be given; a file holding more is
+// damaged (the deposit levels are built one by one).
+inline constexpr int32_t MASSIMO_COLATE = 100;
+
 struct DATI_COLATA {
   static constexpr size_t Dimensione = 80;  // file image, fixed by the project file
 

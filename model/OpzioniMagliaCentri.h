@@ -13,6 +13,10 @@
 class ScrittoreBinario;
 class LettoreBinario;
 
+// The most points along x or y that the centres grid can be given; a file
+// holding more is damaged (the grid would be built point by point).
+inline constexpr int32_t MASSIMO_PUNTI_MAGLIA = 500;
+
 struct MAGLIA_CENTRI {
   static constexpr size_t Dimensione = 392;  // file image, fixed by the project file
 
@@ -26,7 +30,7 @@ struct MAGLIA_CENTRI {
   double y0 = 1.0;
   double dx = 0.5;   // steps
   double dy = 0.5;
-  int32_t nx = 10;   // number of points along x and y
+  int32_t nx = 10;   // number of points along x and y, at most MASSIMO_PUNTI_MAGLIA
   int32_t ny = 10;
   double incrementoRaggio = 0.5;
   int32_t numeroIncrementi = 20;

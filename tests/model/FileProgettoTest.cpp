@@ -364,6 +364,9 @@ TEST(FileProgetto, ConteggiELunghezzeImpossibiliSonoRifiutati) {
       {"superfici composte enormi",
        [](Byte& b, const auto& t) { ScriviInt(b, Offset(t, "Risultati") + 2 * 28 + 56, 1 << 29); }},
       {"didascalie enormi", [](Byte& b, const auto& t) { ScriviInt(b, Offset(t, "DidascalieGrafica"), 1 << 27); }},
+      {"colate oltre il limite", [](Byte& b, const auto& t) { ScriviInt(b, Offset(t, "DatiColata") + 8, 101); }},
+      {"maglia dei centri enorme", [](Byte& b, const auto& t) { ScriviInt(b, Offset(t, "MagliaCentri") + 160, 1 << 20); }},
+      {"maglia dei centri negativa", [](Byte& b, const auto& t) { ScriviInt(b, Offset(t, "MagliaCentri") + 164, -1); }},
   };
   for (const Guasto& g : guasti) {
     SCOPED_TRACE(g.nome);

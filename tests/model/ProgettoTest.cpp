@@ -61,6 +61,8 @@ TEST(DatiGenerali, SeiTestiDi32ByteTroncatiAlCampo) {
 class ProgettoAperto : public ::testing::Test {
 protected:
   void SetUp() override {
+    // From the start-up state: what a new project keeps must not come from an earlier test.
+    ProgettoCorrente = Progetto{};
     ChiudiLavoro();
     InizializzaLavoro();
   }
