@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "controls/TestoUtf8.h"
+#include "platform/Utf8.h"
 #include "geometry/FlussoBinario.h"
 #include "model/MessaggiVerifica.h"
 

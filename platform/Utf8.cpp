@@ -1,6 +1,7 @@
 #include "platform/Utf8.h"
 
 #include <cstdint>
+#include <cstring>
 
 size_t DecodificaUtf8(std::string_view s, size_t i, char32_t& c) {
   if (i >= s.size()) return 0;
@@ -52,4 +53,19 @@ void AggiungiUtf8(std::string& s, char32_t c) {
     s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     s += static_cast<char>(0x80 | (c & 0x3F));
   }
+}
+
+size_t LunghezzaUtf8(std::string_view testo, size_t massimo) {
+  if (testo.size() <= massimo) return testo.size();
+  size_t n = massimo;
+  // Continuation bytes are 10xxxxxx: step back to the start of their character.
+  while (n > 0 && (static_cast<unsigned char>(testo[n]) & 0xC0) == 0x80) --n;
+  return n;
+}
+
+void CopiaInBuffer(char* buffer, size_t capacita, std::string_view testo) {
+  if (!buffer || capacita == 0) return;
+  const size_t n = LunghezzaUtf8(testo, capacita - 1);
+  std::memcpy(buffer, testo.data(), n);
+  std::memset(buffer + n, 0, capacita - n);
 }

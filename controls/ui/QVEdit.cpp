@@ -12,7 +12,7 @@
 #include <string>
 
 #include "controls/FormatoNumeri.h"
-#include "controls/TestoUtf8.h"
+#include "platform/Utf8.h"
 #include "controls/ui/NotificaTipoMsg.h"
 #include "controls/ui/PanelColor.h"
 #include "platform/Messaggi.h"

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "controls/TestoUtf8.h"
+#include "platform/Utf8.h"
 #include "controls/ui/QVGridInterni.h"
 
 namespace {

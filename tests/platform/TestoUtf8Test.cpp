@@ -1,4 +1,4 @@
-#include "controls/TestoUtf8.h"
+#include "platform/Utf8.h"
 
 #include <gtest/gtest.h>
 
