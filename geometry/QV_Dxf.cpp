@@ -101,14 +101,8 @@ QV_Dxf::QV_Dxf(TCanvas* canvas)
   }
 }
 
-QV_Dxf::~QV_Dxf() {
-  if (FileDxf) {
-    std::fclose(FileDxf);
-    FileDxf = nullptr;
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(nomeDxf_, ec)) std::filesystem::remove(nomeDxf_, ec);
-  }
-}
+// A drawing left open is abandoned with its temporary file (FileSostitutivo).
+QV_Dxf::~QV_Dxf() = default;
 
 // ---- file ----
 
@@ -130,12 +124,15 @@ void QV_Dxf::Scrivi(const char* formato, ...) {
 
 bool QV_Dxf::ApriDxf(const std::filesystem::path& nome) {
   if (FileDxf) ChiudiDxf();
-  FileDxf = std::fopen(nome.c_str(), "wb");
-  if (!FileDxf) {
+  // Written beside the target and put in its place only when complete, so a
+  // failed export never costs the drawing that was there.
+  auto uscita = std::make_unique<FileSostitutivo>(nome);
+  if (!uscita->Apri()) {
     Messaggio("Impossibile aprire il file DXF \"" + nome.string() + "\".");
     return false;
   }
-  nomeDxf_ = nome;
+  uscita_ = std::move(uscita);
+  FileDxf = uscita_->File();
   erroreScrittura_ = false;
   if (LayerDxf.Numero == 0) ImpostaLayerDxf();
   ScriviIntestazioneDxf();
@@ -186,11 +183,11 @@ void QV_Dxf::ScriviIntestazioneDxf() {
 bool QV_Dxf::ChiudiDxf() {
   if (!FileDxf) return false;
   Scrivi("0\nENDSEC\n0\nEOF\n");
-  const bool scritto = !erroreScrittura_ && std::fflush(FileDxf) == 0 && !std::ferror(FileDxf);
-  const bool chiuso = std::fclose(FileDxf) == 0;
   FileDxf = nullptr;
-  if (!scritto || !chiuso) {
-    Messaggio("Errore durante la scrittura del file DXF \"" + nomeDxf_.string() + "\": il file è incompleto.");
+  const auto uscita = std::move(uscita_);
+  if (!uscita->Conferma(!erroreScrittura_)) {
+    Messaggio("Errore durante la scrittura del file DXF \"" + uscita->Destinazione().string() +
+              "\": il disegno non è stato salvato.");
     return false;
   }
   return true;

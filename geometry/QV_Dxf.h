@@ -14,12 +14,14 @@
 // screen); texts and PolilineaDxf are always written.
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "geometry/Lista.h"
 #include "geometry/PointR.h"
 #include "platform/Canvas.h"
+#include "platform/File.h"
 
 // Output mode of all drawing, read by every primitive.
 constexpr int MODO_SCHERMO = 0;
@@ -69,16 +71,16 @@ class QV_Dxf {
 public:
   // The canvas may be null: then only Polilinea and PolilineaDxf write, to DXF.
   explicit QV_Dxf(TCanvas* canvas);
-  // Closes a DXF file left open (a drawing that did not finish): the partial
-  // file is removed.
+  // A DXF file left open (a drawing that did not finish) is abandoned: the
+  // file of that name stays as it was.
   ~QV_Dxf();
   QV_Dxf(const QV_Dxf&) = delete;
   QV_Dxf& operator=(const QV_Dxf&) = delete;
 
-  // DXF file. ApriDxf opens (replacing any file of that name) and writes the
-  // header; a file that cannot be opened is reported to the user and nothing
-  // is written. ChiudiDxf ends the entities and closes; false, reported, when
-  // a write failed. Both return true on success.
+  // DXF file. ApriDxf opens and writes the header; a file that cannot be
+  // opened is reported to the user and nothing is written. ChiudiDxf ends the
+  // entities and only then replaces any file of that name; false, reported,
+  // when a write failed (the old file is kept). Both return true on success.
   bool ApriDxf(const std::filesystem::path& nome);
   void ScriviIntestazioneDxf();
   bool ChiudiDxf();
@@ -145,6 +147,6 @@ private:
   template <typename F>
   void InNeroSeMonocromatico(F disegna);
 
-  std::filesystem::path nomeDxf_;
+  std::unique_ptr<FileSostitutivo> uscita_;
   bool erroreScrittura_ = false;
 };

@@ -35,39 +35,67 @@ bool LeggiFile(const fs::path& percorso, std::vector<uint8_t>& dati, std::string
   return ok;
 }
 
-bool ScriviFileAtomico(const fs::path& percorso, const void* dati, size_t n, std::string* errore) {
-  const fs::path cartella = percorso.has_parent_path() ? percorso.parent_path() : fs::path(".");
-  std::string modello = (cartella / ("." + percorso.filename().string() + ".XXXXXX")).string();
+FileSostitutivo::FileSostitutivo(fs::path destinazione) : destinazione_(std::move(destinazione)) {}
+
+FileSostitutivo::~FileSostitutivo() { Annulla(); }
+
+bool FileSostitutivo::Apri(std::string* errore) {
+  Annulla();
+  const fs::path cartella = destinazione_.has_parent_path() ? destinazione_.parent_path() : fs::path(".");
+  std::string modello = (cartella / ("." + destinazione_.filename().string() + ".XXXXXX")).string();
   const int fd = mkstemp(modello.data());
   if (fd < 0) {
-    Spiega(errore, "Impossibile scrivere il file", percorso, errno);
+    Spiega(errore, "Impossibile scrivere il file", destinazione_, errno);
     return false;
   }
-  const auto* p = static_cast<const uint8_t*>(dati);
-  size_t scritti = 0;
-  int err = 0;
-  while (scritti < n) {
-    const ssize_t k = ::write(fd, p + scritti, n - scritti);
-    if (k < 0) {
-      if (errno == EINTR) continue;
-      err = errno;
-      break;
-    }
-    scritti += static_cast<size_t>(k);
-  }
-  if (!err && ::fsync(fd) != 0) err = errno;
   // mkstemp creates the file readable by the owner only; give it the usual mode.
-  if (!err) {
-    const mode_t maschera = umask(0);
-    umask(maschera);
-    fchmod(fd, 0666 & ~maschera);
-  }
-  if (::close(fd) != 0 && !err) err = errno;
-  if (!err && std::rename(modello.c_str(), percorso.c_str()) != 0) err = errno;
-  if (err) {
+  const mode_t maschera = umask(0);
+  umask(maschera);
+  fchmod(fd, 0666 & ~maschera);
+  file_ = fdopen(fd, "wb");
+  if (!file_) {
+    const int err = errno;
+    ::close(fd);
     ::unlink(modello.c_str());
-    Spiega(errore, "Impossibile scrivere il file", percorso, err);
+    Spiega(errore, "Impossibile scrivere il file", destinazione_, err);
     return false;
   }
+  temporaneo_ = modello;
   return true;
+}
+
+bool FileSostitutivo::Conferma(bool scritto, std::string* errore) {
+  if (!file_) return false;
+  int err = scritto ? 0 : (errno ? errno : EIO);
+  if (!err && (std::fflush(file_) != 0 || std::ferror(file_))) err = errno ? errno : EIO;
+  if (!err && ::fsync(fileno(file_)) != 0) err = errno;
+  if (std::fclose(file_) != 0 && !err) err = errno;
+  file_ = nullptr;
+  if (!err && std::rename(temporaneo_.c_str(), destinazione_.c_str()) != 0) err = errno;
+  if (err) {
+    ::unlink(temporaneo_.c_str());
+    temporaneo_.clear();
+    Spiega(errore, "Impossibile scrivere il file", destinazione_, err);
+    return false;
+  }
+  temporaneo_.clear();
+  return true;
+}
+
+void FileSostitutivo::Annulla() {
+  if (file_) {
+    std::fclose(file_);
+    file_ = nullptr;
+  }
+  if (!temporaneo_.empty()) {
+    ::unlink(temporaneo_.c_str());
+    temporaneo_.clear();
+  }
+}
+
+bool ScriviFileAtomico(const fs::path& percorso, const void* dati, size_t n, std::string* errore) {
+  FileSostitutivo f(percorso);
+  if (!f.Apri(errore)) return false;
+  const bool scritto = n == 0 || std::fwrite(dati, 1, n, f.File()) == n;
+  return f.Conferma(scritto, errore);
 }

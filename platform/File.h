@@ -3,6 +3,7 @@
 // in the same folder, flushed to disk and renamed over the old one, so a
 // failed write never loses what was there.
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +14,33 @@ bool LeggiFile(const std::filesystem::path& percorso, std::vector<uint8_t>& dati
 // Replaces the file with the bytes; on failure the old file is left as it was.
 bool ScriviFileAtomico(const std::filesystem::path& percorso, const void* dati, size_t n,
                        std::string* errore = nullptr);
+// A file written beside its destination and put in its place only when it is
+// complete: for writers that stream (the DXF export). Destroyed or abandoned
+// before `Conferma`, it removes its temporary file and the destination stays
+// as it was.
+class FileSostitutivo {
+public:
+  explicit FileSostitutivo(std::filesystem::path destinazione);
+  ~FileSostitutivo();
+  FileSostitutivo(const FileSostitutivo&) = delete;
+  FileSostitutivo& operator=(const FileSostitutivo&) = delete;
+
+  // Creates the temporary file in the destination's folder; false, with the
+  // reason in `errore`, when it cannot.
+  bool Apri(std::string* errore = nullptr);
+  FILE* File() const { return file_; }
+  const std::filesystem::path& Destinazione() const { return destinazione_; }
+  // Flushes to disk and renames over the destination. False (the temporary
+  // removed, the destination untouched) when `scritto` is false or any step fails.
+  bool Conferma(bool scritto, std::string* errore = nullptr);
+  void Annulla();
+
+private:
+  std::filesystem::path destinazione_;
+  std::string temporaneo_;
+  FILE* file_ = nullptr;
+};
+
 inline bool ScriviFileAtomico(const std::filesystem::path& percorso, const std::vector<uint8_t>& dati,
                               std::string* errore = nullptr) {
   return ScriviFileAtomico(percorso, dati.data(), dati.size(), errore);

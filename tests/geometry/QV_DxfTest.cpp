@@ -8,6 +8,7 @@
 #include "platform/CanvasRegistrato.h"
 #include "support/CartellaTemporanea.h"
 #include "support/MessaggiRegistrati.h"
+#include "support/LimiteFile.h"
 
 namespace {
 
@@ -354,18 +355,27 @@ TEST(QV_Dxf, FileNonApribileSegnalatoENienteScritto) {
   LiberaLayerDxf();
 }
 
-TEST(QV_Dxf, ScritturaFallitaSegnalata) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to fail the writes";
+TEST(QV_Dxf, ScritturaFallitaSegnalataEVecchioDisegnoConservato) {
   MessaggiRegistrati messaggi;
+  CartellaTemporanea cartella;
+  const auto nome = cartella / "d.dxf";
+  ScriviTesto(nome, "vecchio disegno");
   ModoDisegnoTemporaneo modo(MODO_DXF);
   TCanvasRegistrato canvas;
   QV_Dxf dc(&canvas);
-  ASSERT_TRUE(dc.ApriDxf("/dev/full"));
-  dc.Linea(0, 0, 1, 1);
-  EXPECT_FALSE(dc.ChiudiDxf());
+  {
+    // The header alone outgrows this limit: the writes themselves fail.
+    LimiteDimensioneFile limite(64);
+    ASSERT_TRUE(limite.Attivo());
+    ASSERT_TRUE(dc.ApriDxf(nome));
+    dc.Linea(0, 0, 1, 1);
+    EXPECT_FALSE(dc.ChiudiDxf());
+  }
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
-  EXPECT_NE(messaggi.mostrati[0].testo.find("incompleto"), std::string::npos);
+  EXPECT_NE(messaggi.mostrati[0].testo.find("non è stato salvato"), std::string::npos);
   EXPECT_FALSE(dc.DxfAperto());
+  EXPECT_EQ(LeggiTesto(nome), "vecchio disegno");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cartella.Percorso()), {}), 1);  // no temporary left
   LiberaLayerDxf();
 }
 
@@ -374,6 +384,18 @@ TEST(QV_Dxf, ModoRipristinatoEFileParzialeRimossoSeIlDisegnoFallisce) {
   ModoDisegno = MODO_SCHERMO;
   TCanvasRegistrato canvas;
   const auto nome = cartella / "d.dxf";
+  const auto vecchio = cartella / "vecchio.dxf";
+  ScriviTesto(vecchio, "vecchio disegno");
+  EXPECT_THROW(
+      {
+        ModoDisegnoTemporaneo modo(MODO_DXF);
+        QV_Dxf dc(&canvas);
+        dc.ApriDxf(vecchio);
+        dc.Linea(0, 0, 1, 1);
+        throw std::runtime_error("disegno interrotto");
+      },
+      std::runtime_error);
+  EXPECT_EQ(LeggiTesto(vecchio), "vecchio disegno");  // an interrupted export costs nothing
   EXPECT_THROW(
       {
         ModoDisegnoTemporaneo modo(MODO_DXF);
@@ -385,5 +407,6 @@ TEST(QV_Dxf, ModoRipristinatoEFileParzialeRimossoSeIlDisegnoFallisce) {
       std::runtime_error);
   EXPECT_EQ(ModoDisegno, MODO_SCHERMO);
   EXPECT_FALSE(std::filesystem::exists(nome));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cartella.Percorso()), {}), 1);  // no temporary left
   LiberaLayerDxf();
 }

@@ -3,9 +3,7 @@
 // the open project with their messages.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <algorithm>
@@ -18,6 +16,7 @@
 #include "model/StatusFile.h"
 #include "support/CartellaTemporanea.h"
 #include "support/MessaggiRegistrati.h"
+#include "support/LimiteFile.h"
 
 namespace fs = std::filesystem;
 
@@ -512,16 +511,13 @@ TEST_F(FileSuDisco, ScritturaFallitaLasciaIlVecchioFile) {
   const Byte vecchio = LeggiTuttoIlFile(f);
   ProgettoCorrente = campione::Crea({.rinforzi = 40, .combinazioni = 12});
 
-  // A file-size limit below the new file makes the write itself fail.
-  struct rlimit prima{};
-  getrlimit(RLIMIT_FSIZE, &prima);
-  auto segnale = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit limite = prima;
-  limite.rlim_cur = vecchio.size() + 100;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
-  const int esito = ScriviProgetto(f);
-  setrlimit(RLIMIT_FSIZE, &prima);
-  std::signal(SIGXFSZ, segnale);
+  int esito;
+  {
+    // A file-size limit below the new file makes the write itself fail.
+    LimiteDimensioneFile limite(vecchio.size() + 100);
+    ASSERT_TRUE(limite.Attivo());
+    esito = ScriviProgetto(f);
+  }
 
   EXPECT_EQ(esito, 0);
   ASSERT_EQ(messaggi.mostrati.size(), 1u);

@@ -1,11 +1,10 @@
 #include "platform/File.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 
 #include "support/CartellaTemporanea.h"
+#include "support/LimiteFile.h"
 
 TEST(File, ScritturaAtomicaSostituisceIlFile) {
   CartellaTemporanea dir;
@@ -25,17 +24,13 @@ TEST(File, ScritturaFallitaLasciaIlVecchioFile) {
   CartellaTemporanea dir;
   const auto p = dir / "progetto.vlm";
   ScriviTesto(p, "vecchio");
-  // A file-size limit below the new bytes makes the write itself fail, for root too.
-  struct rlimit prima{};
-  getrlimit(RLIMIT_FSIZE, &prima);
-  const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit limite = prima;
-  limite.rlim_cur = 100;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
   std::string errore;
-  const bool scritto = ScriviFileAtomico(p, std::vector<uint8_t>(1000, 7), &errore);
-  setrlimit(RLIMIT_FSIZE, &prima);
-  std::signal(SIGXFSZ, segnale);
+  bool scritto;
+  {
+    LimiteDimensioneFile limite(100);
+    ASSERT_TRUE(limite.Attivo());
+    scritto = ScriviFileAtomico(p, std::vector<uint8_t>(1000, 7), &errore);
+  }
 
   EXPECT_FALSE(scritto);
   EXPECT_NE(errore.find("progetto.vlm"), std::string::npos);
