@@ -1,31 +1,23 @@
-// Difference, intersection and union of polygons by walking their outlines.
+// Difference, intersection and union of polygons.
 #include "geometry/OperazioniPoligoni.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "geometry/Numerica.h"
+#include "geometry/OperazioniPoligoniGrafo.h"
 #include "geometry/OperazioniPoligoniLavoro.h"
 #include "geometry/PoligonoInterno.h"
 #include "geometry/PolilineaRegione.h"
 
 using poligono_interno::Contorno;
 using poligono_interno::Pezzi;
-using poligono_interno::PezzoCorrente;
-using poligono_interno::VerticiDentro;
 
 namespace {
 
 bool IngombriDisgiunti(const cPoligono& a, const cPoligono& b) {
   const PointR amin = a.Minimo(), amax = a.Massimo(), bmin = b.Minimo(), bmax = b.Massimo();
   return amax.x <= bmin.x || amax.y <= bmin.y || bmax.x <= amin.x || bmax.y <= amin.y;
-}
-
-std::vector<PointR> Incroci(const cPoligono& a, const cPoligono& b) {
-  std::vector<PointR> punti;
-  a.IntersezioniLati(b, &punti, 0);
-  poligono_interno::UnisciPuntiVicini(punti);
-  return punti;
 }
 
 PointR Medio(const PointR& a, const PointR& b) { return (a + b) * 0.5; }
@@ -48,72 +40,12 @@ int CercaInizio(const Contorno& a, const Contorno& b, const Pezzi& trovati, int 
   return -1;
 }
 
-// Drops the pieces that are not valid, from the last to the first, after
-// turning each walk that came back onto itself into its loop. With the
-// outlines given, a piece whose closing edge does not run inside both goes too.
-void Ripulisci(std::vector<cPoligono>& pezzi, const Contorno* a, const Contorno* b) {
-  for (int k = static_cast<int>(pezzi.size()) - 1; k >= 0; --k) {
-    cPoligono& p = pezzi[static_cast<size_t>(k)];
-    p.RimuoviCoda();
-    if (a && !p.Vuoto()) {
-      const PointR m = Medio(p.PrimoVertice(), p.UltimoVertice());
-      if (!a->DentroOSopra(m) || !b->DentroOSopra(m)) p.Svuota();
-    }
-    if (!p.Valido()) pezzi.erase(pezzi.begin() + k);
-  }
-}
-
 }  // namespace
 
 std::vector<cPoligono> DifferenzaPoligoni(const cPoligono& a, const cPoligono& b) {
-  if (IngombriDisgiunti(a, b)) return {a};
-  const std::vector<PointR> incroci = Incroci(a, b);
-  if (incroci.empty()) {
-    // Outlines that do not cross: A inside B leaves nothing; otherwise A stays
-    // whole (a B inside A would need a hole, which a polygon cannot hold).
-    if (!a.Vuoto() && !b.Vuoto() && VerticiDentro(a, b)) return {};
-    return {a};
-  }
-  const Contorno a1(poligono_interno::ConIncroci(a, incroci));
-  const Contorno b1(poligono_interno::ConIncroci(b, incroci));
-
-  Pezzi pezzi;
-  const int passiMassimi = a1.Numero() + b1.Numero();
-  int da = 0;
-  for (;;) {
-    int quale = 0;
-    const int s = CercaInizio(a1, b1, pezzi, da, &quale);
-    if (s < 0 || quale == 1) break;
-    da = s;
-    PezzoCorrente pezzo;
-    PointR cur = a1[s];
-    pezzo.Aggiungi(cur, 1);
-    // A' is walked forwards, B' backwards: the part of B' that bounds A - B
-    // runs clockwise round B.
-    const Contorno* corrente = &a1;
-    const Contorno* altro = &b1;
-    auto seguente = [&](const Contorno* c, const PointR& p) {
-      return c == &a1 ? c->Successivo(p) : c->Precedente(p);
-    };
-    for (int t = 0; t < passiMassimi; ++t) {
-      if (altro->Cerca(cur) >= 0) {
-        const PointR next1 = seguente(corrente, cur);
-        const PointR next2 = seguente(altro, cur);
-        if (next2 != a1.Precedente(cur) && a1.DentroOSopra(Medio(cur, next2)) && a1.DentroOSopra(next2)) {
-          const PointR d1 = (next1 - cur).Versore(), d2 = (next2 - cur).Versore();
-          const int c = Arrotonda(ProdottoVettoriale(d1, d2), 1000);
-          const int p = Arrotonda(ProdottoScalare(d1, d2), 1000);
-          if (pezzi.ConLato(next1, cur) > 0 || c > 0 || (c == 0 && p == -1000)) std::swap(corrente, altro);
-        }
-      }
-      const PointR next = seguente(corrente, cur);
-      if (!pezzo.Avanza(next)) break;
-      cur = next;
-    }
-    pezzi.Aggiungi(std::move(pezzo.Poligono()));
-  }
-  Ripulisci(pezzi.Tutti(), nullptr, nullptr);
-  return std::move(pezzi.Tutti());
+  if (a.Vuoto()) return {};
+  if (b.NumeroVertici() < 3 || a.NumeroVertici() < 3 || IngombriDisgiunti(a, b)) return {a};
+  return poligono_interno::Sovrapponi(a, b, poligono_interno::Operazione::differenza);
 }
 
 int CercaInizioDifferenza(const cPoligono& a, const cPoligono& b, const cRegione& trovati, int* quale) {
@@ -123,66 +55,8 @@ int CercaInizioDifferenza(const cPoligono& a, const cPoligono& b, const cRegione
 }
 
 std::vector<cPoligono> IntersezionePoligoni(const cPoligono& a, const cPoligono& b) {
-  if (IngombriDisgiunti(a, b)) return {};
-  // A in B is cPoligono::ContenutoIn, with the crossings kept for the walk.
-  const std::vector<PointR> incroci = Incroci(a, b);
-  if (incroci.size() <= 1 && !a.Vuoto() && !b.Vuoto() && VerticiDentro(a, b)) return {a};
-  if (b.ContenutoIn(a)) return {b};
-  // Polygons that touch at one point have no common part.
-  if (incroci.size() < 2) return {};
-  const Contorno a1(poligono_interno::ConIncroci(a, incroci));
-  const Contorno b1(poligono_interno::ConIncroci(b, incroci));
-
-  Pezzi pezzi;
-  const int passiMassimi = a1.Numero() + b1.Numero();
-  int da = 0;
-  for (;;) {
-    // The first vertex of A' inside B' that no piece holds; the search goes
-    // on from the last start, as pieces only grow.
-    int s = -1;
-    for (int i = da; i < a1.Numero() && s < 0; ++i) {
-      if (!pezzi.HaVertice(a1[i]) && b1.DentroOSopra(a1[i])) s = i;
-    }
-    if (s < 0) break;
-    da = s;
-    PezzoCorrente pezzo;
-    PointR cur = a1[s];
-    pezzo.Aggiungi(cur, 1);
-    const Contorno* corrente = &a1;
-    const Contorno* altro = &b1;
-    for (int t = 0; t < passiMassimi; ++t) {
-      if (altro->Cerca(cur) >= 0) {
-        const PointR next1 = corrente->Successivo(cur);
-        const PointR next2 = altro->Successivo(cur);
-        if (corrente->DentroOSopra(Medio(cur, next2)) && corrente->DentroOSopra(next2)) {
-          const PointR d1 = (next1 - cur).Versore(), d2 = (next2 - cur).Versore();
-          const int c = Arrotonda(ProdottoVettoriale(d1, d2) * 1e7, 1);
-          const int p = Arrotonda(ProdottoScalare(d1, d2) * 1e7, 1);
-          int condivisi = pezzi.ConLato(next1, cur);
-          if (!altro->DentroOSopra(next1)) ++condivisi;
-          if (condivisi > 0) {
-            std::swap(corrente, altro);
-          } else {
-            double q = 0.0;
-            const cPoligono& fatto = pezzo.Poligono();
-            const int n = fatto.NumeroVertici();
-            if (n >= 2) q = ProdottoScalare((*fatto[n - 1] - *fatto[n - 2]).Versore(), d2);
-            // next2 running straight back along the piece is no way on.
-            if (Arrotonda(q * 1e5, 1) != -100000 && (c > 0 || (c == 0 && p == -10000000)))
-              std::swap(corrente, altro);
-          }
-        }
-      }
-      const PointR next = corrente->Successivo(cur);
-      if (!altro->DentroOSopra(Medio(cur, next)) || pezzi.ConLato(next, cur) > 0) break;
-      if (!pezzo.Avanza(next)) break;
-      cur = next;
-    }
-    pezzo.Poligono().RimuoviCoda();
-    pezzi.Aggiungi(std::move(pezzo.Poligono()));
-  }
-  Ripulisci(pezzi.Tutti(), &a1, &b1);
-  return std::move(pezzi.Tutti());
+  if (a.NumeroVertici() < 3 || b.NumeroVertici() < 3 || IngombriDisgiunti(a, b)) return {};
+  return poligono_interno::Sovrapponi(a, b, poligono_interno::Operazione::intersezione);
 }
 
 ListaPol ListaDifferenzaPoligoni(const cPoligono& a, const cPoligono& b) {
