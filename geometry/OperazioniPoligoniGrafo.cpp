@@ -106,13 +106,7 @@ private:
   }
   int Coda(int s) const { return Testa(s ^ 1); }
   // The next half-edge round the face on the left of s.
-  int Seguente(int s) const {
-    const int v = Testa(s);
-    const int o = inizio_[static_cast<size_t>(v)];
-    const int g = inizio_[static_cast<size_t>(v) + 1] - o;
-    const int k = posto_[static_cast<size_t>(s ^ 1)];
-    return stella_[static_cast<size_t>(o + (k + g - 1) % g)];
-  }
+  int Seguente(int s) const { return seguente_[static_cast<size_t>(s)]; }
 
   int na_ = 0, nb_ = 0;
   double eps_ = 0.0;
@@ -122,7 +116,9 @@ private:
   std::vector<Lato> lati_;
   // For each sub-edge of A' in order: its half-edge (-1 when it vanished) and its start.
   std::vector<int> semiA_, codaA_;
-  std::vector<int> inizio_, stella_, posto_;
+  // Half-edges leaving each vertex, counter-clockwise: stella_[inizio_[v] ...
+  // inizio_[v + 1]); half-edge s runs from Coda(s) to Testa(s), s ^ 1 back.
+  std::vector<int> inizio_, stella_, seguente_;
   std::vector<int> faccia_;
   std::vector<int> wA_, wB_;
   // Scratch.
@@ -130,7 +126,7 @@ private:
   std::vector<Pezzo> pezzi_;
   std::vector<std::pair<double, int>> ordine_;
   std::vector<double> area_;
-  std::vector<char> bordo_, preso_, usato_;
+  std::vector<char> bordo_, preso_, usato_, toccati_;
 };
 
 bool Grafo::Tocca(int x, int lato) {
@@ -297,14 +293,28 @@ void Grafo::Lati() {
     pezzo(Fine(lato));
   }
   semiA_.assign(codaA_.size(), -1);
-  std::sort(pezzi.begin(), pezzi.end(),
+  // Only pieces between two points that both outlines reach can be one edge
+  // of both: those are sorted to find the pairs, the others go as they are.
+  std::vector<char>& toccati = toccati_;
+  toccati.assign(p_.size(), 0);
+  for (const Pezzo& x : pezzi) {
+    const char c = x.dA != 0 ? 1 : 2;
+    toccati[static_cast<size_t>(x.lo)] |= c;
+    toccati[static_cast<size_t>(x.hi)] |= c;
+  }
+  const auto comuni = std::partition(pezzi.begin(), pezzi.end(), [&](const Pezzo& x) {
+    return toccati[static_cast<size_t>(x.lo)] == 3 && toccati[static_cast<size_t>(x.hi)] == 3;
+  });
+  std::sort(pezzi.begin(), comuni,
             [](const Pezzo& x, const Pezzo& y) { return x.lo != y.lo ? x.lo < y.lo : x.hi < y.hi; });
+  const size_t nComuni = static_cast<size_t>(comuni - pezzi.begin());
   lati_.reserve(pezzi.size());
   std::vector<int>& dalA = dalA_;
   for (size_t i = 0; i < pezzi.size();) {
     Lato l{pezzi[i].lo, pezzi[i].hi, 0, 0};
     dalA.clear();
-    for (; i < pezzi.size() && pezzi[i].lo == l.lo && pezzi[i].hi == l.hi; ++i) {
+    const size_t fine = i < nComuni ? nComuni : i + 1;
+    for (; i < fine && pezzi[i].lo == l.lo && pezzi[i].hi == l.hi; ++i) {
       l.dA += pezzi[i].dA;
       l.dB += pezzi[i].dB;
       if (pezzi[i].a >= 0) dalA.push_back(pezzi[i].a);
@@ -325,7 +335,7 @@ void Grafo::Stelle() {
   }
   for (size_t i = 1; i <= n; ++i) inizio_[i] += inizio_[i - 1];
   stella_.resize(2 * lati_.size());
-  posto_.resize(2 * lati_.size());
+  seguente_.resize(2 * lati_.size());
   std::vector<int>& riempite = riempite_;
   riempite.assign(inizio_.begin(), inizio_.end() - 1);
   for (int s = 0; s < static_cast<int>(stella_.size()); ++s)
@@ -342,7 +352,10 @@ void Grafo::Stelle() {
       std::sort(ordine.begin(), ordine.end());
       for (int k = 0; k < g; ++k) stella_[static_cast<size_t>(o + k)] = ordine[static_cast<size_t>(k)].second;
     }
-    for (int k = 0; k < g; ++k) posto_[static_cast<size_t>(stella_[static_cast<size_t>(o + k)])] = k;
+    // Arriving at v along the reverse of the k-th half-edge, the face on the
+    // left goes on along the one clockwise from it.
+    for (int k = 0; k < g; ++k)
+      seguente_[static_cast<size_t>(stella_[static_cast<size_t>(o + k)] ^ 1)] = stella_[static_cast<size_t>(o + (k == 0 ? g : k) - 1)];
   }
 }
 
