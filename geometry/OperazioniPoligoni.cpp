@@ -22,16 +22,15 @@ bool IngombriDisgiunti(const cPoligono& a, const cPoligono& b) {
 
 PointR Medio(const PointR& a, const PointR& b) { return (a + b) * 0.5; }
 
-// The start of the next difference piece: from vertex `da` of A' on (quale 0)
-// or, failing that, on B' (quale 1), a vertex that belongs to no piece found
-// and whose edge leaves the other outline. Pieces only grow and the outlines
-// do not change, so a search may go on from where the last one stopped.
-int CercaInizio(const Contorno& a, const Contorno& b, const Pezzi& trovati, int da, int* quale) {
+// The start of the next difference piece: a vertex of A' (quale 0) or,
+// failing that, of B' (quale 1) that belongs to no piece found and whose edge
+// leaves the other outline.
+int CercaInizio(const Contorno& a, const Contorno& b, const Pezzi& trovati, int* quale) {
   for (int passo = 0; passo < 2; ++passo) {
     const Contorno& x = passo == 0 ? a : b;
     const Contorno& y = passo == 0 ? b : a;
     *quale = passo;
-    for (int i = passo == 0 ? da : 0; i < x.Numero(); ++i) {
+    for (int i = 0; i < x.Numero(); ++i) {
       const PointR& v = x[i];
       if (trovati.HaVertice(v)) continue;
       if (!y.DentroOSopra(Medio(v, x.Poligono().VerticeSuccessivo(i)))) return i;
@@ -51,7 +50,7 @@ std::vector<cPoligono> DifferenzaPoligoni(const cPoligono& a, const cPoligono& b
 int CercaInizioDifferenza(const cPoligono& a, const cPoligono& b, const cRegione& trovati, int* quale) {
   Pezzi pezzi;
   for (int k = 0; k < trovati.NumeroPoligoni(); ++k) pezzi.Aggiungi(*trovati[k]);
-  return CercaInizio(Contorno(a), Contorno(b), pezzi, 0, quale);
+  return CercaInizio(Contorno(a), Contorno(b), pezzi, quale);
 }
 
 std::vector<cPoligono> IntersezionePoligoni(const cPoligono& a, const cPoligono& b) {

@@ -1,13 +1,15 @@
 #pragma once
-// Difference, intersection and union of polygons by walking their outlines.
+// Difference, intersection and union of polygons.
 //
-// The inputs are expected simple and counter-clockwise; for others the result
-// is whatever the walk yields, always within its step bound. The walks work
-// on copies of the inputs into which the crossing points of the two outlines
-// (merged when closer than TOLL_INCROCI) are inserted; the inputs are not
-// changed. The order of the pieces is the order in which the walks find them;
-// pieces that are not valid (3 or more vertices, area above AREA_MINIMA) are
-// dropped.
+// The inputs are expected simple and counter-clockwise (an outline may pass
+// twice through a vertex); they are not changed. Difference and intersection
+// are computed over the overlay of the two outlines (OperazioniPoligoniGrafo.h),
+// so shared vertices, vertices on edges, overlapping edges and tangencies give
+// the exact pieces. Each piece is counter-clockwise, holds the points where
+// the outlines meet as vertices, and ends on the vertex of A' (A with those
+// points put in) where a walk round A' would start it; the pieces come in the
+// order of those vertices along A'. Pieces that are not valid (3 or more
+// vertices, area above AREA_MINIMA) are dropped.
 #include <vector>
 
 #include "geometry/ListaPol.h"
@@ -15,9 +17,10 @@
 
 class cRegione;
 
-// The parts of A outside B. A copy of A when the outlines do not cross and A
-// does not lie inside B (so a B wholly inside A makes no hole); none when A
-// lies inside B.
+// The parts of A outside B. A copy of A when the outlines have no point in
+// common and A does not lie inside B (so a B wholly inside A makes no hole),
+// or when B takes nothing from A; none when A lies inside B or is empty. A
+// piece whose outline B touches from inside at one point passes twice through it.
 std::vector<cPoligono> DifferenzaPoligoni(const cPoligono& a, const cPoligono& b);
 ListaPol ListaDifferenzaPoligoni(const cPoligono& a, const cPoligono& b);
 
@@ -29,8 +32,8 @@ ListaPol ListaDifferenzaPoligoni(const cPoligono& a, const cPoligono& b);
 // The difference starts pieces on A' only.
 int CercaInizioDifferenza(const cPoligono& a, const cPoligono& b, const cRegione& trovati, int* quale);
 
-// The parts common to A and B: a copy of the one that lies in the other; none
-// when the outlines meet in fewer than two points.
+// The parts common to A and B: a copy of the one that lies in the other
+// (A first); none when they only touch.
 std::vector<cPoligono> IntersezionePoligoni(const cPoligono& a, const cPoligono& b);
 ListaPol ListaIntersezionePoligoni(const cPoligono& a, const cPoligono& b);
 

@@ -58,6 +58,7 @@ public:
 
   // Returns false when the outlines have no point in common (the graph falls apart).
   bool Costruisci() {
+    Coincidenti();
     Incroci();
     Fondi();
     Lati();
@@ -91,6 +92,7 @@ private:
   }
   const PointR& P(int i) const { return p_[static_cast<size_t>(i)]; }
 
+  void Coincidenti();
   void Incroci();
   void Coppia(int la, int lb);
   // Vertex x against edge `lato`: merged with an end, or put on the edge, when within eps.
@@ -176,6 +178,21 @@ void Grafo::Coppia(int la, int lb) {
   radice_.push_back(x);
   eventi_.push_back({la, t, x});
   eventi_.push_back({lb, u, x});
+}
+
+// Vertices that coincide within one outline (an outline passing twice through
+// a point, as a piece that pinches does) become one vertex; between the two
+// outlines the crossing search finds them.
+void Grafo::Coincidenti() {
+  ordine_.clear();
+  for (int i = 0; i < na_ + nb_; ++i) ordine_.emplace_back(P(i).x, i);
+  std::sort(ordine_.begin(), ordine_.end());
+  for (size_t i = 0; i < ordine_.size(); ++i) {
+    for (size_t j = i + 1; j < ordine_.size() && ordine_[j].first - ordine_[i].first <= eps_; ++j) {
+      const int x = ordine_[i].second, y = ordine_[j].second;
+      if ((x < na_) == (y < na_) && (P(x) - P(y)).Modulo() <= eps_) Unisci(x, y);
+    }
+  }
 }
 
 void Grafo::Incroci() {

@@ -101,40 +101,7 @@ cPoligono ConIncroci(const cPoligono& p, const std::vector<PointR>& incroci) {
   return q;
 }
 
-Contorno::Contorno(cPoligono p) : p_(std::move(p)), regione_(p_.Vertici(), p_.NumeroVertici()) {
-  regione_.Indicizza();
-  if (p_.NumeroVertici() >= sogliaIndice) {
-    std::vector<Riquadro> punti(static_cast<size_t>(p_.NumeroVertici()));
-    for (int i = 0; i < p_.NumeroVertici(); ++i) punti[static_cast<size_t>(i)] = Riquadro::DiSegmento(*p_[i], *p_[i], 0.0);
-    vertici_.Costruisci(std::move(punti));
-  }
-}
-
-int Contorno::Cerca(const PointR& q) const {
-  if (!vertici_.Pronto()) return p_.CercaVertice(q);
-  std::vector<int> candidati;
-  vertici_.Cerca(Riquadro::AttornoA(q, TOLL_VERTICE + MargineArrotondamento(q)), candidati);
-  int trovato = -1;
-  double migliore = 0.0;
-  for (const int i : candidati) {
-    const double d = (q - *p_[i]).Modulo();
-    if (d < TOLL_VERTICE && (trovato < 0 || d < migliore)) {
-      trovato = i;
-      migliore = d;
-    }
-  }
-  return trovato;
-}
-
-PointR Contorno::Successivo(const PointR& q) const {
-  const int i = Cerca(q);
-  return i < 0 ? PointR(NESSUNO, NESSUNO) : p_.VerticeSuccessivo(i);
-}
-
-PointR Contorno::Precedente(const PointR& q) const {
-  const int i = Cerca(q);
-  return i < 0 ? PointR(-NESSUNO, -NESSUNO) : p_.VerticePrecedente(i);
-}
+Contorno::Contorno(cPoligono p) : p_(std::move(p)), regione_(p_.Vertici(), p_.NumeroVertici()) { regione_.Indicizza(); }
 
 void Pezzi::Aggiungi(cPoligono p) {
   vertici_ += p.NumeroVertici();
@@ -157,43 +124,6 @@ bool Pezzi::HaVertice(const PointR& q) const {
   bool trovato = false;
   griglia_.PerOgniVicino(q, TOLL_VERTICE, [&](const GrigliaPunti::Voce& v) { trovato = trovato || Vicino(q, v.p); });
   return trovato;
-}
-
-int Pezzi::ConLato(const PointR& p1, const PointR& p2) const {
-  if (!Indicizza()) {
-    return static_cast<int>(
-        std::count_if(pezzi_.begin(), pezzi_.end(), [&](const cPoligono& p) { return p.CercaLato(p1, p2) >= 0; }));
-  }
-  // Every matching edge has an end at p1: look at the neighbours of the
-  // vertices there.
-  std::vector<int> conLato;
-  griglia_.PerOgniVicino(p1, TOLL_VERTICE, [&](const GrigliaPunti::Voce& v) {
-    if (!Vicino(p1, v.p)) return;
-    const cPoligono& p = pezzi_[static_cast<size_t>(v.gruppo)];
-    if (Vicino(p2, p.VerticeSuccessivo(v.indice)) || Vicino(p2, p.VerticePrecedente(v.indice)))
-      conLato.push_back(v.gruppo);
-  });
-  std::sort(conLato.begin(), conLato.end());
-  return static_cast<int>(std::unique(conLato.begin(), conLato.end()) - conLato.begin());
-}
-
-int PezzoCorrente::Aggiungi(const PointR& q, int chiudi) { return p_.AggiungiVertice(q, chiudi); }
-
-bool PezzoCorrente::HaVertice(const PointR& q) const {
-  if (p_.NumeroVertici() < sogliaIndice) return p_.CercaVertice(q) >= 0;
-  // The vertices only grow at the end while the piece is walked.
-  for (; indicizzati_ < p_.NumeroVertici(); ++indicizzati_) griglia_.Aggiungi(*p_[indicizzati_], 0, indicizzati_);
-  bool trovato = false;
-  griglia_.PerOgniVicino(q, TOLL_VERTICE, [&](const GrigliaPunti::Voce& v) { trovato = trovato || Vicino(q, v.p); });
-  return trovato;
-}
-
-bool PezzoCorrente::Avanza(const PointR& q) {
-  if (HaVertice(q)) {
-    Aggiungi(q, 0);
-    return false;
-  }
-  return Aggiungi(q, 1) != 0;
 }
 
 }  // namespace poligono_interno

@@ -212,8 +212,9 @@ cPoligono SuGriglia(Caso& g) {
       const PointR w(std::round(v.x), std::round(v.y));
       if (p.Vuoto() || w != p.UltimoVertice()) p.AggiungiVertice(w, 0);
     }
-    while (p.NumeroVertici() > 1 && p.PrimoVertice() == p.UltimoVertice()) p.RimuoviVertice(p.NumeroVertici() - 1);
-    if (Difetto(p, 1e-9).empty()) return p;
+    std::vector<PointR> v = Vertici(p);
+    std::sort(v.begin(), v.end(), [](const PointR& x, const PointR& y) { return x.x != y.x ? x.x < y.x : x.y < y.y; });
+    if (std::adjacent_find(v.begin(), v.end()) == v.end() && Difetto(p, 1e-9).empty()) return p;
   }
 }
 
@@ -349,4 +350,83 @@ TEST(ConfrontoPoligoni, CoppieGenerate) {
       ADD_FAILURE() << nome << " coppia " << k << ": " << Confronta(a, b) << "\n  A = " << Testo(a) << "\n  B = " << Testo(b);
     }
   }
+}
+
+TEST(ConfrontoPoligoni, CasiNoti) {
+  struct Caso {
+    const char* nome;
+    cPoligono a, b;
+    std::vector<std::vector<PointR>> intersezione, differenza;  // pieces as given
+    double areaDifferenza;  // >= 0: one piece of this area, the others checked against the reference only
+  };
+  const cPoligono Q(0, 0, 2, 2);
+  const Caso casi[] = {
+      {"triangoli con un vertice comune",
+       Da({{1.266529, 1.541210}, {-1.946879, 0.378091}, {1.554782, -0.451054}}),
+       Da({{0.539625, 1.217381}, {-0.501595, -1.609778}, {1.554782, -0.451054}}),
+       {},
+       {},
+       2.29835},
+      {"lato comune, B fuori", Q, Da({{0, 0}, {1, -1}, {2, 0}}), {}, {Vertici(Q)}, -1},
+      {"lato in parte comune, B fuori", Q, cPoligono(1, -1, 3, 0), {}, {Vertici(Q)}, -1},
+      {"lati di base collineari",
+       Q,
+       cPoligono(1, 0, 3, 1),
+       {{{2, 0}, {2, 1}, {1, 1}, {1, 0}}},
+       {{{1, 0}, {1, 1}, {2, 1}, {2, 2}, {0, 2}, {0, 0}}},
+       -1},
+      {"A inscritto in B: si toccano negli angoli", Q, Da({{1, -1}, {3, 1}, {1, 3}, {-1, 1}}), {Vertici(Q)}, {}, -1},
+      // B touches A's outline only at A's corner: one piece through that corner twice.
+      {"B dentro A, un vertice comune",
+       cPoligono(0, 0, 4, 4),
+       Da({{0, 0}, {2, 1}, {1, 2}}),
+       {{{0, 0}, {2, 1}, {1, 2}}},
+       {{{4, 0}, {4, 4}, {0, 4}, {0, 0}, {1, 2}, {2, 1}, {0, 0}}},
+       -1},
+      {"concio con la sommità sul profilo dello strato",
+       cPoligono(2, -1, 3, 1),
+       Da({{0, -3}, {5, -3}, {5, 1}, {3, 1}, {2, 1}, {0, 1}}),
+       {Vertici(cPoligono(2, -1, 3, 1))},
+       {},
+       -1},
+      {"punta di B a un miliardesimo dal lato di A",
+       Q,
+       Da({{1, 2 - 1e-9}, {1.5, 3}, {0.5, 3}}),
+       {},
+       {},
+       4.0},
+      {"A vuoto", cPoligono(), Q, {}, {}, -1},
+      {"B vuoto", Q, cPoligono(), {}, {Vertici(Q)}, -1},
+  };
+  for (const Caso& c : casi) {
+    const std::vector<cPoligono> inter = IntersezionePoligoni(c.a, c.b), diff = DifferenzaPoligoni(c.a, c.b);
+    std::vector<std::vector<PointR>> vi, vd;
+    for (const cPoligono& p : inter) vi.push_back(Vertici(p));
+    for (const cPoligono& p : diff) vd.push_back(Vertici(p));
+    EXPECT_EQ(ListaIntersezionePoligoni(c.a, c.b).Numero(), static_cast<int>(inter.size())) << c.nome;
+    EXPECT_EQ(ListaDifferenzaPoligoni(c.a, c.b).Numero(), static_cast<int>(diff.size())) << c.nome;
+    if (c.areaDifferenza < 0) {
+      EXPECT_EQ(vi, c.intersezione) << c.nome;
+      EXPECT_EQ(vd, c.differenza) << c.nome;
+    } else {
+      EXPECT_NEAR(AreaTotale(diff), c.areaDifferenza, 1e-5) << c.nome;
+      EXPECT_EQ(diff.size(), 1u) << c.nome;
+    }
+    if (c.a.NumeroVertici() >= 3 && c.b.NumeroVertici() >= 3) EXPECT_EQ(Confronta(c.a, c.b), "") << c.nome;
+  }
+}
+
+// Outlines that pass twice through a vertex, as pieces that pinch come out:
+// they go back into the operations unharmed.
+TEST(ConfrontoPoligoni, IngressiCheSiToccanoInUnVertice) {
+  const cPoligono buco = Da({{4, 0}, {4, 4}, {0, 4}, {0, 0}, {1, 2}, {2, 1}, {0, 0}});
+  const cPoligono lobo = Da({{3, 3}, {2, 3}, {2, 2}, {3, 3}, {-2, 5}, {1, -2}});
+  const std::pair<cPoligono, cPoligono> coppie[] = {
+      {buco, cPoligono(-1, -1, 1.5, 1.5)},
+      {cPoligono(-1, -1, 1.5, 1.5), buco},
+      {buco, Da({{0, 0}, {2, 1}, {1, 2}})},
+      {lobo, Da({{1, 2}, {0, 2}, {-1, -4}})},
+      {lobo, cPoligono(2, 2, 3, 4)},
+  };
+  for (const auto& [a, b] : coppie) EXPECT_EQ(Confronta(a, b), "") << "A = " << Testo(a) << "\nB = " << Testo(b);
 }
