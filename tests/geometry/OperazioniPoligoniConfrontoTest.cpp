@@ -430,3 +430,31 @@ TEST(ConfrontoPoligoni, IngressiCheSiToccanoInUnVertice) {
   };
   for (const auto& [a, b] : coppie) EXPECT_EQ(Confronta(a, b), "") << "A = " << Testo(a) << "\nB = " << Testo(b);
 }
+
+// Cuts by a line and by a strip along an edge of the other polygon of each
+// pair: the line often runs through vertices or along edges. The parts may
+// hold zero-width bridges along the line, so only their area is compared.
+TEST(ConfrontoPoligoni, TagliConRetteEStrisce) {
+  const std::pair<const char*, std::function<Coppia(Caso&)>> tipi[] = {
+      {"vertici condivisi", VerticiCondivisi}, {"griglie intere", GriglieIntere}, {"concio e strato", ConcioEStrato}};
+  const int n = CoppiePerTipo();
+  for (const auto& [nome, genera] : tipi) {
+    Caso g(7);
+    int errori = 0;
+    for (int k = 0; k < n && errori < 3; ++k) {
+      const Coppia c = genera(g);
+      const int i = I(g, 0, c.b.NumeroVertici() - 1);
+      const PointR p1 = *c.b[i], p2 = c.b.VerticeSuccessivo(i);
+      const PointR d = (p2 - p1).Versore(), sinistra(-d.y, d.x);
+      const double larghezza = I(g, 0, 1) ? 100.0 : U(g, 0.1, 3.0);
+      const cPoligono fascia = Da({p1 - d * 100.0, p1 + d * 100.0, p1 + d * 100.0 + sinistra * larghezza,
+                                   p1 - d * 100.0 + sinistra * larghezza});
+      const double atteso = AreaRiferimento(c.a, fascia, ClipperLib::ctIntersection);
+      const double area = larghezza == 100.0 ? c.a.TagliaConRetta(p1, p2).Area() : c.a.TagliaStriscia(p1, p2, larghezza).Area();
+      if (std::fabs(area - atteso) <= 1e-7 * c.a.Area()) continue;
+      ++errori;
+      ADD_FAILURE() << nome << " coppia " << k << ": area " << area << " invece di " << atteso << " (larghezza " << larghezza
+                    << ")\n  A = " << Testo(c.a) << "\n  retta da " << p1.x << ", " << p1.y << " a " << p2.x << ", " << p2.y;
+    }
+  }
+}
