@@ -135,6 +135,7 @@ void BM_Strisce(benchmark::State& stato) {
 }
 BENCHMARK(BM_Strisce)->Name("Poligono200/50Strisce")->Unit(benchmark::kMicrosecond);
 
+// The same strips as rectangles, each intersected with the outline.
 void BM_StrisceRiferimento(benchmark::State& stato) {
   const cPoligono p = Ondulato(200, {0, 0}, 10, 1, 7);
   const PointR m = p.Minimo(), mm = p.Massimo();
@@ -145,7 +146,7 @@ void BM_StrisceRiferimento(benchmark::State& stato) {
     area = 0;
     for (int k = 0; k < 50; ++k) {
       const double x = m.x + (k + 1) * larghezza;
-      const ClipperLib::Path r = Percorso(cPoligono(x - larghezza, m.y - 1, x, mm.y + 1));
+      const ClipperLib::Path r = Percorso(cPoligono(x, m.y - 1, x + larghezza, mm.y + 1));
       for (const ClipperLib::Path& s : Riferimento(pp, r, ClipperLib::ctIntersection)) area += ClipperLib::Area(s) * 1e-18;
     }
     benchmark::DoNotOptimize(area);
