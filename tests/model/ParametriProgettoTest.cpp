@@ -240,3 +240,40 @@ TEST(ParametriProgetto, RinforzoSulVerticeDellaBaseContaMeta) {
 }
 
 }  // namespace
+
+#include "model/SuperficiCritiche.h"
+
+namespace {
+
+cSuperficieScorrimento ConFs(std::vector<double> fs, std::vector<double> forze = {}) {
+  cSuperficieScorrimento s;
+  s.tipo = SUPERFICIE_CERCHIO;
+  s.fs = std::move(fs);
+  s.rrinfReq = std::move(forze);
+  return s;
+}
+
+TEST(SuperficiCritiche, Ricerche) {
+  Progetto p = Nuovo(NORMATIVA_NTC18);
+  p.risultati.globali = {ConFs({2.0, 1.5}), ConFs({}), ConFs({1.2, 1.5})};
+  p.risultati.composte = {ConFs({1.4, 0.9, 1.1}, {5, 7, 1}), ConFs({1.3, 0.9, 0.8}, {5, 2, 9})};
+  EXPECT_EQ(SuperficieFsMinimo(p, 1, 0), 2);
+  EXPECT_EQ(SuperficieFsMinimo(p, 1, 1), 0);  // ties keep the first
+  EXPECT_EQ(SuperficieFsMinimo(p, 1, -1), 0);
+  EXPECT_EQ(SuperficieFsMinimo(p, 1, 5), -1);
+  EXPECT_EQ(SuperficieSforzoMassimo(p, 0, 0), 0);
+  EXPECT_EQ(SuperficieSforzoMassimo(p, 0, 2), 1);
+  EXPECT_EQ(SuperficieSforzoMassimo(p, 1, 0), -1);
+
+  // The third combination is STAB: it does not serve the compound checks.
+  p.combinazioniCalcolo = {Comb(1, 0), Comb(1, 1), Comb(COMBINAZIONE_STAB, 0)};
+  int c = -7;
+  EXPECT_EQ(SuperficieCompostaCritica(p, &c), 0);
+  EXPECT_EQ(c, 1);
+  p.combinazioniCalcolo.clear();
+  c = -7;
+  EXPECT_EQ(SuperficieCompostaCritica(p, &c), -1);
+  EXPECT_EQ(c, -7);
+}
+
+}  // namespace
