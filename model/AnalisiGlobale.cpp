@@ -174,7 +174,12 @@ double cAnalisiGlobale::ForzaRinforzo(const cSuperficieScorrimento& s, int k, do
   const double resistenza =
       tipo >= 0 && tipo < static_cast<int>(p_.tipologie.size()) ? p_.tipologie[static_cast<size_t>(tipo)].LTDSP : 0.0;
   const double T = Min(sfilamento, resistenza);
-  if (momento) *momento = T * (s.Centro().y - r.y);
+  const double braccio = s.Centro().y - r.y;
+  if (static_cast<size_t>(k) < forzeRinforzi_.size()) {
+    forzeRinforzi_[static_cast<size_t>(k)] = T;
+    momentiRinforzi_[static_cast<size_t>(k)] = T * braccio;
+  }
+  if (momento) *momento = T * braccio;
   return T;
 }
 
