@@ -1,7 +1,9 @@
 #include "model/PoligonoTerreno.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "geometry/OperazioniPoligoni.h"
 #include "geometry/Segmento.h"
 #include "model/Progetto.h"
 
@@ -52,4 +54,40 @@ cPoligono PoligonoTerrenoAnalisi(const Progetto& p) {
   Aggiungi(poligono, sotto);
   Aggiungi(poligono, {poligono.PrimoVertice().x, sotto.y});
   return poligono;
+}
+
+std::vector<cPoligono> PoligoniTerreno(Progetto& p) {
+  std::vector<cPoligono> parti;
+  const LPointR& profilo = p.profiloMonte;
+  const int nStrati = std::min(p.dati.numeroStrati, static_cast<int>(p.strati.size()));
+  if (profilo.Vuota() || nStrati <= 0) return parti;
+  double profondita = 0.0;
+  for (int i = 0; i < nStrati; ++i) profondita += p.strati[static_cast<size_t>(i)].spessore;
+  // The profile starts at the block's top corner at the back, the origin.
+  cPoligono terreno;
+  Aggiungi(terreno, PointR());
+  for (const PointR& q : profilo) Aggiungi(terreno, q);
+  Aggiungi(terreno, {profilo.Ultimo()->x, -profondita});
+  Aggiungi(terreno, {terreno.PrimoVertice().x, -profondita});
+  if (terreno.Area() < 0.0) terreno.InvertiVerso();
+  std::vector<cPoligono> pezzi = {terreno};
+  if (!p.terraArmata.contorno.Vuoto()) pezzi = DifferenzaPoligoni(terreno, p.terraArmata.contorno);
+  if (pezzi.empty()) return parti;
+  cPoligono resto = pezzi.front();
+  if (nStrati == 1) return {resto};
+  double quota = 0.0;
+  for (int i = 0; i < nStrati; ++i) {
+    cSuperficie& s = p.strati[static_cast<size_t>(i)];
+    quota -= s.spessore;
+    s.P1 = {0.0, quota};
+    s.P2 = s.P1 + PointR(1.0, std::tan(s.inclinazione * GRADI));
+    if (i == nStrati - 1) {
+      parti.push_back(resto);
+      break;
+    }
+    cPoligono sotto;
+    parti.push_back(resto.TagliaConRetta(s.P1, s.P2, &sotto));
+    resto = sotto;
+  }
+  return parti;
 }
