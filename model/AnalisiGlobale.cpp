@@ -77,11 +77,15 @@ std::vector<cStriscia>& cAnalisiGlobale::CreaStrisce(cSuperficieScorrimento& s, 
   };
 
   if (s.tipo == SUPERFICIE_CERCHIO || s.tipo == SUPERFICIE_SPIRALE) {
-    const double w = s.larghezzaStrisce;
+    // Every strip shares the horizontal cut of the rectangle of TagliaRettangolo:
+    // it is made once, and each strip only cuts its two sides.
+    const double w = s.larghezzaStrisce, basso = s.P1.y - 2.0 * h, alto = s.P1.y + 2.0 * h;
+    const cPoligono fascia = taglio.TagliaStriscia({s.P1.x, basso}, {s.P1.x + 1.0, basso}, alto - basso);
     double x = s.P1.x;
     for (cStriscia& striscia : s.strisce) {
-      const TQVRect r(x, s.P1.y - 2.0 * h, x + w, s.P1.y + 2.0 * h);
-      InizializzaStriscia(striscia, taglio.TagliaRettangolo(r, AREA_MINIMA_CERCHIO));
+      cPoligono pezzo = fascia.TagliaStriscia({x + w, basso}, {x + w, alto}, w);
+      if (pezzo.NumeroVertici() < 3 || pezzo.Area() < AREA_MINIMA_CERCHIO) pezzo.Svuota();
+      InizializzaStriscia(striscia, pezzo);
       carica(striscia, fs);
       x += w;
     }
