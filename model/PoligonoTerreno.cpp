@@ -16,20 +16,31 @@ void Aggiungi(cPoligono& p, const PointR& v) {
   p.AggiungiVertice(v, 1);
 }
 
-}  // namespace
-
-cPoligono PoligonoTerrenoAnalisi(const Progetto& p) {
-  cPoligono poligono;
-  const LPointR& profilo = p.profiloMonte;
+// Steps shared by both outlines: the far end of the profile and the profile back to its start.
+void ProfiloIndietro(cPoligono& poligono, const LPointR& profilo) {
   const int n = profilo.Numero();
-  if (n == 0) return poligono;
-
   const PointR ultimo = *profilo[n - 1];
   const PointR penultimo = n > 1 ? *profilo[n - 2] : PointR();
   const PointR d = (ultimo - penultimo).Versore();
   Aggiungi(poligono, ultimo + d * DISTANZA_TERRENO_LONTANO);
   for (int i = n - 1; i >= 0; --i) Aggiungi(poligono, *profilo[i]);
+}
 
+// The downstream ground far away from the facing point, down, and back under the start.
+void ChiudiAValle(cPoligono& poligono, const PointR& piede, double inclinazione) {
+  const PointR lontano = piede - PointR(std::cos(inclinazione), std::sin(inclinazione)) * DISTANZA_TERRENO_LONTANO;
+  Aggiungi(poligono, lontano);
+  const PointR sotto = lontano - PointR(0.0, DISTANZA_TERRENO_LONTANO);
+  Aggiungi(poligono, sotto);
+  Aggiungi(poligono, {poligono.PrimoVertice().x, sotto.y});
+}
+
+}  // namespace
+
+cPoligono PoligonoTerrenoAnalisi(const Progetto& p) {
+  cPoligono poligono;
+  if (p.profiloMonte.Vuota()) return poligono;
+  ProfiloIndietro(poligono, p.profiloMonte);
   const cTerraArmata& blocco = p.terraArmata;
   const PointR piede = blocco.puntoRiferimento;
   const double i = p.dati.inclinazioneValle * GRADI;
@@ -48,11 +59,20 @@ cPoligono PoligonoTerrenoAnalisi(const Progetto& p) {
       }
     }
   }
-  const PointR lontano = piede - PointR(std::cos(i), std::sin(i)) * DISTANZA_TERRENO_LONTANO;
-  Aggiungi(poligono, lontano);
-  const PointR sotto = lontano - PointR(0.0, DISTANZA_TERRENO_LONTANO);
-  Aggiungi(poligono, sotto);
-  Aggiungi(poligono, {poligono.PrimoVertice().x, sotto.y});
+  ChiudiAValle(poligono, piede, i);
+  return poligono;
+}
+
+cPoligono PoligonoTerrenoSemplice(const Progetto& p) {
+  cPoligono poligono;
+  if (p.profiloMonte.Vuota()) return poligono;
+  ProfiloIndietro(poligono, p.profiloMonte);
+  Aggiungi(poligono, PointR());
+  const cTerraArmata& blocco = p.terraArmata;
+  if (!blocco.contorno.Vuoto() && blocco.iSommita2 >= 0)
+    for (int k = blocco.NumeroPunti() - 1; k >= blocco.iSommita2; --k) Aggiungi(poligono, blocco.Punto(k));
+  if (p.dati.quotaValle != 0.0) Aggiungi(poligono, blocco.puntoRiferimento);
+  ChiudiAValle(poligono, blocco.puntoRiferimento, p.dati.inclinazioneValle * GRADI);
   return poligono;
 }
 

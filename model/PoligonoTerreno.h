@@ -16,6 +16,10 @@ inline constexpr double DISTANZA_TERRENO_LONTANO = 1000.0;
 // block's reference point must be up to date (AggiornaGeometria). A point
 // that repeats the one before it is not added. Empty without profile points.
 cPoligono PoligonoTerrenoAnalisi(const Progetto& p);
+// The same outline without cutting the block: after the profile the origin,
+// the block's vertices from the last down to the top of the facing, the
+// reference point when the downstream ground is raised, then the downstream ground.
+cPoligono PoligonoTerrenoSemplice(const Progetto& p);
 
 #include <vector>
 

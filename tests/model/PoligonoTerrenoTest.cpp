@@ -19,6 +19,16 @@ TEST(PoligonoTerreno, AnalisiChiudeIlTerrenoSottoProfiloEBlocco) {
   EXPECT_TRUE(PoligonoTerrenoAnalisi(p).Vuoto());
 }
 
+TEST(PoligonoTerreno, SempliceGiraAttornoAlBlocco) {
+  Progetto p;
+  InizializzaProgetto(p);
+  const cPoligono g = PoligonoTerrenoSemplice(p);
+  const std::vector<PointR> attesi = {{1005, 0}, {5, 0}, {0, 0}, {0, -4}, {-3, -4}, {-3, 0}, {-1003, -4}, {-1003, -1004}, {1005, -1004}};
+  ASSERT_EQ(g.NumeroVertici(), static_cast<int>(attesi.size()));
+  for (int i = 0; i < g.NumeroVertici(); ++i) EXPECT_TRUE(PuntiCoincidenti(*g[i], attesi[static_cast<size_t>(i)])) << i;
+  EXPECT_TRUE(g.Semplice());
+}
+
 TEST(PoligonoTerreno, UnPoligonoPerStrato) {
   Progetto p;
   InizializzaProgetto(p);
