@@ -148,7 +148,6 @@ public:
   // missing, short or not this model's; the model is then unchanged.
   int LeggiRisultati(int fase, Vettore& u, LettoreBinario* f, const std::filesystem::path& progetto,
                      std::string* errore = nullptr);
-  void ScriviRisultati(ScrittoreBinario& w, const Vettore& u) const;
   // Applies static (0, -1) or dynamic (1, accelerogram) results; 0 when they
   // are already applied or could not be read (the reason in `errore`).
   int CaricaRisultati(int tipo, int accelerogramma, const std::filesystem::path& progetto, std::string* errore = nullptr);

@@ -23,6 +23,7 @@ void ScriviFileModello(ScrittoreBinario& w, const cGeometria& g, const cModello&
 bool LeggiFileModello(const uint8_t* dati, size_t n, cGeometria& g, cModello& m, std::string* errore) {
   LettoreBinario r(dati, n);
   cGeometria gl;
+  gl.altezza = g.altezza;  // not in the file
   cModello ml;
   if (!gl.Leggi(r) || !ml.Leggi(r) || !r.Finito() || !ml.Coerente(gl)) {
     if (errore) *errore = "Il file non contiene un modello numerico valido";

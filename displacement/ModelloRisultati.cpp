@@ -19,14 +19,6 @@ int FaseCombinazione(int combinazione) {
 
 }  // namespace
 
-void cModello::ScriviRisultati(ScrittoreBinario& w, const Vettore& u) const {
-  record::ScriviVettore(w, u);
-  for (const cBlock& b : blocchi) b.ScriviRisultati(w);
-  for (const cSeam& s : interfacce) s.ScriviRisultati(w);
-  for (const cElementoTrave& e : elementi) e.ScriviRisultati(w);
-  for (const cWinkler& m : molle) m.ScriviRisultati(w);
-}
-
 int cModello::LeggiRisultati(int fase, Vettore& u, LettoreBinario* f, const std::filesystem::path& progetto,
                              std::string* errore) {
   std::vector<uint8_t> dati;
