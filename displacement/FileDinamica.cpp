@@ -114,7 +114,7 @@ bool FileDinamica::Apri(const std::filesystem::path& percorso, int tipo, std::st
   return ok;
 }
 
-bool FileDinamica::Passo(int k, size_t minimo, size_t massimo, std::vector<uint8_t>& dati, std::string* errore) {
+bool FileDinamica::Passo(int k, size_t minimo, std::vector<uint8_t>& dati, std::string* errore) {
   const int32_t n = tipo_ == 0 ? spostamenti_.nPassi : sollecitazioni_.nPassi;
   const int64_t s = tipo_ == 0 ? spostamenti_.dimensionePasso : sollecitazioni_.dimensionePasso;
   const int64_t o = tipo_ == 0 ? spostamenti_.inizio : sollecitazioni_.inizio;
@@ -124,7 +124,7 @@ bool FileDinamica::Passo(int k, size_t minimo, size_t massimo, std::vector<uint8
     if (errore) *errore = "Passo " + std::to_string(k) + " assente nel file dei risultati dinamici " + nome_;
     return false;
   }
-  const size_t quanti = static_cast<size_t>(std::min<int64_t>({s, disponibili, static_cast<int64_t>(massimo)}));
+  const size_t quanti = static_cast<size_t>(std::min(s, disponibili));
   dati.resize(quanti);
   if (std::fseek(f_, static_cast<long>(inizio), SEEK_SET) != 0 || std::fread(dati.data(), 1, quanti, f_) != quanti) {
     if (errore) *errore = "Errore di lettura del file dei risultati dinamici " + nome_;
@@ -134,7 +134,7 @@ bool FileDinamica::Passo(int k, size_t minimo, size_t massimo, std::vector<uint8
 }
 
 bool FileDinamica::PassoSpostamenti(int k, PASSO_SPOSTAMENTI* passo, Vettore* u, std::string* errore) {
-  if (tipo_ != 0 || !Passo(k, PASSO_SPOSTAMENTI::Dimensione + 4, SIZE_MAX, buffer_, errore)) return false;
+  if (tipo_ != 0 || !Passo(k, PASSO_SPOSTAMENTI::Dimensione + 4, buffer_, errore)) return false;
   LettoreBinario r(buffer_);
   PASSO_SPOSTAMENTI p;
   Vettore v;
@@ -152,7 +152,7 @@ bool FileDinamica::TestataPasso(int k, PASSO_SPOSTAMENTI* passo, std::string* er
 }
 
 bool FileDinamica::PassoSollecitazioni(int k, std::vector<uint8_t>& dati, std::string* errore) {
-  return tipo_ == 1 && Passo(k, PASSO_SOLLECITAZIONI::Dimensione, SIZE_MAX, dati, errore);
+  return tipo_ == 1 && Passo(k, PASSO_SOLLECITAZIONI::Dimensione, dati, errore);
 }
 
 bool StatoPasso::Leggi(LettoreBinario& r, const cModello& m) {

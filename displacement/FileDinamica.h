@@ -107,7 +107,7 @@ public:
   bool PassoSollecitazioni(int k, std::vector<uint8_t>& dati, std::string* errore = nullptr);
 
 private:
-  bool Passo(int k, size_t minimo, size_t massimo, std::vector<uint8_t>& dati, std::string* errore);
+  bool Passo(int k, size_t minimo, std::vector<uint8_t>& dati, std::string* errore);
 
   FILE* f_ = nullptr;
   int tipo_ = 0;
