@@ -78,14 +78,20 @@ FileDinamica::~FileDinamica() {
 }
 
 bool FileDinamica::Apri(const std::filesystem::path& percorso, int tipo, std::string* errore) {
-  if (f_) std::fclose(f_);
-  f_ = std::fopen(percorso.c_str(), "rb");
-  nome_ = percorso.string();
-  tipo_ = tipo;
-  if (!f_) {
-    if (errore) *errore = "Impossibile aprire il file dei risultati dinamici " + nome_ + ": " + std::strerror(errno);
+  FILE* f = std::fopen(percorso.c_str(), "rb");
+  if (!f) {
+    if (errore)
+      *errore = "Impossibile aprire il file dei risultati dinamici " + percorso.string() + ": " + std::strerror(errno);
     return false;
   }
+  return Apri(f, percorso.string(), tipo, errore);
+}
+
+bool FileDinamica::Apri(FILE* f, const std::string& nome, int tipo, std::string* errore) {
+  if (f_) std::fclose(f_);
+  f_ = f;
+  nome_ = nome;
+  tipo_ = tipo;
   std::fseek(f_, 0, SEEK_END);
   dimensione_ = std::ftell(f_);
   std::fseek(f_, 0, SEEK_SET);

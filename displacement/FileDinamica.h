@@ -96,6 +96,8 @@ public:
   // tipo 0 a _Disp file, 1 a _Soll file. False, with the reason, when it
   // cannot be opened or its header is short or impossible.
   bool Apri(const std::filesystem::path& percorso, int tipo, std::string* errore = nullptr);
+  // The same on a stream already open, which the object then owns and closes.
+  bool Apri(FILE* f, const std::string& nome, int tipo, std::string* errore = nullptr);
   const TESTATA_SPOSTAMENTI& Spostamenti() const { return spostamenti_; }
   const TESTATA_SOLLECITAZIONI& Sollecitazioni() const { return sollecitazioni_; }
 

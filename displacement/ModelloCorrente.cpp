@@ -5,7 +5,7 @@
 #include "displacement/Geometria.h"
 #include "displacement/GestioneModelli.h"
 #include "displacement/Modello.h"
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 #include "model/StatusFile.h"
 #include "platform/File.h"
 

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 #include "geometry/Lista.h"
 #include "geometry/PointR.h"
 #include "geometry/Segmento.h"
-#include "model/OpzioniCampi.h"
+#include "platform/Campi.h"
 
 class Vettore;
 class cPolilinea;

@@ -17,7 +17,7 @@
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
 #include "displacement/RecordModello.h"
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 
 namespace campione_modello {
 

@@ -5,6 +5,7 @@
 
 #include "displacement/GestioneModelli.h"
 #include "model/ProgettoOpzioni.h"
+#include "model/Risultati.h"
 #include "tests/displacement/ModelloCampione.h"
 
 using namespace campione_modello;
@@ -240,4 +241,18 @@ TEST_F(ModelloTest, EsitoStatico) {
   EXPECT_EQ(m->EsitoStatico(), 1);
   m->statica = 0;
   EXPECT_EQ(m->EsitoStatico(), 0);
+}
+
+TEST(DescrizioneRighe, EtichetteDellElenco) {
+  SuperficiComposte.assign(4, cSuperficieScorrimento{});
+  SuperficiComposte[1].tipo = SUPERFICIE_CERCHIO;
+  SuperficiComposte[2].tipo = SUPERFICIE_SPIRALE;
+  GestioneModelli g;
+  const TPOINT3D chiavi[] = {{1, 0, 2}, {2, -1, -1}, {0, 1, 0}, {0, 2, 4}, {0, 3, 0}, {0, 9, 0}};
+  for (const TPOINT3D& k : chiavi) g.AggiungiModello(k.x, k.y, k.z);
+  const char* attese[] = {"Doppio cuneo_C3_I1", "Planare(cuneo)", "Circolare_C1_I2",
+                          "Spirale_C5_I3",      "_C1_I4",         "_C1_I10"};
+  for (int r = 0; r < 6; ++r) EXPECT_EQ(g.DescriviModello(r), attese[r]) << r;
+  EXPECT_EQ(g.DescriviModello(6), "");
+  SuperficiComposte.clear();
 }
