@@ -115,6 +115,8 @@ cPoligono cSeam::Diagramma(cPoligono* tangenziale) const {
 LPointR cSeam::PuntiIntegrazione() const {
   if (!owner) return {};
   const int n = owner->nPuntiIntegrazione;
+  // A count from a damaged file must not size a rule of millions of points.
+  if (n > PUNTI_INTEGRAZIONE_MASSIMI) return {};
   switch (owner->regolaIntegrazione) {
     case 0: return PuntiGauss(n);
     case 1: return PuntiLobatto(n);

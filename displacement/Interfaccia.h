@@ -30,6 +30,9 @@ class QV_Dxf;
 // Reset values of the strengths before the generator assigns them.
 inline constexpr double ATTRITO_NON_ASSEGNATO = 1000.0;
 inline constexpr double RESISTENZA_NON_ASSEGNATA = 1.0e20;
+// More integration points than this give no rule (the solver stores one
+// stress point per integration point, a handful per interface).
+inline constexpr int PUNTI_INTEGRAZIONE_MASSIMI = 100;
 // Diagrams of smaller area are not drawn.
 inline constexpr double AREA_DIAGRAMMA_MINIMA = 0.001;
 
@@ -80,7 +83,8 @@ public:
   // The normal-stress diagram polygon (the tangential one into *tangenziale).
   cPoligono Diagramma(cPoligono* tangenziale = nullptr) const;
   cPoligono DiagrammaDa(const cPolilinea& valori) const;
-  // (abscissa, weight) on [-1, 1] by the model's integration rule.
+  // (abscissa, weight) on [-1, 1] by the model's integration rule; empty for
+  // another rule or more than PUNTI_INTEGRAZIONE_MASSIMI points.
   LPointR PuntiIntegrazione() const;
   // (N, T) by integration; the abscissa of N into *posizione, the moment into *momento.
   PointR RisultanteIntegrata(double* posizione, double* momento) const;

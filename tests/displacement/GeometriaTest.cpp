@@ -124,6 +124,10 @@ TEST(TensioniInterfaccia, RisultantiEDiagrammi) {
   EXPECT_DOUBLE_EQ(posizione, (0.5 * -10 + 1.5 * -20) / -30.0);
   m.regolaIntegrazione = 7;
   EXPECT_EQ(s.RisultanteIntegrata(&posizione, nullptr), PointR(0, 0));
+  m.regolaIntegrazione = 1;
+  m.nPuntiIntegrazione = INT32_MAX;  // from a damaged file
+  EXPECT_EQ(s.PuntiIntegrazione().Numero(), 0);
+  m.nPuntiIntegrazione = 2;
 
   // Diagram: (0,0), (L,0), (L,last q), the points backwards, (0, first q); counter-clockwise.
   cPoligono tang;
