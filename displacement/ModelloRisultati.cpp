@@ -1,5 +1,7 @@
 // cModello: the results record and the results applied to the model.
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "displacement/Geometria.h"
 #include "displacement/GestioneModelli.h"
@@ -103,19 +105,20 @@ void cModello::ClassificaRinforzi(int fase) {
     if (st == 0) ++contatori[1];
     if (st == 1) ++contatori[2];
   }
-  const int nRinforzi =
-      GeometriaCorrente && !GeometriaCorrente->Travi.empty() ? GeometriaCorrente->Travi.back().rinforzo + 1 : 0;
-  std::vector<int> molleRinforzo(static_cast<size_t>(std::max(nRinforzi, 0)), 0);
-  std::vector<int> scorrenti(molleRinforzo.size(), 0);
+  // Reinforcements 0 .. R - 1, R one past the last line's; only those with
+  // springs are visited, so an index read from a file sizes nothing.
+  const int64_t nRinforzi =
+      GeometriaCorrente && !GeometriaCorrente->Travi.empty() ? int64_t{GeometriaCorrente->Travi.back().rinforzo} + 1 : 0;
+  std::map<int, std::pair<int, int>> molleRinforzo;  // springs, slipping springs
   for (const cWinkler& w : molle) {
     const int r = w.RinforzoMolla();
     if (r < 0 || r >= nRinforzi) continue;
-    ++molleRinforzo[static_cast<size_t>(r)];
-    if (fase == 0 ? w.scorrimentoFase1 : w.scorrimentoFase2) ++scorrenti[static_cast<size_t>(r)];
+    auto& [n, s] = molleRinforzo[r];
+    ++n;
+    if (fase == 0 ? w.scorrimentoFase1 : w.scorrimentoFase2) ++s;
   }
-  for (int r = 0; r < nRinforzi; ++r) {
-    const int n = molleRinforzo[static_cast<size_t>(r)], s = scorrenti[static_cast<size_t>(r)];
-    if (n == 0) continue;
+  for (const auto& [r, conta] : molleRinforzo) {
+    const auto [n, s] = conta;
     if (s == n)
       stato.rinforziScorrenti.Aggiungi(r);
     else if (s > 0 && 2 * s >= n)

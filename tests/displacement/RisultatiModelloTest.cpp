@@ -162,6 +162,13 @@ TEST_F(RisultatiTest, ClassificazioneDeiRinforzi) {
   EXPECT_EQ(m.stato.rinforziScorrenti.Numero(), 0);
   ASSERT_EQ(m.stato.rinforziSnervati.Numero(), 1);
   EXPECT_EQ(*m.stato.rinforziSnervati[0], 0);
+
+  // A reinforcement index at the top of the range (from a file) sizes nothing.
+  GeometriaCorrente->Travi[0].rinforzo = INT32_MAX;
+  m.molle[0].scorrimentoFase1 = 1;
+  m.ClassificaRinforzi(0);
+  ASSERT_EQ(m.stato.rinforziScorrenti.Numero(), 1);  // its one spring slips
+  EXPECT_EQ(*m.stato.rinforziScorrenti[0], INT32_MAX);
 }
 
 TEST_F(RisultatiTest, PassiDegliSpostamenti) {
