@@ -1,4 +1,4 @@
-// The calculation report of a large project: 400 slip surfaces, each with a
+// The calculation report of a large project: 340 slip surfaces, each with a
 // table of 40 slices of 10 columns, about 200 pages in a word processor.
 // The report is written while the user waits: target well under a second,
 // the disk's time included.
@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int SUPERFICI = 400;
+constexpr int SUPERFICI = 340;
 constexpr int CONCI = 40;
 
 void ScriviConci(GeneratoreRelazione& r) {

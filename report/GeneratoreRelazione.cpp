@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -118,6 +119,8 @@ void GeneratoreRelazione::Emetti(std::string_view byte) {
 }
 
 void GeneratoreRelazione::Scrivi(std::string_view rtf) {
+  const bool ascii = std::all_of(rtf.begin(), rtf.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii) return Emetti(rtf);
   codificato_.clear();
   CodificaRtf(rtf, codificato_);
   Emetti(codificato_);

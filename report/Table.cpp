@@ -10,8 +10,13 @@ namespace {
 
 // The width shared out among the columns by default, in mm.
 constexpr int LARGHEZZA_TABELLA_MM = 170;
-// Borders: width in twips and colour (the background of style 19).
-constexpr const char* BORDO = "\\brdrs\\brdrw38\\brdrcf41";
+// Borders 38 twips wide in colour 41 (the background of style 19): the
+// row's top, left, bottom, right, inner horizontal and vertical, then a cell's.
+#define BORDO "\\brdrs\\brdrw38\\brdrcf41"
+constexpr const char* BORDI_RIGA = "\\trbrdrt" BORDO "\\trbrdrl" BORDO "\\trbrdrb" BORDO "\\trbrdrr" BORDO
+                                   "\\trbrdrh" BORDO "\\trbrdrv" BORDO;
+constexpr const char* BORDI_CELLA = "\\clbrdrt" BORDO "\\clbrdrl" BORDO "\\clbrdrb" BORDO "\\clbrdrr" BORDO;
+#undef BORDO
 
 struct AspettoRiga {
   bool ripetuta;  // repeated on every page
@@ -106,15 +111,17 @@ void TABLE::ScriviRiga(GeneratoreRelazione& r, const std::vector<std::string>& c
   const AspettoRiga& a = ASPETTO[static_cast<int>(tipo)];
   const std::string colore = std::to_string(a.colore);
 
-  std::string t = "\\trowd\\trgaph0" + AllineamentoRiga() + "\\trleft" + std::to_string(bordoSinistro);
+  std::string t;
+  t.reserve(static_cast<size_t>(colonne_) * 200 + 400);
+  t += "\\trowd\\trgaph0" + AllineamentoRiga() + "\\trleft" + std::to_string(bordoSinistro);
   if (a.ripetuta) t += "\\trhdr";
-  for (const char* lato : {"t", "l", "b", "r", "h", "v"}) t += std::string("\\trbrdr") + lato + BORDO;
+  t += BORDI_RIGA;
   t += "\\trcbpat" + colore;
   int destra = 0;
   for (int i = 0; i < colonne_; ++i) {
     destra += larghezze_[static_cast<size_t>(i)];
     t += AllineamentoVerticale(i);
-    for (const char* lato : {"t", "l", "b", "r"}) t += std::string("\\clbrdr") + lato + BORDO;
+    t += BORDI_CELLA;
     t += "\\clcbpat" + colore + "\\cltxlrtb\\clcbpatraw" + colore + "\\cellx" + std::to_string(destra);
   }
   t += "\\pard\\li" + std::to_string(rientroSinistro) + "\\ri" + std::to_string(rientroDestro) +
@@ -125,7 +132,8 @@ void TABLE::ScriviRiga(GeneratoreRelazione& r, const std::vector<std::string>& c
     t += celle[static_cast<size_t>(i)];
     t += "\\cell";
   }
-  r.Scrivi(t + "}\\row");
+  t += "}\\row";
+  r.Scrivi(t);
 }
 
 void TABLE::ScriviRigaTestata(GeneratoreRelazione& r, const std::vector<std::string>& celle) {
