@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "geometry/LocaleC.h"
+#include "platform/LocaleC.h"
 #include "report/OpzFormato.h"
 #include "report/Relazione.h"
 #include "report/Table.h"

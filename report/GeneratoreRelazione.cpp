@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "geometry/DisegnoFont.h"
-#include "geometry/LocaleC.h"
+#include "platform/LocaleC.h"
 #include "geometry/Numerica.h"
 #include "platform/File.h"
 #include "platform/Messaggi.h"

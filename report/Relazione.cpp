@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "geometry/LocaleC.h"
+#include "platform/LocaleC.h"
 #include "model/Combinazione.h"
 #include "model/ProgettoCarichi.h"
 #include "model/ProgettoDati.h"
@@ -71,12 +71,24 @@ void IntestazioneCombinazione(GeneratoreRelazione& r, int indice, int conNome) {
   r.ScriviF("{\\ul Combinazione n° %d}%s\\par \\par ", indice + 1, suffisso.c_str());
 }
 
-bool GeneraRelazione() {
+std::string FileRelazione() {
+  return std::string(OpzioniRelazione.NomeFile, strnlen(OpzioniRelazione.NomeFile, cRelazione::LunghezzaNome));
+}
+
+bool ScriviFileRelazione() {
   if (!OpzFormato.StiliImpostati()) OpzFormato.ImpostaStiliDefault(FontBaseRelazione());
-  const std::string nome(OpzioniRelazione.NomeFile, strnlen(OpzioniRelazione.NomeFile, cRelazione::LunghezzaNome));
   bool aperto = false;
-  RelazioneVELMO r(aperto, nome, NOME_PROGRAMMA_RELAZIONE, false, 0);
-  if (!aperto || !ScriviRelazione(r)) return false;
-  MessaggioConRisposta(FormatoC("Relazione generata nel file %s", nome.c_str()), MB_OK, TITOLO_MESSAGGIO_RELAZIONE);
+  RelazioneVELMO r(aperto, FileRelazione(), NOME_PROGRAMMA_RELAZIONE, false, 0);
+  return aperto && ScriviRelazione(r);
+}
+
+void AnnunciaRelazione() {
+  MessaggioConRisposta(FormatoC("Relazione generata nel file %s", FileRelazione().c_str()), MB_OK,
+                       TITOLO_MESSAGGIO_RELAZIONE);
+}
+
+bool GeneraRelazione() {
+  if (!ScriviFileRelazione()) return false;
+  AnnunciaRelazione();
   return true;
 }

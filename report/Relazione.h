@@ -29,7 +29,13 @@ bool ScriviRelazione(GeneratoreRelazione& r);
 // "Combinazione n° 3" underlined, then " - " and the long name of design
 // combination `indice` when `conNome`, else one blank; then two paragraph marks.
 void IntestazioneCombinazione(GeneratoreRelazione& r, int indice, int conNome);
-// Writes the report into `OpzioniRelazione.NomeFile` and says where it went.
-// False, with nothing more shown than the writer's message, when the file
-// could not be created or completed.
+// The file the report goes to: `OpzioniRelazione.NomeFile`.
+std::string FileRelazione();
+// Writes the report of the open project into `FileRelazione()`, with the
+// default styles when none were ever set. False, after the writer's own
+// message, when the file could not be created or completed.
+bool ScriviFileRelazione();
+// "Relazione generata nel file ...": shown only after a report was written.
+void AnnunciaRelazione();
+// Both, as the report dialogs' "Genera" does without a desktop.
 bool GeneraRelazione();
