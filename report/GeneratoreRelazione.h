@@ -16,7 +16,6 @@
 // the global `OpzFormato`; style i is RTF style \s(i + 2), font \f(i + 2),
 // text colour \cf(i + 2), background colour i + 22; colour 1 is black and
 // font 1 Symbol.
-#include <cstdarg>
 #include <cstdio>
 #include <initializer_list>
 #include <memory>
