@@ -31,9 +31,11 @@
 #include "geometry/Polilinea.h"
 #include "geometry/PointR.h"
 #include "model/Rinforzo.h"
+#include "platform/CanvasTipi.h"
 
 class ScrittoreBinario;
 class LettoreBinario;
+class QV_Dxf;
 struct TERRENO;
 
 // One fill layer, from the top down. 32 bytes in the file: int32 terreno, 4
@@ -145,6 +147,29 @@ public:
   // LunghezzaConfineSotto from the facing's x, otherwise it spans the outline
   // from its first to its last crossing. Replaces `confini`; returns their number.
   int StratiAnalisi(std::vector<ConfineStrato>& confini) const;
+
+  // --- Drawing (TerraArmataDisegno.cpp): `scala` logical units per metre ---
+  // The outline filled with the context's pen and brush, with white squares
+  // of side 0.1 m at the vertices when `segni`; the brush is left solid yellow.
+  void DisegnaContorno(QV_Dxf* dc, double scala, int segni) const;
+  // Dimension chains of the outline: overall sizes and, or, every vertex.
+  void DisegnaQuote(QV_Dxf* dc, double scala, int totali, int parziali) const;
+  // Layer i in its type's colour (red when highlighted), with the length of
+  // each stretch when the drawing options ask for it.
+  void DisegnaRinforzo(QV_Dxf* dc, double scala, int i, int evidenziato) const;
+  // The level line with the level of every layer. An abscissa of the line
+  // inside the block is moved beyond it and kept in the drawing options.
+  void DisegnaQuoteRinforzi(QV_Dxf* dc, double scala) const;
+  // Secondary layers between layers farther apart than the option's spacing.
+  void DisegnaRinforziSecondari(QV_Dxf* dc, double scala) const;
+  // Every layer, the level line and the secondary layers.
+  void DisegnaRinforzi(QV_Dxf* dc, double scala) const;
+  // Colour of layer i in the check views of combination c (-1: the worst of
+  // the combinations that serve the checks) and mechanism `vista` (a
+  // compound-surface index, -2 the planar wedge, other negatives the double
+  // wedge): red below a relative safety factor of 1, else green; grey when
+  // there is no result to judge.
+  TColor ColoreVerifica(int i, int c, int vista) const;
 
   // --- Storage ---
   void Scrivi(ScrittoreBinario& w) const;

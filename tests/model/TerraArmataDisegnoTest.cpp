@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "../drawing/SezioneProva.h"
+#include "model/Progetto.h"
+#include "platform/CanvasRegistrato.h"
+
+namespace {
+
+using Tipo = TCanvasRegistrato::Tipo;
+
+class TerraArmataDisegno : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ProgettoCorrente = Progetto{};
+    InizializzaLavoro();
+    prova::CreaProgetto();
+  }
+  void TearDown() override { ChiudiLavoro(); }
+  TCanvasRegistrato c;
+  QV_Dxf dc{&c};
+};
+
+}  // namespace
+
+TEST_F(TerraArmataDisegno, ContornoVuotoNonDisegnaNulla) {
+  cTerraArmata vuoto;
+  vuoto.DisegnaContorno(&dc, 100, 1);
+  vuoto.DisegnaQuote(&dc, 100, 1, 1);
+  vuoto.DisegnaRinforzi(&dc, 100);
+  EXPECT_TRUE(c.primitive.empty());
+}
+
+TEST_F(TerraArmataDisegno, ContornoConSegniELasciaIlPennelloGiallo) {
+  TerraArmata.DisegnaContorno(&dc, 100, 1);
+  EXPECT_EQ(c.DiTipo(Tipo::Poligono).size(), 1u + 4);
+  EXPECT_EQ(c.Brush.Color, clYellow);
+  EXPECT_EQ(c.Brush.Style, bsSolid);
+}
+
+TEST_F(TerraArmataDisegno, RinforzoNelColoreDelTipoORossoSeEvidenziato) {
+  const TPen prima = c.Pen;
+  TerraArmata.DisegnaRinforzo(&dc, 100, 0, 0);
+  TerraArmata.DisegnaRinforzo(&dc, 100, 0, 1);
+  const auto linee = c.DiTipo(Tipo::Linee);
+  ASSERT_EQ(linee.size(), 2u);
+  EXPECT_EQ(linee[0].pen.Color, RGB(0, 0, 200));
+  EXPECT_EQ(linee[0].pen.Width, 2);
+  EXPECT_EQ(linee[0].punti.size(), 4u);
+  EXPECT_EQ(linee[1].pen.Color, clRed);
+  EXPECT_EQ(c.Pen.Color, prima.Color);
+  EXPECT_TRUE(c.Testi().empty());
+
+  OpzioniGrafiche.QuotaLunghezzeRinforzi = 1;
+  c.primitive.clear();
+  TerraArmata.DisegnaRinforzo(&dc, 100, 0, 0);
+  EXPECT_EQ(c.Testi().size(), 3u);  // one per stretch
+}
+
+// A level line inside the block moves beyond it, and stays there.
+TEST_F(TerraArmataDisegno, LineaDelleQuoteFuoriDalBlocco) {
+  OpzioniGrafiche.AscissaLineaQuote = -1.0;
+  TerraArmata.DisegnaQuoteRinforzi(&dc, 100);
+  EXPECT_DOUBLE_EQ(OpzioniGrafiche.AscissaLineaQuote, 0.25);
+  EXPECT_EQ(c.DiTipo(Tipo::Ellisse).size(), 2u);
+  EXPECT_EQ(c.Testi().size(), 4u);
+  OpzioniGrafiche.AscissaLineaQuote = 2.0;
+  TerraArmata.DisegnaQuoteRinforzi(&dc, 100);
+  EXPECT_DOUBLE_EQ(OpzioniGrafiche.AscissaLineaQuote, 2.0);
+
+  OpzioniGrafiche.IndicaQuoteRinforzi = 0;
+  c.primitive.clear();
+  TerraArmata.DisegnaQuoteRinforzi(&dc, 100);
+  EXPECT_TRUE(c.primitive.empty());
+}
+
+TEST_F(TerraArmataDisegno, RinforziSecondariTraStratiDistanti) {
+  OpzioniRinforzi.rinforziSecondari = 1;
+  OpzioniRinforzi.interasseSecondari = 0.6;
+  OpzioniRinforzi.lunghezzaSecondari = 1.0;
+  TerraArmata.DisegnaRinforziSecondari(&dc, 100);
+  const auto linee = c.DiTipo(Tipo::Linee);
+  ASSERT_EQ(linee.size(), 3u);  // three gaps of 1 m
+  // From the facing, 1 m long, halfway between the top of the lower wrap and the upper layer.
+  EXPECT_DOUBLE_EQ(linee[0].punti[0].x, -300);
+  EXPECT_DOUBLE_EQ(linee[0].punti[1].x, -200);
+  EXPECT_DOUBLE_EQ(linee[0].punti[0].y, -80);
+  OpzioniRinforzi.interasseSecondari = 1.0;
+  c.primitive.clear();
+  TerraArmata.DisegnaRinforziSecondari(&dc, 100);
+  EXPECT_TRUE(c.primitive.empty());
+}
+
+// Over all combinations a layer takes the colour of its worst one; a layer
+// without a result record is drawn as having none.
+TEST_F(TerraArmataDisegno, ColoreVerificaPeggioreEMancante) {
+  EXPECT_EQ(TerraArmata.ColoreVerifica(0, 0, -2), RGB(0, 128, 0));
+  EXPECT_EQ(TerraArmata.ColoreVerifica(3, 0, -2), clRed);
+
+  cCOMBINAZIONE seconda;
+  seconda.tipo = 2;
+  CombinazioniCalcolo.push_back(seconda);
+  DatiProgetto.numeroCombinazioni = 2;
+  for (auto& r : RisultatiRinforzi) r.push_back(r[0]);
+  RisultatiRinforzi[3][1].valori[0] = 100;  // passes in the second combination
+  RisultatiRinforzi[0][1].valori[0] = 9000;  // fails in the second
+  EXPECT_EQ(TerraArmata.ColoreVerifica(3, -1, -2), clRed);
+  EXPECT_EQ(TerraArmata.ColoreVerifica(0, -1, -2), clRed);
+  EXPECT_EQ(TerraArmata.ColoreVerifica(1, -1, -2), RGB(0, 128, 0));
+
+  RisultatiRinforzi[2].clear();
+  EXPECT_EQ(TerraArmata.ColoreVerifica(2, 0, -2), clGray);
+  EXPECT_EQ(TerraArmata.ColoreVerifica(2, -1, -2), clGray);
+  EXPECT_EQ(TerraArmata.ColoreVerifica(1, 5, -2), clGray);
+  EXPECT_EQ(TerraArmata.ColoreVerifica(1, 0, 3), clGray);   // no compound surface 3
+  EXPECT_EQ(TerraArmata.ColoreVerifica(1, 0, -3), clGray);  // no double wedge
+  RisultatiRinforzi.clear();
+  EXPECT_EQ(TerraArmata.ColoreVerifica(0, -1, -2), clGray);
+}
