@@ -2,11 +2,31 @@
 # Installs, non-interactively, every Debian package the build and the tests need.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config clang libclang-rt-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools qt6-charts-dev libgl-dev
-  libjpeg62-turbo-dev libsqlite3-dev sqlite3 libemf-dev
-  fonts-liberation fontconfig python3 python3-ezdxf locales
+  build-essential
+  cmake
+  ninja-build
+  ccache
+  pkg-config
+  clang
+  libclang-rt-dev
+  libgtest-dev
+  libgmock-dev
+  googletest
+  libbenchmark-dev
+  qt6-base-dev
+  qt6-base-dev-tools
+  qt6-charts-dev
+  libqt6opengl6-dev
+  libgl-dev
+  libjpeg62-turbo-dev
+  libsqlite3-dev
+  sqlite3
+  libemf-dev
+  fonts-liberation
+  fontconfig
+  python3
+  python3-ezdxf
+  locales
 )
 missing=()
 for p in "${packages[@]}"; do
