@@ -6,7 +6,7 @@
 #include "controls/FormatoNumeri.h"
 #include "geometry/DisegnoFont.h"
 #include "geometry/DisegnoTesto.h"
-#include "geometry/LocaleC.h"
+#include "platform/LocaleC.h"
 #include "geometry/QV_Dxf.h"
 #include "platform/TipoMsg.h"
 

@@ -1,5 +1,6 @@
 #include "drawing/DisegnoCarichi.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -67,7 +68,9 @@ void DisegnaDistribuito(QV_Dxf* dc, const CaricoProfilo& q) {
   const double hi = std::fabs(q.qi) / scala, hf = std::fabs(q.qf) / scala, y = q.quota;
   const PointR trapezio[4] = {{q.xi, y}, {q.xf, y}, {q.xf, y + hf}, {q.xi, y + hi}};
   dc->PoligonoR(trapezio, 4, s);
-  const int n = Arrotonda((q.xf - q.xi) * s / PASSO_FRECCE_DISTRIBUITO, 1) + 1;
+  // A reversed or absurdly long stretch still gets a bounded number of arrows.
+  const double spazi = std::clamp((q.xf - q.xi) * s / PASSO_FRECCE_DISTRIBUITO, 0.0, MASSIMO_FRECCE_DISTRIBUITO);
+  const int n = Arrotonda(spazi, 1) + 1;
   const double dx = (q.xf - q.xi) / n;
   for (int i = 0; i <= n; ++i) {
     const double h = hi + (hf - hi) * i / n;

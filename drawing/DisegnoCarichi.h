@@ -8,6 +8,9 @@ struct CaricoProfilo;
 
 // Logical units between the arrows of a distributed load.
 inline constexpr double PASSO_FRECCE_DISTRIBUITO = 15.0;
+// Most arrows a distributed load gets, whatever its length (a stretch of
+// 150 m at the usual spacing); a reversed stretch gets two.
+inline constexpr double MASSIMO_FRECCE_DISTRIBUITO = 1000.0;
 // A second intensity label is written only when it differs from the first by more.
 inline constexpr double DIFFERENZA_ETICHETTA_Q = 1.0;
 

@@ -1,11 +1,13 @@
 #include "drawing/DisegnoSezione.h"
 
+#include <algorithm>
+
 #include "controls/Unita.h"
 #include "drawing/Impaginatore.h"
 #include "geometry/Disegno.h"
 #include "geometry/DisegnoFont.h"
 #include "geometry/DisegnoTesto.h"
-#include "geometry/LocaleC.h"
+#include "platform/LocaleC.h"
 #include "geometry/Numerica.h"
 #include "geometry/QV_Dxf.h"
 #include "geometry/Segmento.h"
@@ -234,8 +236,10 @@ void ApplicaFinestraZoom(FinestraZoom& f) {
     const int x = f.x1 - f.estensioneX / 10, y = f.y1 - f.estensioneY / 10;
     f.x1 = x;
     f.y1 = y;
-    f.x2 = x + f.estensioneX / 5;
-    f.y2 = y + f.estensioneY / 5;
+    // A window already smaller than 5 units keeps a size: a zero extent
+    // leaves the mapping nothing to divide by.
+    f.x2 = x + std::max(f.estensioneX / 5, 1);
+    f.y2 = y + std::max(f.estensioneY / 5, 1);
   }
   f.maxX = f.x2;
   f.maxY = f.y2;

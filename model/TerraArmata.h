@@ -171,6 +171,23 @@ public:
   // there is no result to judge.
   TColor ColoreVerifica(int i, int c, int vista) const;
 
+  // --- Result drawing (TerraArmataRisultati.cpp) ---
+  // Free and anchored length of every layer for combination c (-1 the
+  // largest over the combinations) and mechanism `vista` as ColoreVerifica.
+  void DisegnaLunghezze(QV_Dxf* dc, double scala, int c, int vista) const;
+  // x divided by the largest mechanism-0 force of the layers over the
+  // combinations; x itself when there is none.
+  double ScalaForzeCuneo(double x) const;
+  // Smallest level difference between consecutive layers, halved: the
+  // thickness of the force bands (0 with fewer than two layers).
+  double SpessoreBande() const;
+  // The planar-wedge view: the force (or utilisation) band of every layer
+  // from an abscissa beyond the block, and the sum of the forces.
+  void DisegnaCuneo(QV_Dxf* dc, double scala, int c, double x, int utilizzo, const double* ascissaCuneo) const;
+  // The internal-check view: outline, lengths, force bands, the failure
+  // wedge of the combination (when it has one) and the type of each layer.
+  void DisegnaVerificheInterne(QV_Dxf* dc, double scala, int c, double x, int utilizzo) const;
+
   // --- Storage ---
   void Scrivi(ScrittoreBinario& w) const;
   // Replaces the block. False on a short or corrupt stream, on a marked index

@@ -14,7 +14,7 @@
 #include "controls/ui/QVEdit.h"
 #include "drawing/DidascaliaDisegno.h"
 #include "drawing/ui/SceltaFont.h"
-#include "geometry/Help.h"
+#include "platform/Help.h"
 
 namespace {
 

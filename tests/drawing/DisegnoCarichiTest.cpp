@@ -49,17 +49,19 @@ CaricoProfilo Concentrato(double fh, double fv) {
 TEST_F(DisegnoCarichi, FrecceDelCaricoDistribuito) {
   struct Caso {
     CaricoProfilo q;
-    size_t poligoni;  // the trapezoid and the arrows
+    double poligoni;  // the trapezoid and the arrows
   } casi[] = {
       {Distribuito(0, 0.1, 1000, 1000), 1 + 3},
       {Distribuito(1, 1, 1000, 500), 1 + 2},
       {Distribuito(0, 3, 1000, 0), 1 + 22},
       {Distribuito(0, 3, 0, 0), 0},
+      {Distribuito(3, 0, 1000, 500), 1 + 2},                            // reversed
+      {Distribuito(0, 1e12, 1000, 500), 1 + 2 + MASSIMO_FRECCE_DISTRIBUITO},  // bounded
   };
   for (const Caso& k : casi) {
     c.primitive.clear();
     DisegnaCarico(&dc, k.q);
-    EXPECT_EQ(c.DiTipo(Tipo::Poligono).size(), k.poligoni) << k.q.xi << " " << k.q.xf;
+    EXPECT_EQ(c.DiTipo(Tipo::Poligono).size(), static_cast<size_t>(k.poligoni)) << k.q.xi << " " << k.q.xf;
   }
 }
 

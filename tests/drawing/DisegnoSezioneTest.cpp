@@ -187,4 +187,13 @@ TEST(FinestraZoom, RiquadroEZoomSulPunto) {
   EXPECT_EQ(f.maxX, 200 - 20 + 40);
   EXPECT_EQ(f.minY, 120 - 20);
   EXPECT_EQ(f.maxY, 120 - 20 + 40);
+
+  // Zooming on and on never reaches a window of no size.
+  for (int i = 0; i < 20; ++i) {
+    f.x1 = f.x2 = 7;
+    f.y1 = f.y2 = 7;
+    ApplicaFinestraZoom(f);
+  }
+  EXPECT_EQ(f.estensioneX, 1);
+  EXPECT_EQ(f.estensioneY, 1);
 }

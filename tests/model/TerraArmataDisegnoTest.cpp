@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../drawing/SezioneProva.h"
 #include "model/Progetto.h"
 #include "platform/CanvasRegistrato.h"
@@ -115,4 +117,73 @@ TEST_F(TerraArmataDisegno, ColoreVerificaPeggioreEMancante) {
   EXPECT_EQ(TerraArmata.ColoreVerifica(1, 0, -3), clGray);  // no double wedge
   RisultatiRinforzi.clear();
   EXPECT_EQ(TerraArmata.ColoreVerifica(0, -1, -2), clGray);
+}
+
+TEST_F(TerraArmataDisegno, ScalaESpessoreDelleBande) {
+  EXPECT_DOUBLE_EQ(TerraArmata.ScalaForzeCuneo(2.0), 2.0 / 5000);
+  for (auto& r : RisultatiRinforzi) r[0].valori[0] = 0;
+  EXPECT_DOUBLE_EQ(TerraArmata.ScalaForzeCuneo(2.0), 2.0);
+  RisultatiRinforzi.clear();
+  EXPECT_DOUBLE_EQ(TerraArmata.ScalaForzeCuneo(2.0), 2.0);
+
+  EXPECT_DOUBLE_EQ(TerraArmata.SpessoreBande(), 0.5);
+  TerraArmata.rinforzi[1].y = TerraArmata.rinforzi[0].y;  // two at one level
+  EXPECT_DOUBLE_EQ(TerraArmata.SpessoreBande(), 0.5);
+  TerraArmata.rinforzi.resize(1);
+  EXPECT_DOUBLE_EQ(TerraArmata.SpessoreBande(), 0.0);
+}
+
+TEST_F(TerraArmataDisegno, LunghezzeLibereEAncorate) {
+  for (int i = 0; i < 4; ++i) RisultatiRinforzi[static_cast<size_t>(i)][0].valori[3] = 1.0;  // free length
+  TerraArmata.DisegnaLunghezze(&dc, 100, 0, -2);
+  const auto linee = c.DiTipo(Tipo::Linee);
+  ASSERT_EQ(linee.size(), 8u);  // free and anchored stretch of each layer
+  EXPECT_EQ(linee[0].pen.Color, RGB(128, 0, 0));
+  EXPECT_EQ(linee[0].pen.Width, 4);
+  EXPECT_EQ(linee[1].pen.Color, RGB(0, 128, 0));
+  EXPECT_EQ(linee[7].pen.Color, clRed);  // the failing lowest layer
+  EXPECT_EQ(c.Testi().size(), 8u);
+
+  // A compound view whose surfaces leave the layers no free length: one
+  // dark-red stretch with the whole length.
+  c.primitive.clear();
+  TerraArmata.DisegnaLunghezze(&dc, 100, 0, 0);
+  const auto intere = c.DiTipo(Tipo::Linee);
+  ASSERT_EQ(intere.size(), 4u);
+  EXPECT_EQ(intere[0].pen.Color, RGB(128, 0, 0));
+  EXPECT_EQ(c.Testi()[0], "Ll=3.00 m");
+
+  // A mechanism switched off draws no lengths.
+  OpzioniAnalisi.meccanismoPlanare = 0;
+  c.primitive.clear();
+  TerraArmata.DisegnaLunghezze(&dc, 100, 0, -2);
+  EXPECT_TRUE(c.primitive.empty());
+}
+
+TEST_F(TerraArmataDisegno, VerificheInterne) {
+  // Wedges never found are empty: drawn as nothing, and the drawing ends.
+  RisultatiSpinta sp;
+  sp.cuneiStatici.resize(3);
+  Spinte = {sp};
+  TerraArmata.DisegnaVerificheInterne(&dc, 100, 0, 1.0, 0);
+  const size_t senzaCuneo = c.DiTipo(Tipo::Poligono).size();
+  EXPECT_GT(senzaCuneo, 4u);  // outline and bands
+  const auto testi = c.Testi();
+  EXPECT_EQ(std::count_if(testi.begin(), testi.end(), [](const std::string& t) { return t.find("LTDSP") != std::string::npos; }), 4);
+
+  Spinte[0].cuneiStatici[1].cuneo = cPoligono(-3, 0, 0, -4);
+  c.primitive.clear();
+  TerraArmata.DisegnaVerificheInterne(&dc, 100, 0, 1.0, 0);
+  EXPECT_EQ(c.DiTipo(Tipo::Poligono).size(), senzaCuneo + 1);
+
+  // EQU under a code that has it: only the message.
+  CombinazioniCalcolo[0].tipo = 8;
+  c.primitive.clear();
+  TerraArmata.DisegnaVerificheInterne(&dc, 100, 0, 1.0, 0);
+  const auto messaggio = c.Testi();
+  ASSERT_EQ(messaggio.size(), 1u);
+  EXPECT_EQ(messaggio[0].rfind("Verifica interna non effettuata per la combinazione di tipo ", 0), 0u);
+  c.primitive.clear();
+  TerraArmata.DisegnaCuneo(&dc, 100, 0, 1.0, 0, nullptr);
+  EXPECT_TRUE(c.primitive.empty());
 }
