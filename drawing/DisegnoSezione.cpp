@@ -11,6 +11,7 @@
 #include "geometry/Numerica.h"
 #include "geometry/QV_Dxf.h"
 #include "geometry/Segmento.h"
+#include "model/ParametriProgetto.h"
 #include "model/Progetto.h"
 
 namespace {
@@ -37,14 +38,6 @@ double FsRichiestoCentri(int combinazione) {
 double FsSuperficie(const cSuperficieScorrimento& s, int combinazione) {
   const int slot = s.IndiceCombinazione(combinazione);
   return slot >= 0 && slot < static_cast<int>(s.fs.size()) ? s.fs[static_cast<size_t>(slot)] : 1e10;
-}
-
-// The soil's design values for the combination; false when they cannot be had.
-bool TerrenoDiProgetto(TERRENO& t, int terreno, int combinazione) {
-  (void)t;
-  (void)terreno;
-  (void)combinazione;
-  return false;
 }
 
 }  // namespace
@@ -205,7 +198,8 @@ void ScriviEtichettaTerreno(QV_Dxf* dc, int terreno, double x, double y, int com
   const int allineamento = c.SetTextAlign(TA_LEFT | TA_TOP);
   const int sfondo = c.SetBkMode(TRANSPARENT);
   TERRENO t = Terreni[static_cast<size_t>(terreno)];
-  if (combinazione >= 0 && OpzioniGrafiche.EtichetteValoriProgetto == 1 && TerrenoDiProgetto(t, terreno, combinazione))
+  if (combinazione >= 0 && OpzioniGrafiche.EtichetteValoriProgetto == 1 &&
+      ParametriTerrenoProgetto(ProgettoCorrente, t, terreno, combinazione))
     c.Font.Color = clMaroon;
   const int xt = static_cast<int>(x) + w;
   const int yt = static_cast<int>(y);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "SezioneProva.h"
+#include "controls/Unita.h"
+#include "model/ParametriProgetto.h"
 #include "platform/CanvasRegistrato.h"
 
 namespace {
@@ -196,4 +198,29 @@ TEST(FinestraZoom, RiquadroEZoomSulPunto) {
   }
   EXPECT_EQ(f.estensioneX, 1);
   EXPECT_EQ(f.estensioneY, 1);
+}
+
+// Design values in maroon only when the options ask for them, and only for a combination.
+TEST_F(DisegnoSezione, EtichettaTerrenoConValoriDiProgetto) {
+  Terreni[0].coesione = 0.5;
+  CombinazioniCalcolo[0].tipo = 3;  // A2-M2: cohesion divided by its factor
+  struct Caso {
+    int valoriProgetto, combinazione;
+    bool progetto;
+  } casi[] = {{1, 0, true}, {0, 0, false}, {2, 0, false}, {1, -1, false}};
+  for (const Caso& k : casi) {
+    OpzioniGrafiche.EtichetteValoriProgetto = k.valoriProgetto;
+    TERRENO atteso = Terreni[0];
+    if (k.progetto) ASSERT_TRUE(ParametriTerrenoProgetto(ProgettoCorrente, atteso, 0, 0));
+    TCanvasRegistrato r;
+    QV_Dxf d(&r);
+    ScriviEtichettaTerreno(&d, 0, 100, 100, k.combinazione);
+    const auto testi = r.DiTipo(Tipo::Testo);
+    ASSERT_FALSE(testi.empty());
+    EXPECT_EQ(testi[0].font.Color, k.progetto ? clMaroon : clBlack) << k.valoriProgetto << " " << k.combinazione;
+    const std::string coesione = FormattaValore(atteso.coesione, PRESS1, 2);
+    bool trovata = false;
+    for (const std::string& t : r.Testi()) trovata |= t.find("c=" + coesione) != std::string::npos;
+    EXPECT_TRUE(trovata) << coesione;
+  }
 }
