@@ -253,12 +253,22 @@ public:
   // x divided by the largest mechanism-0 force of the layers over the
   // combinations; x itself when there is none.
   double ScalaForzeCuneo(double x) const;
+  // The same over the per-reinforcement records of the double-wedge
+  // surfaces, and of the compound surfaces.
+  double ScalaForzeDoppioCuneo(double x) const;
+  double ScalaForzeCompound(double x) const;
   // Smallest level difference between consecutive layers, halved: the
   // thickness of the force bands (0 with fewer than two layers).
   double SpessoreBande() const;
   // The planar-wedge view: the force (or utilisation) band of every layer
   // from an abscissa beyond the block, and the sum of the forces.
   void DisegnaCuneo(QV_Dxf* dc, double scala, int c, double x, int utilizzo, const double* ascissaCuneo) const;
+  // The force (or utilisation) bands of the double wedge of combination c,
+  // or of compound surface `superficie` for c; nothing for a surface without
+  // per-reinforcement results. `didascalia` adds the mechanism's name.
+  void DisegnaDoppioCuneo(QV_Dxf* dc, double scala, int c, double x, int utilizzo, int didascalia) const;
+  void DisegnaCompound(QV_Dxf* dc, double scala, int c, int superficie, double x, int utilizzo,
+                       int didascalia) const;
   // The internal-check view: outline, lengths, force bands, the failure
   // wedge of the combination (when it has one) and the type of each layer.
   void DisegnaVerificheInterne(QV_Dxf* dc, double scala, int c, double x, int utilizzo) const;

@@ -114,6 +114,22 @@ double cTerraArmata::ScalaForzeCuneo(double x) const {
   return std::fabs(massimo) > FORZA_NULLA && massimo > -1e20 ? x / massimo : x;
 }
 
+namespace {
+
+double ScalaSuperfici(const std::vector<cSuperficieScorrimento>& superfici, double x) {
+  double massimo = -1e20;
+  for (const cSuperficieScorrimento& s : superfici)
+    for (const auto& slot : s.rinforzi)
+      for (const RisultatoRinforzoSuperficie& r : slot) massimo = Max(massimo, r.forza);
+  return std::fabs(massimo) > FORZA_NULLA && massimo > -1e20 ? x / massimo : x;
+}
+
+}  // namespace
+
+double cTerraArmata::ScalaForzeDoppioCuneo(double x) const { return ScalaSuperfici(SuperficiDoppioCuneo, x); }
+
+double cTerraArmata::ScalaForzeCompound(double x) const { return ScalaSuperfici(SuperficiComposte, x); }
+
 double cTerraArmata::SpessoreBande() const {
   double minimo = 0.0;
   bool primo = true;
@@ -126,31 +142,74 @@ double cTerraArmata::SpessoreBande() const {
   return minimo / 2;
 }
 
-void cTerraArmata::DisegnaCuneo(QV_Dxf* dc, double scala, int c, double x, int utilizzo,
-                                const double* ascissaCuneo) const {
-  if (!dc || contorno.Vuoto() || rinforzi.empty() || SenzaVerificaInterna(c)) return;
+namespace {
+
+// The bands of every layer from X0 in one view, the vertical line, the sum
+// of the forces and, when given, the mechanism's name.
+void Bande(const cTerraArmata& t, QV_Dxf* dc, double scala, int c, double x, double s, double X0, int utilizzo,
+           int vista, int superficie, const char* nome, TColor coloreNome) {
+  const std::vector<cRinforzo>& rinforzi = t.rinforzi;
   ImpostaPenna(dc, clBlack, psSolid, 1, 1);
-  const double s = ScalaForzeCuneo(x);
-  const double t = SpessoreBande();
-  const double X0 = ascissaCuneo ? *ascissaCuneo : contorno.Massimo().x + SCOSTAMENTO_CUNEO;
+  const double spessore = t.SpessoreBande();
   dc->LineaR(PointR(X0, rinforzi.back().y), PointR(X0, rinforzi.front().y), scala);
   double somma = 0.0;
-  for (int i = 0; i < NumeroRinforzi(); ++i) {
+  for (int i = 0; i < t.NumeroRinforzi(); ++i) {
     const cRinforzo& r = rinforzi[static_cast<size_t>(i)];
-    const double F = ForzaRinforzoVista(r, c, VISTA_RINFORZI_CUNEO, -1);
+    const double F = ForzaRinforzoVista(r, c, vista, superficie);
     if (utilizzo)
-      DisegnaUtilizzoRinforzo(r, dc, i, c, X0, x, t, scala, VISTA_RINFORZI_CUNEO, -1);
+      DisegnaUtilizzoRinforzo(r, dc, i, c, X0, x, spessore, scala, vista, superficie);
     else
-      DisegnaBandaRinforzo(r, dc, c, X0 + s * F, X0, t, scala, VISTA_RINFORZI_CUNEO, -1, nullptr);
+      DisegnaBandaRinforzo(r, dc, c, X0 + s * F, X0, spessore, scala, vista, superficie, nullptr);
     somma += F;
   }
   if (dc->Canvas) {
     Testi testi(dc, TA_LEFT | TA_TOP);
-    const PointR base(X0, rinforzi.back().y);
-    ScriviTestoFormattatoR(dc, base.x * scala, base.y * scala - 2 * dc->Canvas->TextHeight("M"),
+    const int h = dc->Canvas->TextHeight("M");
+    const PointR base(X0 * scala, rinforzi.back().y * scala - 2 * h);
+    ScriviTestoFormattatoR(dc, base.x, base.y,
                            "__S S__SF = " + FormattaValore(somma, QLINEARE, 2) + " " + NomeUnita(QLINEARE), 0);
+    if (nome) {
+      const TColor prima = dc->Canvas->Font.Color;
+      dc->Canvas->Font.Color = coloreNome;
+      dc->Testo(Arrotonda(base.x), Arrotonda(base.y) - h, nome, 0);
+      dc->Canvas->Font.Color = prima;
+    }
   }
   RipristinaPennaPennello(dc, 0, 1);
+}
+
+}  // namespace
+
+void cTerraArmata::DisegnaCuneo(QV_Dxf* dc, double scala, int c, double x, int utilizzo,
+                                const double* ascissaCuneo) const {
+  if (!dc || contorno.Vuoto() || rinforzi.empty() || SenzaVerificaInterna(c)) return;
+  double s = ScalaForzeCuneo(x);
+  double X0 = contorno.Massimo().x + SCOSTAMENTO_CUNEO;
+  if (ascissaCuneo) {
+    X0 = *ascissaCuneo;
+    s = Min(s, Min(ScalaForzeCompound(x), ScalaForzeDoppioCuneo(x)));
+  }
+  Bande(*this, dc, scala, c, x, s, X0, utilizzo, VISTA_RINFORZI_CUNEO, -1, ascissaCuneo ? "Tieback" : nullptr,
+        RGB(0, 0, 128));
+}
+
+void cTerraArmata::DisegnaDoppioCuneo(QV_Dxf* dc, double scala, int c, double x, int utilizzo, int didascalia) const {
+  if (!dc || contorno.Vuoto() || rinforzi.empty() || !CombinazioneValida(c)) return;
+  if (static_cast<size_t>(c) >= SuperficiDoppioCuneo.size() ||
+      !SuperficiDoppioCuneo[static_cast<size_t>(c)].HaRisultatiRinforzi())
+    return;
+  Bande(*this, dc, scala, c, x, ScalaForzeDoppioCuneo(x), contorno.Massimo().x + SCOSTAMENTO_CUNEO, utilizzo,
+        VISTA_RINFORZI_DOPPIO_CUNEO, -1, didascalia ? "Doppio Cuneo" : nullptr, ROSSO_SCURO);
+}
+
+void cTerraArmata::DisegnaCompound(QV_Dxf* dc, double scala, int c, int superficie, double x, int utilizzo,
+                                   int didascalia) const {
+  if (!dc || contorno.Vuoto() || rinforzi.empty() || !CombinazioneValida(c)) return;
+  if (superficie < 0 || superficie >= static_cast<int>(SuperficiComposte.size()) ||
+      !SuperficiComposte[static_cast<size_t>(superficie)].HaRisultatiRinforzi())
+    return;
+  Bande(*this, dc, scala, c, x, ScalaForzeCompound(x), contorno.Massimo().x + SCOSTAMENTO_CUNEO, utilizzo,
+        VISTA_RINFORZI_COMPOUND, superficie, didascalia ? "Compound" : nullptr, ROSSO_SCURO);
 }
 
 void cTerraArmata::DisegnaVerificheInterne(QV_Dxf* dc, double scala, int c, double x, int utilizzo) const {

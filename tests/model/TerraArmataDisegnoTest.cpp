@@ -187,3 +187,27 @@ TEST_F(TerraArmataDisegno, VerificheInterne) {
   TerraArmata.DisegnaCuneo(&dc, 100, 0, 1.0, 0, nullptr);
   EXPECT_TRUE(c.primitive.empty());
 }
+
+TEST_F(TerraArmataDisegno, BandeDelDoppioCuneoEDelCompound) {
+  // Without per-reinforcement records nothing is drawn.
+  TerraArmata.DisegnaDoppioCuneo(&dc, 100, 0, 1.0, 0, 1);
+  TerraArmata.DisegnaCompound(&dc, 100, 0, 0, 1.0, 0, 1);
+  EXPECT_TRUE(c.primitive.empty());
+
+  cSuperficieScorrimento s;
+  s.tipo = SUPERFICIE_CERCHIO;
+  s.AllocaRisultati(1, 4);
+  for (int i = 0; i < 4; ++i) s.rinforzi[0][static_cast<size_t>(i)].forza = 500.0 * (i + 1);
+  SuperficiComposte = {s};
+  EXPECT_DOUBLE_EQ(TerraArmata.ScalaForzeCompound(1.0), 1.0 / 2000);
+  EXPECT_DOUBLE_EQ(TerraArmata.ScalaForzeDoppioCuneo(1.0), 1.0);
+  TerraArmata.DisegnaCompound(&dc, 100, 0, 0, 1.0, 0, 1);
+  const auto bande = c.DiTipo(Tipo::Poligono);
+  ASSERT_EQ(bande.size(), 4u);
+  EXPECT_EQ(bande[0].brush.Color, RGB(128, 120, 240));
+  // The longest force is drawn 1 m long from 0.5 m beyond the block.
+  EXPECT_DOUBLE_EQ(bande[3].punti[1].x - bande[3].punti[0].x, 100);
+  const auto testi = c.Testi();
+  EXPECT_EQ(testi.back(), "Compound");
+  EXPECT_NE(std::find(testi.begin(), testi.end(), "z =-3.50 m - F =2000.00 kg/m"), testi.end());
+}
