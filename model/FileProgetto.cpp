@@ -10,7 +10,7 @@
 
 #include "displacement/GestioneModelli.h"
 #include "displacement/ModelloCorrente.h"
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 #include "model/FileProgettoArray.h"
 #include "model/Cartelle.h"
 #include "model/Progetto.h"
