@@ -30,11 +30,32 @@
 #include "geometry/Poligono.h"
 #include "geometry/Polilinea.h"
 #include "geometry/PointR.h"
+#include "geometry/Vettore.h"
 #include "model/Rinforzo.h"
+#include "platform/CanvasTipi.h"
 
 class ScrittoreBinario;
 class LettoreBinario;
+class QV_Dxf;
 struct TERRENO;
+struct RisultatiRinforzo;
+
+// What the layout of the reinforcement layers reads of the project.
+struct ImpostazioniRinforzi {
+  int tipoCalcolo = 0;         // 0 verification (each layer's own wrap), 1 design
+  int lunghezzaRinforzi = 0;   // 0 across the block, 1 the entered length where it fits
+  int tipoStruttura = 0;       // other than 0: the layers also wrap up the back face
+  double risvoltoMassimo = 0.6;  // largest wrap at the facing in design
+};
+// The settings of the open project.
+ImpostazioniRinforzi ImpostazioniRinforziCorrenti();
+
+// The wrap of the first layer stays this far below the top of the facing, and
+// a layer whose wrap has no height is raised by this step.
+inline constexpr double DISTANZA_RISVOLTO_SOMMITA = 0.05;
+inline constexpr double PASSO_SOLLEVAMENTO = 0.01;
+// Nearest two layers may be (the layout dialog refuses closer levels).
+inline constexpr double DISTANZA_MINIMA_RINFORZI = 0.001;
 
 // One fill layer, from the top down. 32 bytes in the file: int32 terreno, 4
 // zero bytes, doubles altezza, Fds, Fpo.
@@ -145,6 +166,112 @@ public:
   // LunghezzaConfineSotto from the facing's x, otherwise it spans the outline
   // from its first to its last crossing. Replaces `confini`; returns their number.
   int StratiAnalisi(std::vector<ConfineStrato>& confini) const;
+
+  // --- Reinforcement layout (TerraArmataRinforzi.cpp) ---
+  // Layers are kept from the top down. CalcolaRinforzi recomputes the length
+  // L, the wrap height Lrv and the outline `contorno` of layer i (every layer
+  // for -1) from the block's outline: the layer runs from the facing along
+  // its level, wraps up the facing (in design as high as the option allows
+  // and the layer above leaves, the first one at least 5 cm below the top)
+  // and returns Lro inwards; for the impact barriers it also wraps up the
+  // back face. A layer whose level misses the block is left as it was. A
+  // layer whose wrap has no height (while the wrap asked for is not 0) is
+  // raised by 1 cm steps until it has one, but never to within 1 mm of the
+  // layer above nor above the top of the block.
+  void CalcolaRinforzi(int i, const ImpostazioniRinforzi& imp);
+  void CalcolaRinforzi(int i) { CalcolaRinforzi(i, ImpostazioniRinforziCorrenti()); }
+  // Append a copy of the layer, or a new one 0.5 below the last (below the
+  // top corner at the back without layers; halfway to the upstream
+  // foundation point when that lies higher), spanning the block; then
+  // recompute every layer. Return the count.
+  int AggiungiRinforzo(const cRinforzo* r, const ImpostazioniRinforzi& imp);
+  int AggiungiRinforzo(const cRinforzo* r = nullptr) { return AggiungiRinforzo(r, ImpostazioniRinforziCorrenti()); }
+  // Inserts before layer i (appends past the last); a new layer lies halfway
+  // between i - 1 and i, or for i = 0 at Max(top - 0.01, 0.8 y0).
+  int InserisciRinforzo(int i, const cRinforzo* r, const ImpostazioniRinforzi& imp);
+  int InserisciRinforzo(int i, const cRinforzo* r = nullptr) {
+    return InserisciRinforzo(i, r, ImpostazioniRinforziCorrenti());
+  }
+  // Removes layer i; returns the count (unchanged for an index outside).
+  int EliminaRinforzo(int i);
+  // Replaces every layer by layers from depth `profonditaIniziale` below the
+  // top of the facing down to the upstream foundation point (excluded), at
+  // spacings growing from `passoIniziale` to `passoFinale`; returns the count.
+  int GeneraRinforzi(int tipologia, int lunghezzaDefinita, double passoIniziale, double passoFinale,
+                     double profonditaIniziale, double lunghezza, double Lro, double risvoltoMassimo, double fpo,
+                     double fds, const ImpostazioniRinforzi& imp);
+  int GeneraRinforzi(int tipologia, int lunghezzaDefinita, double passoIniziale, double passoFinale,
+                     double profonditaIniziale, double lunghezza, double Lro, double risvoltoMassimo, double fpo,
+                     double fds) {
+    return GeneraRinforzi(tipologia, lunghezzaDefinita, passoIniziale, passoFinale, profonditaIniziale, lunghezza,
+                          Lro, risvoltoMassimo, fpo, fds, ImpostazioniRinforziCorrenti());
+  }
+  Vettore QuoteRinforzi() const;
+  // The layer whose level is nearest to y (the first of equals); -1 without layers.
+  int RinforzoPiuVicino(double y) const;
+  // 1 when no layer lies higher than the one before it.
+  int RinforziOrdinati() const;
+  int AssegnaTipologia(int t);
+  // The design combination with the largest positive sum of the planar-wedge
+  // forces over the layers (`risultati`[layer][combination]); -1 and 0 when
+  // no sum is positive.
+  int CombinazioneSforzoMassimo(double* somma, const std::vector<std::vector<RisultatiRinforzo>>& risultati) const;
+  int CombinazioneSforzoMassimo(double* somma) const;
+  // The piece of the horizontal line through a and b inside the outline, from
+  // its facing end; the zero segment when there is none.
+  cSegmento SegmentoInterno(const PointR& a, const PointR& b) const;
+  // The top of the wrap of a layer starting at a, up the facing as far as b.
+  PointR PuntoRisvolto(const PointR& a, const PointR& b) const;
+
+  // --- Drawing (TerraArmataDisegno.cpp): `scala` logical units per metre ---
+  // The outline filled with the context's pen and brush, with white squares
+  // of side 0.1 m at the vertices when `segni`; the brush is left solid yellow.
+  void DisegnaContorno(QV_Dxf* dc, double scala, int segni) const;
+  // Dimension chains of the outline: overall sizes and, or, every vertex.
+  void DisegnaQuote(QV_Dxf* dc, double scala, int totali, int parziali) const;
+  // Layer i in its type's colour (red when highlighted), with the length of
+  // each stretch when the drawing options ask for it.
+  void DisegnaRinforzo(QV_Dxf* dc, double scala, int i, int evidenziato) const;
+  // The level line with the level of every layer. An abscissa of the line
+  // inside the block is moved beyond it and kept in the drawing options.
+  void DisegnaQuoteRinforzi(QV_Dxf* dc, double scala) const;
+  // Secondary layers between layers farther apart than the option's spacing.
+  void DisegnaRinforziSecondari(QV_Dxf* dc, double scala) const;
+  // Every layer, the level line and the secondary layers.
+  void DisegnaRinforzi(QV_Dxf* dc, double scala) const;
+  // Colour of layer i in the check views of combination c (-1: the worst of
+  // the combinations that serve the checks) and mechanism `vista` (a
+  // compound-surface index, -2 the planar wedge, other negatives the double
+  // wedge): red below a relative safety factor of 1, else green; grey when
+  // there is no result to judge.
+  TColor ColoreVerifica(int i, int c, int vista) const;
+
+  // --- Result drawing (TerraArmataRisultati.cpp) ---
+  // Free and anchored length of every layer for combination c (-1 the
+  // largest over the combinations) and mechanism `vista` as ColoreVerifica.
+  void DisegnaLunghezze(QV_Dxf* dc, double scala, int c, int vista) const;
+  // x divided by the largest mechanism-0 force of the layers over the
+  // combinations; x itself when there is none.
+  double ScalaForzeCuneo(double x) const;
+  // The same over the per-reinforcement records of the double-wedge
+  // surfaces, and of the compound surfaces.
+  double ScalaForzeDoppioCuneo(double x) const;
+  double ScalaForzeCompound(double x) const;
+  // Smallest level difference between consecutive layers, halved: the
+  // thickness of the force bands (0 with fewer than two layers).
+  double SpessoreBande() const;
+  // The planar-wedge view: the force (or utilisation) band of every layer
+  // from an abscissa beyond the block, and the sum of the forces.
+  void DisegnaCuneo(QV_Dxf* dc, double scala, int c, double x, int utilizzo, const double* ascissaCuneo) const;
+  // The force (or utilisation) bands of the double wedge of combination c,
+  // or of compound surface `superficie` for c; nothing for a surface without
+  // per-reinforcement results. `didascalia` adds the mechanism's name.
+  void DisegnaDoppioCuneo(QV_Dxf* dc, double scala, int c, double x, int utilizzo, int didascalia) const;
+  void DisegnaCompound(QV_Dxf* dc, double scala, int c, int superficie, double x, int utilizzo,
+                       int didascalia) const;
+  // The internal-check view: outline, lengths, force bands, the failure
+  // wedge of the combination (when it has one) and the type of each layer.
+  void DisegnaVerificheInterne(QV_Dxf* dc, double scala, int c, double x, int utilizzo) const;
 
   // --- Storage ---
   void Scrivi(ScrittoreBinario& w) const;
