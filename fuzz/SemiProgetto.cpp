@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/File.h"
-#include "tests/model/ProgettoCampione.h"
+#include "tests/support/ProgettoCampione.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "ProgettoCampione.h"
+#include "support/ProgettoCampione.h"
 #include "displacement/GestioneModelli.h"
 #include "model/FileProgetto.h"
 #include "model/Progetto.h"

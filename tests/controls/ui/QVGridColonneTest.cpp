@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "../UnitaIniziali.h"
+#include "support/UnitaIniziali.h"
 #include "QVGridProva.h"
 
 TEST(QVGridColonne, DefinizioneRidefinisceOAggiunge) {
