@@ -114,7 +114,12 @@ void TQVEdit::Aggiorna() {
   Update();
 }
 
-void TQVEdit::GetValue() { Conferma(); }
+void TQVEdit::GetValue() {
+  // Committed once: destroying the field later must not write it again (nor
+  // show a refusal twice).
+  editato_ = false;
+  Conferma();
+}
 
 void TQVEdit::SetValue(const QString& testo) {
   if (testo != text()) {
@@ -122,7 +127,6 @@ void TQVEdit::SetValue(const QString& testo) {
     setModified(true);
     TestoModificato(testo);
   }
-  // Committed once: destroying the field later must not write it again.
   editato_ = false;
   Conferma();
 }
