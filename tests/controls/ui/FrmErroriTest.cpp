@@ -132,3 +132,21 @@ TEST_F(FrmErrori, BottoneNascostoEChiusuraCheLibera) {
   EXPECT_TRUE(guardia.isNull());
   EXPECT_EQ(frmErrori, nullptr);
 }
+
+// The command opens a window only when there are errors, and shows the open
+// one again rather than a second.
+TEST_F(FrmErrori, IlComandoNonDuplicaLaFinestra) {
+  VisualizzaErrori(nullptr);
+  EXPECT_EQ(frmErrori, nullptr);
+  ErroriCalcolo = {Errore(1101, 2, 5)};
+  VisualizzaErrori(nullptr);
+  ASSERT_NE(frmErrori, nullptr);
+  TfrmErrori* prima = frmErrori;
+  prima->hide();
+  VisualizzaErrori(nullptr);
+  EXPECT_EQ(frmErrori, prima);
+  EXPECT_TRUE(prima->isVisible());
+  int quante = 0;
+  for (QWidget* w : QApplication::topLevelWidgets()) quante += qobject_cast<TfrmErrori*>(w) != nullptr;
+  EXPECT_EQ(quante, 1);
+}
