@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -56,8 +57,9 @@ struct Raccoglitore {
   void operator()(const int32_t& v) { interi.push_back(v); }
   void operator()(const double& v) { reali.push_back(v); }
   void operator()(const uint8_t& v) { interi.push_back(v); }
+  // A text up to its terminator, as it is written: what follows it is no data.
   template <size_t N>
-  void operator()(const char (&s)[N]) { testi.emplace_back(s, N); }
+  void operator()(const char (&s)[N]) { testi.emplace_back(s, strnlen(s, N)); }
   template <size_t N>
   void operator()(const uint8_t (&b)[N]) { testi.emplace_back(reinterpret_cast<const char*>(b), N); }
   void Pad() {}
