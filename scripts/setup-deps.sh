@@ -27,6 +27,8 @@ packages=(
   python3
   python3-ezdxf
   locales
+  libreoffice-writer-nogui
+  poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do
