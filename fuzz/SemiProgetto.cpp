@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/File.h"
-#include "tests/model/ProgettoTracciato.h"
 #include "tests/support/ProgettoCampione.h"
+#include "tests/model/ProgettoTracciato.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "ProgettoTracciato.h"
 #include "support/ProgettoCampione.h"
+#include "ProgettoTracciato.h"
 #include "displacement/GestioneModelli.h"
 #include "model/FileProgetto.h"
 #include "model/Progetto.h"
