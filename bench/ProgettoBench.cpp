@@ -12,7 +12,7 @@
 #include "model/FileProgetto.h"
 #include "model/Progetto.h"
 #include "platform/Messaggi.h"
-#include "tests/model/ProgettoCampione.h"
+#include "tests/support/ProgettoCampione.h"
 
 namespace {
 

@@ -120,3 +120,32 @@ std::string TestoErrore(const cErrore& e, TColor* colore) {
   }
   return testo;
 }
+
+namespace {
+
+// The richer list is shown only when asked for and not empty; else the records.
+bool MostraLista() { return MostraElencoErrori && !ElencoErrori.Vuota(); }
+
+}  // namespace
+
+int RigheErrori() { return MostraElencoErrori ? ElencoErrori.Numero() : NumErroriCalcolo(); }
+
+bool RigaErrori(int riga, std::string* testo, TColor* colore) {
+  const int i = riga - 1;
+  if (MostraLista()) {
+    if (i < 0 || i >= ElencoErrori.Numero()) return false;
+    *testo = TestoErrore(*ElencoErrori[i], colore);
+    return true;
+  }
+  if (i < 0 || i >= NumErroriCalcolo()) return false;
+  *testo = TestoErrore(ErroriCalcolo[static_cast<size_t>(i)], colore);
+  return true;
+}
+
+int ContestoHelpErrori(int riga, int contestoHelp) {
+  if (contestoHelp != -1) return contestoHelp;
+  const int i = riga - 1;
+  if (!ErroriCalcolo.empty()) return i >= 0 && i < NumErroriCalcolo() ? ErroriCalcolo[static_cast<size_t>(i)].Codice : 0;
+  if (!ElencoErrori.Vuota()) return i >= 0 && i < ElencoErrori.Numero() ? ElencoErrori[i]->Codice : 0;
+  return 0;
+}

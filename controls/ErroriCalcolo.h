@@ -72,3 +72,14 @@ std::string TestoErrore(const cErrore& e, TColor* colore = nullptr);
 // `formato` with its %d/%i conversions filled in order from the n `argomenti`;
 // "%%" reads "%"; a conversion beyond the n arguments, or of another kind, stays as written.
 std::string FormattaTestoErrore(const std::string& formato, const int32_t* argomenti, int n);
+
+// The rows of the error window: the richer list when it is asked for and not
+// empty, else the records.
+int RigheErrori();
+// Text and colour of row `riga` (1-based) of the error window; false when the
+// row lies beyond the store in use (it may have been emptied since the rows
+// were counted).
+bool RigaErrori(int riga, std::string* testo, TColor* colore);
+// The help context of "Help" in the error window: `contestoHelp` unless it is
+// -1, else the code of the error on `riga` (1-based; 0 when there is none).
+int ContestoHelpErrori(int riga, int contestoHelp);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/File.h"
-#include "tests/model/ProgettoCampione.h"
+#include "tests/support/ProgettoCampione.h"
 #include "tests/model/ProgettoTracciato.h"
 
 namespace {

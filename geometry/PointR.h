@@ -8,6 +8,7 @@
 // points coincide when their squared distance is below `TOLL_COINCIDENTI`.
 #include <cmath>
 #include <cstdio>
+#include <type_traits>
 #include <vector>
 
 #include "platform/CanvasTipi.h"
@@ -132,6 +133,14 @@ inline bool MinoreYX(const PointR& a, const PointR& b) { return a.y < b.y || (a.
 inline bool MinoreZ(const cPoint3D& a, const cPoint3D& b) { return a.z < b.z; }
 
 // Binary images: a PointR is its 16 bytes, x then y.
+// The two doubles of a point as slots of a record's field list (platform/Campi.h).
+template <class P, class V>
+  requires std::is_same_v<std::remove_const_t<P>, PointR>
+void CampiDi(P& p, V& v) {
+  v(p.x);
+  v(p.y);
+}
+
 void ScriviPunto(ScrittoreBinario& w, const PointR& p);
 PointR LeggiPunto(LettoreBinario& r);
 // A counted sequence: int32 count, then the points.

@@ -53,6 +53,8 @@ void CondizioneCarico::ImpostaNome(const char* testo) {
 
 void CondizioneCarico::Scrivi(ScrittoreBinario& w) const { campi::Scrivi(w, *this, campiCondizione); }
 
+bool CondizioneCarico::operator==(const CondizioneCarico& o) const { return campi::Uguali(*this, o, campiCondizione); }
+
 bool CondizioneCarico::Leggi(LettoreBinario& r) { return campi::Leggi(r, *this, campiCondizione); }
 
 bool LeggiCondizioneTesto(CondizioneCarico& c, FILE* f) {
@@ -69,6 +71,8 @@ bool LeggiCondizioneTesto(CondizioneCarico& c, FILE* f) {
 }
 
 void CaricoProfilo::Scrivi(ScrittoreBinario& w) const { campi::Scrivi(w, *this, campiCarico); }
+
+bool CaricoProfilo::operator==(const CaricoProfilo& o) const { return campi::Uguali(*this, o, campiCarico); }
 
 bool CaricoProfilo::Leggi(LettoreBinario& r) { return campi::Leggi(r, *this, campiCarico); }
 

@@ -31,6 +31,7 @@ struct CondizioneCarico {
   void ImpostaNome(const char* testo);
 
   void Scrivi(ScrittoreBinario& w) const;
+  bool operator==(const CondizioneCarico& o) const;  // field by field, fillers aside
   // False on a short or failed stream; the record is then unchanged.
   bool Leggi(LettoreBinario& r);
 };
@@ -59,6 +60,7 @@ struct CaricoProfilo {
   // filler at 76
 
   void Scrivi(ScrittoreBinario& w) const;
+  bool operator==(const CaricoProfilo& o) const;  // field by field, fillers aside
   // False on a short or failed stream; the record is then unchanged. The
   // condition index is not checked here: the conditions follow the loads in
   // the project file.

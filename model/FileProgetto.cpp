@@ -12,6 +12,7 @@
 #include "displacement/ModelloCorrente.h"
 #include "platform/FlussoBinario.h"
 #include "model/FileProgettoArray.h"
+#include "model/ProgettoConteggi.h"
 #include "model/Cartelle.h"
 #include "model/Progetto.h"
 #include "model/StatusFile.h"
@@ -189,29 +190,30 @@ EsitoLettura LeggiProgettoDaMemoria(const uint8_t* dati, size_t n, Progetto& p, 
 }
 
 bool ScriviProgettoInMemoria(const Progetto& p, const INTESTAZIONE_FILE& intestazione, ScrittoreBinario& w,
-                             std::string* errore) {
+                             std::string* errore, bool* risultatiScartati) {
   auto incoerente = [&](const char* parte) {
     if (errore) *errore = parte;
     return false;
   };
-  const DATI_PROGETTO& d = p.dati;
-  // Each array is written with exactly its count of records.
-  auto contoValido = [](int32_t n, size_t dimensione) { return n >= 0 && static_cast<size_t>(n) <= dimensione; };
-  if (!contoValido(d.numeroTipologie, p.tipologie.size())) return incoerente("tipologie di rinforzo");
-  if (!contoValido(d.numeroTerreni, p.terreni.size())) return incoerente("terreni");
-  if (!contoValido(d.numeroStrati, p.strati.size())) return incoerente("strati");
-  if (!contoValido(d.numeroCarichi, p.carichi.size())) return incoerente("carichi");
-  if (!contoValido(d.numeroCondizioni, p.condizioni.size())) return incoerente("condizioni di carico");
-  if (!contoValido(d.numeroCombinazioniBase, p.combinazioniBase.size())) return incoerente("combinazioni base");
-  if (!contoValido(d.numeroCombinazioni, p.combinazioniCalcolo.size())) return incoerente("combinazioni di calcolo");
+  if (risultatiScartati) *risultatiScartati = false;
+  // Every array is written whole, with the count it has.
+  DATI_PROGETTO d = DatiAllineati(p);
+  // A load of a condition beyond the counted ones would make the file unreadable.
+  for (const CaricoProfilo& c : p.carichi)
+    if (c.condizione < 0 || c.condizione >= d.numeroCondizioni) return incoerente("carichi");
+
+  // Results that no longer fit the input are left out; the input is never.
+  ScrittoreBinario risultati;
+  if (d.risultatiPresenti == 1 && !ScriviRisultati(risultati, p)) {
+    d.risultatiPresenti = 0;
+    d.numeroErrori = 0;
+    if (risultatiScartati) *risultatiScartati = true;
+  }
 
   intestazione.Scrivi(w);
   p.datiGenerali.Scrivi(w);
   p.unita.Scrivi(w);
-  DATI_PROGETTO copia = d;
-  copia.numeroRinforzi = p.terraArmata.NumeroRinforzi();
-  copia.numeroErrori = static_cast<int32_t>(p.risultati.errori.size());
-  copia.Scrivi(w);
+  d.Scrivi(w);
   p.colata.Scrivi(w);
   p.profiloMonte.Scrivi(w);
   ScriviTipologie(w, p.tipologie, d.numeroTipologie);
@@ -221,13 +223,13 @@ bool ScriviProgettoInMemoria(const Progetto& p, const INTESTAZIONE_FILE& intesta
   ScriviListaDidascalie(p.didascalieGrafica, w);
   ScriviListaDidascalie(p.didascalieInput, w);
   p.terraArmata.Scrivi(w);
-  for (int32_t i = 0; i < d.numeroTerreni; ++i) p.terreni[static_cast<size_t>(i)].Scrivi(w);
-  for (int32_t i = 0; i < d.numeroStrati; ++i) p.strati[static_cast<size_t>(i)].Scrivi(w);
+  for (const TERRENO& t : p.terreni) t.Scrivi(w);
+  for (const cSuperficie& s : p.strati) s.Scrivi(w);
   p.profiloFalda.Scrivi(w);
-  for (int32_t i = 0; i < d.numeroCarichi; ++i) p.carichi[static_cast<size_t>(i)].Scrivi(w);
+  for (const CaricoProfilo& c : p.carichi) c.Scrivi(w);
   for (int32_t i = 0; i < d.numeroCondizioni; ++i) p.condizioni[static_cast<size_t>(i)].Scrivi(w);
-  for (int32_t i = 0; i < d.numeroCombinazioniBase; ++i) p.combinazioniBase[static_cast<size_t>(i)].Scrivi(w);
-  for (int32_t i = 0; i < d.numeroCombinazioni; ++i) p.combinazioniCalcolo[static_cast<size_t>(i)].Scrivi(w);
+  for (const cCOMBINAZIONE& c : p.combinazioniBase) c.Scrivi(w);
+  for (const cCOMBINAZIONE& c : p.combinazioniCalcolo) c.Scrivi(w);
   p.coeffStatici.Scrivi(w);
   p.coeffSismici.Scrivi(w);
   p.opzioniAnalisi.Scrivi(w);
@@ -241,7 +243,7 @@ bool ScriviProgettoInMemoria(const Progetto& p, const INTESTAZIONE_FILE& intesta
     cElencoAccelerogrammi().Scrivi(w);
   }
   ScriviOpzioniModello(&p.opzioniModello, w);
-  if (d.risultatiPresenti == 1 && !ScriviRisultati(w, p, errore)) return false;
+  if (d.risultatiPresenti == 1) w.Bytes(risultati.Dati().data(), risultati.Dimensione());
   return true;
 }
 
@@ -313,18 +315,24 @@ int LeggiProgetto(const fs::path& percorso) {
 int ScriviProgetto(const fs::path& percorso) {
   std::snprintf(IntestazioneFile.magico, sizeof IntestazioneFile.magico, "%s", MagicoVelmo14);
   IntestazioneFile.versione = VersioneProgramma;
-  DatiProgetto.numeroErrori = NumErroriCalcolo();
-  DatiProgetto.numeroRinforzi = TerraArmata.NumeroRinforzi();
+  AllineaConteggi(ProgettoCorrente);
 
   ScrittoreBinario w;
   std::string errore;
-  if (!ScriviProgettoInMemoria(ProgettoCorrente, IntestazioneFile, w, &errore)) {
+  bool scartati = false;
+  if (!ScriviProgettoInMemoria(ProgettoCorrente, IntestazioneFile, w, &errore, &scartati)) {
     Messaggio("Impossibile salvare il progetto: dati incoerenti (" + errore + ").");
     return 0;
   }
   if (!ScriviFileAtomico(percorso, w.Dati(), &errore)) {
     Messaggio("Impossibile salvare il progetto.\n" + errore);
     return 0;
+  }
+  if (scartati) {
+    // What was written: the results are gone from the project too.
+    AzzeraRisultati(ProgettoCorrente);
+    AllineaConteggi(ProgettoCorrente);
+    Messaggio("I risultati dell'analisi non corrispondono più ai dati e sono stati scartati; i dati sono stati salvati.");
   }
   if (!ScriviElencoModelli(percorso, &errore)) {
     Messaggio("Impossibile salvare l'elenco dei modelli numerici.\n" + errore);

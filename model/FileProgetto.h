@@ -129,13 +129,15 @@ struct LetturaProgetto {
 // older file lacks: a new project (ProgettoNuovo). On anything but Letto `p`
 // holds a partial read and is to be thrown away. Touches no global.
 EsitoLettura LeggiProgettoDaMemoria(const uint8_t* dati, size_t n, Progetto& p, LetturaProgetto& lettura);
-// The image of `p` with the given header. False, with `errore` naming the
-// part, when the project's counts do not match its arrays (nothing sensible
-// could be written then).
+// The image of `p` with the given header. Every array is written whole, with
+// its size as its count (model/ProgettoConteggi.h). Results that no longer fit
+// the input are left out (`risultatiScartati` set), the input never. False,
+// with `errore` naming the part, only when no readable file could be written.
 bool ScriviProgettoInMemoria(const Progetto& p, const INTESTAZIONE_FILE& intestazione, ScrittoreBinario& w,
-                             std::string* errore = nullptr);
+                             std::string* errore = nullptr, bool* risultatiScartati = nullptr);
 
 // The results section, after the displacement-model options; the counts come
-// from `p`'s DatiProgetto and RisultatiGenerali (read first in the section).
+// from `p`'s DatiProgetto and RisultatiGenerali (read first in the section);
+// the writer takes the combinations and reinforcements from their arrays.
 bool LeggiRisultati(LettoreBinario& r, Progetto& p);
 bool ScriviRisultati(ScrittoreBinario& w, const Progetto& p, std::string* errore = nullptr);

@@ -76,10 +76,9 @@ bool ScriviRisultati(ScrittoreBinario& w, const Progetto& p, std::string* errore
   };
   const DATI_PROGETTO& d = p.dati;
   const RisultatiProgetto& ris = p.risultati;
-  const int nComb = d.numeroCombinazioni;
+  const int nComb = static_cast<int>(p.combinazioniCalcolo.size());
   const int nRinf = p.terraArmata.NumeroRinforzi();
-  if (nComb < 0 || static_cast<size_t>(nComb) > ris.verificheEsterne.size() ||
-      static_cast<size_t>(nComb) > ris.spinte.size())
+  if (static_cast<size_t>(nComb) > ris.verificheEsterne.size() || static_cast<size_t>(nComb) > ris.spinte.size())
     return incoerente("risultati per combinazione");
 
   for (const ERRORE_CALCOLO& e : ris.errori) e.Scrivi(w);

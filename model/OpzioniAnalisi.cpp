@@ -63,6 +63,8 @@ auto campiAvanzate = [](auto& o, auto& v) { CampiAvanzate(o, v); };
 
 void OPZIONI_ANALISI::Scrivi(ScrittoreBinario& w) const { campi::Scrivi(w, *this, campiAnalisi); }
 
+bool OPZIONI_ANALISI::operator==(const OPZIONI_ANALISI& o) const { return campi::Uguali(*this, o, campiAnalisi); }
+
 bool OPZIONI_ANALISI::Leggi(LettoreBinario& r) { return campi::Leggi(r, *this, campiAnalisi); }
 
 void InizializzaOpzioniAnalisi(OPZIONI_ANALISI& o) {
@@ -102,6 +104,8 @@ bool LeggiOpzioniAnalisiTesto(OPZIONI_ANALISI& o, FILE* f, int modoImporta) {
 }
 
 void OPZIONI_AVANZATE::Scrivi(ScrittoreBinario& w) const { campi::Scrivi(w, *this, campiAvanzate); }
+
+bool OPZIONI_AVANZATE::operator==(const OPZIONI_AVANZATE& o) const { return campi::Uguali(*this, o, campiAvanzate); }
 
 bool OPZIONI_AVANZATE::Leggi(LettoreBinario& r) { return campi::Leggi(r, *this, campiAvanzate); }
 

@@ -54,6 +54,7 @@ struct OPZIONI_ANALISI {
   // filler at 244
 
   void Scrivi(ScrittoreBinario& w) const;
+  bool operator==(const OPZIONI_ANALISI& o) const;  // field by field, fillers aside
   // False on a short or failed stream; the record is then unchanged.
   bool Leggi(LettoreBinario& r);
 };
@@ -83,6 +84,7 @@ struct OPZIONI_AVANZATE {
   int32_t riservato = 0;
 
   void Scrivi(ScrittoreBinario& w) const;
+  bool operator==(const OPZIONI_AVANZATE& o) const;  // field by field, fillers aside
   bool Leggi(LettoreBinario& r);
 };
 

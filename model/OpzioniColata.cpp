@@ -2,6 +2,7 @@
 
 #include "platform/FlussoBinario.h"
 #include "platform/Campi.h"
+#include "model/TerraArmata.h"
 
 namespace {
 
@@ -25,6 +26,14 @@ auto campiColata = [](auto& d, auto& v) { CampiColata(d, v); };
 void DATI_COLATA::Scrivi(ScrittoreBinario& w) const { campi::Scrivi(w, *this, campiColata); }
 
 bool DATI_COLATA::Leggi(LettoreBinario& r) { return campi::Leggi(r, *this, campiColata); }
+
+bool DATI_COLATA::operator==(const DATI_COLATA& d) const { return campi::Uguali(*this, d, campiColata); }
+
+double AltezzaMassimaColata(const cTerraArmata& blocco) {
+  return blocco.contorno.NumeroVertici() > 0 ? blocco.contorno.Ingombro().y : 0.0;
+}
+
+double FattoreCorrettivoDelModello(int32_t modello) { return modello == 0 ? 9.0 : 3.0; }
 
 void InizializzaDatiColata(DATI_COLATA& d) { d = DATI_COLATA{}; }
 

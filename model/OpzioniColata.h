@@ -11,6 +11,7 @@
 
 class ScrittoreBinario;
 class LettoreBinario;
+class cTerraArmata;
 
 // The most intermediate flows the data can be given; a file holding more is
 // damaged (the deposit levels are built one by one).
@@ -32,6 +33,8 @@ struct DATI_COLATA {
   void Scrivi(ScrittoreBinario& w) const;
   // False on a short or failed stream; the record is then unchanged.
   bool Leggi(LettoreBinario& r);
+  // Every field of the file image, reserved ones too.
+  bool operator==(const DATI_COLATA& d) const;
 };
 
 void InizializzaDatiColata(DATI_COLATA& d);
@@ -40,6 +43,13 @@ void InizializzaDatiColata(DATI_COLATA& d);
 // its correction factor.
 inline constexpr int32_t ModelloImpattoIniziale = 1;
 inline constexpr double FattoreCorrettivoImpattoIniziale = 2.0;
+
+// The upper limit of the deposit height: the height of the block's outline
+// (0 for a block with no outline).
+double AltezzaMassimaColata(const cTerraArmata& blocco);
+// The correction factor a newly chosen impact model starts from: 9 for the
+// hydrostatic model (0), 3 for the hydrodynamic one (1).
+double FattoreCorrettivoDelModello(int32_t modello);
 
 // Levels of the deposits: y0 (the lowest ordinate of the block), then
 // y0 + i·(height / number of flows) for i = 1 .. k, k = n or, for n = -1, the

@@ -84,8 +84,12 @@ auto campiFont = [](auto& d, auto& v) { CampiFont(d, v); };
 
 void OPZIONI_GRAFICHE::Scrivi(ScrittoreBinario& w) const { campi::Scrivi(w, *this, campiGrafiche); }
 
+bool OPZIONI_GRAFICHE::operator==(const OPZIONI_GRAFICHE& o) const { return campi::Uguali(*this, o, campiGrafiche); }
+
 bool OPZIONI_GRAFICHE::Leggi(LettoreBinario& r) { return campi::Leggi(r, *this, campiGrafiche); }
 
 void FONT_DISEGNO::Scrivi(ScrittoreBinario& w) const { campi::Scrivi(w, *this, campiFont); }
+
+bool FONT_DISEGNO::operator==(const FONT_DISEGNO& o) const { return campi::Uguali(*this, o, campiFont); }
 
 bool FONT_DISEGNO::Leggi(LettoreBinario& r) { return campi::Leggi(r, *this, campiFont); }

@@ -62,6 +62,7 @@ struct OPZIONI_GRAFICHE {
   int32_t Riservato212 = 0;
 
   void Scrivi(ScrittoreBinario& w) const;
+  bool operator==(const OPZIONI_GRAFICHE& o) const;  // field by field, fillers aside
   // False on a short or failed stream; the record is then unchanged.
   bool Leggi(LettoreBinario& r);
 };
@@ -83,5 +84,6 @@ struct FONT_DISEGNO {
   uint8_t riservati[8] = {};
 
   void Scrivi(ScrittoreBinario& w) const;
+  bool operator==(const FONT_DISEGNO& o) const;  // field by field, fillers aside
   bool Leggi(LettoreBinario& r);
 };

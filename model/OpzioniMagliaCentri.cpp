@@ -47,6 +47,8 @@ auto campiMaglia = [](auto& m, auto& v) { CampiMaglia(m, v); };
 
 void MAGLIA_CENTRI::Scrivi(ScrittoreBinario& w) const { campi::Scrivi(w, *this, campiMaglia); }
 
+bool MAGLIA_CENTRI::operator==(const MAGLIA_CENTRI& o) const { return campi::Uguali(*this, o, campiMaglia); }
+
 bool MAGLIA_CENTRI::Leggi(LettoreBinario& r) { return campi::Leggi(r, *this, campiMaglia); }
 
 bool LeggiMagliaCentriTesto(MAGLIA_CENTRI& m, FILE* f) {

@@ -52,6 +52,7 @@ struct MAGLIA_CENTRI {
   double parametri360[4] = {0.0, 0.0, 0.0, 0.0};  // 360 .. 384
 
   void Scrivi(ScrittoreBinario& w) const;
+  bool operator==(const MAGLIA_CENTRI& o) const;  // field by field, fillers aside
   // False on a short or failed stream; the record is then unchanged.
   bool Leggi(LettoreBinario& r);
 };

@@ -31,6 +31,8 @@ auto campiRinforzi = [](auto& o, auto& v) { CampiRinforzi(o, v); };
 
 void OPZIONI_RINFORZI::Scrivi(ScrittoreBinario& w) const { campi::Scrivi(w, *this, campiRinforzi); }
 
+bool OPZIONI_RINFORZI::operator==(const OPZIONI_RINFORZI& o) const { return campi::Uguali(*this, o, campiRinforzi); }
+
 bool OPZIONI_RINFORZI::Leggi(LettoreBinario& r) { return campi::Leggi(r, *this, campiRinforzi); }
 
 bool LeggiOpzioniRinforziTesto(OPZIONI_RINFORZI& o, FILE* f) {

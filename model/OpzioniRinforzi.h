@@ -29,6 +29,7 @@ struct OPZIONI_RINFORZI {
   double fsScorrimentoRisvolto = 1.3;    // required: sliding of the wrap
 
   void Scrivi(ScrittoreBinario& w) const;
+  bool operator==(const OPZIONI_RINFORZI& o) const;  // field by field, fillers aside
   // False on a short or failed stream; the record is then unchanged.
   bool Leggi(LettoreBinario& r);
 };

@@ -45,6 +45,8 @@ auto campiSisma = [](auto& o, auto& v) { CampiSisma(o, v); };
 
 void OPZIONI_SISMA::Scrivi(ScrittoreBinario& w) const { campi::Scrivi(w, *this, campiSisma); }
 
+bool OPZIONI_SISMA::operator==(const OPZIONI_SISMA& o) const { return campi::Uguali(*this, o, campiSisma); }
+
 bool OPZIONI_SISMA::Leggi(LettoreBinario& r) { return campi::Leggi(r, *this, campiSisma); }
 
 void InizializzaOpzioniSisma(OPZIONI_SISMA& o) {

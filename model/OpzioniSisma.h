@@ -45,6 +45,7 @@ struct OPZIONI_SISMA {
   double agSuGSLE = 0.0;       // ag/g of SLE, percent
 
   void Scrivi(ScrittoreBinario& w) const;
+  bool operator==(const OPZIONI_SISMA& o) const;  // field by field, fillers aside
   // False on a short or failed stream; the record is then unchanged.
   bool Leggi(LettoreBinario& r);
 };

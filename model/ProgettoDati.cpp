@@ -52,8 +52,12 @@ auto campiDatiGenerali = [](auto& d, auto& v) { CampiDatiGenerali(d, v); };
 
 void DATI_PROGETTO::Scrivi(ScrittoreBinario& w) const { campi::Scrivi(w, *this, campiDatiProgetto); }
 
+bool DATI_PROGETTO::operator==(const DATI_PROGETTO& o) const { return campi::Uguali(*this, o, campiDatiProgetto); }
+
 bool DATI_PROGETTO::Leggi(LettoreBinario& r) { return campi::Leggi(r, *this, campiDatiProgetto); }
 
 void DATI_GENERALI::Scrivi(ScrittoreBinario& w) const { campi::Scrivi(w, *this, campiDatiGenerali); }
+
+bool DATI_GENERALI::operator==(const DATI_GENERALI& o) const { return campi::Uguali(*this, o, campiDatiGenerali); }
 
 bool DATI_GENERALI::Leggi(LettoreBinario& r) { return campi::Leggi(r, *this, campiDatiGenerali); }

@@ -61,6 +61,7 @@ struct DATI_PROGETTO {
   int32_t riservato108 = 0;      // 108
 
   void Scrivi(ScrittoreBinario& w) const;
+  bool operator==(const DATI_PROGETTO& o) const;  // field by field, fillers aside
   // False on a short stream; the record is then unchanged.
   bool Leggi(LettoreBinario& r);
 };
@@ -77,6 +78,7 @@ struct DATI_GENERALI {
   char impresa[LunghezzaTesto] = {};
 
   void Scrivi(ScrittoreBinario& w) const;
+  bool operator==(const DATI_GENERALI& o) const;  // field by field, fillers aside
   // False on a short stream; the record is then unchanged. A text that fills
   // its field is cut to keep the terminator.
   bool Leggi(LettoreBinario& r);

@@ -80,6 +80,8 @@ auto campiImpatto = [](auto& r, auto& v) { CampiImpatto(r, v); };
 
 void RISULTATI_GENERALI::Scrivi(ScrittoreBinario& w) const { campi::Scrivi(w, *this, campiGenerali); }
 
+bool RISULTATI_GENERALI::operator==(const RISULTATI_GENERALI& o) const { return campi::Uguali(*this, o, campiGenerali); }
+
 bool RISULTATI_GENERALI::Leggi(LettoreBinario& r) {
   RISULTATI_GENERALI t = *this;
   if (!campi::Leggi(r, t, campiGenerali)) return false;
@@ -93,10 +95,16 @@ bool RISULTATI_GENERALI::Leggi(LettoreBinario& r) {
 }
 
 void MINIMI_VERIFICHE::Scrivi(ScrittoreBinario& w) const { campi::Scrivi(w, *this, campiMinimi); }
+
+bool MINIMI_VERIFICHE::operator==(const MINIMI_VERIFICHE& o) const { return campi::Uguali(*this, o, campiMinimi); }
 bool MINIMI_VERIFICHE::Leggi(LettoreBinario& r) { return campi::Leggi(r, *this, campiMinimi); }
 
 void RisultatiVerificheEsterne::Scrivi(ScrittoreBinario& w) const { campi::Scrivi(w, *this, campiEsterne); }
+
+bool RisultatiVerificheEsterne::operator==(const RisultatiVerificheEsterne& o) const { return campi::Uguali(*this, o, campiEsterne); }
 bool RisultatiVerificheEsterne::Leggi(LettoreBinario& r) { return campi::Leggi(r, *this, campiEsterne); }
 
 void RISULTATO_IMPATTO::Scrivi(ScrittoreBinario& w) const { campi::Scrivi(w, *this, campiImpatto); }
+
+bool RISULTATO_IMPATTO::operator==(const RISULTATO_IMPATTO& o) const { return campi::Uguali(*this, o, campiImpatto); }
 bool RISULTATO_IMPATTO::Leggi(LettoreBinario& r) { return campi::Leggi(r, *this, campiImpatto); }

@@ -31,6 +31,7 @@ struct RISULTATI_GENERALI {
   int32_t riservato = 0;
 
   void Scrivi(ScrittoreBinario& w) const;
+  bool operator==(const RISULTATI_GENERALI& o) const;  // field by field, fillers aside
   // False on a short stream or a negative count; the record is then unchanged.
   bool Leggi(LettoreBinario& r);
 };
@@ -55,6 +56,7 @@ struct MINIMI_VERIFICHE {
   uint8_t riservato[8] = {};          // 104
 
   void Scrivi(ScrittoreBinario& w) const;
+  bool operator==(const MINIMI_VERIFICHE& o) const;  // field by field, fillers aside
   // False on a short stream; the record is then unchanged.
   bool Leggi(LettoreBinario& r);
 };
@@ -93,6 +95,7 @@ struct RisultatiVerificheEsterne {
   double Ng1 = 0.0;
 
   void Scrivi(ScrittoreBinario& w) const;
+  bool operator==(const RisultatiVerificheEsterne& o) const;  // field by field, fillers aside
   // False on a short stream; the record is then unchanged.
   bool Leggi(LettoreBinario& r);
 };
@@ -109,6 +112,7 @@ struct RISULTATO_IMPATTO {
   double FSr = 0.0;    // safety factor against overturning
 
   void Scrivi(ScrittoreBinario& w) const;
+  bool operator==(const RISULTATO_IMPATTO& o) const;  // field by field, fillers aside
   // False on a short stream; the record is then unchanged.
   bool Leggi(LettoreBinario& r);
 };

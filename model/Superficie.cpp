@@ -41,6 +41,8 @@ double cSuperficie::QuotaInAscissa(double x) const {
 
 void cSuperficie::Scrivi(ScrittoreBinario& w) const { campi::Scrivi(w, *this, campiSuperficie); }
 
+bool cSuperficie::operator==(const cSuperficie& o) const { return campi::Uguali(*this, o, campiSuperficie); }
+
 bool cSuperficie::Leggi(LettoreBinario& r, int numeroTerreni) {
   cSuperficie t = *this;
   if (!campi::Leggi(r, t, campiSuperficie)) return false;

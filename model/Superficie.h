@@ -51,6 +51,7 @@ public:
   double QuotaInAscissa(double x) const;
 
   void Scrivi(ScrittoreBinario& w) const;
+  bool operator==(const cSuperficie& o) const;  // field by field, fillers aside
   // False on a short stream or a soil index outside [0, numeroTerreni); the
   // record is then unchanged.
   bool Leggi(LettoreBinario& r, int numeroTerreni = INT_MAX);

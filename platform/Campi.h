@@ -7,10 +7,14 @@
 // A slot is an int32, a double, a byte, a NUL-padded character field or a block of
 // reserved bytes; `Pad()` is the 4-byte filler that keeps the next double on
 // an 8-byte boundary: written as zeros, skipped on reading, never compared.
+// A nested record (a point, a record inside a record) is a slot too when a
+// function template `CampiDi(record, visitatore)`, found beside its type,
+// lists its own slots.
 #include "platform/FlussoBinario.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -26,6 +30,9 @@ public:
   void operator()(const char (&s)[N]) { w_.Testo(s, N); }
   template <size_t N>
   void operator()(const uint8_t (&b)[N]) { w_.Bytes(b, N); }
+  template <class R>
+    requires requires(const R& r, Scrittore& s) { CampiDi(r, s); }
+  void operator()(const R& r) { CampiDi(r, *this); }
   void Pad() { w_.Zeri(4); }
 
 private:
@@ -42,6 +49,9 @@ public:
   void operator()(char (&s)[N]) { r_.Testo(s, N); }
   template <size_t N>
   void operator()(uint8_t (&b)[N]) { r_.Bytes(b, N); }
+  template <class R>
+    requires requires(R& r, Lettore& l) { CampiDi(r, l); }
+  void operator()(R& r) { CampiDi(r, *this); }
   void Pad() { r_.Salta(4); }
 
 private:
@@ -56,10 +66,14 @@ struct Raccoglitore {
   void operator()(const int32_t& v) { interi.push_back(v); }
   void operator()(const double& v) { reali.push_back(v); }
   void operator()(const uint8_t& v) { interi.push_back(v); }
+  // A text up to its terminator, as it is written: what follows it is no data.
   template <size_t N>
-  void operator()(const char (&s)[N]) { testi.emplace_back(s, N); }
+  void operator()(const char (&s)[N]) { testi.emplace_back(s, strnlen(s, N)); }
   template <size_t N>
   void operator()(const uint8_t (&b)[N]) { testi.emplace_back(reinterpret_cast<const char*>(b), N); }
+  template <class R>
+    requires requires(const R& r, Raccoglitore& c) { CampiDi(r, c); }
+  void operator()(const R& r) { CampiDi(r, *this); }
   void Pad() {}
   // Doubles compare with ==, as the program compares them.
   bool operator==(const Raccoglitore&) const = default;

@@ -1,5 +1,6 @@
 #include "controls/ui/Form.h"
 
+#include <QFormLayout>
 #include <QLabel>
 
 #include "controls/ui/QVEdit.h"
@@ -15,4 +16,19 @@ void ImpostaLabelForm(QWidget* form, const QString& testo, const QString& sugger
     l->setText(testo);
     l->setToolTip(suggerimento);
   }
+}
+
+TQVEdit* RigaCampo(QFormLayout* forma, const QString& etichetta, TipoUnita unita, int decimali, double minimo,
+                   double massimo, bool unitaInEtichetta) {
+  QWidget* padre = forma->parentWidget();
+  auto* label = new QLabel(etichetta, padre);
+  auto* campo = new TQVEdit(padre);
+  label->setBuddy(campo);
+  campo->SetVuni(unita);
+  campo->Setndec(decimali);
+  campo->SetVmin(minimo);
+  campo->SetVmax(massimo);
+  if (unitaInEtichetta) campo->SetLabelAss(label);
+  forma->addRow(label, campo);
+  return campo;
 }

@@ -15,9 +15,6 @@ namespace {
 constexpr int LARGHEZZA_COLONNA_0 = 20;
 constexpr int LARGHEZZA_ERRORE = 540;
 
-// The richer list is shown only when asked for and not empty; else the records.
-bool MostraLista() { return MostraElencoErrori && !ElencoErrori.Vuota(); }
-
 }  // namespace
 
 TfrmErrori::TfrmErrori(QWidget* owner, int helpContext, int showHelp)
@@ -35,7 +32,7 @@ TfrmErrori::TfrmErrori(QWidget* owner, int helpContext, int showHelp)
   layout->addWidget(help_, 0, Qt::AlignLeft);
 
   griglia_->SetReadOnly(true);
-  griglia_->SetDataRowCount(MostraElencoErrori ? ElencoErrori.Numero() : NumErroriCalcolo());
+  griglia_->SetDataRowCount(RigheErrori());
   griglia_->SetVarCol(1, DATO_STRINGA, UDIM, 2, 0, 100);
   griglia_->SetColHeader(1, "Errore", ALLINEA_CENTRO);
   griglia_->SetWidthCol0(LARGHEZZA_COLONNA_0);
@@ -53,35 +50,16 @@ TfrmErrori::~TfrmErrori() {
 }
 
 void TfrmErrori::CellaCaricata(int riga, QVariant& valore) {
-  const int i = riga - 1;
   std::string testo;
   TColor colore = clBlack;
-  // The stores may have been emptied since the rows were counted.
-  if (MostraLista()) {
-    if (i < 0 || i >= ElencoErrori.Numero()) return;
-    testo = TestoErrore(*ElencoErrori[i], &colore);
-  } else if (!ErroriCalcolo.empty()) {
-    if (i < 0 || i >= NumErroriCalcolo()) return;
-    testo = TestoErrore(ErroriCalcolo[static_cast<size_t>(i)], &colore);
-  } else {
-    return;
-  }
+  if (!RigaErrori(riga, &testo, &colore)) return;
   valore = QString::fromStdString(testo);
   // Each line in the colour of its error: the font is set just before the cell is drawn.
   fontTesto_.Colore = colore;
   griglia_->SetTxtFont(fontTesto_, -1);
 }
 
-void TfrmErrori::Help() {
-  int codice = 0;
-  const int i = griglia_->CurrentDataRow() - 1;
-  if (!ErroriCalcolo.empty()) {
-    if (i >= 0 && i < NumErroriCalcolo()) codice = ErroriCalcolo[static_cast<size_t>(i)].Codice;
-  } else if (!ElencoErrori.Vuota()) {
-    if (i >= 0 && i < ElencoErrori.Numero()) codice = ElencoErrori[i]->Codice;
-  }
-  ApriHelp(contestoHelp_ != -1 ? contestoHelp_ : codice);
-}
+void TfrmErrori::Help() { ApriHelp(ContestoHelpErrori(griglia_->CurrentDataRow(), contestoHelp_)); }
 
 void TfrmErrori::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_F1) {
@@ -89,4 +67,14 @@ void TfrmErrori::keyPressEvent(QKeyEvent* e) {
     return;
   }
   QWidget::keyPressEvent(e);
+}
+
+void VisualizzaErrori(QWidget* principale) {
+  if (!frmErrori) {
+    if (RigheErrori() == 0) return;
+    new TfrmErrori(principale, -1, 1);
+  }
+  frmErrori->show();
+  frmErrori->raise();
+  frmErrori->activateWindow();
 }

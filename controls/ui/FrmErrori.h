@@ -40,3 +40,7 @@ private:
 
 // The open error window, or null.
 extern TfrmErrori* frmErrori;
+
+// The command "Visualizza errori": the open window shown again, or a new one
+// (topic of the selected error, "Help" shown) when there are stored errors.
+void VisualizzaErrori(QWidget* principale);

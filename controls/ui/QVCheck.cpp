@@ -27,16 +27,22 @@ bool TQVCheck::LeggiVariabile(const void* var) const {
   return false;
 }
 
-void TQVCheck::SetVar(void* var, int toMain) {
+void TQVCheck::Collega(void* var, TipoIng tipo, int toMain) {
+  itype_ = tipo;
   setChecked(LeggiVariabile(var));
   var_ = var;
   toMain_ = toMain != 0;
 }
 
+void TQVCheck::SetVar(void* var, int toMain) {
+  assert(tipoImpostato_ && "SetVar(void*): SetItype first, or bind with the typed forms");
+  if (!tipoImpostato_) return;
+  Collega(var, itype_, toMain);
+}
+
 void TQVCheck::SetVarBit(void* var, int bit, int toMain) {
-  itype_ = T_BIT;
   ibit_ = bit;
-  SetVar(var, toMain);
+  Collega(var, T_BIT, toMain);
 }
 
 void TQVCheck::Cambiato(bool spuntato) {

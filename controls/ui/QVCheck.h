@@ -2,7 +2,13 @@
 // Check box bound to an int, a byte or one bit of an int. Every change of the
 // check mark, by the user or by code, writes the variable at once and sends the
 // bits of `tipomsg` (tag 0) to the main window or the own form; then OnClick.
+//
+// Bind with the typed forms. The void* SetVar takes the kind from Itype, which
+// must have been set with SetItype first; without it the binding is refused
+// (an assertion in debug builds) and the box never writes.
 #include <QCheckBox>
+
+#include <cstdint>
 
 enum TipoIng : int {
   T_INT = 0,   // int: non-zero is checked, stored as 1 or 0
@@ -20,12 +26,18 @@ public:
 
   // Sets the check mark from the variable, then binds it: a binding that
   // changes the mark runs OnClick but writes and sends nothing.
+  void SetVar(int32_t& var, int toMain) { Collega(&var, T_INT, toMain); }
+  void SetVar(uint8_t& var, int toMain) { Collega(&var, T_BOOL, toMain); }
   void SetVar(void* var, int toMain);
-  // Binds bit `bit` of an int (Itype becomes T_BIT).
+  // Binds bit `bit` (0 .. BIT_MASSIMO) of an int (Itype becomes T_BIT).
+  void SetVarBit(int32_t& var, int bit, int toMain) { SetVarBit(static_cast<void*>(&var), bit, toMain); }
   void SetVarBit(void* var, int bit, int toMain);
 
   TipoIng Itype() const { return itype_; }
-  void SetItype(TipoIng tipo) { itype_ = tipo; }
+  void SetItype(TipoIng tipo) {
+    itype_ = tipo;
+    tipoImpostato_ = true;
+  }
   int IBit() const { return ibit_; }
   void SetIBit(int bit) { ibit_ = bit; }
 
@@ -35,6 +47,7 @@ signals:
   void OnClick();
 
 private:
+  void Collega(void* var, TipoIng tipo, int toMain);
   bool LeggiVariabile(const void* var) const;
   void Cambiato(bool spuntato);
 
@@ -42,4 +55,5 @@ private:
   int ibit_ = -1;
   void* var_ = nullptr;
   bool toMain_ = false;
+  bool tipoImpostato_ = false;  // SetItype was called: the void* form may bind
 };

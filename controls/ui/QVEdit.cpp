@@ -45,7 +45,7 @@ TQVEdit::TQVEdit(QWidget* parent) : QLineEdit(parent) {
 
 TQVEdit::~TQVEdit() {
   // A value typed into the focused field is kept whichever button closed the dialog.
-  if (var_ && editato_) SetValue(text());
+  if (var_ && editato_) Conferma();
 }
 
 void TQVEdit::Lega(void* var) {
@@ -61,14 +61,43 @@ void TQVEdit::Lega(void* var) {
   ingresso_ = valore_;
 }
 
-void TQVEdit::SetVar(void* var, void* pMin, void* pMax, int toMain) {
+void TQVEdit::Collega(void* var, TipoEdit tipo, const double* pMin, const double* pMax, int toMain) {
+  vtype_ = tipo;
   Lega(var);
-  pMin_ = static_cast<double*>(pMin);
-  pMax_ = static_cast<double*>(pMax);
+  pMin_ = pMin;
+  pMax_ = pMax;
   toMain_ = toMain != 0;
   AggiornaLimiti();
   Update();
   if (vlabelAss_) SetLabel();
+}
+
+void TQVEdit::SetVar(double& v, const double* pMin, const double* pMax, int toMain) {
+  Collega(&v, TDOUBLE, pMin, pMax, toMain);
+}
+void TQVEdit::SetVar(int32_t& v, const double* pMin, const double* pMax, int toMain) {
+  Collega(&v, TINT, pMin, pMax, toMain);
+}
+void TQVEdit::SetVar(float& v, const double* pMin, const double* pMax, int toMain) {
+  Collega(&v, TFLOAT, pMin, pMax, toMain);
+}
+void TQVEdit::SetVar(std::string& v, const double* pMin, const double* pMax, int toMain) {
+  Collega(&v, TSTRING, pMin, pMax, toMain);
+}
+
+void TQVEdit::SetVar(void* var, void* pMin, void* pMax, int toMain) {
+  // Vtype defaults to double: an int bound without saying so would be read
+  // and written as a double, over its neighbour too.
+  const bool tipoNoto = tipoImpostato_ && (vtype_ != TCHARP || capacita_ > 0);
+  assert(tipoNoto && "SetVar(void*): SetVtype first, or bind with the typed forms");
+  if (!tipoNoto) return;
+  Collega(var, vtype_, static_cast<const double*>(pMin), static_cast<const double*>(pMax), toMain);
+}
+
+void TQVEdit::Ricollega(void* var, TipoEdit tipo) {
+  assert((!var_ || tipo == vtype_) && "SetNewInd: a variable of another kind");
+  if (var_ && tipo == vtype_) Lega(var);
+  Update();
 }
 
 void TQVEdit::SetNewInd(void* var) {
@@ -85,7 +114,22 @@ void TQVEdit::Aggiorna() {
   Update();
 }
 
-void TQVEdit::GetValue() { SetValue(text()); }
+void TQVEdit::GetValue() {
+  // Committed once: destroying the field later must not write it again (nor
+  // show a refusal twice).
+  editato_ = false;
+  Conferma();
+}
+
+void TQVEdit::SetValue(const QString& testo) {
+  if (testo != text()) {
+    setText(testo);
+    setModified(true);
+    TestoModificato(testo);
+  }
+  editato_ = false;
+  Conferma();
+}
 
 double TQVEdit::LeggiVariabile() const {
   switch (vtype_) {
@@ -200,11 +244,19 @@ void TQVEdit::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
+  QPointer<TQVEdit> vivo(this);  // a handler may close the dialog
+  emit OnKeyDown(tasto, e->modifiers());
+  if (!vivo) return;
   if (tasto == Qt::Key_Delete || tasto == Qt::Key_Backspace) {
     editato_ = true;
     QLineEdit::keyPressEvent(e);
     return;
   }
+  Filtra(e);
+}
+
+void TQVEdit::Filtra(QKeyEvent* e) {
+  const int tasto = e->key();
   // Keys that type nothing (moves, dialog keys, editing shortcuts) keep their
   // usual meaning; pasted text is checked when it is committed.
   const QString t = e->text();
@@ -222,6 +274,7 @@ void TQVEdit::keyPressEvent(QKeyEvent* e) {
   if (!Numerico()) {
     editato_ = true;
     QLineEdit::keyPressEvent(e);
+    emit OnKeyPress(t.at(0));
     return;
   }
 
@@ -248,6 +301,7 @@ void TQVEdit::keyPressEvent(QKeyEvent* e) {
   }
   if (accettato.isNull()) {
     e->accept();
+    emit OnKeyPress(QChar());
     return;
   }
   editato_ = true;
@@ -258,28 +312,31 @@ void TQVEdit::keyPressEvent(QKeyEvent* e) {
                          static_cast<ushort>(e->count()));
     QLineEdit::keyPressEvent(&sostituito);
   }
+  emit OnKeyPress(accettato);
 }
 
 void TQVEdit::TestoModificato(const QString& testo) {
   editato_ = true;
-  if (!var_) return;
   // Half-typed entries ("-", "1E", "1E-") are no value yet: the working value
   // waits, and the text is checked when it is committed.
-  switch (vtype_) {
-    case TDOUBLE:
-    case TFLOAT: {
-      double d;
-      if (LeggiReale(testo.toStdString(), &d)) valore_ = d;
-      break;
+  if (var_) {
+    switch (vtype_) {
+      case TDOUBLE:
+      case TFLOAT: {
+        double d;
+        if (LeggiReale(testo.toStdString(), &d)) valore_ = d;
+        break;
+      }
+      case TINT: {
+        int n;
+        if (LeggiIntero(testo.toStdString(), &n)) valore_ = n;
+        break;
+      }
+      case TSTRING: *static_cast<std::string*>(var_) = testo.toStdString(); break;
+      case TCHARP: ScriviBuffer(testo); break;
     }
-    case TINT: {
-      int n;
-      if (LeggiIntero(testo.toStdString(), &n)) valore_ = n;
-      break;
-    }
-    case TSTRING: *static_cast<std::string*>(var_) = testo.toStdString(); break;
-    case TCHARP: ScriviBuffer(testo); break;
   }
+  emit OnChange();
 }
 
 void TQVEdit::focusInEvent(QFocusEvent* e) {
@@ -298,7 +355,7 @@ void TQVEdit::focusOutEvent(QFocusEvent* e) {
     // Committed once: closing the dialog later must not write this text again
     // over what code may since have put in the variable.
     editato_ = false;
-    SetValue(text());
+    Conferma();
     if (!vivo) return;
   }
   if (var_) Update();
@@ -363,8 +420,10 @@ bool TQVEdit::ControllaLimiti(double interno) {
   return false;
 }
 
-void TQVEdit::SetValue(const QString& testo) {
+// The commit of the text shown (see the header comment).
+void TQVEdit::Conferma() {
   if (!var_) return;
+  const QString testo = text();
   const double tolleranza =
       (vnumdec_ != 0 && vnotaz_ == _DECIMALE) ? std::pow(10.0, -vnumdec_) : 0.0;
   AggiornaLimiti();

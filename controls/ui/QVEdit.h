@@ -8,11 +8,20 @@
 // stored value changed, the bits of `tipomsg` go to the main window (toMain) or
 // to the field's own form, before the commit returns.
 //
+// Bind with the typed forms: the kind of the variable comes from its C++ type.
+// The void* forms take the kind from Vtype, which must have been set with
+// SetVtype first; without it they refuse the binding (an assertion in debug
+// builds) and the field never writes. Bind only fields of fixed records: a row
+// of an array moves when the array grows, so rows go through QVGrid, or the
+// field is bound again after every resize.
+//
 // Re-typing a value as shown (within 10^-VNumDec in fixed notation) writes
 // nothing, so a variable keeps the precision the field cannot show.
 #include <QLineEdit>
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
 
 #include "controls/Unita.h"
 
@@ -39,37 +48,50 @@ public:
   explicit TQVEdit(QWidget* parent = nullptr);
   ~TQVEdit() override;
 
-  // Binds the field to `var` (double*, int*, float* or std::string* by Vtype)
-  // and shows it. pMin and pMax, when given, are double* limits in internal
-  // units read again at every commit. toMain != 0 sends the change bits to the
-  // main window. The decimals shown are VNumDec adjusted to the display unit.
-  void SetVar(void* var, void* pMin, void* pMax, int toMain);
-  // A char buffer (TCHARP) is bound as the array itself, so that its size is
-  // known: a longer text is cut at a character boundary to fit, NUL included.
+  // Binds the field and shows the variable. pMin and pMax, when given, are
+  // limits in internal units read again at every commit. toMain != 0 sends the
+  // change bits to the main window. The decimals shown are VNumDec adjusted to
+  // the display unit.
+  void SetVar(double& var, const double* pMin, const double* pMax, int toMain);
+  void SetVar(int32_t& var, const double* pMin, const double* pMax, int toMain);
+  void SetVar(float& var, const double* pMin, const double* pMax, int toMain);
+  void SetVar(std::string& var, const double* pMin, const double* pMax, int toMain);
+  // A text longer than the buffer is cut at a character boundary to fit, NUL included.
   template <size_t N>
-  void SetVar(char (&buffer)[N], void* pMin, void* pMax, int toMain) {
+  void SetVar(char (&buffer)[N], const double* pMin, const double* pMax, int toMain) {
     capacita_ = N;
-    SetVar(static_cast<void*>(buffer), pMin, pMax, toMain);
+    Collega(buffer, TCHARP, pMin, pMax, toMain);
   }
-  // Shows another variable of the same kind, keeping limits and target.
-  void SetNewInd(void* var);
+  // The kind by Vtype, set before with SetVtype (TCHARP only through the array form).
+  void SetVar(void* var, void* pMin, void* pMax, int toMain);
+
+  // Shows another variable of the same kind, keeping limits and target. A
+  // variable of another kind is refused.
+  void SetNewInd(double& var) { Ricollega(&var, TDOUBLE); }
+  void SetNewInd(int32_t& var) { Ricollega(&var, TINT); }
+  void SetNewInd(float& var) { Ricollega(&var, TFLOAT); }
+  void SetNewInd(std::string& var) { Ricollega(&var, TSTRING); }
   template <size_t N>
   void SetNewInd(char (&buffer)[N]) {
-    capacita_ = N;
-    SetNewInd(static_cast<void*>(buffer));
+    if (vtype_ == TCHARP) capacita_ = N;
+    Ricollega(buffer, TCHARP);
   }
+  void SetNewInd(void* var);
 
   // Re-reads the bound variable after code changed it, and shows it.
   void Aggiorna();
   // Commits the current text now, as leaving the field would.
   void GetValue();
-  // The commit of a text (see the header comment).
+  // Puts `testo` in the field and commits it, as typing it and leaving would.
   void SetValue(const QString& testo);
   // Shows the working value (or the bound text).
   void Update();
 
   TipoEdit Vtype() const { return vtype_; }
-  void SetVtype(TipoEdit tipo) { vtype_ = tipo; }
+  void SetVtype(TipoEdit tipo) {
+    vtype_ = tipo;
+    tipoImpostato_ = true;
+  }
   TipoUnita VUnita() const { return vunita_; }
   double VMinimo() const { return vminimo_; }
   double VMassimo() const { return vmassimo_; }
@@ -100,9 +122,15 @@ public:
   int Tag = 0;      // sent with the bits
 
 signals:
-  // After the field's own handling.
+  // The form's handlers, after the field's own handling.
   void OnEnter();
   void OnExit();
+  // The text changed (typed, deleted or pasted).
+  void OnChange();
+  // A character key after the filter: the character let through, null when refused.
+  void OnKeyPress(QChar tasto);
+  // Every key pressed but Up and Down that moved the focus.
+  void OnKeyDown(int tasto, Qt::KeyboardModifiers modificatori);
 
 protected:
   void keyPressEvent(QKeyEvent* evento) override;
@@ -112,7 +140,11 @@ protected:
 
 private:
   bool Numerico() const { return vtype_ == TDOUBLE || vtype_ == TINT || vtype_ == TFLOAT; }
+  void Collega(void* var, TipoEdit tipo, const double* pMin, const double* pMax, int toMain);
+  void Ricollega(void* var, TipoEdit tipo);
   void Lega(void* var);
+  void Conferma();
+  void Filtra(QKeyEvent* evento);
   double LeggiVariabile() const;
   double ADisplay(double interno) const;
   double AInterno(double mostrato) const;
@@ -136,8 +168,9 @@ private:
 
   void* var_ = nullptr;
   size_t capacita_ = 0;  // TCHARP: bytes of the buffer
-  double* pMin_ = nullptr;
-  double* pMax_ = nullptr;
+  const double* pMin_ = nullptr;
+  const double* pMax_ = nullptr;
+  bool tipoImpostato_ = false;  // SetVtype was called: the void* forms may bind
   bool toMain_ = false;
   bool angolo_ = false;    // bound as an angle: ConvertiAngolo instead of a factor
   double valore_ = 0;      // working value, display units

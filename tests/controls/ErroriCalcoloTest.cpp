@@ -144,3 +144,23 @@ TEST(ErroriCalcolo, SvuotaErroriSvuotaEntrambiIDepositi) {
   EXPECT_EQ(NumErroriCalcolo(), 0);
   EXPECT_TRUE(ElencoErrori.Vuota());
 }
+
+// The window's rows and help topic come from the store in use; a row beyond
+// it (the store emptied while the window is open) gives nothing and topic 0.
+TEST(ErroriCalcolo, RigheEContestoHelpDellaFinestra) {
+  ErroriCalcolo = {Errore(1101, 2, 5), Errore(1109, 1)};
+  std::string testo;
+  TColor colore = clBlack;
+  EXPECT_EQ(RigheErrori(), 2);
+  EXPECT_TRUE(RigaErrori(1, &testo, &colore));
+  EXPECT_EQ(colore, clRed);
+  EXPECT_FALSE(RigaErrori(3, &testo, &colore));
+  struct Caso {
+    int riga, contesto, atteso;
+  } casi[] = {{2, -1, 1109}, {2, 77, 77}, {0, -1, 0}, {3, -1, 0}};
+  for (const Caso& c : casi) EXPECT_EQ(ContestoHelpErrori(c.riga, c.contesto), c.atteso) << c.riga << " " << c.contesto;
+  SvuotaErrori();
+  EXPECT_EQ(RigheErrori(), 0);
+  EXPECT_FALSE(RigaErrori(1, &testo, &colore));
+  EXPECT_EQ(ContestoHelpErrori(1, -1), 0);
+}

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "UnitaIniziali.h"
+#include "support/UnitaIniziali.h"
 #include "controls/FormatoNumeri.h"
 #include "platform/FlussoBinario.h"
 

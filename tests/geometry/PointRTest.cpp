@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Campi.h"
 #include "platform/FlussoBinario.h"
 
 TEST(PointR, CoincidenzaStrettamenteSottoLaTolleranza) {
@@ -37,4 +38,27 @@ TEST(PointR, ImmagineBinariaSedicibyteXPrima) {
   ASSERT_EQ(w.Dimensione(), 16u);
   EXPECT_EQ(w.Dati()[7], 0x3F);   // 1.0 = 3FF0...
   EXPECT_EQ(w.Dati()[15], 0x40);  // 2.0 = 4000...
+}
+
+// A point in a record's field list is its two doubles.
+TEST(PointR, CampoDiUnRecord) {
+  struct Segnaposto {
+    PointR p{1.5, -2};
+    int32_t n = 4;
+  } s;
+  auto campiSegnaposto = [](auto& r, auto& v) {
+    v(r.p);
+    v(r.n);
+  };
+  ScrittoreBinario w;
+  campi::Scrivi(w, s, campiSegnaposto);
+  ScrittoreBinario attesa;
+  ScriviPunto(attesa, s.p);
+  attesa.Int(4);
+  EXPECT_EQ(w.Dati(), attesa.Dati());
+  Segnaposto letto{{0, 0}, 0};
+  LettoreBinario r(w.Dati());
+  ASSERT_TRUE(campi::Leggi(r, letto, campiSegnaposto));
+  EXPECT_EQ(letto.p, s.p);
+  EXPECT_TRUE(campi::Uguali(s, letto, campiSegnaposto));
 }

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "ProgettoCampione.h"
+#include "support/ProgettoCampione.h"
 #include "ProgettoTracciato.h"
 #include "displacement/GestioneModelli.h"
 #include "model/FileProgetto.h"
@@ -513,13 +513,43 @@ TEST_F(FileSuDisco, ScritturaFallitaLasciaIlVecchioFile) {
     EXPECT_FALSE(e.path().filename().string().starts_with(".")) << "temporary file left: " << e.path();
 }
 
-TEST_F(FileSuDisco, ConteggiIncoerentiNonScrivonoNulla) {
+// The counts follow the arrays: a count left behind by a resize cannot make
+// the file hold fewer records than the project. Only what would make the file
+// unreadable (a load of a condition that does not count) refuses to write.
+TEST_F(FileSuDisco, ConteggiDagliArrayERifiutoDiUnFileIlleggibile) {
   DatiProgetto.numeroTerreni = 5;
+  TipologieRinforzo.push_back(TipologieRinforzo.front());  // resized, count untouched
+  const int tipologie = static_cast<int>(TipologieRinforzo.size());
   const fs::path f = dir / "Muro.vlm";
-  EXPECT_EQ(ScriviProgetto(f), 0);
+  ASSERT_EQ(ScriviProgetto(f), 1);
+  EXPECT_TRUE(messaggi.mostrati.empty());
+  EXPECT_EQ(DatiProgetto.numeroTerreni, static_cast<int>(Terreni.size()));
+  Progetto letto = Nuovo();
+  ASSERT_EQ(Leggi(LeggiTuttoIlFile(f), letto), EsitoLettura::Letto);
+  EXPECT_EQ(letto.terreni.size(), Terreni.size());
+  EXPECT_EQ(static_cast<int>(letto.tipologie.size()), tipologie);
+
+  ASSERT_FALSE(Carichi.empty());
+  Carichi[0].condizione = DatiProgetto.numeroCondizioni;
+  const fs::path g = dir / "Illeggibile.vlm";
+  EXPECT_EQ(ScriviProgetto(g), 0);
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
-  EXPECT_EQ(messaggi.mostrati[0].testo, "Impossibile salvare il progetto: dati incoerenti (terreni).");
-  EXPECT_FALSE(fs::exists(f));
+  EXPECT_EQ(messaggi.mostrati[0].testo, "Impossibile salvare il progetto: dati incoerenti (carichi).");
+  EXPECT_FALSE(fs::exists(g));
+}
+
+TEST_F(FileSuDisco, RisultatiNonPiuCoerentiScartatiConUnMessaggio) {
+  ProgettoCorrente = campione::Crea();
+  CombinazioniCalcolo.push_back(CombinazioniCalcolo.front());
+  const fs::path f = dir / "Muro.vlm";
+  ASSERT_EQ(ScriviProgetto(f), 1);
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_EQ(messaggi.mostrati[0].testo,
+            "I risultati dell'analisi non corrispondono più ai dati e sono stati scartati; i dati sono stati salvati.");
+  EXPECT_EQ(DatiProgetto.risultatiPresenti, 0);
+  Progetto letto = Nuovo();
+  ASSERT_EQ(Leggi(LeggiTuttoIlFile(f), letto), EsitoLettura::Letto);
+  EXPECT_EQ(letto.combinazioniCalcolo.size(), CombinazioniCalcolo.size());
 }
 
 TEST_F(FileSuDisco, ElencoDeiModelliConIGuastiSegnalati) {

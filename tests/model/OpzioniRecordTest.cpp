@@ -6,6 +6,7 @@
 #include "model/OpzioniGrafiche.h"
 #include "model/OpzioniMagliaCentri.h"
 #include "model/OpzioniRinforzi.h"
+#include "model/TerraArmata.h"
 
 using namespace tracciato;
 
@@ -211,4 +212,24 @@ TEST(DatiColata, QuoteDeiDepositi) {
     ASSERT_EQ(q.Numero(), static_cast<int>(c.attese.size()));
     for (int i = 0; i < q.Numero(); ++i) EXPECT_DOUBLE_EQ(*q[i], c.attese[static_cast<size_t>(i)]) << i;
   }
+}
+
+TEST(DatiColata, UguaglianzaSuTuttiICampiDelFile) {
+  const DATI_COLATA base;
+  EXPECT_TRUE(base == DATI_COLATA{});
+  DATI_COLATA d;
+  d.riservati56[23] = 1;  // reserved bytes count: the file would differ
+  EXPECT_FALSE(d == base);
+  d = base;
+  d.velocita = 1.5;
+  EXPECT_FALSE(d == base);
+}
+
+TEST(DatiColata, LimiteDellAltezzaEFattoreDelModello) {
+  cTerraArmata blocco;
+  EXPECT_EQ(AltezzaMassimaColata(blocco), 0.0);
+  for (PointR p : {PointR{0, -1}, PointR{4, -1}, PointR{4, 5.5}, PointR{0, 5.5}}) blocco.contorno.AggiungiVertice(p, 0);
+  EXPECT_EQ(AltezzaMassimaColata(blocco), 6.5);
+  EXPECT_EQ(FattoreCorrettivoDelModello(0), 9.0);
+  EXPECT_EQ(FattoreCorrettivoDelModello(1), 3.0);
 }

@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
-#include "../UnitaIniziali.h"
-#include "StampaQString.h"
+#include "support/UnitaIniziali.h"
+#include "support/ui/StampaQString.h"
 #include "controls/ui/QVEdit.h"
 
 namespace {

@@ -7,11 +7,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "StampaQString.h"
+#include "support/ui/StampaQString.h"
 #include "controls/ErroriCalcolo.h"
 #include "controls/ui/QVGrid.h"
-#include "platform/Help.h"
-#include "support/CartellaTemporanea.h"
+#include "support/HelpRegistrato.h"
 #include "support/MessaggiRegistrati.h"
 
 namespace {
@@ -23,26 +22,6 @@ ERRORE_CALCOLO Errore(int codice, int tipo, int a1 = -1) {
   e.Argomenti[0] = a1;
   return e;
 }
-
-// A help file that exists and a viewer that records the topics asked.
-struct HelpRegistrato : VisualizzatoreHelp {
-  CartellaTemporanea cartella;
-  std::vector<int> contesti;
-  VisualizzatoreHelp* prima;
-  HelpRegistrato() {
-    ScriviTesto(cartella / "VELMO.chm", "x");
-    ImpostaFileHelp((cartella / "VELMO.chm").string());
-    prima = ImpostaVisualizzatoreHelp(this);
-  }
-  ~HelpRegistrato() override {
-    ImpostaVisualizzatoreHelp(prima);
-    ImpostaFileHelp("");
-  }
-  bool Apri(const std::filesystem::path&, int contesto) override {
-    contesti.push_back(contesto);
-    return true;
-  }
-};
 
 class FrmErrori : public ::testing::Test {
 protected:
@@ -152,4 +131,22 @@ TEST_F(FrmErrori, BottoneNascostoEChiusuraCheLibera) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(guardia.isNull());
   EXPECT_EQ(frmErrori, nullptr);
+}
+
+// The command opens a window only when there are errors, and shows the open
+// one again rather than a second.
+TEST_F(FrmErrori, IlComandoNonDuplicaLaFinestra) {
+  VisualizzaErrori(nullptr);
+  EXPECT_EQ(frmErrori, nullptr);
+  ErroriCalcolo = {Errore(1101, 2, 5)};
+  VisualizzaErrori(nullptr);
+  ASSERT_NE(frmErrori, nullptr);
+  TfrmErrori* prima = frmErrori;
+  prima->hide();
+  VisualizzaErrori(nullptr);
+  EXPECT_EQ(frmErrori, prima);
+  EXPECT_TRUE(prima->isVisible());
+  int quante = 0;
+  for (QWidget* w : QApplication::topLevelWidgets()) quante += qobject_cast<TfrmErrori*>(w) != nullptr;
+  EXPECT_EQ(quante, 1);
 }

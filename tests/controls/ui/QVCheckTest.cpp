@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "ModuloProva.h"
+#include "support/ui/ModuloProva.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ TEST_F(QVCheck, BitDiUnIntero) {
 
 TEST_F(QVCheck, InteroEByteScrittiComeUnoOZero) {
   int n = 5;
-  check->SetVar(&n, 0);
+  check->SetVar(n, 0);
   EXPECT_TRUE(check->isChecked());
   Premi();
   EXPECT_EQ(n, 0);
@@ -81,12 +81,12 @@ TEST_F(QVCheck, InteroEByteScrittiComeUnoOZero) {
 TEST_F(QVCheck, LegameEseguiOnClickSenzaScrivere) {
   int v = 7;
   check->tipomsg = MSG_GRAPH;
-  check->SetVar(&v, 1);
+  check->SetVar(v, 1);
   EXPECT_EQ(clic, 1);
   EXPECT_EQ(v, 7);
   EXPECT_TRUE(modulo->principale.ricevuti.empty());
   int w = 1;
-  check->SetVar(&w, 0);  // the mark does not change: no click at all
+  check->SetVar(w, 0);  // the mark does not change: no click at all
   EXPECT_EQ(clic, 1);
   Premi();  // now to its own form
   EXPECT_EQ(w, 0);
@@ -95,4 +95,21 @@ TEST_F(QVCheck, LegameEseguiOnClickSenzaScrivere) {
   check->setChecked(true);  // a change by code writes and sends too
   EXPECT_EQ(w, 1);
   EXPECT_EQ(modulo->ricevuti.size(), 2u);
+}
+
+// The kind comes from the C++ type. A void* binding with no kind said is
+// refused: taken as an int, a byte flag was written with its three neighbours.
+TEST_F(QVCheck, LegameSenzaTipoRifiutatoLegameTipizzatoCorretto) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  uint8_t byte[4] = {0, 0x5A, 0x5A, 0x5A};
+  EXPECT_DEBUG_DEATH(check->SetVar(static_cast<void*>(byte), 0), "SetItype");
+  Premi();
+  EXPECT_EQ(byte[0], 0);
+
+  check->SetVar(byte[0], 0);
+  EXPECT_FALSE(check->isChecked());
+  Premi();
+  EXPECT_EQ(byte[0], 1);
+  EXPECT_EQ(byte[1], 0x5A);
+  EXPECT_EQ(byte[3], 0x5A);
 }

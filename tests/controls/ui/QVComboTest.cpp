@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "ModuloProva.h"
+#include "support/ui/ModuloProva.h"
 
 namespace {
 

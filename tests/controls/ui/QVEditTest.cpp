@@ -8,8 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "../UnitaIniziali.h"
-#include "ModuloProva.h"
+#include "support/UnitaIniziali.h"
+#include "support/ui/Digita.h"
+#include "support/ui/ModuloProva.h"
 #include "controls/FormatoNumeri.h"
 #include "support/MessaggiRegistrati.h"
 
@@ -25,23 +26,6 @@ protected:
   }
   // Fields still being edited commit as the form goes, under the test's units.
   void TearDown() override { modulo.reset(); }
-
-  // Clicks into the field, replaces its text by typing, and leaves it with Tab.
-  void Digita(TQVEdit* e, const QString& testo, bool lascia = true) {
-    QTest::mouseClick(e, Qt::LeftButton);
-    e->selectAll();
-    QTest::keyClick(e, Qt::Key_Backspace);
-    for (QChar c : testo) {
-      if (c.unicode() < 0x80) {
-        QTest::keyClick(e, c.toLatin1());
-      } else {  // QTest knows keys for ASCII only
-        const auto tasto = static_cast<Qt::Key>(c.toUpper().unicode());
-        QTest::sendKeyEvent(QTest::Press, e, tasto, QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, e, tasto, QString(c), Qt::NoModifier);
-      }
-    }
-    if (lascia) QTest::keyClick(e, Qt::Key_Tab);
-  }
 
   UnitaIniziali iniziali;
   MessaggiRegistrati box;
@@ -83,7 +67,7 @@ TEST_F(QVEdit, MostraInUnitaDiVisualizzazioneEMemorizzaInUnitaInterne) {
     e->SetVmin(-1e6);
     e->SetVmax(1e6);
     double v = c.valore;
-    e->SetVar(&v, nullptr, nullptr, 1);
+    e->SetVar(v, nullptr, nullptr, 1);
     EXPECT_EQ(e->text(), c.mostrato) << c.nome;
     Digita(e, c.digitato);
     EXPECT_NEAR(v, c.memorizzato, 1e-9) << c.nome;
@@ -116,7 +100,7 @@ TEST_F(QVEdit, RidigitareIlValoreMostratoNonScriveNulla) {
   campo->SetVuni(UDIM);
   campo->tipomsg = MSG_GRAPH | MSG_DATACNG;
   campo->Tag = 5;
-  campo->SetVar(&v, nullptr, nullptr, 1);
+  campo->SetVar(v, nullptr, nullptr, 1);
   ASSERT_EQ(campo->text(), "1.50");
   Digita(campo, "1.50");
   EXPECT_EQ(v, 1.499999);
@@ -133,7 +117,7 @@ TEST_F(QVEdit, FuoriLimitiMessaggioEValorePrecedente) {
   UnitaCorrenti.L1 = 1;  // cm
   double v = 2.5;
   campo->tipomsg = MSG_DATACNG;
-  campo->SetVar(&v, nullptr, nullptr, 1);
+  campo->SetVar(v, nullptr, nullptr, 1);
   Digita(campo, "99999");
   EXPECT_EQ(v, 2.5);
   EXPECT_EQ(campo->text(), "250");
@@ -158,7 +142,7 @@ TEST_F(QVEdit, FuoriLimitiMessaggioEValorePrecedente) {
 TEST_F(QVEdit, LimitiDaVariabiliLettiAlMomentoDelCommit) {
   double v = 5, minimo = -10, massimo = 20;
   campo->SetVuni(UDIM);
-  campo->SetVar(&v, &minimo, &massimo, 1);
+  campo->SetVar(v, &minimo, &massimo, 1);
   Digita(campo, "-3");  // "-" is accepted: the bound minimum is negative
   EXPECT_EQ(v, -3);
   massimo = 8;
@@ -217,7 +201,7 @@ TEST_F(QVEdit, TestiIntermediSenzaMessaggiControlloAlCommit) {
   double v = 2;
   campo->SetVuni(UDIM);
   campo->SetVmin(-1);
-  campo->SetVar(&v, nullptr, nullptr, 1);
+  campo->SetVar(v, nullptr, nullptr, 1);
   Digita(campo, "-", false);
   Digita(campo, "1E-3", false);
   EXPECT_TRUE(box.mostrati.empty());
@@ -240,7 +224,7 @@ TEST_F(QVEdit, TestiIntermediSenzaMessaggiControlloAlCommit) {
 TEST_F(QVEdit, NotazioneEsponenzialePerValoriPiccoli) {
   double v = 0.0001;
   campo->SetVuni(UDIM);
-  campo->SetVar(&v, nullptr, nullptr, 0);
+  campo->SetVar(v, nullptr, nullptr, 0);
   EXPECT_EQ(campo->VNotaz(), _ESPONENZIALE);
   EXPECT_EQ(campo->text(), "1.0E-04");
   Digita(campo, "2E-4");
@@ -252,9 +236,9 @@ TEST_F(QVEdit, DestinatarioDelMessaggio) {
   campo->SetVuni(UDIM);
   campo->tipomsg = MSG_GRAPH;
   campo->Tag = 9;
-  campo->SetVar(&a, nullptr, nullptr, 0);  // to its own form
+  campo->SetVar(a, nullptr, nullptr, 0);  // to its own form
   altro->SetVuni(UDIM);
-  altro->SetVar(&b, nullptr, nullptr, 1);  // empty tipomsg: nobody
+  altro->SetVar(b, nullptr, nullptr, 1);  // empty tipomsg: nobody
   Digita(campo, "2");
   Digita(altro, "2");
   EXPECT_EQ(modulo->ricevuti, (Messaggi{{1, 9}}));
@@ -268,7 +252,7 @@ TEST_F(QVEdit, DestinatarioDelMessaggio) {
     c = 1;
     e->SetVuni(UDIM);
     e->tipomsg = MSG_GRAPH;
-    e->SetVar(&c, nullptr, nullptr, 0);
+    e->SetVar(c, nullptr, nullptr, 0);
     e->selectAll();
     QTest::keyClicks(e, "3");
     e->GetValue();
@@ -282,7 +266,7 @@ TEST_F(QVEdit, CommitAllaDistruzioneDelCampoInModifica) {
   double v = 1;
   campo->SetVuni(UDIM);
   campo->tipomsg = MSG_DATACNG;
-  campo->SetVar(&v, nullptr, nullptr, 1);
+  campo->SetVar(v, nullptr, nullptr, 1);
   Digita(campo, "4.25", false);
   EXPECT_EQ(v, 1);
   delete campo;
@@ -296,7 +280,7 @@ TEST_F(QVEdit, ValoreCambiatoDalCodiceNonVieneRiscritto) {
   double v = 1;
   campo->SetVuni(UDIM);
   campo->tipomsg = MSG_DATACNG;
-  campo->SetVar(&v, nullptr, nullptr, 1);
+  campo->SetVar(v, nullptr, nullptr, 1);
   Digita(campo, "1.6");
   ASSERT_EQ(v, 1.6);
   v = 1.23456;
@@ -318,7 +302,7 @@ TEST_F(QVEdit, ValoreCambiatoDalCodiceNonVieneRiscritto) {
 TEST_F(QVEdit, CambioDiFinestraNonEUscita) {
   double v = 1;
   campo->SetVuni(UDIM);
-  campo->SetVar(&v, nullptr, nullptr, 1);
+  campo->SetVar(v, nullptr, nullptr, 1);
   Digita(campo, "3", false);
   QFocusEvent fuori(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
   QApplication::sendEvent(campo, &fuori);
@@ -366,10 +350,10 @@ TEST_F(QVEdit, LegareDiNuovoNonAccumula) {
   campo->SetVuni(FORZA1);
   campo->Setndec(0);
   campo->SetLabelAss(etichetta);
-  campo->SetVar(&a, nullptr, nullptr, 1);
+  campo->SetVar(a, nullptr, nullptr, 1);
   EXPECT_EQ(campo->text(), "1.500");
   EXPECT_EQ(etichetta->text(), "Forza [T]");
-  campo->SetVar(&b, nullptr, nullptr, 1);
+  campo->SetVar(b, nullptr, nullptr, 1);
   EXPECT_EQ(campo->text(), "2.500");
   EXPECT_EQ(etichetta->text(), "Forza [T]");
 
@@ -377,7 +361,7 @@ TEST_F(QVEdit, LegareDiNuovoNonAccumula) {
   mai->setText("Label3");
   altro->SetVuni(PESO);
   altro->SetLabelAss(mai);
-  altro->SetVar(&b, nullptr, nullptr, 1);
+  altro->SetVar(b, nullptr, nullptr, 1);
   EXPECT_EQ(mai->text(), "[T/mc]");
 }
 
@@ -394,4 +378,82 @@ TEST_F(QVEdit, FrecceSpostanoIlFuocoEColoreDisabilitato) {
   EXPECT_EQ(campo->palette().color(QPalette::Base), QColor(Qt::white));
   campo->setEnabled(false);
   EXPECT_EQ(campo->palette().color(QPalette::Base), QColor(0xE6, 0xF0, 0xF0));
+}
+
+// The kind comes from the C++ type. A void* binding with no kind said is
+// refused: read as a double, an int showed garbage and typing wrote eight
+// bytes over it and its neighbour.
+TEST_F(QVEdit, LegameSenzaTipoRifiutatoLegameTipizzatoCorretto) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  struct {
+    int32_t n = 7;
+    int32_t vicino = 11;
+  } r;
+  campo->SetVuni(UDIM);
+  EXPECT_DEBUG_DEATH(campo->SetVar(&r.n, nullptr, nullptr, 1), "SetVtype");
+  Digita(campo, "5");
+  EXPECT_EQ(r.n, 7);
+  EXPECT_EQ(r.vicino, 11);
+
+  altro->SetVuni(UDIM);
+  altro->SetVar(r.n, nullptr, nullptr, 1);
+  EXPECT_EQ(altro->text(), "7");
+  Digita(altro, "5");
+  EXPECT_EQ(r.n, 5);
+  EXPECT_EQ(r.vicino, 11);
+
+  // Rebinding to a variable of another kind is refused too.
+  double d = 3;
+  EXPECT_DEBUG_DEATH(altro->SetNewInd(d), "another kind");
+  Digita(altro, "9");
+  EXPECT_EQ(d, 3);
+  EXPECT_EQ(r.n, 9);
+}
+
+// SetValue commits the text it is given, for every kind, through the same
+// unit, limits and notification as typing.
+TEST_F(QVEdit, SetValueScriveIlTestoDato) {
+  UnitaCorrenti.L1 = 1;  // cm
+  double d = 1;
+  const double massimo = 3;
+  campo->SetVuni(LUNG1);
+  campo->tipomsg = MSG_GRAPH;
+  campo->SetVar(d, nullptr, &massimo, 1);
+  campo->SetValue("250");
+  EXPECT_EQ(d, 2.5);
+  EXPECT_EQ(campo->text(), "250");
+  EXPECT_EQ(modulo->principale.ricevuti, (Messaggi{{MSG_GRAPH, 0}}));
+  campo->SetValue("500");
+  EXPECT_EQ(d, 2.5);
+  ASSERT_EQ(box.mostrati.size(), 1u);
+  EXPECT_EQ(box.mostrati[0].testo.rfind("Valore fuori dai limiti ammessi [", 0), 0u);
+
+  int32_t n = 1;
+  altro->SetVuni(UDIM);
+  altro->SetVar(n, nullptr, nullptr, 1);
+  altro->SetValue("12");
+  EXPECT_EQ(n, 12);
+  std::string s = "a";
+  altro->SetVar(s, nullptr, nullptr, 1);
+  altro->SetValue("nuovo");
+  EXPECT_EQ(s, "nuovo");
+}
+
+// The form's hooks: the key after the filter (null when refused), every key
+// down, every change of the text.
+TEST_F(QVEdit, EventiDelModulo) {
+  double v = 1;
+  campo->SetVuni(UDIM);
+  campo->SetVar(v, nullptr, nullptr, 1);
+  QString premuti;
+  std::vector<int> giu;
+  int cambi = 0;
+  QObject::connect(campo, &TQVEdit::OnKeyPress, [&](QChar c) { premuti += c.isNull() ? QChar('#') : c; });
+  QObject::connect(campo, &TQVEdit::OnKeyDown, [&](int tasto, Qt::KeyboardModifiers) { giu.push_back(tasto); });
+  QObject::connect(campo, &TQVEdit::OnChange, [&] { ++cambi; });
+  Digita(campo, "1a,5", false);
+  EXPECT_EQ(premuti, "1#.5");
+  EXPECT_EQ(giu, (std::vector<int>{Qt::Key_Backspace, Qt::Key_1, Qt::Key_A, Qt::Key_Comma, Qt::Key_5}));
+  EXPECT_EQ(cambi, 4);  // the text emptied, then three accepted keys
+  EXPECT_EQ(campo->text(), "1.5");
 }

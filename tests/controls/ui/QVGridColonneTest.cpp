@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../UnitaIniziali.h"
+#include "support/UnitaIniziali.h"
 #include "QVGridProva.h"
 
 TEST(QVGridColonne, DefinizioneRidefinisceOAggiunge) {

@@ -84,10 +84,15 @@ TEST(QVGridDisegno, IlModuloCambiaFontMentreLaGrigliaDisegna) {
     v = m.dati[r - 1][c - 1];
   };
   m.Mostra();
-  QTest::qWait(50);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(m.finestra.get()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m.richieste > 0; }));
+  // A paint started from the handler would post another one at every round.
+  auto Giri = [] {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  };
+  Giri();
   const int dopoIlPrimo = m.richieste;
-  EXPECT_GT(dopoIlPrimo, 0);
-  QTest::qWait(100);
+  Giri();
   EXPECT_EQ(m.richieste, dopoIlPrimo);
 }
 

@@ -5,7 +5,7 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
-#include "../UnitaIniziali.h"
+#include "support/UnitaIniziali.h"
 #include "QVGridProva.h"
 #include "controls/FormatoNumeri.h"
 #include "platform/TipoMsg.h"

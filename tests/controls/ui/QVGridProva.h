@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "ModuloProva.h"
+#include "support/ui/ModuloProva.h"
 #include "controls/ui/QVGrid.h"
 
 class ModuloGriglia {

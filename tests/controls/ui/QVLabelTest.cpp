@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../UnitaIniziali.h"
-#include "StampaQString.h"
+#include "support/UnitaIniziali.h"
+#include "support/ui/StampaQString.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <climits>
 #include <memory>
 
-#include "ModuloProva.h"
+#include "support/ui/ModuloProva.h"
 
 namespace {
 

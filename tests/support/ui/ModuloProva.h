@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "StampaQString.h"
+#include "support/ui/StampaQString.h"
 #include "platform/TipoMsg.h"
 
 using Messaggi = std::vector<std::pair<int, int>>;  // (bits, tag) as received
