@@ -8,7 +8,7 @@
 #include "platform/LocaleC.h"
 #include "platform/CanvasFont.h"
 #include "platform/Messaggi.h"
-#include "platform/Utf8.h"
+#include "platform/Windows1252.h"
 
 int ModoDisegno = MODO_SCHERMO;
 int StampaColori = 1;
@@ -360,6 +360,6 @@ void QV_Dxf::Testo(int x, int y, const std::string& testo, int riquadro) {
   const int verticale = (allineamento & TA_BOTTOM) ? 1 : 3;
   const int x1 = orizzontale == 0 ? x : 0, y1 = orizzontale == 0 ? y : 0;
   Scrivi("0\nTEXT\n%s10\n%d\n20\n%d\n40\n%d\n1\n%s\n50\n%.2f\n7\n%s\n72\n%d\n11\n%d\n21\n%d\n73\n%d\n",
-         RiferimentoLayer.c_str(), x1, y1, e.cy / 2, TestoWindows1252(scritto).c_str(), -Canvas->Font.Escapement / 10.0,
+         RiferimentoLayer.c_str(), x1, y1, e.cy / 2, Windows1252DaUtf8(scritto).c_str(), -Canvas->Font.Escapement / 10.0,
          StileTesto.c_str(), orizzontale, x, y, verticale);
 }

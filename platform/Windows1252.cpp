@@ -14,14 +14,14 @@ constexpr char16_t Tabella80[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char Byte1252(char32_t c) {
+}  // namespace
+
+char ByteWindows1252(char32_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
   for (int i = 0; i < 32; ++i)
     if (Tabella80[i] == c) return static_cast<char>(0x80 + i);
   return '?';
 }
-
-}  // namespace
 
 std::string Utf8DaWindows1252(std::string_view byte) {
   std::string s;
@@ -39,7 +39,7 @@ std::string Windows1252DaUtf8(std::string_view testo) {
   for (size_t i = 0; i < testo.size();) {
     char32_t c = 0;
     const size_t n = DecodificaUtf8(testo, i, c);
-    s += n ? Byte1252(c) : '?';
+    s += n ? ByteWindows1252(c) : '?';
     i += n ? n : 1;
   }
   return s;

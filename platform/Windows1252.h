@@ -8,5 +8,7 @@
 // stand for the control characters of the same number, so any field reads
 // back to the bytes it came from.
 std::string Utf8DaWindows1252(std::string_view byte);
+// The byte of one character; '?' for a character Windows-1252 lacks.
+char ByteWindows1252(char32_t c);
 // A character Windows-1252 lacks, and a byte that is no valid UTF-8, becomes '?'.
 std::string Windows1252DaUtf8(std::string_view testo);

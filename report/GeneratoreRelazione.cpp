@@ -12,7 +12,7 @@
 #include "geometry/Numerica.h"
 #include "platform/File.h"
 #include "platform/Messaggi.h"
-#include "platform/Utf8.h"
+#include "platform/Windows1252.h"
 #include "report/OpzFormato.h"
 #include "report/TestoRtf.h"
 
@@ -173,7 +173,7 @@ void GeneratoreRelazione::ScriviStili() {
   for (int i = 0; i < cOpzFormato::NumeroStili; ++i)
     t += FormatoC("{\\s%d %s\\lang1040 \\sbasedon0\\snext%d %s;}", NumeroStileRtf(i),
                   OpzFormato.stili[static_cast<size_t>(i)].prefisso.c_str(), StileSeguente(i),
-                  TestoWindows1252(NomeStile(i)).c_str());
+                  Windows1252DaUtf8(NomeStile(i)).c_str());
   Emetti(t + "}\n");
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/Utf8.h"
+#include "platform/Windows1252.h"
 
 namespace {
 
