@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "displacement/GestioneModelli.h"
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 #include "model/FileProgetto.h"
 #include "model/Progetto.h"
 
