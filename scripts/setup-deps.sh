@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libgl-dev
   libjpeg62-turbo-dev libsqlite3-dev sqlite3 libemf-dev
   fonts-liberation fontconfig python3 python3-ezdxf locales
+  xvfb x11-apps x11-utils netpbm
 )
 missing=()
 for p in "${packages[@]}"; do
