@@ -6,9 +6,11 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLinearGradient>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -20,6 +22,7 @@
 #include "app/Sfondo.h"
 #include "app/StatoComandi.h"
 #include "app/ui/AreaClient.h"
+#include "app/ui/BarraGradiente.h"
 #include "app/ui/FrmAbout.h"
 #include "app/ui/FrmAbout2.h"
 #include "app/ui/FrmChangeTheme.h"
@@ -45,36 +48,35 @@ constexpr TColor clMoneyGreen = RGB(192, 220, 192);
 
 QString Testo(const std::string& s) { return QString::fromStdString(s); }
 
-// A small square picture with the button's initials, for the buttons that
-// have no standard picture.
-QIcon IconaSigla(const QString& sigla) {
-  QPixmap pixmap(20, 20);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QColor(128, 0, 0));
-  p.setBrush(QColor(255, 255, 240));
-  p.drawRoundedRect(QRectF(0.5, 0.5, 19, 19), 3, 3);
-  QFont f("Tahoma");
-  f.setPixelSize(sigla.size() > 1 ? 9 : 12);
-  f.setBold(true);
-  p.setFont(f);
-  p.drawText(QRect(0, 0, 20, 20), Qt::AlignCenter, sigla);
+// The picture of a button: the style's own for the file commands, a small
+// square with the button's initials for the others. Drawn once per run.
+QIcon IconaBottone(const QString& sigla) {
+  const QString chiave = "velmo-bottone-" + sigla;
+  QPixmap pixmap;
+  if (QPixmapCache::find(chiave, &pixmap)) return QIcon(pixmap);
+  const QStyle* stile = QApplication::style();
+  if (sigla == "Nuovo") {
+    pixmap = stile->standardIcon(QStyle::SP_FileIcon).pixmap(20, 20);
+  } else if (sigla == "Apri") {
+    pixmap = stile->standardIcon(QStyle::SP_DialogOpenButton).pixmap(20, 20);
+  } else if (sigla == "Salva") {
+    pixmap = stile->standardIcon(QStyle::SP_DialogSaveButton).pixmap(20, 20);
+  } else {
+    pixmap = QPixmap(20, 20);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(128, 0, 0));
+    p.setBrush(QColor(255, 255, 240));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 19, 19), 3, 3);
+    QFont f("Tahoma");
+    f.setPixelSize(sigla.size() > 1 ? 9 : 12);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRect(0, 0, 20, 20), Qt::AlignCenter, sigla);
+  }
+  QPixmapCache::insert(chiave, pixmap);
   return QIcon(pixmap);
-}
-
-QString Gradiente(TColor inizio, TColor fine, int direzione) {
-  const QColor a = ColoreQt(inizio);
-  const QColor b = ColoreQt(fine);
-  return QStringLiteral("qlineargradient(x1:0, y1:0, x2:%1, y2:%2, stop:0 %3, stop:1 %4)")
-      .arg(direzione == 0 ? 1 : 0)
-      .arg(direzione == 0 ? 0 : 1)
-      .arg(a.name(), b.name());
-}
-
-void ImpostaGradienteBarra(QToolBar* barra, TColor inizio, TColor fine, int direzione) {
-  barra->setStyleSheet(QStringLiteral("QToolBar#%1 { background: %2; border: none; }")
-                           .arg(barra->objectName(), Gradiente(inizio, fine, direzione)));
 }
 
 QLabel* CreaPanel(const char* nome, QWidget* parent) {
@@ -84,7 +86,6 @@ QLabel* CreaPanel(const char* nome, QWidget* parent) {
   panel->setAlignment(Qt::AlignCenter);
   panel->setFrameShape(QFrame::Panel);
   panel->setFrameShadow(QFrame::Sunken);
-  panel->setAutoFillBackground(true);
   panel->setStyleSheet("QLabel { background: white; color: maroon; font-weight: bold; }");
   return panel;
 }
@@ -150,13 +151,7 @@ QAction* TfrmMain::Voce(QMenu* menu, const char* nome, const char* testo, Gestor
 void TfrmMain::Bottone(QToolBar* barra, const char* nome, const char* sigla, const char* suggerimento) {
   Comando& c = comandiMenu_.at(nome);
   QAction* voce = c.azioni.front();
-  QIcon icona;
-  const QString s = QString::fromUtf8(sigla);
-  if (s == "Nuovo") icona = style()->standardIcon(QStyle::SP_FileIcon);
-  else if (s == "Apri") icona = style()->standardIcon(QStyle::SP_DialogOpenButton);
-  else if (s == "Salva") icona = style()->standardIcon(QStyle::SP_DialogSaveButton);
-  else icona = IconaSigla(s);
-  QAction* b = barra->addAction(icona, voce->text());
+  QAction* b = barra->addAction(IconaBottone(QString::fromUtf8(sigla)), voce->text());
   b->setObjectName(QString(nome) + "_" + barra->objectName());
   // A button without a hint of its own is explained by its menu caption.
   b->setToolTip(suggerimento ? QString::fromUtf8(suggerimento) : voce->text());
@@ -293,7 +288,7 @@ void TfrmMain::CreaMenu() {
 
 void TfrmMain::CreaBarre() {
   auto nuovaBarra = [this](const char* nome) {
-    auto* barra = new QToolBar(QString::fromUtf8(nome), this);
+    auto* barra = new BarraGradiente(QString::fromUtf8(nome), this);
     barra->setObjectName(nome);
     barra->setIconSize(QSize(20, 20));
     barra->setMovable(false);
@@ -315,7 +310,7 @@ void TfrmMain::CreaBarre() {
   };
 
   toolBarMenu_ = nuovaBarra("ToolBarMenu");
-  QToolBar* b = toolBarMenu_;
+  BarraGradiente* b = toolBarMenu_;
   comandiFile(b);
   Bottone(b, "Normativa1", "N", "Normativa");
   b->addSeparator();
@@ -342,7 +337,7 @@ void TfrmMain::CreaBarre() {
   panelTipologia_ = CreaPanel("panelTipologia", b);
   b->addWidget(panelNormativa_);
   b->addWidget(panelTipologia_);
-  ImpostaGradienteBarra(b, clWhite, clSilver, 1);
+  b->ImpostaGradiente(clWhite, clSilver, 1);
 
   addToolBarBreak();
   toolBarMenu2_ = nuovaBarra("ToolBarMenu2");
@@ -365,11 +360,12 @@ void TfrmMain::CreaBarre() {
   spaziatore(b);
   panelTipologia2_ = CreaPanel("panelTipologia2", b);
   b->addWidget(panelTipologia2_);
-  ImpostaGradienteBarra(b, clWhite, clMoneyGreen, 1);
+  b->ImpostaGradiente(clWhite, clMoneyGreen, 1);
 
   addToolBarBreak();
   toolBar1_ = nuovaBarra("ToolBar1");
   toolBar1_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  toolBar1_->ImpostaGradiente(clWhite, clSilver, 1);
   for (const auto& [nome, testo] : {std::pair{"Inputgrafico1", " Input Grafico "}, {"Grafica1", "      Grafica      "}}) {
     Comando& c = comandiMenu_.at(nome);
     QAction* a = toolBar1_->addAction(QString::fromUtf8(testo));
@@ -558,9 +554,9 @@ void TfrmMain::ClickSfondo(Qt::MouseButton bottone, Qt::KeyboardModifiers modifi
 void TfrmMain::ApplicaSfondoBarra() {
   const GradienteSfondo& s = SfondoPerTipologia(DatiProgetto.tipoStruttura);
   if (s.ApplicaBarra == 1)
-    ImpostaGradienteBarra(toolBarMenu_, s.Colore1, s.Colore2, s.Direzione);
+    toolBarMenu_->ImpostaGradiente(s.Colore1, s.Colore2, s.Direzione);
   else
-    ImpostaGradienteBarra(toolBarMenu_, barraColore1_, barraColore2_, barraDirezione_);
+    toolBarMenu_->ImpostaGradiente(barraColore1_, barraColore2_, barraDirezione_);
 }
 
 // --- Project commands and the main window ---

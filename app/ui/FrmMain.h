@@ -18,6 +18,7 @@
 #include "platform/TipoMsg.h"
 
 class AreaClient;
+class BarraGradiente;
 class QLabel;
 class QMenu;
 class QToolBar;
@@ -38,8 +39,8 @@ public:
   QAction* Azione(const QString& nome) const;
   QList<QAction*> Bottoni(const QString& nome) const;
   QMenu* Menu(const QString& nome) const;
-  QToolBar* ToolBarMenu() const { return toolBarMenu_; }
-  QToolBar* ToolBarMenu2() const { return toolBarMenu2_; }
+  BarraGradiente* ToolBarMenu() const { return toolBarMenu_; }
+  BarraGradiente* ToolBarMenu2() const { return toolBarMenu2_; }
   QLabel* PanelNormativa() const { return panelNormativa_; }
   QLabel* PanelTipologia() const { return panelTipologia_; }
   QLabel* PanelTipologia2() const { return panelTipologia2_; }
@@ -111,9 +112,9 @@ private:
   QList<QAction*> voceRecenti_;
   QAction* separatoreFile_ = nullptr;
   AreaClient* area_ = nullptr;
-  QToolBar* toolBarMenu_ = nullptr;
-  QToolBar* toolBarMenu2_ = nullptr;
-  QToolBar* toolBar1_ = nullptr;
+  BarraGradiente* toolBarMenu_ = nullptr;
+  BarraGradiente* toolBarMenu2_ = nullptr;
+  BarraGradiente* toolBar1_ = nullptr;
   QLabel* panelNormativa_ = nullptr;
   QLabel* panelTipologia_ = nullptr;
   QLabel* panelTipologia2_ = nullptr;

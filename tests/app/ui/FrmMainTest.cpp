@@ -19,6 +19,7 @@
 #include "app/Principale.h"
 #include "app/Sfondo.h"
 #include "app/ui/AreaClient.h"
+#include "app/ui/BarraGradiente.h"
 #include "app/ui/FrmAbout.h"
 #include "app/ui/FrmChangeTheme.h"
 #include "app/ui/FrmColorForm.h"
@@ -330,7 +331,9 @@ TEST_F(FinestraPrincipale, SfondoConShiftClick) {
   QTest::mouseClick(sfondo, Qt::LeftButton, Qt::ShiftModifier, QPoint(50, 50));
   EXPECT_EQ(SfondoSpinta.ApplicaBarra, 1);
   EXPECT_EQ(SfondoSpinta.NumeroBande, 3);
-  EXPECT_TRUE(finestra->ToolBarMenu()->styleSheet().contains(ColoreQt(SfondoSpinta.Colore1).name()));
+  EXPECT_EQ(finestra->ToolBarMenu()->Inizio(), SfondoSpinta.Colore1);
+  EXPECT_EQ(finestra->ToolBarMenu()->Fine(), SfondoSpinta.Colore2);
+  EXPECT_EQ(finestra->ToolBarMenu()->Direzione(), SfondoSpinta.Direzione);
   SfondoSpinta = prima;
 }
 
