@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "platform/Utf8.h"
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 #include "model/MessaggiVerifica.h"
 
 Lista<cErrore> ElencoErrori;

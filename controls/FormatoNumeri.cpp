@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <locale.h>
 
-#include "geometry/LocaleC.h"
+#include "platform/LocaleC.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Numbers as the user reads and types them. Only what is shown on screen or
 // typed goes through here, and it follows the user's decimal separator; files,
-// DXF and the report never do (they use geometry/LocaleC.h and a point).
+// DXF and the report never do (they use platform/LocaleC.h and a point).
 #include <string>
 
 // The decimal separator shown and typed, '.' or ','. While the calling thread

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "controls/FormatoNumeri.h"
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 
 
 const char* const NomiUnita[] = {

@@ -1,6 +1,6 @@
 #include "displacement/Accelerogramma.h"
 
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 #include "platform/File.h"
 
 namespace {

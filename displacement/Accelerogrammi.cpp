@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "displacement/Accelerogramma.h"
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 
 namespace fs = std::filesystem;
 

@@ -7,8 +7,8 @@
 
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
-#include "geometry/FlussoBinario.h"
-#include "geometry/LocaleC.h"
+#include "platform/FlussoBinario.h"
+#include "platform/LocaleC.h"
 #include "platform/File.h"
 
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "geometry/DisegnoFont.h"
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 
 namespace {
 

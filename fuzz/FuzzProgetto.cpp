@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 #include "model/FileProgetto.h"
 #include "model/Progetto.h"
 

@@ -5,8 +5,8 @@
 
 #include "geometry/Coordinate.h"
 #include "geometry/DisegnoFont.h"
-#include "geometry/FlussoBinario.h"
-#include "geometry/LocaleC.h"
+#include "platform/FlussoBinario.h"
+#include "platform/LocaleC.h"
 #include "geometry/Numerica.h"
 #include "geometry/QV_Dxf.h"
 

@@ -3,7 +3,7 @@
 // project files) and back, and fonts turned by an angle.
 #include <memory>
 
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 #include "platform/Canvas.h"
 
 // The logical font of `font` turned by `escapement` tenths of a degree:

@@ -4,7 +4,7 @@
 
 #include "geometry/ArrayUtil.h"
 #include "geometry/DisegnoFont.h"
-#include "geometry/LocaleC.h"
+#include "platform/LocaleC.h"
 #include "platform/Messaggi.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <new>
 #include <string>
 
-#include "geometry/FlussoBinario.h"
-#include "geometry/LocaleC.h"
+#include "platform/FlussoBinario.h"
+#include "platform/LocaleC.h"
 #include "platform/Messaggi.h"
 
 void LPointR::Ridimensiona(int n) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 #include "geometry/PointR.h"
 #include "platform/Messaggi.h"
 

@@ -4,7 +4,7 @@
 #include <cassert>
 #include <cmath>
 
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 
 Matrice::Matrice(int n) {
   if (n > 0) Ridimensiona(n, n);

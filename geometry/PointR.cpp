@@ -5,8 +5,8 @@
 #include <new>
 #include <type_traits>
 
-#include "geometry/FlussoBinario.h"
-#include "geometry/LocaleC.h"
+#include "platform/FlussoBinario.h"
+#include "platform/LocaleC.h"
 
 static_assert(std::is_trivially_copyable_v<PointR> && std::is_trivially_copyable_v<cPoint3D>,
               "points live in malloc-family blocks");

@@ -1,7 +1,7 @@
 #pragma once
 // The value types under every geometric computation: the 2-D point or vector
 // `PointR`, the 3-D point `cPoint3D`, the integer triple `TPOINT3D` (key of a
-// displacement model) and the device point `TPoint`.
+// displacement model); the device point `TPoint` is the canvas's.
 //
 // Conventions: a cross product a×b is positive when b lies counter-clockwise
 // of a; the normal of a direction is its right-hand unit normal (y, -x); two
@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdio>
 #include <vector>
+
+#include "platform/CanvasTipi.h"
 
 class ScrittoreBinario;
 class LettoreBinario;
@@ -18,12 +20,6 @@ inline constexpr double TOLL_COINCIDENTI = 1e-16;
 // "None found": the start of minimum searches (negated for maxima).
 inline constexpr double NESSUNO = 1e20;
 
-// A device point in pixels or logical units.
-struct TPoint {
-  int x = 0;
-  int y = 0;
-  bool operator==(const TPoint&) const = default;
-};
 
 class PointR {
 public:

@@ -1,8 +1,8 @@
 // cPoligono: binary and text forms.
 #include <cstdio>
 
-#include "geometry/FlussoBinario.h"
-#include "geometry/LocaleC.h"
+#include "platform/FlussoBinario.h"
+#include "platform/LocaleC.h"
 #include "geometry/Poligono.h"
 
 namespace {

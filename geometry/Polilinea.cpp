@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "geometry/Disegno.h"
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 #include "geometry/LPointR.h"
 #include "geometry/Numerica.h"
 #include "geometry/Segmento.h"

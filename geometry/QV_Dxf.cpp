@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "geometry/LocaleC.h"
+#include "platform/LocaleC.h"
 #include "platform/CanvasFont.h"
 #include "platform/Messaggi.h"
 #include "platform/Utf8.h"

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "geometry/Coordinate.h"
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 #include "geometry/Poligono.h"
 #include "geometry/QV_Dxf.h"
 #include "platform/Messaggi.h"

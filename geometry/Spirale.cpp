@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "geometry/FlussoBinario.h"
-#include "geometry/LocaleC.h"
+#include "platform/FlussoBinario.h"
+#include "platform/LocaleC.h"
 #include "geometry/Polilinea.h"
 #include "geometry/QV_Dxf.h"
 

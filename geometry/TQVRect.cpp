@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 #include "geometry/Numerica.h"
 #include "geometry/RegioneR.h"
 #include "geometry/QV_Dxf.h"

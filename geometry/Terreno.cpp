@@ -3,7 +3,7 @@
 #include <cstring>
 #include <utility>
 
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 
 TERRENO::TERRENO() { std::strcpy(nome, "Terreno"); }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 
 Vettore::Vettore(int n) : valori_(n > 0 ? static_cast<size_t>(n) : 0, 0.0) {}
 

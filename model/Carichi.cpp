@@ -2,9 +2,10 @@
 
 #include <cstring>
 
-#include "geometry/FlussoBinario.h"
-#include "geometry/LocaleC.h"
-#include "model/OpzioniCampi.h"
+#include "platform/FlussoBinario.h"
+#include "platform/LocaleC.h"
+#include "platform/Campi.h"
+#include "platform/CampiTesto.h"
 
 namespace {
 

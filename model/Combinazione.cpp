@@ -1,10 +1,11 @@
 #include "model/Combinazione.h"
 
-#include "geometry/FlussoBinario.h"
-#include "geometry/LocaleC.h"
+#include "platform/FlussoBinario.h"
+#include "platform/LocaleC.h"
 #include "model/Carichi.h"
 #include "model/FileProgettoArray.h"
-#include "model/OpzioniCampi.h"
+#include "platform/Campi.h"
+#include "platform/CampiTesto.h"
 #include "model/OpzioniNormativa.h"
 
 namespace {

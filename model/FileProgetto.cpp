@@ -9,7 +9,7 @@
 
 #include "displacement/GestioneModelli.h"
 #include "displacement/ModelloCorrente.h"
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 #include "model/FileProgettoArray.h"
 #include "model/Cartelle.h"
 #include "model/Progetto.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 
 namespace file_progetto {
 

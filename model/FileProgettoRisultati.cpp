@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 #include "model/FileProgetto.h"
 #include "model/FileProgettoArray.h"
 #include "model/Progetto.h"

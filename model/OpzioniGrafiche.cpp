@@ -1,7 +1,7 @@
 #include "model/OpzioniGrafiche.h"
 
-#include "geometry/FlussoBinario.h"
-#include "model/OpzioniCampi.h"
+#include "platform/FlussoBinario.h"
+#include "platform/Campi.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "model/OpzioniNormativa.h"
 
-#include "geometry/FlussoBinario.h"
-#include "geometry/LocaleC.h"
+#include "platform/FlussoBinario.h"
+#include "platform/LocaleC.h"
 
 #include <cassert>
 #include <cmath>

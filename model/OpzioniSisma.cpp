@@ -1,9 +1,10 @@
 #include "model/OpzioniSisma.h"
 
-#include "geometry/FlussoBinario.h"
-#include "geometry/LocaleC.h"
+#include "platform/FlussoBinario.h"
+#include "platform/LocaleC.h"
 #include "model/OpzioniAnalisi.h"
-#include "model/OpzioniCampi.h"
+#include "platform/Campi.h"
+#include "platform/CampiTesto.h"
 
 #include <algorithm>
 #include <iterator>

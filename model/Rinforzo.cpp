@@ -1,8 +1,9 @@
 #include "model/Rinforzo.h"
 
-#include "geometry/FlussoBinario.h"
-#include "geometry/LocaleC.h"
-#include "model/OpzioniCampi.h"
+#include "platform/FlussoBinario.h"
+#include "platform/LocaleC.h"
+#include "platform/Campi.h"
+#include "platform/CampiTesto.h"
 
 namespace {
 

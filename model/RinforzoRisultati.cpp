@@ -1,6 +1,6 @@
 #include "model/RinforzoRisultati.h"
 
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 #include "model/Combinazione.h"
 #include "model/FileProgettoArray.h"
 #include "model/TerraArmata.h"

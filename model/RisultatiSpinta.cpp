@@ -1,6 +1,6 @@
 #include "model/RisultatiSpinta.h"
 
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 #include "model/FileProgettoArray.h"
 
 namespace {

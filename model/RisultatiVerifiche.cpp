@@ -1,7 +1,7 @@
 #include "model/RisultatiVerifiche.h"
 
-#include "geometry/FlussoBinario.h"
-#include "model/OpzioniCampi.h"
+#include "platform/FlussoBinario.h"
+#include "platform/Campi.h"
 
 namespace {
 

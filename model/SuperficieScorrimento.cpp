@@ -2,10 +2,10 @@
 
 #include <cstddef>
 
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 #include "geometry/Numerica.h"
 #include "model/FileProgettoArray.h"
-#include "model/OpzioniCampi.h"
+#include "platform/Campi.h"
 #include "model/TerraArmata.h"
 #include "model/TipologiaRinforzo.h"
 

@@ -2,11 +2,12 @@
 
 #include <cmath>
 
-#include "geometry/FlussoBinario.h"
-#include "geometry/LocaleC.h"
+#include "platform/FlussoBinario.h"
+#include "platform/LocaleC.h"
 #include "geometry/Numerica.h"
 #include "geometry/Terreno.h"
-#include "model/OpzioniCampi.h"
+#include "platform/Campi.h"
+#include "platform/CampiTesto.h"
 
 namespace {
 

@@ -2,10 +2,11 @@
 
 #include <cstring>
 
-#include "geometry/FlussoBinario.h"
-#include "geometry/LocaleC.h"
+#include "platform/FlussoBinario.h"
+#include "platform/LocaleC.h"
 #include "model/FileProgettoArray.h"
-#include "model/OpzioniCampi.h"
+#include "platform/Campi.h"
+#include "platform/CampiTesto.h"
 
 namespace {
 

@@ -31,7 +31,6 @@
 #include <string_view>
 #include <vector>
 
-#include "geometry/PointR.h"
 #include "platform/CanvasTipi.h"
 
 // A point in device pixels (fractional: the back ends draw at sub-pixel precision).

@@ -8,6 +8,13 @@
 #include <cstdint>
 #include <string>
 
+// A device point in pixels or logical units.
+struct TPoint {
+  int x = 0;
+  int y = 0;
+  bool operator==(const TPoint&) const = default;
+};
+
 // Colour as 0x00BBGGRR: red in the low byte.
 using TColor = int32_t;
 

@@ -2,12 +2,37 @@
 # Installs, non-interactively, every Debian package the build and the tests need.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config clang libclang-rt-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools qt6-charts-dev libgl-dev
-  libjpeg62-turbo-dev libsqlite3-dev sqlite3 libemf-dev
-  fonts-liberation fontconfig python3 python3-ezdxf locales
-  xvfb x11-apps x11-utils netpbm
+  build-essential
+  cmake
+  ninja-build
+  ccache
+  pkg-config
+  clang
+  libclang-rt-dev
+  libgtest-dev
+  libgmock-dev
+  googletest
+  libbenchmark-dev
+  qt6-base-dev
+  qt6-base-dev-tools
+  qt6-charts-dev
+  libqt6opengl6-dev
+  libgl-dev
+  libjpeg62-turbo-dev
+  libsqlite3-dev
+  sqlite3
+  libemf-dev
+  fonts-liberation
+  fontconfig
+  python3
+  python3-ezdxf
+  locales
+  # The start-up test: a virtual X screen, its window list and a screenshot.
+  xvfb
+  x11-apps
+  x11-utils
+  netpbm
+  xauth
 )
 missing=()
 for p in "${packages[@]}"; do

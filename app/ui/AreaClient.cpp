@@ -7,8 +7,8 @@
 #include <QTimer>
 
 #include "app/Sfondo.h"
-#include "controls/ui/PanelColor.h"
 #include "model/ProgettoDati.h"
+#include "platform/ui/ColoriQt.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-#include "controls/ui/PanelColor.h"
+#include "platform/ui/ColoriQt.h"
 
 BarraGradiente::BarraGradiente(const QString& titolo, QWidget* parent) : QToolBar(titolo, parent) {}
 

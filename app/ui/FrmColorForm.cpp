@@ -9,6 +9,7 @@
 #include "app/Sfondo.h"
 #include "controls/ui/Form.h"
 #include "controls/ui/PanelColor.h"
+#include "platform/ui/ColoriQt.h"
 #include "controls/ui/QVCheck.h"
 #include "controls/ui/QVEdit.h"
 #include "controls/ui/RadioG.h"

@@ -30,13 +30,13 @@
 #include "app/ui/FrmOpzLettura.h"
 #include "controls/ErroriCalcolo.h"
 #include "controls/ui/FrmErrori.h"
-#include "controls/ui/PanelColor.h"
 #include "displacement/GestioneModelli.h"
 #include "displacement/ModelloCorrente.h"
-#include "geometry/Help.h"
 #include "model/Progetto.h"
 #include "model/ProgettoDati.h"
+#include "platform/Help.h"
 #include "platform/Messaggi.h"
+#include "platform/ui/ColoriQt.h"
 
 namespace fs = std::filesystem;
 

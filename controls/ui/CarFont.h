@@ -2,7 +2,7 @@
 // A font described by value, as the grid's font setters and the error window
 // pass it. An empty face name stands for "the grid's own font". Colours are
 // the program's TColor (0x00BBGGRR) everywhere in the grid's interface; Qt
-// colours come from them through ColoreQt (controls/ui/PanelColor.h).
+// colours come from them through ColoreQt (platform/ui/ColoriQt.h).
 #include <QFont>
 #include <QString>
 

@@ -6,7 +6,7 @@
 
 #include "controls/ErroriCalcolo.h"
 #include "controls/ui/QVGrid.h"
-#include "geometry/Help.h"
+#include "platform/Help.h"
 
 TfrmErrori* frmErrori = nullptr;
 

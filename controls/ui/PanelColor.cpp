@@ -3,10 +3,6 @@
 #include <QColor>
 #include <QColorDialog>
 
-QColor ColoreQt(TColor c) { return QColor(RossoDi(c), VerdeDi(c), BluDi(c)); }
-
-TColor ColoreWindows(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
-
 bool ScegliColore(int* colore, QWidget* parent) {
   const QColor scelto = QColorDialog::getColor(ColoreQt(*colore), parent);
   if (!scelto.isValid()) return false;

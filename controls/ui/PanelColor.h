@@ -1,15 +1,10 @@
 #pragma once
-// Plain panel used as a coloured container, with the helpers that bridge the
-// program's colours and Qt's. Colours are Windows colour values: an int with
-// red in the low byte, then green, then blue.
+// Plain panel used as a coloured container, and the colour dialog. Colours
+// are Windows colour values, bridged to Qt's by platform/ui/ColoriQt.h.
 #include <QFrame>
 
 #include "platform/CanvasTipi.h"
-
-class QColor;
-
-QColor ColoreQt(TColor coloreWindows);
-TColor ColoreWindows(const QColor& colore);
+#include "platform/ui/ColoriQt.h"
 
 // The colour dialog, starting from *colore; on OK *colore takes the choice and
 // true is returned, on Cancel nothing changes.

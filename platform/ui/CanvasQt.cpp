@@ -10,11 +10,10 @@
 
 #include "platform/File.h"
 #include "platform/Jpeg.h"
+#include "platform/ui/ColoriQt.h"
 #include "platform/ui/FontQt.h"
 
 namespace {
-
-QColor Colore(TColor c) { return QColor(RossoDi(c), VerdeDi(c), BluDi(c)); }
 
 QPolygonF Poligono(const std::vector<PuntoD>& punti) {
   QPolygonF p;
@@ -102,7 +101,7 @@ void TCanvasQt::Prepara(bool penna, bool pennello) {
   auto colore = [rop](TColor c) {
     if (rop == R2_BLACK) return QColor(Qt::black);
     if (rop == R2_WHITE) return QColor(Qt::white);
-    return Colore(c);
+    return ColoreQt(c);
   };
 
   const TPenStyle stile = StilePennaD();
@@ -167,9 +166,9 @@ void TCanvasQt::DisegnaTesto(const TestoD& t) {
   p.rotate(-t.angolo);
   if (t.sfondo)
     p.fillRect(QRectF(0, -t.misura.ascendente, t.misura.larghezza, t.misura.ascendente + t.misura.discendente),
-               Colore(t.coloreSfondo));
+               ColoreQt(t.coloreSfondo));
   p.setFont(FontQt(Font, t.altezza));
-  p.setPen(Colore(Font.Color));
+  p.setPen(ColoreQt(Font.Color));
   p.drawText(QPointF(0, 0), TestoQt(Font, t.testo));
   p.restore();
 }
@@ -179,7 +178,7 @@ void TCanvasQt::DisegnaTesto(const TestoD& t) {
 TCanvasImmagine::TCanvasImmagine(int larghezza, int altezza, TColor sfondo)
     : TCanvasImmagine([&] {
         auto i = std::make_unique<QImage>(std::max(1, larghezza), std::max(1, altezza), QImage::Format_RGB32);
-        i->fill(Colore(sfondo));
+        i->fill(ColoreQt(sfondo));
         return i;
       }()) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 // The help shown by the desktop's viewer for the file's type. A generic viewer
 // cannot be told a context, so the file opens at its start.
-#include "geometry/Help.h"
+#include "platform/Help.h"
 
 class VisualizzatoreHelpQt final : public VisualizzatoreHelp {
 public:

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 #include "model/MessaggiVerifica.h"
 
 namespace {

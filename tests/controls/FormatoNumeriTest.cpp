@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "geometry/LocaleC.h"
+#include "platform/LocaleC.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "UnitaIniziali.h"
 #include "controls/FormatoNumeri.h"
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "displacement/Accelerogramma.h"
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 #include "support/CartellaTemporanea.h"
 #include "support/Byte.h"
 

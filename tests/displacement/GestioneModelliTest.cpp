@@ -9,7 +9,7 @@
 
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 #include "support/CartellaTemporanea.h"
 #include "support/Byte.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 #include "support/MessaggiRegistrati.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 
 TEST(PointR, CoincidenzaStrettamenteSottoLaTolleranza) {
   EXPECT_TRUE(PuntiCoincidenti({0, 0}, {std::sqrt(0.99e-16), 0}));

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 #include "geometry/Poligono.h"
 
 #include "PoligoniProva.h"

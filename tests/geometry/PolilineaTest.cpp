@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 #include "geometry/LPointR.h"
 #include "geometry/QV_Dxf.h"
 #include "platform/CanvasRegistrato.h"

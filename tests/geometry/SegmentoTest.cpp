@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 #include "geometry/QV_Dxf.h"
 #include "platform/CanvasRegistrato.h"
 #include "support/MessaggiRegistrati.h"

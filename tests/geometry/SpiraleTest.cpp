@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 #include "geometry/Polilinea.h"
 #include "geometry/QV_Dxf.h"
 #include "platform/CanvasRegistrato.h"

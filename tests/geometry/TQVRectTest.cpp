@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 #include "platform/CanvasRegistrato.h"
 #include "support/Byte.h"
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 #include "support/Byte.h"
 
 namespace {

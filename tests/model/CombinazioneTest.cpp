@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "OpzioniTracciato.h"
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 #include "model/Carichi.h"
 #include "model/OpzioniNormativa.h"
 

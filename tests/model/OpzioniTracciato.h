@@ -14,8 +14,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "geometry/FlussoBinario.h"
-#include "geometry/LocaleC.h"
+#include "platform/FlussoBinario.h"
+#include "platform/LocaleC.h"
 #include "support/Byte.h"
 
 namespace tracciato {

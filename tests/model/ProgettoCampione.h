@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 #include "model/FileProgetto.h"
 #include "model/Progetto.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 #include "support/Byte.h"
 
 namespace {

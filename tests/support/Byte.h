@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 
 inline int32_t IntA(const std::vector<uint8_t>& b, size_t offset) {
   if (offset + 4 > b.size()) return INT32_MIN;

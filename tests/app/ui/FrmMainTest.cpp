@@ -24,7 +24,6 @@
 #include "app/ui/FrmChangeTheme.h"
 #include "app/ui/FrmColorForm.h"
 #include "app/ui/FrmMain.h"
-#include "controls/ui/PanelColor.h"
 #include "controls/ui/QVCheck.h"
 #include "controls/ui/QVEdit.h"
 #include "controls/ui/RadioG.h"

@@ -10,7 +10,7 @@
 #include "StampaQString.h"
 #include "controls/ErroriCalcolo.h"
 #include "controls/ui/QVGrid.h"
-#include "geometry/Help.h"
+#include "platform/Help.h"
 #include "support/CartellaTemporanea.h"
 #include "support/MessaggiRegistrati.h"
 

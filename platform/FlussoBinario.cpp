@@ -1,4 +1,4 @@
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 
 #include <bit>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "geometry/LocaleC.h"
+#include "platform/LocaleC.h"
 
 #include <gtest/gtest.h>
 

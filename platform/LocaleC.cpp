@@ -1,4 +1,4 @@
-#include "geometry/LocaleC.h"
+#include "platform/LocaleC.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "geometry/Help.h"
+#include "platform/Help.h"
 
 #include <gtest/gtest.h>
 

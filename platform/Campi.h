@@ -1,19 +1,16 @@
 #pragma once
-// Internal to the record files of the model: each plain record lists its slots
-// once, in file order, in a function template `Campi(record, visitatore)`; the
-// binary writer, the reader and the field-by-field comparison all walk that one
-// list, so a layout is written down in exactly one place.
+// Each stored record lists its slots once, in file order, in a function
+// template `Campi(record, visitatore)`; the binary writer, the reader and the
+// field-by-field comparison all walk that one list, so a layout is written
+// down in exactly one place.
 //
 // A slot is an int32, a double, a byte, a NUL-padded character field or a block of
 // reserved bytes; `Pad()` is the 4-byte filler that keeps the next double on
 // an 8-byte boundary: written as zeros, skipped on reading, never compared.
-#include "geometry/FlussoBinario.h"
+#include "platform/FlussoBinario.h"
 
-#include <cctype>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -92,31 +89,6 @@ bool Uguali(const T& a, const T& b, F campi) {
   campi(a, ra);
   campi(b, rb);
   return ra == rb;
-}
-
-// One line of a text form: a formatted read that must convert every item it
-// is given. Callers hold a `LocaleC`.
-template <class... P>
-bool Linea(FILE* f, const char* formato, P*... p) {
-  return std::fscanf(f, formato, p...) == static_cast<int>(sizeof...(P));
-}
-
-// The name token of a text form: a word without blanks, each '&' standing
-// for one. False, `nome` unchanged, when the token is missing or longer than
-// the field: the rest of it would run on into the numbers that follow.
-// Callers hold a `LocaleC`.
-inline bool Nome(FILE* f, char (&nome)[64]) {
-  char t[64] = {};
-  if (std::fscanf(f, "%63s", t) != 1) return false;
-  const int dopo = std::fgetc(f);
-  if (dopo != EOF) {
-    std::ungetc(dopo, f);
-    if (!std::isspace(dopo)) return false;
-  }
-  for (char& c : t)
-    if (c == '&') c = ' ';
-  std::memcpy(nome, t, sizeof t);
-  return true;
 }
 
 }  // namespace campi
