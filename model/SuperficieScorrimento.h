@@ -119,6 +119,10 @@ public:
 
   // Empties every slice and frees them; the slice count stays.
   void LiberaStrisce();
+  // Cuts and loads the slices again for a design combination of the open
+  // project (model/AnalisiGlobale.h, CalcolaSuperficie); the stored safety
+  // factors are not changed.
+  void Calcola(int combinazione);
   // The first slice that contains p; null when none does.
   cStriscia* StrisciaInPunto(const PointR& p);
 

@@ -30,11 +30,30 @@
 #include "geometry/Poligono.h"
 #include "geometry/Polilinea.h"
 #include "geometry/PointR.h"
+#include "geometry/Vettore.h"
 #include "model/Rinforzo.h"
 
 class ScrittoreBinario;
 class LettoreBinario;
 struct TERRENO;
+struct RisultatiRinforzo;
+
+// What the layout of the reinforcement layers reads of the project.
+struct ImpostazioniRinforzi {
+  int tipoCalcolo = 0;         // 0 verification (each layer's own wrap), 1 design
+  int lunghezzaRinforzi = 0;   // 0 across the block, 1 the entered length where it fits
+  int tipoStruttura = 0;       // other than 0: the layers also wrap up the back face
+  double risvoltoMassimo = 0.6;  // largest wrap at the facing in design
+};
+// The settings of the open project.
+ImpostazioniRinforzi ImpostazioniRinforziCorrenti();
+
+// The wrap of the first layer stays this far below the top of the facing, and
+// a layer whose wrap has no height is raised by this step.
+inline constexpr double DISTANZA_RISVOLTO_SOMMITA = 0.05;
+inline constexpr double PASSO_SOLLEVAMENTO = 0.01;
+// Nearest two layers may be (the layout dialog refuses closer levels).
+inline constexpr double DISTANZA_MINIMA_RINFORZI = 0.001;
 
 // One fill layer, from the top down. 32 bytes in the file: int32 terreno, 4
 // zero bytes, doubles altezza, Fds, Fpo.
@@ -145,6 +164,62 @@ public:
   // LunghezzaConfineSotto from the facing's x, otherwise it spans the outline
   // from its first to its last crossing. Replaces `confini`; returns their number.
   int StratiAnalisi(std::vector<ConfineStrato>& confini) const;
+
+  // --- Reinforcement layout (TerraArmataRinforzi.cpp) ---
+  // Layers are kept from the top down. CalcolaRinforzi recomputes the length
+  // L, the wrap height Lrv and the outline `contorno` of layer i (every layer
+  // for -1) from the block's outline: the layer runs from the facing along
+  // its level, wraps up the facing (in design as high as the option allows
+  // and the layer above leaves, the first one at least 5 cm below the top)
+  // and returns Lro inwards; for the impact barriers it also wraps up the
+  // back face. A layer whose level misses the block is left as it was. A
+  // layer whose wrap has no height (while the wrap asked for is not 0) is
+  // raised by 1 cm steps until it has one, but never to within 1 mm of the
+  // layer above nor above the top of the block.
+  void CalcolaRinforzi(int i, const ImpostazioniRinforzi& imp);
+  void CalcolaRinforzi(int i) { CalcolaRinforzi(i, ImpostazioniRinforziCorrenti()); }
+  // Append a copy of the layer, or a new one 0.5 below the last (below the
+  // top corner at the back without layers; halfway to the upstream
+  // foundation point when that lies higher), spanning the block; then
+  // recompute every layer. Return the count.
+  int AggiungiRinforzo(const cRinforzo* r, const ImpostazioniRinforzi& imp);
+  int AggiungiRinforzo(const cRinforzo* r = nullptr) { return AggiungiRinforzo(r, ImpostazioniRinforziCorrenti()); }
+  // Inserts before layer i (appends past the last); a new layer lies halfway
+  // between i - 1 and i, or for i = 0 at Max(top - 0.01, 0.8 y0).
+  int InserisciRinforzo(int i, const cRinforzo* r, const ImpostazioniRinforzi& imp);
+  int InserisciRinforzo(int i, const cRinforzo* r = nullptr) {
+    return InserisciRinforzo(i, r, ImpostazioniRinforziCorrenti());
+  }
+  // Removes layer i; returns the count (unchanged for an index outside).
+  int EliminaRinforzo(int i);
+  // Replaces every layer by layers from depth `profonditaIniziale` below the
+  // top of the facing down to the upstream foundation point (excluded), at
+  // spacings growing from `passoIniziale` to `passoFinale`; returns the count.
+  int GeneraRinforzi(int tipologia, int lunghezzaDefinita, double passoIniziale, double passoFinale,
+                     double profonditaIniziale, double lunghezza, double Lro, double risvoltoMassimo, double fpo,
+                     double fds, const ImpostazioniRinforzi& imp);
+  int GeneraRinforzi(int tipologia, int lunghezzaDefinita, double passoIniziale, double passoFinale,
+                     double profonditaIniziale, double lunghezza, double Lro, double risvoltoMassimo, double fpo,
+                     double fds) {
+    return GeneraRinforzi(tipologia, lunghezzaDefinita, passoIniziale, passoFinale, profonditaIniziale, lunghezza,
+                          Lro, risvoltoMassimo, fpo, fds, ImpostazioniRinforziCorrenti());
+  }
+  Vettore QuoteRinforzi() const;
+  // The layer whose level is nearest to y (the first of equals); -1 without layers.
+  int RinforzoPiuVicino(double y) const;
+  // 1 when no layer lies higher than the one before it.
+  int RinforziOrdinati() const;
+  int AssegnaTipologia(int t);
+  // The design combination with the largest positive sum of the planar-wedge
+  // forces over the layers (`risultati`[layer][combination]); -1 and 0 when
+  // no sum is positive.
+  int CombinazioneSforzoMassimo(double* somma, const std::vector<std::vector<RisultatiRinforzo>>& risultati) const;
+  int CombinazioneSforzoMassimo(double* somma) const;
+  // The piece of the horizontal line through a and b inside the outline, from
+  // its facing end; the zero segment when there is none.
+  cSegmento SegmentoInterno(const PointR& a, const PointR& b) const;
+  // The top of the wrap of a layer starting at a, up the facing as far as b.
+  PointR PuntoRisvolto(const PointR& a, const PointR& b) const;
 
   // --- Storage ---
   void Scrivi(ScrittoreBinario& w) const;

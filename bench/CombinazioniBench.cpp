@@ -1,0 +1,40 @@
+// The base and design combinations of ten load conditions (two permanent,
+// eight variable), generated under each building code with every option on.
+#include <benchmark/benchmark.h>
+
+#include "model/GeneraCombinazioni.h"
+#include "model/Progetto.h"
+
+namespace {
+
+void Combinazioni(benchmark::State& state) {
+  Progetto p;
+  InizializzaProgetto(p);
+  p.dati.normativa = static_cast<int>(state.range(0));
+  ImpostaCoeffStatici(p.coeffStatici, p.dati.normativa);
+  ImpostaCoeffSismici(p.coeffSismici, p.dati.normativa);
+  p.condizioni.assign(10, CondizioneCarico{});
+  for (int i = 2; i < 10; ++i) {
+    p.condizioni[static_cast<size_t>(i)].tipo = 2 + i % 2;
+    p.condizioni[static_cast<size_t>(i)].psi0 = 0.7;
+    p.condizioni[static_cast<size_t>(i)].psi1 = 0.5;
+    p.condizioni[static_cast<size_t>(i)].psi2 = 0.2 + 0.01 * i;
+  }
+  p.dati.numeroCondizioni = 10;
+  OpzioniGenerazione o;
+  o.sleSismica = 1;
+  o.soloPermanenti = 1;
+  int n = 0;
+  for (auto _ : state) {
+    p.combinazioniBase.clear();
+    OpzioniGenerazione copia = o;
+    GeneraCombinazioniBase(p, copia);
+    n = GeneraCombinazioniCalcolo(p, copia);
+    benchmark::DoNotOptimize(n);
+  }
+  state.counters["base"] = static_cast<double>(p.combinazioniBase.size());
+  state.counters["calcolo"] = n;
+}
+BENCHMARK(Combinazioni)->ArgName("normativa")->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,207 @@
+#include "model/AnalisiGlobale.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/Intersezioni.h"
+#include "geometry/Numerica.h"
+#include "geometry/TQVRect.h"
+#include "model/PoligonoTerreno.h"
+#include "model/Progetto.h"
+#include "model/SuperficieScorrimento.h"
+
+namespace {
+
+// Least area of a slice cut from a circle or a spiral, and from a wedge.
+constexpr double AREA_MINIMA_CERCHIO = 1e-5;
+constexpr double AREA_MINIMA_CUNEO = 1e-10;
+
+}  // namespace
+
+cAnalisiGlobale::cAnalisiGlobale(const Progetto& p)
+    : p_(p),
+      stratiBlocco_(StratiBlocco(p)),
+      contornoBlocco_(p.terraArmata.contorno),
+      poligonoTerreno_(PoligonoTerrenoAnalisi(p)) {}
+
+AmbienteStriscia cAnalisiGlobale::Ambiente() const {
+  AmbienteStriscia a;
+  const int c = combinazione_;
+  const Progetto& p = p_;
+  a.terrenoProgetto = [&p, c](int terreno, int, TERRENO& t) { return ParametriTerrenoProgetto(p, t, terreno, c); };
+  if (!moltiplicatori_.empty()) {
+    const std::vector<MoltiplicatoreCarico>& m = moltiplicatori_;
+    a.carichi = [&p, &m](const PointR& sx, const PointR& dx) { return CarichiStriscia(p.carichi, sx, dx, m); };
+  }
+  a.contornoBlocco = &contornoBlocco_;
+  a.terrenoRiempimento = p.terraArmata.strati.empty() ? -1 : p.terraArmata.strati.front().terreno;
+  return a;
+}
+
+std::vector<cStriscia>& cAnalisiGlobale::AnalizzaSuperficie(int standAlone, cSuperficieScorrimento& s,
+                                                            int combinazione) {
+  standAlone_ = standAlone;
+  combinazione_ = combinazione;
+  if (standAlone_) {
+    const size_t n = std::min(p_.strati.size(), static_cast<size_t>(Max(p_.dati.numeroStrati, 0)));
+    stratiInUso_.assign(p_.strati.begin(), p_.strati.begin() + static_cast<std::ptrdiff_t>(n));
+  } else {
+    stratiInUso_ = stratiBlocco_;
+  }
+  if (s.tipo == SUPERFICIE_CERCHIO)
+    s.poligono = s.cerchio.PoligonoRacchiuso(standAlone_ ? poligonoTerreno_ : contornoBlocco_, s.numeroStrisce);
+  if (standAlone_) {
+    CalcolaFs(s);
+    return s.strisce;
+  }
+  return CalcolaStrisce(s);
+}
+
+std::vector<cStriscia>& cAnalisiGlobale::CreaStrisce(cSuperficieScorrimento& s, const cPoligono* poligono) {
+  moltiplicatori_.clear();
+  if (!p_.carichi.empty()) moltiplicatori_ = MoltiplicatoriCarichi(p_, combinazione_);
+
+  const int n = std::clamp(s.numeroStrisce, 0, MASSIMO_STRISCE);
+  s.strisce.assign(static_cast<size_t>(n), cStriscia());
+  const cPoligono& taglio = poligono ? *poligono : s.poligono;
+  const int slot = s.IndiceCombinazione(combinazione_);
+  const double fs = slot >= 0 && slot < static_cast<int>(s.fs.size()) ? s.fs[static_cast<size_t>(slot)] : 0.0;
+  std::span<const PointR> falda;
+  if (p_.dati.faldaPresente) falda = {p_.profiloFalda.Dati(), static_cast<size_t>(p_.profiloFalda.Numero())};
+  const AmbienteStriscia ambiente = Ambiente();
+  const double h = s.altezzaStrisce;
+
+  auto carica = [&](cStriscia& striscia, double F) {
+    if (!striscia.Vuota())
+      striscia.Caratteristiche(ambiente, standAlone_, stratiInUso_, combinazione_, falda, 1.0, F);
+  };
+
+  if (s.tipo == SUPERFICIE_CERCHIO || s.tipo == SUPERFICIE_SPIRALE) {
+    const double w = s.larghezzaStrisce;
+    double x = s.P1.x;
+    for (cStriscia& striscia : s.strisce) {
+      const TQVRect r(x, s.P1.y - 2.0 * h, x + w, s.P1.y + 2.0 * h);
+      InizializzaStriscia(striscia, taglio.TagliaRettangolo(r, AREA_MINIMA_CERCHIO));
+      carica(striscia, fs);
+      x += w;
+    }
+  } else if (s.tipo == SUPERFICIE_CUNEO || s.tipo == SUPERFICIE_DOPPIO_CUNEO) {
+    std::vector<cStriscia> tenute;
+    for (int i = 0; i < n && i + 1 < s.valori.Numero(); ++i) {
+      const TQVRect r(*s.valori[i], s.P1.y - 2.0 * h, *s.valori[i + 1], s.P2.y + 2.0 * h);
+      cPoligono pezzo = taglio.TagliaRettangolo(r, AREA_MINIMA_CUNEO);
+      if (pezzo.Vuoto()) continue;
+      tenute.emplace_back();
+      InizializzaStriscia(tenute.back(), pezzo);
+      carica(tenute.back(), 0.0);
+    }
+    s.strisce = std::move(tenute);
+    s.numeroStrisce = static_cast<int>(s.strisce.size());
+  } else {
+    s.strisce.clear();
+  }
+  return s.strisce;
+}
+
+std::vector<cStriscia>& cAnalisiGlobale::CalcolaStrisce(cSuperficieScorrimento& s) {
+  CoefficientiSismiciCombinazione(p_, combinazione_, kh_, kv_);
+  CreaStrisce(s);
+  if (standAlone_)
+    for (cStriscia& striscia : s.strisce)
+      if (!striscia.Vuota()) ForzeRinforziStriscia(s, striscia);
+  for (cStriscia& striscia : s.strisce) striscia.ForzeInerziali(kh_, kv_);
+  return s.strisce;
+}
+
+double cAnalisiGlobale::CalcolaFs(cSuperficieScorrimento& s) {
+  CalcolaStrisce(s);
+  fsTrovato_ = 0.0;
+  if (!standAlone_ && s.tipo == SUPERFICIE_SPIRALE) return fsTrovato_ = SpiraleLogaritmica(s, s.codice);
+  switch (p_.opzioniAnalisi.metodoStabilita) {
+    case 0:
+      fsTrovato_ = Fellenius(s);
+      break;
+    case 1:
+      fsTrovato_ = Bishop(s);
+      break;
+    case 2: {
+      int stato = 0;
+      Janbu(s, -1, 0.0, 0.0, fsTrovato_, stato);
+      break;
+    }
+    default:
+      break;
+  }
+  return fsTrovato_;
+}
+
+void cAnalisiGlobale::ForzeRinforziStriscia(const cSuperficieScorrimento& s, cStriscia& striscia) {
+  const PointR pl = striscia.PuntoBase1(), pr = striscia.PuntoBase2();
+  const PointR t = striscia.DirezioneBase(), n = striscia.NormaleBase();
+  const std::vector<cRinforzo>& rinforzi = p_.terraArmata.rinforzi;
+  for (size_t k = 0; k < rinforzi.size(); ++k) {
+    const cSegmento seg = rinforzi[k].Segmento();
+    if (seg.Degenere()) continue;
+    PointR x;
+    if (IntersezioneSegmenti(seg.A, seg.B, pl, pr, &x) != (SU_SEGMENTO_A | SU_SEGMENTO_B)) continue;
+    // A crossing at a base end is shared with the neighbouring slice.
+    const double quota = PuntiCoincidenti(x, pl) || PuntiCoincidenti(x, pr) ? 0.5 : 1.0;
+    const PointR d = seg.Direzione();
+    const double T = ForzaRinforzo(s, static_cast<int>(k));
+    striscia.TRinforzi += Max(T * ProdottoScalare(t, d) * quota, 0.0);
+    striscia.NRinforzi += Max(T * ProdottoScalare(n, d) * quota, 0.0);
+  }
+}
+
+double cAnalisiGlobale::ForzaRinforzo(const cSuperficieScorrimento& s, int k, double* momento) {
+  if (momento) *momento = 0.0;
+  const cTerraArmata& blocco = p_.terraArmata;
+  if (k < 0 || k >= blocco.NumeroRinforzi()) return 0.0;
+  const cRinforzo& r = blocco.rinforzi[static_cast<size_t>(k)];
+  double La = 0.0;
+  if (s.HaRisultatiRinforzi()) {
+    const RisultatoRinforzoSuperficie* ris = s.RisultatoRinforzo(s.IndiceCombinazione(combinazione_), k);
+    if (ris) La = ris->lunghezzaLibera;
+  } else {
+    int numero = 0;
+    const auto punti = s.IntersezioniRetta(r.inizio, r.inizio + PointR(r.L, 0.0), &numero, p_.dati.lunghezzaRinforzi);
+    if (numero > 0) La = (punti[1] - r.inizio).Modulo();
+  }
+  if (La < 0.0) return 0.0;
+  double sfilamento = 0.0, scorrimento = 0.0;
+  ResistenzaSfilamento(p_, stratiBlocco_, k, La, combinazione_, sfilamento, scorrimento);
+  const int tipo = r.tipologia;
+  const double resistenza =
+      tipo >= 0 && tipo < static_cast<int>(p_.tipologie.size()) ? p_.tipologie[static_cast<size_t>(tipo)].LTDSP : 0.0;
+  const double T = Min(sfilamento, resistenza);
+  if (momento) *momento = T * (s.Centro().y - r.y);
+  return T;
+}
+
+double cAnalisiGlobale::SommaForzeRinforzi(cSuperficieScorrimento& s, int rinforzo, double* momenti) {
+  if (momenti) *momenti = 0.0;
+  const double y1 = Min(s.P1.y, s.P2.y), y2 = Max(s.P1.y, s.P2.y);
+  const int slot = s.IndiceCombinazione(combinazione_);
+  double somma = 0.0;
+  const int n = Min(rinforzo, p_.terraArmata.NumeroRinforzi());
+  for (int k = 0; k < n; ++k) {
+    const double z = p_.terraArmata.rinforzi[static_cast<size_t>(k)].y;
+    if (z < y1 || z > y2) continue;
+    double m = 0.0;
+    const double T = ForzaRinforzo(s, k, &m);
+    if (slot >= 0 && slot < static_cast<int>(s.rinforzi.size()) &&
+        k < static_cast<int>(s.rinforzi[static_cast<size_t>(slot)].size()))
+      s.rinforzi[static_cast<size_t>(slot)][static_cast<size_t>(k)].resistenzaDisponibile = T;
+    somma += T;
+    if (momenti) *momenti += m;
+  }
+  return somma;
+}
+
+void CalcolaSuperficie(const Progetto& p, cSuperficieScorrimento& s, int combinazione) {
+  s.LiberaStrisce();
+  cAnalisiGlobale analisi(p);
+  analisi.AnalizzaSuperficie(s.codice == CODICE_ISOLATA, s, combinazione);
+}
+
+void cSuperficieScorrimento::Calcola(int combinazione) { CalcolaSuperficie(ProgettoCorrente, *this, combinazione); }

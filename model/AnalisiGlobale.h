@@ -1,0 +1,118 @@
+#pragma once
+// The stability of one slip surface by the method of slices (`cAnalisiGlobale`):
+// the sliding mass is cut into slices, each loaded with its weight, the loads
+// on its top, the pore pressure, the seismic forces and the forces of the
+// reinforcements that cross its base, and the method of the analysis options
+// (Fellenius, Bishop, Janbu) settles the forces on the slices. The safety
+// factors stored with the surface are never changed here.
+//
+// Two modes: stand-alone (a surface through the whole ground, code
+// CODICE_ISOLATA, cut from the ground polygon and weighed by the strata of
+// the ground) and block mode (a compound surface through reinforcement
+// `codice`, cut from the block and weighed by its fill layers; the slices are
+// loaded but no method runs, as the stored results already hold its forces).
+//
+// Sign conventions: the slope faces towards -x, slices are cut from the
+// surface's first intersection P1 towards +x; base inclinations follow
+// `cStriscia`. Lever arms about the surface's centre (yc its ordinate).
+//
+// Fixed returns where a method finds no factor (no message, no error):
+// Fellenius 1000 (driving moment below 1e-4), Bishop 10000 (driving moment
+// below 1e-3, no convergence in 101 passes, or a slice whose m-alpha vanishes),
+// log spiral 10000 (driving moment below 1e-3 or negative, no convergence) and
+// 0 (factor below 1e-5 without reinforcement moment), Janbu status 1 or 2
+// with F = 1e30. The methods sum over the first Min(20, slices) slices.
+#include <vector>
+
+#include "geometry/Poligono.h"
+#include "model/ParametriProgetto.h"
+#include "model/Striscia.h"
+#include "model/Superficie.h"
+
+struct Progetto;
+class cSuperficieScorrimento;
+
+// Fixed results of the methods.
+inline constexpr double FS_FELLENIUS_NULLO = 1000.0;
+inline constexpr double FS_NON_CONVERGENTE = 10000.0;
+inline constexpr double FS_JANBU_FALLITO = 1e30;
+// Slices the methods sum over.
+inline constexpr int STRISCE_METODO = 20;
+// Passes of the iterative methods.
+inline constexpr int PASSI_MASSIMI = 100;
+
+// Janbu's status: 0 converged, 1 no horizontal resultant or a vanishing factor,
+// 2 no convergence, 3 converged to a negative factor (reported as |F| + 1e8).
+enum StatoJanbu { JANBU_CONVERGENTE = 0, JANBU_NULLO = 1, JANBU_NON_CONVERGENTE = 2, JANBU_NEGATIVO = 3 };
+
+class cAnalisiGlobale {
+public:
+  explicit cAnalisiGlobale(const Progetto& p);
+
+  // Cuts and loads the slices of the surface for the combination into its
+  // `strisce`; stand-alone also runs the method of the analysis options.
+  std::vector<cStriscia>& AnalizzaSuperficie(int standAlone, cSuperficieScorrimento& s, int combinazione);
+
+  // The slices cut from `poligono` (the surface's own polygon when null),
+  // weighed and loaded; circles and spirals keep one slice per strip (empty
+  // ones in place), the wedge shapes drop empty strips.
+  std::vector<cStriscia>& CreaStrisce(cSuperficieScorrimento& s, const cPoligono* poligono = nullptr);
+  // CreaStrisce, then the reinforcement forces (stand-alone) and the seismic forces.
+  std::vector<cStriscia>& CalcolaStrisce(cSuperficieScorrimento& s);
+  // CalcolaStrisce and the method of the analysis options; returns its factor
+  // (Janbu's F), which is not stored; 0 when no method runs.
+  double CalcolaFs(cSuperficieScorrimento& s);
+
+  double Fellenius(cSuperficieScorrimento& s, int rinforzo = -1);
+  double Bishop(cSuperficieScorrimento& s, int rinforzo = -1);
+  double SpiraleLogaritmica(cSuperficieScorrimento& s, int rinforzo = -1);
+  // Simplified Janbu with the horizontal forces E0 and En at the two ends.
+  // Returns 1 when converged (F out, status 0 or 3), else 0 with F = 1e30.
+  // `eccesso` (first pass) and `sommaRinforzi` are filled when given.
+  int Janbu(cSuperficieScorrimento& s, int rinforzo, double E0, double En, double& F, int& stato,
+            double* eccesso = nullptr, double* sommaRinforzi = nullptr);
+
+  // The reinforcement forces on the base of one slice into its TRinforzi and NRinforzi.
+  void ForzeRinforziStriscia(const cSuperficieScorrimento& s, cStriscia& striscia);
+  // The force of reinforcement k: the least of its pull-out resistance beyond
+  // the part inside the sliding mass and its type's design strength; its
+  // moment about the centre into *momento.
+  double ForzaRinforzo(const cSuperficieScorrimento& s, int k, double* momento = nullptr);
+  // The sum of the forces of the reinforcements below index `rinforzo` whose
+  // level lies between P1 and P2; each also stored as its available resistance.
+  double SommaForzeRinforzi(cSuperficieScorrimento& s, int rinforzo, double* momenti = nullptr);
+
+  // Per slice (A, B) of Janbu's force balance.
+  // False, A and B 0, for a vertical base or a vanishing n-alpha.
+  bool TerminiJanbu(const cStriscia& striscia, double F, int conVerticali, double& A, double& B) const;
+  void ForzeFinaliBishop(cSuperficieScorrimento& s, double F);
+
+  // The factor of the last CalcolaFs (0 before any).
+  double FsTrovato() const { return fsTrovato_; }
+  int Combinazione() const { return combinazione_; }
+  double Kh() const { return kh_; }
+  double Kv() const { return kv_; }
+  const cPoligono& PoligonoTerreno() const { return poligonoTerreno_; }
+
+private:
+  int NumeroSommato(const cSuperficieScorrimento& s) const;
+  double BraccioLeva(const cSuperficieScorrimento& s, const cStriscia& striscia) const;
+  AmbienteStriscia Ambiente() const;
+
+  const Progetto& p_;
+  std::vector<cSuperficie> stratiBlocco_;
+  cPoligono contornoBlocco_;
+  cPoligono poligonoTerreno_;
+  std::vector<cSuperficie> stratiInUso_;
+  int numeroStrisce_ = STRISCE_METODO;
+  int combinazione_ = 0;
+  int standAlone_ = 0;
+  double kh_ = 0.0;
+  double kv_ = 0.0;
+  double fsTrovato_ = 0.0;
+  std::vector<MoltiplicatoreCarico> moltiplicatori_;
+};
+
+// Recomputes the slices of surface `s` of project `p` for the combination:
+// stand-alone for a surface with code CODICE_ISOLATA, block mode otherwise.
+void CalcolaSuperficie(const Progetto& p, cSuperficieScorrimento& s, int combinazione);

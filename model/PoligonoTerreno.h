@@ -1,0 +1,18 @@
+#pragma once
+// The closed polygon of the whole section for the stability of a slip
+// surface: the upstream ground profile, the block down to the downstream
+// ground and the ground 1000 m away and 1000 m down. Counter-clockwise.
+#include "geometry/Poligono.h"
+
+struct Progetto;
+
+// Reach of the ground beyond the section, m.
+inline constexpr double DISTANZA_TERRENO_LONTANO = 1000.0;
+
+// From the end of the profile (moved DISTANZA_TERRENO_LONTANO along its last
+// segment) back along the profile, then the block from its top corner at the
+// back down the facing to the downstream ground level (the block's reference
+// point), the downstream ground far away, down and back under the start. The
+// block's reference point must be up to date (AggiornaGeometria). A point
+// that repeats the one before it is not added. Empty without profile points.
+cPoligono PoligonoTerrenoAnalisi(const Progetto& p);
