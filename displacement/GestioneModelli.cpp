@@ -5,11 +5,14 @@
 #include <system_error>
 #include <vector>
 
+#include "displacement/Geometria.h"
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
 #include "platform/FlussoBinario.h"
 #include "platform/LocaleC.h"
 #include "platform/File.h"
+#include "model/Risultati.h"
+#include "model/SuperficieScorrimento.h"
 
 namespace fs = std::filesystem;
 
@@ -57,6 +60,23 @@ fs::path BaseFileProgetto(const fs::path& progetto) {
 fs::path NomeFileModello(const fs::path& progetto, int id) {
   fs::path p = BaseFileProgetto(progetto);
   p += "_" + IdInFile(id) + ".mgr";
+  return p;
+}
+
+fs::path NomeFileRisultati(const fs::path& progetto, int id, int fase) {
+  fs::path p = BaseFileProgetto(progetto);
+  p += "_" + IdInFile(id) + "_Res" + std::to_string(fase) + ".rmd";
+  return p;
+}
+
+fs::path NomeFileDinamica(const fs::path& progetto, int id, int tipo, int accelerogramma) {
+  static constexpr const char* tipi[] = {"_Disp", "_Soll", "_All"};
+  fs::path p = BaseFileProgetto(progetto);
+  if (accelerogramma == -1) {
+    p += "_" + IdInFile(id) + "*.din";
+    return p;
+  }
+  p += "_" + IdInFile(id) + (tipo >= 0 && tipo < 3 ? tipi[tipo] : "") + "_A" + IdInFile(accelerogramma) + ".din";
   return p;
 }
 
@@ -149,6 +169,23 @@ int GestioneModelli::EliminaModelloCorrente(const fs::path& progetto, std::strin
 
 void GestioneModelli::Azzera() { *this = GestioneModelli(); }
 
+std::string GestioneModelli::DescriviModello(int riga) const {
+  if (riga < 0 || riga >= Chiavi.Numero()) return {};
+  const TPOINT3D k = *Chiavi[riga];
+  std::string s;
+  if (k.x == 1) {
+    s = "Doppio cuneo";
+  } else if (k.x == 2) {
+    s = "Planare(cuneo)";
+  } else if (k.x == 0 && k.y >= 0 && k.y < static_cast<int>(SuperficiComposte.size())) {
+    const int tipo = SuperficiComposte[static_cast<size_t>(k.y)].tipo;
+    s = tipo == SUPERFICIE_CERCHIO ? "Circolare" : tipo == SUPERFICIE_SPIRALE ? "Spirale" : "";
+  }
+  if (k.z != -1) s += "_C" + std::to_string(k.z + 1);
+  if (k.y != -1) s += "_I" + std::to_string(k.y + 1);
+  return s;
+}
+
 Lista<int> GestioneModelli::ModelliConRisultati(int tipo) const {
   const Lista<int>* flag = tipo == 0 ? &Statici : tipo == 1 ? &Dinamici : tipo == 2 ? &Modali : nullptr;
   Lista<int> righe;
@@ -208,10 +245,14 @@ int LeggiElencoModelli(const fs::path& progetto, std::string* errore) {
   return 1;
 }
 
-int ScriviModello() { return 1; }
-
-void AzzeraModelli(const fs::path& progetto) {
-  if (ModelloCorrente) ElencoModelli.EliminaModelloCorrente(progetto);
+int AzzeraModelli(const fs::path& progetto, std::string* errore) {
+  const bool corrente = ModelloCorrente != nullptr;
+  if (corrente) {
+    ElencoModelli.EliminaModello(progetto, ModelloCorrente->ID);
+    LiberaModelloCorrente();
+  }
+  // Emptied first: the list on disk then agrees with the one in memory.
   ElencoModelli.Azzera();
   IndiceModelloCorrente = -1;
+  return corrente ? ScriviFileElenco(ElencoModelli, progetto, errore) : 1;
 }

@@ -56,6 +56,10 @@ public:
   int EliminaModelloCorrente(const std::filesystem::path& progetto, std::string* errore = nullptr);
   // Flags and next ID 0, current ID -1, every list emptied; files untouched.
   void Azzera();
+  // The label of a row: "Doppio cuneo", "Planare(cuneo)", or for a composite
+  // surface "Circolare" or "Spirale" by the kind of the project's surface;
+  // then "_C" combination + 1 and "_I" surface + 1 where they are not -1.
+  std::string DescriviModello(int riga) const;
   // Rows whose model has results of a kind: 0 static, 1 dynamic, 2 modal;
   // any other kind gives every row.
   Lista<int> ModelliConRisultati(int tipo) const;
@@ -72,6 +76,10 @@ extern GestioneModelli ElencoModelli;
 std::filesystem::path BaseFileProgetto(const std::filesystem::path& progetto);
 // B_NNNN.mgr.
 std::filesystem::path NomeFileModello(const std::filesystem::path& progetto, int id);
+// B_NNNN_Resp.rmd: the static (0) or seismic (1) results.
+std::filesystem::path NomeFileRisultati(const std::filesystem::path& progetto, int id, int fase);
+// B_NNNN_Disp_AMMMM.din (kind 0), _Soll_ (1), _All_ (2).
+std::filesystem::path NomeFileDinamica(const std::filesystem::path& progetto, int id, int tipo, int accelerogramma);
 // B.mds.
 std::filesystem::path NomeFileElencoModelli(const std::filesystem::path& progetto);
 // True for the name of a side file of model `id` of the project whose path
@@ -85,9 +93,7 @@ int ScriviElencoModelli(const std::filesystem::path& progetto, std::string* erro
 // or, with the reason in `errore`, when it cannot be read or is not a model
 // list; the list then stays as it was.
 int LeggiElencoModelli(const std::filesystem::path& progetto, std::string* errore = nullptr);
-// Stands where a model's own files would be written; writes nothing. Returns 1.
-int ScriviModello();
-// Deletes the current model (its files and row, rewriting B.mds), empties the
-// list and sets no current row. The other models' files stay, still listed in
-// B.mds.
-void AzzeraModelli(const std::filesystem::path& progetto);
+// Deletes the current model (its files and row), empties the list, rewrites
+// B.mds (when there was a current model) and sets no current row. 0, with the
+// reason in `errore`, when B.mds could not be written.
+int AzzeraModelli(const std::filesystem::path& progetto, std::string* errore = nullptr);

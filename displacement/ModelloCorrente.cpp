@@ -2,8 +2,12 @@
 
 #include <system_error>
 
+#include "displacement/Geometria.h"
 #include "displacement/GestioneModelli.h"
 #include "displacement/Modello.h"
+#include "platform/FlussoBinario.h"
+#include "model/StatusFile.h"
+#include "platform/File.h"
 
 std::unique_ptr<cModello> ModelloCorrente;
 std::unique_ptr<cGeometria> GeometriaCorrente;
@@ -11,15 +15,62 @@ int IndiceModelloCorrente = -1;
 int FlagModelloCambiato = 0;
 int FlagAzzeraModelli = 0;
 
-int CaricaModello(const std::filesystem::path& progetto, int id) {
+void ScriviFileModello(ScrittoreBinario& w, const cGeometria& g, const cModello& m) {
+  g.Scrivi(w);
+  m.Scrivi(w);
+}
+
+bool LeggiFileModello(const uint8_t* dati, size_t n, cGeometria& g, cModello& m, std::string* errore) {
+  LettoreBinario r(dati, n);
+  cGeometria gl;
+  gl.altezza = g.altezza;  // not in the file
+  cModello ml;
+  if (!gl.Leggi(r) || !ml.Leggi(r) || !r.Finito() || !ml.Coerente(gl)) {
+    if (errore) *errore = "Il file non contiene un modello numerico valido";
+    return false;
+  }
+  g = std::move(gl);
+  m = std::move(ml);
+  return true;
+}
+
+int CaricaModello(const std::filesystem::path& progetto, int id, std::string* errore) {
+  const std::filesystem::path nome = NomeFileModello(progetto, id);
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(NomeFileModello(progetto, id), ec)) return 0;
-  // Reading a model needs the records of its blocks, interfaces, elements and
-  // geometry; without them a present file is left alone like a missing one.
-  return 0;
+  if (!std::filesystem::is_regular_file(nome, ec)) return 0;
+  std::vector<uint8_t> dati;
+  if (!LeggiFile(nome, dati, errore)) return 0;
+  auto g = std::make_unique<cGeometria>();
+  auto m = std::make_unique<cModello>();
+  if (!LeggiFileModello(dati.data(), dati.size(), *g, *m, errore)) {
+    if (errore) *errore += ": " + nome.string();
+    return 0;
+  }
+  ModelloCorrente = std::move(m);
+  GeometriaCorrente = std::move(g);
+  ElencoModelli.IDCorrente = ModelloCorrente->ID;
+  return 1;
 }
 
 void LiberaModelloCorrente(int) {
   ModelloCorrente.reset();
   GeometriaCorrente.reset();
 }
+
+int RicaricaModello(const std::filesystem::path& progetto, int id, std::string* errore) {
+  LiberaModelloCorrente();
+  return CaricaModello(progetto, id, errore);
+}
+
+int ScriviModello(const std::filesystem::path& progetto, std::string* errore) {
+  if (!ModelloCorrente || !GeometriaCorrente) return 1;
+  if (progetto.empty()) {
+    if (errore) *errore = "Il progetto non ha ancora un file: modello numerico non salvato";
+    return 0;
+  }
+  ScrittoreBinario w;
+  ScriviFileModello(w, *GeometriaCorrente, *ModelloCorrente);
+  return ScriviFileAtomico(NomeFileModello(progetto, ModelloCorrente->ID), w.Dati(), errore) ? 1 : 0;
+}
+
+int ScriviModello() { return ScriviModello(StatusFile.percorsoFile); }

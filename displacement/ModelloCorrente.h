@@ -1,11 +1,16 @@
 #pragma once
 // The one displacement model in memory, shared by every model window and view,
 // and the one-shot requests that the model windows leave for the main window.
+// Also the .mgr file of a model: its geometry followed by the model.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 class cModello;
 class cGeometria;
+class ScrittoreBinario;
 
 // Null when no model is current. Whoever replaces them frees the old ones.
 extern std::unique_ptr<cModello> ModelloCorrente;
@@ -17,10 +22,25 @@ extern int FlagModelloCambiato;
 // Discard the models.
 extern int FlagAzzeraModelli;
 
+// The bytes of a .mgr file.
+void ScriviFileModello(ScrittoreBinario& w, const cGeometria& g, const cModello& m);
+// Reads a whole .mgr image into g and m. False, with the reason in `errore`,
+// for a short, damaged or foreign image (counts beyond the bytes, indices
+// outside their arrays, bytes left over); g and m are then unchanged.
+bool LeggiFileModello(const uint8_t* dati, size_t n, cGeometria& g, cModello& m, std::string* errore = nullptr);
+
 // Loads the model of that ID from its file beside the project and makes it
-// current, setting the list's current ID; 1 when loaded. 0, with nothing
-// changed, when the file is missing or cannot be read. The models' own file
-// records are not readable yet, so at present a model file is never loaded.
-int CaricaModello(const std::filesystem::path& progetto, int id);
+// current with its geometry, freeing the previous ones, and sets the list's
+// current ID; 1 when loaded. 0 when the file is missing, or (the reason in
+// `errore`) cannot be read or is not a model file: nothing then changes.
+int CaricaModello(const std::filesystem::path& progetto, int id, std::string* errore = nullptr);
 // Frees the current model and geometry; no file is touched. The argument is ignored.
 void LiberaModelloCorrente(int = 0);
+// Frees the current model, then loads the one of that ID; 1 when it loaded.
+int RicaricaModello(const std::filesystem::path& progetto, int id, std::string* errore = nullptr);
+// Writes the current model and geometry to their .mgr beside the project,
+// safely (a failed write keeps the old file). 1 when written, or when there
+// is nothing to write; 0 with the reason in `errore`.
+int ScriviModello(const std::filesystem::path& progetto, std::string* errore = nullptr);
+// The same beside the open project.
+int ScriviModello();

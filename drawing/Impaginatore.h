@@ -48,6 +48,31 @@ public:
   void SvuotaDisegni();
   // Removes the page captions and every drawing; no pages.
   void Azzera();
+  // Removes drawing i (a valid index).
+  void RimuoviDisegno(int i);
+  // 1 + the largest page of a drawing (0 when none is placed), kept as the page count.
+  int ContaPagine();
+  // The first active drawing of the view and combination; -1 when none.
+  int CercaVista(int vista, int combinazione) const;
+  // The first drawing of the page whose box on the page holds (x, y); -1 when none.
+  int CercaDisegno(int x, int y, int pagina) const;
+  // Each drawing of the page centred across a page `larghezza` wide.
+  void CentraOrizzontale(double larghezza, int pagina);
+  // The drawings of the page: their overall span centred on a page
+  // `altezza` high, the room inside it shared equally between them.
+  void CentraVerticale(double altezza, int pagina);
+  // Places every drawing not yet placed below the last placed one, on new
+  // pages as they fill; the first page starts MARGINE_PRIMA_PAGINA below the
+  // top edge, later pages at it. A drawing taller than a page gets a page of
+  // its own.
+  void ImpaginaAutomatico(double larghezza, double altezza);
+
+  // Drawing units below the top edge where automatic paging starts on a fresh pager.
+  static constexpr double MARGINE_PRIMA_PAGINA = 10.0;
+
+  // Edges of a drawing on its page.
+  static double Alto(const DISEGNO_PAGINA& d) { return d.posizione.y + d.estensione.altoSinistra.y; }
+  static double Basso(const DISEGNO_PAGINA& d) { return d.posizione.y + d.estensione.bassoDestra.y; }
 };
 
 // The pager of the graphics window.

@@ -102,7 +102,7 @@ void cCerchio::DisegnaEtichette(QV_Dxf* dc, double scala, int conRaggio, int con
     dc->LineaR(centro, E, scala);
     // The label runs along the radius; the font goes back once it is written.
     const TFont diritto = canvas->Font;
-    ImpostaFontRuotato(canvas, Arrotonda(-w * 1800 / std::numbers::pi, 1), &diritto);
+    ImpostaFontRuotato(canvas, EscapementModo(Arrotonda(-w * 1800 / std::numbers::pi, 1)), &diritto);
     scrivi((centro + E) * 0.5, FormatoC("R= %.2f", raggio));
     canvas->Font = diritto;
   }

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "geometry/QV_Dxf.h"
+
 namespace {
 
 // Fixed by the logical fonts the program has always stored.
@@ -46,10 +48,14 @@ std::unique_ptr<TFont> FontDaLogFont(const LOGFONT* lf, TColor colore) {
   return f;
 }
 
+int EscapementModo(int escapementSchermo) {
+  return ModoDisegno == MODO_STAMPANTE ? -escapementSchermo : escapementSchermo;
+}
+
 void ImpostaFontRuotato(TCanvas* canvas, int escapement, const TFont* font) {
   if (!canvas || !font) return;
   LOGFONT lf;
-  LogFontDaFont(&lf, font, escapement);
+  LogFontDaFont(&lf, font, EscapementModo(escapement));
   canvas->Font = *FontDaLogFont(&lf, font->Color);
 }
 

@@ -36,8 +36,8 @@ int DisegnaQuote(QV_Dxf* dc, const PointR* punti, int n, int orientamento, int c
   for (std::vector<PointR>* v : {&d, &m})
     for (PointR& p : *v) (orizzontale ? p.y : p.x) = coordinata;
 
-  const int escapementCatena = orizzontale ? 0 : -900 * lato;
-  const int escapementGirato = orizzontale ? -900 * lato : 0;
+  const int escapementCatena = orizzontale ? 0 : EscapementVerticale() * lato;
+  const int escapementGirato = orizzontale ? EscapementVerticale() * lato : 0;
   ImpostaFontRuotato(&c, escapementCatena, font);
   LayerDxf.Corrente = LAYER_LINEE_QUOTA;
 

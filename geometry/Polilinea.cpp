@@ -168,10 +168,15 @@ bool cPolilinea::ContienePunto(const PointR& P) const {
 void cPolilinea::InvertiVerso() { std::reverse(p_.begin(), p_.end()); }
 
 void cPolilinea::Disegna(QV_Dxf* dc, double scala, const TPen* penna, const TBrush* pennello) const {
+  Disegna(dc, scala, PointR{}, penna, pennello);
+}
+
+void cPolilinea::Disegna(QV_Dxf* dc, double scala, const PointR& origine, const TPen* penna,
+                         const TBrush* pennello) const {
   if (!dc || p_.empty()) return;
   PreparaPennaContorno(dc, penna, pennello, evidenziata);
   std::vector<PointR> scalati(p_);
-  for (PointR& p : scalati) p *= scala;
+  for (PointR& p : scalati) p = origine + p * scala;
   dc->PolilineaR(scalati.data(), NumeroPunti() - 1, 1.0);
   RipristinaPennaPennello(dc, 0, 1);
 }

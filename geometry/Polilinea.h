@@ -77,6 +77,9 @@ public:
   // red when highlighted. The pen is put back afterwards, the brush is not.
   // Nothing for an empty polyline.
   void Disegna(QV_Dxf* dc, double scala, const TPen* penna = nullptr, const TBrush* pennello = nullptr) const;
+  // The same with every point moved by `origine` (logical units) after scaling.
+  void Disegna(QV_Dxf* dc, double scala, const PointR& origine, const TPen* penna = nullptr,
+               const TBrush* pennello = nullptr) const;
 
   int Scrivi(ScrittoreBinario& w) const;
   // False on a truncated or corrupt stream; the polyline then stays as it

@@ -33,33 +33,6 @@ constexpr Layer LAYER_PREDEFINITI[] = {
 // Degrees per radian as the DXF angles have always been computed.
 constexpr float GRADI_PER_RADIANTE = 57.29578f;
 
-// UTF-8 into the Windows-1252 code page of the DXF texts; what it lacks becomes '?'.
-std::string Cp1252(const std::string& s) {
-  static const char32_t ALTI[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-  std::string r;
-  for (size_t i = 0; i < s.size();) {
-    char32_t c = 0;
-    const size_t n = DecodificaUtf8(s, i, c);
-    if (n == 0) {
-      r += s[i++];  // not UTF-8: already a code-page byte
-      continue;
-    }
-    i += n;
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-      r += static_cast<char>(c);
-      continue;
-    }
-    char byte = '?';
-    for (int k = 0; k < 32; ++k)
-      if (ALTI[k] == c) byte = static_cast<char>(0x80 + k);
-    r += byte;
-  }
-  return r;
-}
-
 }  // namespace
 
 void ImpostaLayerDxf(const Lista<int>* colori, const std::vector<std::string>* nomi) {
@@ -387,6 +360,6 @@ void QV_Dxf::Testo(int x, int y, const std::string& testo, int riquadro) {
   const int verticale = (allineamento & TA_BOTTOM) ? 1 : 3;
   const int x1 = orizzontale == 0 ? x : 0, y1 = orizzontale == 0 ? y : 0;
   Scrivi("0\nTEXT\n%s10\n%d\n20\n%d\n40\n%d\n1\n%s\n50\n%.2f\n7\n%s\n72\n%d\n11\n%d\n21\n%d\n73\n%d\n",
-         RiferimentoLayer.c_str(), x1, y1, e.cy / 2, Cp1252(scritto).c_str(), -Canvas->Font.Escapement / 10.0,
+         RiferimentoLayer.c_str(), x1, y1, e.cy / 2, TestoWindows1252(scritto).c_str(), -Canvas->Font.Escapement / 10.0,
          StileTesto.c_str(), orizzontale, x, y, verticale);
 }

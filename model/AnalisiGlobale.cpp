@@ -77,11 +77,15 @@ std::vector<cStriscia>& cAnalisiGlobale::CreaStrisce(cSuperficieScorrimento& s, 
   };
 
   if (s.tipo == SUPERFICIE_CERCHIO || s.tipo == SUPERFICIE_SPIRALE) {
-    const double w = s.larghezzaStrisce;
+    // Every strip shares the horizontal cut of the rectangle of TagliaRettangolo:
+    // it is made once, and each strip only cuts its two sides.
+    const double w = s.larghezzaStrisce, basso = s.P1.y - 2.0 * h, alto = s.P1.y + 2.0 * h;
+    const cPoligono fascia = taglio.TagliaStriscia({s.P1.x, basso}, {s.P1.x + 1.0, basso}, alto - basso);
     double x = s.P1.x;
     for (cStriscia& striscia : s.strisce) {
-      const TQVRect r(x, s.P1.y - 2.0 * h, x + w, s.P1.y + 2.0 * h);
-      InizializzaStriscia(striscia, taglio.TagliaRettangolo(r, AREA_MINIMA_CERCHIO));
+      cPoligono pezzo = fascia.TagliaStriscia({x + w, basso}, {x + w, alto}, w);
+      if (pezzo.NumeroVertici() < 3 || pezzo.Area() < AREA_MINIMA_CERCHIO) pezzo.Svuota();
+      InizializzaStriscia(striscia, pezzo);
       carica(striscia, fs);
       x += w;
     }
@@ -174,7 +178,12 @@ double cAnalisiGlobale::ForzaRinforzo(const cSuperficieScorrimento& s, int k, do
   const double resistenza =
       tipo >= 0 && tipo < static_cast<int>(p_.tipologie.size()) ? p_.tipologie[static_cast<size_t>(tipo)].LTDSP : 0.0;
   const double T = Min(sfilamento, resistenza);
-  if (momento) *momento = T * (s.Centro().y - r.y);
+  const double braccio = s.Centro().y - r.y;
+  if (static_cast<size_t>(k) < forzeRinforzi_.size()) {
+    forzeRinforzi_[static_cast<size_t>(k)] = T;
+    momentiRinforzi_[static_cast<size_t>(k)] = T * braccio;
+  }
+  if (momento) *momento = T * braccio;
   return T;
 }
 

@@ -82,6 +82,22 @@ public:
   // level lies between P1 and P2; each also stored as its available resistance.
   double SommaForzeRinforzi(cSuperficieScorrimento& s, int rinforzo, double* momenti = nullptr);
 
+  // Block mode: distributes among the reinforcements the forces that the
+  // compound surface through reinforcement `rinforzo` needs on the first
+  // pass (resisting and driving moments Mr, Md), writes them with the
+  // available resistances into the surface's results for the combination
+  // and returns the factor with every available reinforcement moment; the
+  // extra resisting moment into *M0 when given.
+  double TerminiPrimaIterazione(cSuperficieScorrimento& s, int rinforzo, double Mr, double Md, double* M0 = nullptr);
+  // The largest force of reinforcement k over the compound surfaces before
+  // `s` in the stored results; its moment about their centre into *momento.
+  double ForzaRichiesta(const cSuperficieScorrimento& s, int k, double* momento = nullptr) const;
+  // False when forces must grow with depth and among the first n they do not.
+  bool ForzeCrescenti(const cSuperficieScorrimento& s, int n) const;
+  double RidistribuisciForze(cSuperficieScorrimento& s, int n, double Mr, double Md);
+  void NormalizzaContributi();
+  void SommaForzeSuperficie(cSuperficieScorrimento& s) const;
+
   // Per slice (A, B) of Janbu's force balance.
   // False, A and B 0, for a vertical base or a vanishing n-alpha.
   bool TerminiJanbu(const cStriscia& striscia, double F, int conVerticali, double& A, double& B) const;
@@ -111,6 +127,9 @@ private:
   double kv_ = 0.0;
   double fsTrovato_ = 0.0;
   std::vector<MoltiplicatoreCarico> moltiplicatori_;
+  // Block mode, during TerminiPrimaIterazione: force and moment by reinforcement.
+  std::vector<double> forzeRinforzi_;
+  std::vector<double> momentiRinforzi_;
 };
 
 // Recomputes the slices of surface `s` of project `p` for the combination:

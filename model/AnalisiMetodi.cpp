@@ -46,7 +46,7 @@ double cAnalisiGlobale::BraccioLeva(const cSuperficieScorrimento& s, const cStri
   return striscia.DistanzaDaBase(s.Centro());
 }
 
-double cAnalisiGlobale::Fellenius(cSuperficieScorrimento& s, int) {
+double cAnalisiGlobale::Fellenius(cSuperficieScorrimento& s, int rinforzo) {
   const PointR c = s.Centro();
   double resistente = 0.0, motore = 0.0;
   const int n = NumeroSommato(s);
@@ -61,8 +61,10 @@ double cAnalisiGlobale::Fellenius(cSuperficieScorrimento& s, int) {
     t.El = t.Er = t.Xl = t.Xr = 0.0;
     t.N = V * ca + t.NRinforzi - t.u * t.b + (t.carico.x - t.Fh) * sa;
   }
-  double F = std::fabs(motore) < MOMENTO_NULLO_FELLENIUS ? FS_FELLENIUS_NULLO : resistente / motore;
-  if (!std::isfinite(F)) F = FS_FELLENIUS_NULLO;
+  const bool nullo = std::fabs(motore) < MOMENTO_NULLO_FELLENIUS;
+  double F = nullo ? FS_FELLENIUS_NULLO : resistente / motore;
+  if (!standAlone_ && !nullo) F = TerminiPrimaIterazione(s, rinforzo, resistente, motore);
+  if (!std::isfinite(F) || F == 0.0) F = FS_FELLENIUS_NULLO;
   if (!standAlone_)
     for (int i = 0; i < n; ++i) {
       cStriscia& t = s.strisce[static_cast<size_t>(i)];
@@ -71,11 +73,11 @@ double cAnalisiGlobale::Fellenius(cSuperficieScorrimento& s, int) {
   return F;
 }
 
-double cAnalisiGlobale::Bishop(cSuperficieScorrimento& s, int) {
+double cAnalisiGlobale::Bishop(cSuperficieScorrimento& s, int rinforzo) {
   const PointR c = s.Centro();
   const int n = NumeroSommato(s);
   double F = 1.0;
-  const double M0 = 0.0;
+  double M0 = 0.0;
   for (int passo = 0;; ++passo) {
     double resistente = 0.0, motore = 0.0;
     for (int i = 0; i < n; ++i) {
@@ -90,7 +92,8 @@ double cAnalisiGlobale::Bishop(cSuperficieScorrimento& s, int) {
       motore += V * R * sa + (c.y - t.baricentro.y) * t.Fh - (c.y - QuotaMediaSommita(t)) * t.carico.x;
     }
     if (std::fabs(motore) < MOMENTO_NULLO) return FS_NON_CONVERGENTE;
-    const double Fnuovo = (resistente + M0) / motore;
+    const double Fnuovo = !standAlone_ && passo == 0 ? TerminiPrimaIterazione(s, rinforzo, resistente, motore, &M0)
+                                                     : (resistente + M0) / motore;
     if (!std::isfinite(Fnuovo)) return FS_NON_CONVERGENTE;
     if (std::fabs(Fnuovo - F) < TOLL_BISHOP) {
       ForzeFinaliBishop(s, Fnuovo);
@@ -190,11 +193,11 @@ int cAnalisiGlobale::Janbu(cSuperficieScorrimento& s, int rinforzo, double E0, d
   return 1;
 }
 
-double cAnalisiGlobale::SpiraleLogaritmica(cSuperficieScorrimento& s, int) {
+double cAnalisiGlobale::SpiraleLogaritmica(cSuperficieScorrimento& s, int rinforzo) {
   const PointR c = s.Centro();
   const int n = NumeroSommato(s);
   double F = 1.0;
-  const double M0 = 0.0;
+  double M0 = 0.0;
   for (int passo = 0;; ++passo) {
     double resistente = 0.0, motore = 0.0;
     for (int i = 0; i < n; ++i) {
@@ -206,7 +209,9 @@ double cAnalisiGlobale::SpiraleLogaritmica(cSuperficieScorrimento& s, int) {
       resistente += d2 * t.NRinforzi + d1 * t.TRinforzi + d1 * t.coesione * t.b;
     }
     if (!(std::fabs(motore) >= MOMENTO_NULLO) || motore < 0.0) return FS_NON_CONVERGENTE;
-    const double Fnuovo = (resistente + M0) / motore;
+    const double Fnuovo = !standAlone_ && passo == 0 ? TerminiPrimaIterazione(s, rinforzo, resistente, motore, &M0)
+                                                     : (resistente + M0) / motore;
+    if (!std::isfinite(Fnuovo)) return FS_NON_CONVERGENTE;
     if (Fnuovo < FS_SPIRALE_NULLO && M0 < MOMENTO_RINFORZI_NULLO) return 0.0;
     if (std::fabs(Fnuovo - F) < TOLL_BISHOP) return Fnuovo;
     F = Fnuovo;

@@ -1,5 +1,6 @@
 #include "model/FileProgetto.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -42,6 +43,14 @@ bool MagicoValido(const uint8_t* dati) {
   const char* testo = reinterpret_cast<const char*>(dati);
   const std::string_view magico(testo, strnlen(testo, ByteMagico));
   return magico == MagicoVelmo14 || magico == MagicoVelmo12;
+}
+
+// A version date this program can know: a real day no later than its own.
+bool VersioneLeggibile(int32_t v) {
+  if (v <= 0 || v > VersioneProgramma) return false;
+  using namespace std::chrono;
+  return year_month_day{year(v / 10000), month(static_cast<unsigned>(v / 100 % 100)),
+                        day(static_cast<unsigned>(v % 100))}.ok();
 }
 
 size_t ByteCoefficienti(int32_t versione) {
@@ -150,6 +159,7 @@ EsitoLettura LeggiProgettoDaMemoria(const uint8_t* dati, size_t n, Progetto& p, 
   LettoreBinario r(dati, n);
   if (!lettura.intestazione.Leggi(r)) return EsitoLettura::Danneggiato;
   const int32_t v = lettura.intestazione.versione;
+  if (!VersioneLeggibile(v)) return EsitoLettura::Recente;
   if (!LeggiDati(r, p, v)) return EsitoLettura::Danneggiato;
 
   AggiornaGeometria(p);
@@ -267,7 +277,13 @@ int LeggiProgetto(const fs::path& percorso) {
   Progetto nuovo = ProgettoNuovo(ProgettoCorrente);
   LetturaProgetto lettura;
   lettura.opzioni = OpzioniLettura;
-  if (LeggiProgettoDaMemoria(dati.data(), dati.size(), nuovo, lettura) != EsitoLettura::Letto) {
+  const EsitoLettura esito = LeggiProgettoDaMemoria(dati.data(), dati.size(), nuovo, lettura);
+  if (esito == EsitoLettura::Recente) {
+    Messaggio("Il file " + percorso.string() +
+              " è stato scritto da una versione più recente del programma: progetto non letto.");
+    return 0;
+  }
+  if (esito != EsitoLettura::Letto) {
     Messaggio("Il file " + percorso.string() + " è danneggiato o incompleto: progetto non letto.");
     return 0;
   }
@@ -278,18 +294,17 @@ int LeggiProgetto(const fs::path& percorso) {
   SvuotaErrori();
   ProgettoCorrente = std::move(nuovo);
   IntestazioneFile = lettura.intestazione;
-  OpzioniLettura = lettura.opzioni;
   StatusFile.cartellaProgetto = CartellaDelFile(percorso);
   if (lettura.analisiAzzerata) Messaggio("Analisi azzerata!\nControllare le impostazioni di analisi.");
 
   // The model list was emptied above: without the models it stays so.
   IndiceModelloCorrente = -1;
-  if (OpzioniLettura.leggiModelli != 0) {
+  if (lettura.opzioni.leggiModelli != 0) {
     std::string errore;
     if (!LeggiElencoModelli(percorso, &errore) && !errore.empty())
       Messaggio("Elenco dei modelli numerici non letto.\n" + errore);
   }
-  if (OpzioniLettura.leggiRisultati == 1 && ElencoModelli.ModelliPresenti != 0 &&
+  if (lettura.opzioni.leggiRisultati == 1 && ElencoModelli.ModelliPresenti != 0 &&
       CaricaModello(percorso, ElencoModelli.IDCorrente) == 1)
     IndiceModelloCorrente = 0;
   return 1;

@@ -74,9 +74,9 @@ struct INTESTAZIONE_FILE {
 // the next write sets magic and version again.
 extern INTESTAZIONE_FILE IntestazioneFile;
 
-// The reading options ("Opzioni lettura file"), kept for the run. The reader
-// clears `leggiRisultati` in its version fix-up and `leggiModelli` whenever
-// results are not read; they stay cleared until the user sets them again.
+// The reading options ("Opzioni lettura file"), kept for the run as the user
+// set them. The version fix-up and a read without results change what is read
+// of that one file, never these options.
 struct OPZIONI_LETTURA {
   int32_t leggiRisultati = 1;  // "Leggi risultati analisi"
   int32_t apriGrafica = 1;     // "Apri finestra visualizzazione grafica"
@@ -98,7 +98,8 @@ int VerificaFileProgetto(const std::filesystem::path& percorso, std::vector<uint
 // project folder of StatusFile is the file's folder, the displacement-model
 // list is read from its side file (or emptied by the options) and the current
 // model loaded. 0 when the check refused the file or the file is damaged or
-// incomplete (a message says so): the open project is then untouched.
+// incomplete, or comes from a newer version (a message says so): the open
+// project is then untouched.
 int LeggiProgetto(const std::filesystem::path& percorso);
 
 // Writes the open project, replacing the file only once the new one is whole
@@ -114,11 +115,12 @@ enum class EsitoLettura {
   TroppoCorto,  // shorter than DimensioneMinimaFile
   NonVelmo,     // no magic text
   Danneggiato,  // a record is missing, short or impossible
+  Recente,      // written by a newer version, or with an impossible version date
 };
 
 struct LetturaProgetto {
   INTESTAZIONE_FILE intestazione;  // the file's
-  OPZIONI_LETTURA opzioni;         // in: the options; out: as the read left them
+  OPZIONI_LETTURA opzioni;         // in: the options; out: what was read of this file
   // The version fix-up dropped the analysis settings of a file that has results.
   bool analisiAzzerata = false;
 };

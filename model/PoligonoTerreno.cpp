@@ -1,7 +1,9 @@
 #include "model/PoligonoTerreno.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "geometry/OperazioniPoligoni.h"
 #include "geometry/Segmento.h"
 #include "model/Progetto.h"
 
@@ -14,20 +16,31 @@ void Aggiungi(cPoligono& p, const PointR& v) {
   p.AggiungiVertice(v, 1);
 }
 
-}  // namespace
-
-cPoligono PoligonoTerrenoAnalisi(const Progetto& p) {
-  cPoligono poligono;
-  const LPointR& profilo = p.profiloMonte;
+// Steps shared by both outlines: the far end of the profile and the profile back to its start.
+void ProfiloIndietro(cPoligono& poligono, const LPointR& profilo) {
   const int n = profilo.Numero();
-  if (n == 0) return poligono;
-
   const PointR ultimo = *profilo[n - 1];
   const PointR penultimo = n > 1 ? *profilo[n - 2] : PointR();
   const PointR d = (ultimo - penultimo).Versore();
   Aggiungi(poligono, ultimo + d * DISTANZA_TERRENO_LONTANO);
   for (int i = n - 1; i >= 0; --i) Aggiungi(poligono, *profilo[i]);
+}
 
+// The downstream ground far away from the facing point, down, and back under the start.
+void ChiudiAValle(cPoligono& poligono, const PointR& piede, double inclinazione) {
+  const PointR lontano = piede - PointR(std::cos(inclinazione), std::sin(inclinazione)) * DISTANZA_TERRENO_LONTANO;
+  Aggiungi(poligono, lontano);
+  const PointR sotto = lontano - PointR(0.0, DISTANZA_TERRENO_LONTANO);
+  Aggiungi(poligono, sotto);
+  Aggiungi(poligono, {poligono.PrimoVertice().x, sotto.y});
+}
+
+}  // namespace
+
+cPoligono PoligonoTerrenoAnalisi(const Progetto& p) {
+  cPoligono poligono;
+  if (p.profiloMonte.Vuota()) return poligono;
+  ProfiloIndietro(poligono, p.profiloMonte);
   const cTerraArmata& blocco = p.terraArmata;
   const PointR piede = blocco.puntoRiferimento;
   const double i = p.dati.inclinazioneValle * GRADI;
@@ -46,10 +59,55 @@ cPoligono PoligonoTerrenoAnalisi(const Progetto& p) {
       }
     }
   }
-  const PointR lontano = piede - PointR(std::cos(i), std::sin(i)) * DISTANZA_TERRENO_LONTANO;
-  Aggiungi(poligono, lontano);
-  const PointR sotto = lontano - PointR(0.0, DISTANZA_TERRENO_LONTANO);
-  Aggiungi(poligono, sotto);
-  Aggiungi(poligono, {poligono.PrimoVertice().x, sotto.y});
+  ChiudiAValle(poligono, piede, i);
   return poligono;
+}
+
+cPoligono PoligonoTerrenoSemplice(const Progetto& p) {
+  cPoligono poligono;
+  if (p.profiloMonte.Vuota()) return poligono;
+  ProfiloIndietro(poligono, p.profiloMonte);
+  Aggiungi(poligono, PointR());
+  const cTerraArmata& blocco = p.terraArmata;
+  if (!blocco.contorno.Vuoto() && blocco.iSommita2 >= 0)
+    for (int k = blocco.NumeroPunti() - 1; k >= blocco.iSommita2; --k) Aggiungi(poligono, blocco.Punto(k));
+  if (p.dati.quotaValle != 0.0) Aggiungi(poligono, blocco.puntoRiferimento);
+  ChiudiAValle(poligono, blocco.puntoRiferimento, p.dati.inclinazioneValle * GRADI);
+  return poligono;
+}
+
+std::vector<cPoligono> PoligoniTerreno(Progetto& p) {
+  std::vector<cPoligono> parti;
+  const LPointR& profilo = p.profiloMonte;
+  const int nStrati = std::min(p.dati.numeroStrati, static_cast<int>(p.strati.size()));
+  if (profilo.Vuota() || nStrati <= 0) return parti;
+  double profondita = 0.0;
+  for (int i = 0; i < nStrati; ++i) profondita += p.strati[static_cast<size_t>(i)].spessore;
+  // The profile starts at the block's top corner at the back, the origin.
+  cPoligono terreno;
+  Aggiungi(terreno, PointR());
+  for (const PointR& q : profilo) Aggiungi(terreno, q);
+  Aggiungi(terreno, {profilo.Ultimo()->x, -profondita});
+  Aggiungi(terreno, {terreno.PrimoVertice().x, -profondita});
+  if (terreno.Area() < 0.0) terreno.InvertiVerso();
+  std::vector<cPoligono> pezzi = {terreno};
+  if (!p.terraArmata.contorno.Vuoto()) pezzi = DifferenzaPoligoni(terreno, p.terraArmata.contorno);
+  if (pezzi.empty()) return parti;
+  cPoligono resto = pezzi.front();
+  if (nStrati == 1) return {resto};
+  double quota = 0.0;
+  for (int i = 0; i < nStrati; ++i) {
+    cSuperficie& s = p.strati[static_cast<size_t>(i)];
+    quota -= s.spessore;
+    s.P1 = {0.0, quota};
+    s.P2 = s.P1 + PointR(1.0, std::tan(s.inclinazione * GRADI));
+    if (i == nStrati - 1) {
+      parti.push_back(resto);
+      break;
+    }
+    cPoligono sotto;
+    parti.push_back(resto.TagliaConRetta(s.P1, s.P2, &sotto));
+    resto = sotto;
+  }
+  return parti;
 }

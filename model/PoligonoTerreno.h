@@ -16,3 +16,18 @@ inline constexpr double DISTANZA_TERRENO_LONTANO = 1000.0;
 // block's reference point must be up to date (AggiornaGeometria). A point
 // that repeats the one before it is not added. Empty without profile points.
 cPoligono PoligonoTerrenoAnalisi(const Progetto& p);
+// The same outline without cutting the block: after the profile the origin,
+// the block's vertices from the last down to the top of the facing, the
+// reference point when the downstream ground is raised, then the downstream ground.
+cPoligono PoligonoTerrenoSemplice(const Progetto& p);
+
+#include <vector>
+
+// The ground for drawing, one polygon per stratum from the top down: the
+// upstream profile (from the origin) closed down to the depth of all strata, less the block.
+// With more than one stratum the lines of the strata are laid first (and
+// stay: the slices are weighed by them): stratum i from (0, -(thicknesses
+// down to and including i)) at its inclination in degrees; each polygon is
+// the part above its line of what the strata above left. Empty without
+// profile points or strata.
+std::vector<cPoligono> PoligoniTerreno(Progetto& p);

@@ -19,6 +19,7 @@
 #include "geometry/Segmento.h"
 
 class cSuperficie;
+class QV_Dxf;
 struct TERRENO;
 
 // Unit weight of water, kg/m3; also turns a water head in m into kg/mq.
@@ -44,6 +45,10 @@ struct AmbienteStriscia {
 
 class cStriscia {
 public:
+  // The outline at `scala` logical units per metre, filled with the
+  // context's pen and brush; nothing for an empty slice.
+  void Disegna(QV_Dxf* dc, double scala) const;
+
   cPoligono contorno;
   int iBase1 = -1;  // vertex at the left end of the base, -1 until computed
   int iBase2 = -1;  // at the right end

@@ -35,6 +35,7 @@
 
 class ScrittoreBinario;
 class LettoreBinario;
+class QV_Dxf;
 
 enum TipoSuperficie : int32_t {
   SUPERFICIE_VUOTA = 0,
@@ -116,6 +117,13 @@ public:
   // The same with the type of the block's reinforcement (TerraArmata,
   // TipologieRinforzo); FS_NON_CALCOLABILE when either is missing.
   double FsTrazione(int slot, int rinforzo) const;
+
+  // The surface at `scala` logical units per metre: the arc, the spiral, or
+  // the outline of a wedge with a clear brush; nothing for an empty surface.
+  // Pen and brush are put back.
+  void Disegna(QV_Dxf* dc, double scala) const;
+  // Every slice, filled with the context's pen and brush.
+  void DisegnaStrisce(QV_Dxf* dc, double scala) const;
 
   // Empties every slice and frees them; the slice count stays.
   void LiberaStrisce();

@@ -32,9 +32,11 @@
 #include "geometry/PointR.h"
 #include "geometry/Vettore.h"
 #include "model/Rinforzo.h"
+#include "platform/CanvasTipi.h"
 
 class ScrittoreBinario;
 class LettoreBinario;
+class QV_Dxf;
 struct TERRENO;
 struct RisultatiRinforzo;
 
@@ -220,6 +222,56 @@ public:
   cSegmento SegmentoInterno(const PointR& a, const PointR& b) const;
   // The top of the wrap of a layer starting at a, up the facing as far as b.
   PointR PuntoRisvolto(const PointR& a, const PointR& b) const;
+
+  // --- Drawing (TerraArmataDisegno.cpp): `scala` logical units per metre ---
+  // The outline filled with the context's pen and brush, with white squares
+  // of side 0.1 m at the vertices when `segni`; the brush is left solid yellow.
+  void DisegnaContorno(QV_Dxf* dc, double scala, int segni) const;
+  // Dimension chains of the outline: overall sizes and, or, every vertex.
+  void DisegnaQuote(QV_Dxf* dc, double scala, int totali, int parziali) const;
+  // Layer i in its type's colour (red when highlighted), with the length of
+  // each stretch when the drawing options ask for it.
+  void DisegnaRinforzo(QV_Dxf* dc, double scala, int i, int evidenziato) const;
+  // The level line with the level of every layer. An abscissa of the line
+  // inside the block is moved beyond it and kept in the drawing options.
+  void DisegnaQuoteRinforzi(QV_Dxf* dc, double scala) const;
+  // Secondary layers between layers farther apart than the option's spacing.
+  void DisegnaRinforziSecondari(QV_Dxf* dc, double scala) const;
+  // Every layer, the level line and the secondary layers.
+  void DisegnaRinforzi(QV_Dxf* dc, double scala) const;
+  // Colour of layer i in the check views of combination c (-1: the worst of
+  // the combinations that serve the checks) and mechanism `vista` (a
+  // compound-surface index, -2 the planar wedge, other negatives the double
+  // wedge): red below a relative safety factor of 1, else green; grey when
+  // there is no result to judge.
+  TColor ColoreVerifica(int i, int c, int vista) const;
+
+  // --- Result drawing (TerraArmataRisultati.cpp) ---
+  // Free and anchored length of every layer for combination c (-1 the
+  // largest over the combinations) and mechanism `vista` as ColoreVerifica.
+  void DisegnaLunghezze(QV_Dxf* dc, double scala, int c, int vista) const;
+  // x divided by the largest mechanism-0 force of the layers over the
+  // combinations; x itself when there is none.
+  double ScalaForzeCuneo(double x) const;
+  // The same over the per-reinforcement records of the double-wedge
+  // surfaces, and of the compound surfaces.
+  double ScalaForzeDoppioCuneo(double x) const;
+  double ScalaForzeCompound(double x) const;
+  // Smallest level difference between consecutive layers, halved: the
+  // thickness of the force bands (0 with fewer than two layers).
+  double SpessoreBande() const;
+  // The planar-wedge view: the force (or utilisation) band of every layer
+  // from an abscissa beyond the block, and the sum of the forces.
+  void DisegnaCuneo(QV_Dxf* dc, double scala, int c, double x, int utilizzo, const double* ascissaCuneo) const;
+  // The force (or utilisation) bands of the double wedge of combination c,
+  // or of compound surface `superficie` for c; nothing for a surface without
+  // per-reinforcement results. `didascalia` adds the mechanism's name.
+  void DisegnaDoppioCuneo(QV_Dxf* dc, double scala, int c, double x, int utilizzo, int didascalia) const;
+  void DisegnaCompound(QV_Dxf* dc, double scala, int c, int superficie, double x, int utilizzo,
+                       int didascalia) const;
+  // The internal-check view: outline, lengths, force bands, the failure
+  // wedge of the combination (when it has one) and the type of each layer.
+  void DisegnaVerificheInterne(QV_Dxf* dc, double scala, int c, double x, int utilizzo) const;
 
   // --- Storage ---
   void Scrivi(ScrittoreBinario& w) const;

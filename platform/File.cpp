@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +15,41 @@ namespace {
 
 void Spiega(std::string* errore, const std::string& cosa, const fs::path& p, int err) {
   if (errore) *errore = cosa + " " + p.string() + ": " + std::strerror(err);
+}
+
+// The temporary file of a write to `destinazione`: a dot, the file's name, a
+// dot and the six characters mkstemp fills in.
+std::string ModelloTemporaneo(const fs::path& destinazione) { return "." + destinazione.filename().string() + "."; }
+
+bool ETemporaneo(const std::string& nome, const std::string& prefisso) {
+  if (nome.size() != prefisso.size() + 6 || !nome.starts_with(prefisso)) return false;
+  return std::all_of(nome.begin() + static_cast<std::ptrdiff_t>(prefisso.size()), nome.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+}
+
+// Temporary files that an earlier write of the same file left behind when it
+// was killed: nobody will ever rename them.
+void RimuoviTemporaneiVecchi(const fs::path& cartella, const fs::path& destinazione) {
+  const std::string prefisso = ModelloTemporaneo(destinazione);
+  std::error_code ec;
+  std::vector<fs::path> vecchi;
+  for (fs::directory_iterator i(cartella, ec), fine; !ec && i != fine; i.increment(ec))
+    if (ETemporaneo(i->path().filename().string(), prefisso) && i->is_regular_file(ec)) vecchi.push_back(i->path());
+  for (const fs::path& p : vecchi) fs::remove(p, ec);
+}
+
+// Makes the rename itself durable: without it a power cut may bring back a
+// folder that holds neither the old file nor the new one. Best effort: the
+// file is in place already, and some file systems cannot sync a folder.
+void SincronizzaCartella(const fs::path& cartella) {
+  const int fd = ::open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+fs::path Cartella(const fs::path& destinazione) {
+  return destinazione.has_parent_path() ? destinazione.parent_path() : fs::path(".");
 }
 
 }  // namespace
@@ -41,8 +77,9 @@ FileSostitutivo::~FileSostitutivo() { Annulla(); }
 
 bool FileSostitutivo::Apri(std::string* errore) {
   Annulla();
-  const fs::path cartella = destinazione_.has_parent_path() ? destinazione_.parent_path() : fs::path(".");
-  std::string modello = (cartella / ("." + destinazione_.filename().string() + ".XXXXXX")).string();
+  const fs::path cartella = Cartella(destinazione_);
+  RimuoviTemporaneiVecchi(cartella, destinazione_);
+  std::string modello = (cartella / (ModelloTemporaneo(destinazione_) + "XXXXXX")).string();
   const int fd = mkstemp(modello.data());
   if (fd < 0) {
     Spiega(errore, "Impossibile scrivere il file", destinazione_, errno);
@@ -79,6 +116,7 @@ bool FileSostitutivo::Conferma(bool scritto, std::string* errore) {
     return false;
   }
   temporaneo_.clear();
+  SincronizzaCartella(Cartella(destinazione_));
   return true;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Whole-file reading and safe writing. A file is written to a temporary file
-// in the same folder, flushed to disk and renamed over the old one, so a
-// failed write never loses what was there.
+// in the same folder, flushed to disk and renamed over the old one, and the
+// folder is synced, so a failed write or a power cut leaves the old file or
+// the new one, whole. The temporary files of earlier writes of the same file
+// that were killed midway are removed at the next write.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>

@@ -1,7 +1,11 @@
 #include "platform/FlussoBinario.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
+
+#include "platform/Utf8.h"
+#include "platform/Windows1252.h"
 
 namespace {
 
@@ -30,11 +34,17 @@ void ScrittoreBinario::Bytes(const void* dati, size_t n) {
   dati_.insert(dati_.end(), p, p + n);
 }
 
-void ScrittoreBinario::Testo(const char* s, size_t campo) {
-  const size_t len = s ? strnlen(s, campo) : 0;
-  Bytes(s, len);
+void ScrittoreBinario::Campo(std::string_view testo, size_t campo) {
+  const std::string byte = Windows1252DaUtf8(testo);
+  const size_t len = std::min(byte.size(), campo);
+  Bytes(byte.data(), len);
   Zeri(campo - len);
 }
+
+// A buffer of the field's size holds at most `campo` bytes.
+void ScrittoreBinario::Testo(const char* s, size_t campo) { Campo(s ? std::string_view(s, strnlen(s, campo)) : "", campo); }
+
+void ScrittoreBinario::Testo(const std::string& s, size_t campo) { Campo(s.c_str(), campo); }
 
 void ScrittoreBinario::Zeri(size_t n) { dati_.insert(dati_.end(), n, 0); }
 
@@ -75,15 +85,14 @@ bool LettoreBinario::Bytes(void* dest, size_t n) { return Prendi(dest, n); }
 
 void LettoreBinario::Testo(char* dest, size_t campo) {
   if (campo == 0) return;
-  Prendi(dest, campo);
-  dest[campo - 1] = '\0';
+  CopiaInBuffer(dest, campo, Testo(campo));
 }
 
 std::string LettoreBinario::Testo(size_t campo) {
   std::string s(campo, '\0');
   if (!Prendi(s.data(), campo)) return {};
   s.resize(strnlen(s.c_str(), campo));
-  return s;
+  return Utf8DaWindows1252(s);
 }
 
 bool LettoreBinario::Salta(size_t n) {

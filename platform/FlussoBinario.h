@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ScrittoreBinario {
@@ -19,10 +20,11 @@ public:
   void Double(double v);
   void Byte(uint8_t v);
   void Bytes(const void* dati, size_t n);
-  // A character field of exactly `campo` bytes: the text up to its first NUL or
-  // the field's size, then NULs.
+  // A character field of exactly `campo` bytes: the UTF-8 text up to its first
+  // NUL or the field's size, in Windows-1252 as files hold text, then NULs.
   void Testo(const char* s, size_t campo);
-  void Testo(const std::string& s, size_t campo) { Testo(s.c_str(), campo); }
+  // A string may take more bytes than the field in memory and still fit on file.
+  void Testo(const std::string& s, size_t campo);
   // Zero bytes: fillers and pointer slots, which are never written as they are in memory.
   void Zeri(size_t n);
   // Overwrites an int already written (counts known only at the end).
@@ -33,6 +35,8 @@ public:
   std::vector<uint8_t>&& Prendi() { return std::move(dati_); }
 
 private:
+  void Campo(std::string_view testo, size_t campo);
+
   std::vector<uint8_t> dati_;
 };
 
@@ -48,9 +52,12 @@ public:
   uint8_t Byte();
   // Copies n bytes, or zero-fills the destination and fails when fewer are left.
   bool Bytes(void* dest, size_t n);
-  // A character field of `campo` bytes into a buffer of the same size; the
-  // last byte is always NUL, so a text without terminator is cut at its field.
+  // A character field of `campo` bytes, Windows-1252 on file, as UTF-8 into a
+  // buffer of the same size: a text that grows past it is cut at a character
+  // boundary, and the last byte is always NUL.
   void Testo(char* dest, size_t campo);
+  // The same as a string, which may take more bytes than the field: it still
+  // fits the field once written.
   std::string Testo(size_t campo);
   bool Salta(size_t n);
   // A count that must lie in [0, massimo] and leave room for that many items

@@ -55,6 +55,34 @@ void AggiungiUtf8(std::string& s, char32_t c) {
   }
 }
 
+char ByteWindows1252(char32_t c) {
+  // The characters of bytes 0x80..0x9F; 0 where the code page has none.
+  static const char32_t ALTI[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+  for (int k = 0; k < 32; ++k)
+    if (ALTI[k] == c) return static_cast<char>(0x80 + k);
+  return '?';
+}
+
+std::string TestoWindows1252(std::string_view testo) {
+  std::string r;
+  r.reserve(testo.size());
+  for (size_t i = 0; i < testo.size();) {
+    char32_t c = 0;
+    const size_t n = DecodificaUtf8(testo, i, c);
+    if (n == 0) {
+      r += testo[i++];
+      continue;
+    }
+    i += n;
+    r += ByteWindows1252(c);
+  }
+  return r;
+}
+
 size_t LunghezzaUtf8(std::string_view testo, size_t massimo) {
   if (testo.size() <= massimo) return testo.size();
   size_t n = massimo;

@@ -12,6 +12,12 @@
 size_t DecodificaUtf8(std::string_view s, size_t i, char32_t& c);
 // Appends the sequence of c (a code up to U+10FFFF).
 void AggiungiUtf8(std::string& s, char32_t c);
+// The Windows-1252 byte of c, the code page of the texts in files; '?' for a
+// character it lacks.
+char ByteWindows1252(char32_t c);
+// The whole text in Windows-1252; a byte that is not UTF-8 is taken as a
+// code-page byte already and kept.
+std::string TestoWindows1252(std::string_view testo);
 
 // Cutting text to a size in bytes, as fixed character fields and length limits
 // need, without ever leaving half a character behind.

@@ -42,6 +42,14 @@ bool IndiceValido(int stile) { return stile >= 0 && stile < cOpzFormato::NumeroS
 
 }  // namespace
 
+TFont FontBaseRelazione() {
+  TFont f;
+  f.Name = "Tahoma";
+  f.Charset = DEFAULT_CHARSET;
+  f.SetSize(8);
+  return f;
+}
+
 const char* NomeStile(int stile) { return IndiceValido(stile) ? NOMI[stile] : ""; }
 
 void cOpzFormato::ImpostaStile(int stile, TFont& font, int punti, int stileFont, TColor testo, TColor sfondo) {

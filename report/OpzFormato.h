@@ -12,9 +12,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/CanvasTipi.h"
-
-struct TFont;
+#include "platform/Canvas.h"
 
 struct StileRelazione {
   int32_t allineamento = 0;  // 0 justified, 1 left, 2 centre, 3 right
@@ -45,6 +43,10 @@ public:
   // "Tahoma - Grassetto - 10": face, emphasis, underline and strike-out, size in points.
   std::string DescrizioneStile(int stile) const;
 };
+
+// The font the report dialogs pass to `ImpostaStiliDefault`: Tahoma in the
+// default character set.
+TFont FontBaseRelazione();
 
 // Style index of a heading level.
 inline int IndiceStile(int livello) { return livello; }

@@ -3,6 +3,8 @@
 # clang in build/fuzz and fuzzes the project-file reader for a bounded time
 # (60 s unless given), starting from seeds the writer makes. Findings are
 # left in build/fuzz/risultati; the corpus grows in build/fuzz/corpus.
+# VELMO_FUZZ_TARGET=modello fuzzes the readers of the displacement models'
+# side files instead (corpus and findings then under build/fuzz/modello).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup-deps.sh"
@@ -15,9 +17,15 @@ if [ ! -f "$dir/build.ninja" ]; then
     -DVELMO_FUZZ=ON -DVELMO_APP=OFF -DVELMO_TESTS=OFF -DVELMO_BENCH=OFF \
     -DCMAKE_C_FLAGS="$sanitizers" -DCMAKE_CXX_FLAGS="$sanitizers"
 fi
-cmake --build "$dir" -j "$(nproc)" --target fuzz_progetto semi_progetto
-mkdir -p "$dir/corpus" "$dir/risultati"
-"$dir/fuzz/semi_progetto" "$dir/semi"
-cd "$dir/risultati"
-exec "$dir/fuzz/fuzz_progetto" -max_total_time="$secondi" -timeout=10 -rss_limit_mb=2048 \
-  "$@" "$dir/corpus" "$dir/semi"
+bersaglio=${VELMO_FUZZ_TARGET:-progetto}
+case "$bersaglio" in
+  progetto) lavoro="$dir" ;;
+  modello) lavoro="$dir/modello" ;;
+  *) echo "VELMO_FUZZ_TARGET: progetto or modello, not $bersaglio" >&2; exit 2 ;;
+esac
+cmake --build "$dir" -j "$(nproc)" --target "fuzz_$bersaglio" "semi_$bersaglio"
+mkdir -p "$lavoro/corpus" "$lavoro/risultati"
+"$dir/fuzz/semi_$bersaglio" "$lavoro/semi"
+cd "$lavoro/risultati"
+exec "$dir/fuzz/fuzz_$bersaglio" -max_total_time="$secondi" -timeout=10 -rss_limit_mb=2048 \
+  "$@" "$lavoro/corpus" "$lavoro/semi"

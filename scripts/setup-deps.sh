@@ -33,6 +33,8 @@ packages=(
   x11-utils
   netpbm
   xauth
+  libreoffice-writer-nogui
+  poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

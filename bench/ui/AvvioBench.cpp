@@ -1,13 +1,11 @@
 // Start-up of the main window to its first paint (offscreen), beside a bare
 // QMainWindow with a QMdiArea measured the same way: the menus, bars, panels
-// and the band background should cost well under half again as much.
+// and the band background; the aim is under 1.5 times the bare window.
 #include <QApplication>
 #include <QEventLoop>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
 
 #include "app/Principale.h"
 #include "app/ui/AreaClient.h"
@@ -56,12 +54,3 @@ void BM_AvvioQMainWindowNuda(benchmark::State& state) {
 BENCHMARK(BM_AvvioQMainWindowNuda)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -167,7 +167,7 @@ void QVGrid::SetVarCol(int c, const QString& intestazione, int tipo, int larghez
 }
 
 void QVGrid::SetColFactConv(int c, int unita, int ndec) {
-  if (!Valida(c)) return;
+  if (!Definisci(c)) return;
   TQVGridColumn& col = colonne_[c];
   col.Unita = UnitaValida(unita);
   col.Fattore = FattoreUnita(col.Unita, &ndec, &col.Decimali);
@@ -175,43 +175,43 @@ void QVGrid::SetColFactConv(int c, int unita, int ndec) {
 }
 
 void QVGrid::SetColTipoDato(int c, int tipoDato, int ndec) {
-  if (!Valida(c)) return;
+  if (!Definisci(c)) return;
   colonne_[c].TipoDato = tipoDato;
   colonne_[c].Decimali = ndec;
   Ridisegna();
 }
 
 void QVGrid::SetFormatCol(int c, int formato, int ndec) {
-  if (!Valida(c)) return;
+  if (!Definisci(c)) return;
   colonne_[c].Formato = formato;
   colonne_[c].Decimali = ndec;
   Ridisegna();
 }
 
 void QVGrid::SetDigitsNum(int c, int ndec) {
-  if (!Valida(c)) return;
+  if (!Definisci(c)) return;
   colonne_[c].Decimali = ndec;
   Ridisegna();
 }
 
 void QVGrid::SetColMinMax(int c, double minimo, double massimo) {
-  if (!Valida(c)) return;
+  if (!Definisci(c)) return;
   colonne_[c].Minimo = minimo;
   colonne_[c].Massimo = massimo;
 }
 
 void QVGrid::SetTipoCol(int c, int tipo) {
-  if (!Valida(c)) return;
+  if (!Definisci(c)) return;
   colonne_[c].Tipo = tipo >= 0 && tipo < NUM_TIPI_COLONNA ? tipo : COL_EDIT;
   Ridisegna();
 }
 
 void QVGrid::SetColEnabled(int c, bool abilitata) {
-  if (Valida(c)) colonne_[c].Abilitata = abilitata;
+  if (Definisci(c)) colonne_[c].Abilitata = abilitata;
 }
 
 void QVGrid::SetColHeader(int c, const QString& testo, int allineamento) {
-  if (!Valida(c)) return;
+  if (!Definisci(c)) return;
   colonne_[c].Intestazione = testo;
   colonne_[c].AllineamentoIntestazione = allineamento;
   Ridisegna();
@@ -223,29 +223,29 @@ void QVGrid::SetColHeader(int c, const QString& testo, const QString& suggerimen
 }
 
 void QVGrid::SetColHint(int c, const QString& suggerimento) {
-  if (!Valida(c)) return;
+  if (!Definisci(c)) return;
   colonne_[c].Suggerimento = suggerimento;
   colonne_[c].SuggerimentoVisibile = true;
 }
 
 void QVGrid::SetColVisibleHint(int c, bool visibile) {
-  if (Valida(c)) colonne_[c].SuggerimentoVisibile = visibile;
+  if (Definisci(c)) colonne_[c].SuggerimentoVisibile = visibile;
 }
 
 void QVGrid::SetColTextAlign(int c, int allineamento) {
-  if (!Valida(c)) return;
+  if (!Definisci(c)) return;
   colonne_[c].AllineamentoTesto = allineamento;
   Ridisegna();
 }
 
 void QVGrid::SetColMessage(int c, int bits, int alPrincipale) {
-  if (!Valida(c)) return;
+  if (!Definisci(c)) return;
   colonne_[c].Messaggi = bits;
   colonne_[c].AlPrincipale = alPrincipale != 0;
 }
 
 void QVGrid::SetColor(int c, TColor sfondo, TColor testo) {
-  if (!Valida(c)) return;
+  if (!Definisci(c)) return;
   colonne_[c].Sfondo = sfondo;
   colonne_[c].ColoreTesto = testo;
   Ridisegna();
@@ -268,24 +268,26 @@ void QVGrid::GetColor(int c, TColor& sfondo, TColor& testo) const {
 void QVGrid::SetColorGrid(TColor sfondo) { SetColor(0, &sfondo, nullptr); }
 
 void QVGrid::SetColorFont(int c, TColor colore) {
-  if (!Valida(c)) return;
+  if (!Definisci(c)) return;
   colonne_[c].ColoreFont = colore;
   Ridisegna();
 }
 
 void QVGrid::SetStyleFont(int c, int attiva, TFontStyle stile) {
-  if (!Valida(c)) return;
+  if (!Definisci(c)) return;
   int& s = colonne_[c].FontTesto.Stile;
   s = attiva ? (s | stile) : (s & ~stile);
   Ridisegna();
 }
 
 void QVGrid::SetHeaderFont(const cCarFont& f, int c) {
+  if (c != -1 && !Definisci(c)) return;
   AssegnaFont(colonne_, &TQVGridColumn::FontIntestazione, f, c);
   Ridisegna();
 }
 
 void QVGrid::SetTxtFont(const cCarFont& f, int c) {
+  if (c != -1 && !Definisci(c)) return;
   AssegnaFont(colonne_, &TQVGridColumn::FontTesto, f, c);
   Ridisegna();
 }
@@ -297,7 +299,7 @@ void QVGrid::SetFont(const QString& nome, int dimIntestazione, int dimTesto, TCo
 }
 
 void QVGrid::SetWidthCol(int c, int larghezza) {
-  if (!Valida(c)) return;
+  if (!Definisci(c)) return;
   colonne_[c].Larghezza = larghezza;
   if (larghezza < 0) {
     setColumnHidden(c - 1, true);
@@ -314,7 +316,7 @@ void QVGrid::SetWidthCol0(int larghezza) {
 }
 
 void QVGrid::SetVisibleCol(int visibile, int c, int larghezzaNascosta) {
-  if (!Valida(c)) return;
+  if (!Definisci(c)) return;
   colonne_[c].Visibile = visibile != 0;
   if (!visibile && larghezzaNascosta) SetWidthCol(c, -1);
   Ridisegna();

@@ -74,7 +74,8 @@ public:
   void SetVarCol(int c, const QString& intestazione, int tipo, int larghezza, bool abilitata, int allineamento,
                  TColor testo, TColor sfondo);
 
-  // The configuration calls below ignore a column number outside 1..ColCount() - 1.
+  // The configuration calls below define columns the same way: a number past
+  // the records appends records up to it, one below 1 is ignored.
   // Factor of the unit; the decimals become those that keep ndec's resolution.
   void SetColFactConv(int c, int unita, int ndec);
   void SetColTipoDato(int c, int tipoDato, int ndec);

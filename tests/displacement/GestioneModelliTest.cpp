@@ -226,7 +226,7 @@ TEST_F(ModelliTest, EliminaModelloCancellaSoloISuoiFile) {
                                                            "muro_nuovo_0001.mgr", "muro_0001.txt", "altro_0001.mgr"}));
 }
 
-TEST_F(ModelliTest, AzzeraModelliCancellaIlCorrenteEMantieneGliAltriNelFile) {
+TEST_F(ModelliTest, AzzeraModelliCancellaIlCorrenteEScriveLElencoVuoto) {
   ElencoModelli.ModelliPresenti = 1;
   ElencoModelli.AggiungiModello(0, 1, 0);
   ModelloCorrente = ElencoModelli.AggiungiModello(1, -1, 0);
@@ -234,7 +234,7 @@ TEST_F(ModelliTest, AzzeraModelliCancellaIlCorrenteEMantieneGliAltriNelFile) {
   IndiceModelloCorrente = 1;
   for (const char* n : {"muro_0000.mgr", "muro_0001.mgr", "muro_0001_Res0.rmd"}) ScriviTesto(dir / n, "x");
 
-  AzzeraModelli(progetto);
+  EXPECT_EQ(AzzeraModelli(progetto), 1);
   EXPECT_FALSE(ModelloCorrente);
   EXPECT_FALSE(GeometriaCorrente);
   EXPECT_EQ(IndiceModelloCorrente, -1);
@@ -243,17 +243,26 @@ TEST_F(ModelliTest, AzzeraModelliCancellaIlCorrenteEMantieneGliAltriNelFile) {
   EXPECT_FALSE(fs::exists(dir / "muro_0001.mgr"));
   EXPECT_FALSE(fs::exists(dir / "muro_0001_Res0.rmd"));
 
+  // The list on disk is the emptied one, as in memory.
+  ElencoModelli = TreModelli();
   ASSERT_EQ(LeggiElencoModelli(progetto), 1);
-  EXPECT_EQ(ElencoModelli.ID.Numero(), 1);
-  EXPECT_EQ(*ElencoModelli.ID[0], 0);
-  EXPECT_EQ(ElencoModelli.IDCorrente, -1);
-  EXPECT_EQ(ElencoModelli.ProssimoID, 2);
+  EXPECT_EQ(Immagine(ElencoModelli), Immagine(GestioneModelli()));
 
   // Without a current model nothing is deleted or written.
   fs::remove(dir / "muro.mds");
-  AzzeraModelli(progetto);
+  EXPECT_EQ(AzzeraModelli(progetto), 1);
   EXPECT_FALSE(fs::exists(dir / "muro.mds"));
   EXPECT_TRUE(fs::exists(dir / "muro_0000.mgr"));
+}
+
+TEST_F(ModelliTest, AzzeraModelliDiceQuandoLElencoNonSiScrive) {
+  ModelloCorrente = ElencoModelli.AggiungiModello(1, -1, 0);
+  fs::create_directory(dir / "muro.mds");  // a folder where the list should go
+  std::string errore;
+  EXPECT_EQ(AzzeraModelli(progetto, &errore), 0);
+  EXPECT_FALSE(errore.empty());
+  EXPECT_FALSE(ModelloCorrente);
+  EXPECT_EQ(ElencoModelli.ID.Numero(), 0);
 }
 
 TEST_F(ModelliTest, CaricaModelloNonCambiaNullaSenzaUnModelloLeggibile) {

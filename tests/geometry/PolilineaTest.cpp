@@ -229,3 +229,18 @@ TEST(Polilinea, DisegnaLineaApertaConLaPennaGiusta) {
   EXPECT_EQ(canvas.Brush.Color, clYellow);
   EXPECT_EQ(canvas.Brush.Style, bsCross);
 }
+
+TEST(PolilineaDisegno, ConOrigine) {
+  cPolilinea p;
+  p.Inserisci(0, PointR(0, 0));
+  p.Inserisci(1, PointR(1, 2));
+  TCanvasRegistrato c;
+  QV_Dxf dc(&c);
+  p.Disegna(&dc, 100, PointR(10, -5));
+  const auto l = c.DiTipo(TCanvasRegistrato::Tipo::Linee);
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_DOUBLE_EQ(l[0].punti[0].x, 10);
+  EXPECT_DOUBLE_EQ(l[0].punti[0].y, -5);
+  EXPECT_DOUBLE_EQ(l[0].punti[1].x, 110);
+  EXPECT_DOUBLE_EQ(l[0].punti[1].y, 195);
+}

@@ -146,3 +146,26 @@ TEST(AnalisiGlobale, JanbuNegativo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AnalisiGlobale, CuneoTogliLeStrisceVuote) {
+  Progetto p = pendio::Progetto();
+  cSuperficieScorrimento s;
+  s.tipo = SUPERFICIE_CUNEO;
+  s.codice = CODICE_ISOLATA;
+  for (const PointR v : {PointR{0, -1}, PointR{10, -1}, PointR{10, 5}, PointR{0, 0}}) s.poligono.AggiungiVertice(v, 1);
+  s.P1 = {0, 0};
+  s.P2 = {10, 5};
+  s.altezzaStrisce = 2;
+  for (const double x : {0.0, 2.0, 4.0, 6.0, 8.0, 10.0, 12.0, 14.0}) s.valori.Aggiungi(x);
+  s.numeroStrisce = 7;
+  cAnalisiGlobale a(p);
+  a.AnalizzaSuperficie(1, s, 0);
+  ASSERT_EQ(s.numeroStrisce, 5);
+  ASSERT_EQ(s.strisce.size(), 5u);
+  for (size_t i = 0; i < 5; ++i) EXPECT_NEAR(s.strisce[i].xMin, 2.0 * static_cast<double>(i), 1e-9) << i;
+  EXPECT_TRUE(std::isfinite(a.FsTrovato()));
+}
+
+}  // namespace

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <algorithm>
 #include <functional>
 
 #include "ProgettoCampione.h"
+#include "ProgettoTracciato.h"
 #include "displacement/GestioneModelli.h"
 #include "model/FileProgetto.h"
 #include "model/Progetto.h"
@@ -23,78 +25,11 @@ namespace fs = std::filesystem;
 namespace {
 
 using Byte = std::vector<uint8_t>;
-
-struct Record {
-  std::string nome;
-  Byte byte;
-  size_t dimensione = 0;  // the record's size in the format; 0 for the variable ones
-};
-
-template <class F>
-Byte Immagine(F scrivi) {
-  ScrittoreBinario w;
-  scrivi(w);
-  return w.Dati();
-}
-
-// The file as the format lists it, each record by its own writer, with the
-// sizes the format fixes. The tests put the records back together as they
-// please (older versions drop or shorten some).
-std::vector<Record> Tracciato(const Progetto& p, const INTESTAZIONE_FILE& h = {}) {
-  std::vector<Record> v;
-  auto fisso = [&](const std::string& nome, size_t dimensione, auto scrivi) {
-    v.push_back({nome, Immagine(scrivi), dimensione});
-  };
-  auto variabile = [&](const std::string& nome, auto scrivi) { v.push_back({nome, Immagine(scrivi), 0}); };
-  const DATI_PROGETTO& d = p.dati;
-  fisso("Intestazione", 28, [&](auto& w) { h.Scrivi(w); });
-  fisso("DatiGenerali", 192, [&](auto& w) { p.datiGenerali.Scrivi(w); });
-  fisso("Unita", 32, [&](auto& w) { p.unita.Scrivi(w); });
-  fisso("DatiProgetto", 112, [&](auto& w) { d.Scrivi(w); });
-  fisso("DatiColata", 80, [&](auto& w) { p.colata.Scrivi(w); });
-  variabile("ProfiloMonte", [&](auto& w) { p.profiloMonte.Scrivi(w); });
-  for (int i = 0; i < d.numeroTipologie; ++i)
-    variabile("Tipologia", [&](auto& w) { p.tipologie[static_cast<size_t>(i)].ScriviTipologia(w); });
-  fisso("OpzioniRinforzi", 96, [&](auto& w) { p.opzioniRinforzi.Scrivi(w); });
-  fisso("OpzioniGrafiche", 216, [&](auto& w) { p.opzioniGrafiche.Scrivi(w); });
-  fisso("FontDisegno", 2568, [&](auto& w) { p.fontDisegno.Scrivi(w); });
-  fisso("DidascalieGrafica", 4 + 280 * static_cast<size_t>(p.didascalieGrafica.Numero()),
-        [&](auto& w) { ScriviListaDidascalie(p.didascalieGrafica, w); });
-  fisso("DidascalieInput", 4 + 280 * static_cast<size_t>(p.didascalieInput.Numero()),
-        [&](auto& w) { ScriviListaDidascalie(p.didascalieInput, w); });
-  variabile("TerraArmata", [&](auto& w) { p.terraArmata.Scrivi(w); });
-  for (int i = 0; i < d.numeroTerreni; ++i)
-    fisso("Terreno", 360, [&](auto& w) { p.terreni[static_cast<size_t>(i)].Scrivi(w); });
-  for (int i = 0; i < d.numeroStrati; ++i)
-    fisso("Strato", 72, [&](auto& w) { p.strati[static_cast<size_t>(i)].Scrivi(w); });
-  fisso("ProfiloFalda", 4 + 16 * static_cast<size_t>(p.profiloFalda.Numero()),
-        [&](auto& w) { p.profiloFalda.Scrivi(w); });
-  for (int i = 0; i < d.numeroCarichi; ++i)
-    fisso("Carico", 80, [&](auto& w) { p.carichi[static_cast<size_t>(i)].Scrivi(w); });
-  for (int i = 0; i < d.numeroCondizioni; ++i)
-    fisso("Condizione", 104, [&](auto& w) { p.condizioni[static_cast<size_t>(i)].Scrivi(w); });
-  for (int i = 0; i < d.numeroCombinazioniBase; ++i)
-    variabile("CombinazioneBase", [&](auto& w) { p.combinazioniBase[static_cast<size_t>(i)].Scrivi(w); });
-  for (int i = 0; i < d.numeroCombinazioni; ++i)
-    variabile("CombinazioneCalcolo", [&](auto& w) { p.combinazioniCalcolo[static_cast<size_t>(i)].Scrivi(w); });
-  fisso("CoeffStatici", 392, [&](auto& w) { p.coeffStatici.Scrivi(w); });
-  fisso("CoeffSismici", 392, [&](auto& w) { p.coeffSismici.Scrivi(w); });
-  fisso("OpzioniAnalisi", 248, [&](auto& w) { p.opzioniAnalisi.Scrivi(w); });
-  fisso("OpzioniSisma", 208, [&](auto& w) { p.opzioniSisma.Scrivi(w); });
-  fisso("ParSisma", 416, [&](auto& w) { p.parSisma.Scrivi(w); });
-  fisso("OpzioniAvanzate", 32, [&](auto& w) { p.opzioniAvanzate.Scrivi(w); });
-  fisso("MagliaCentri", 392, [&](auto& w) { p.magliaCentri.Scrivi(w); });
-  variabile("Accelerogrammi", [&](auto& w) { p.accelerogrammi->Scrivi(w); });
-  fisso("OpzioniModello", 184, [&](auto& w) { ScriviOpzioniModello(&p.opzioniModello, w); });
-  if (d.risultatiPresenti == 1) variabile("Risultati", [&](auto& w) { ScriviRisultati(w, p); });
-  return v;
-}
-
-Byte Unisci(const std::vector<Record>& v) {
-  Byte b;
-  for (const Record& r : v) b.insert(b.end(), r.byte.begin(), r.byte.end());
-  return b;
-}
+using campione::CasoVersione;
+using campione::FileVersione;
+using campione::Record;
+using campione::Tracciato;
+using campione::Unisci;
 
 size_t Offset(const std::vector<Record>& v, const std::string& nome) {
   size_t off = 0;
@@ -239,33 +174,6 @@ TEST(FileProgetto, BarrieraTornaAllaNormativaZero) {
 
 // --- Older versions ---
 
-struct CasoVersione {
-  int32_t versione;
-  bool colata, liste, avanzate, colore, incrementa;
-  size_t byteCoefficienti;
-};
-
-// An older file: the sample's records less those the version lacks, the
-// factor sets cut short, the captions in the old area after the fonts.
-Byte FileVersione(const Progetto& p, const CasoVersione& c) {
-  INTESTAZIONE_FILE h;
-  h.versione = c.versione;
-  std::vector<Record> v = Tracciato(p, h);
-  std::vector<Record> out;
-  for (Record r : v) {
-    if (r.nome == "DatiColata" && !c.colata) continue;
-    if (r.nome == "OpzioniAvanzate" && !c.avanzate) continue;
-    if ((r.nome == "DidascalieGrafica" || r.nome == "DidascalieInput") && !c.liste) {
-      if (r.nome == "DidascalieInput") continue;
-      r.byte.assign(2 * 280, 0x5A);  // two old captions, skipped by the reader
-    }
-    if (r.nome.starts_with("Coeff")) r.byte.resize(c.byteCoefficienti);
-    if (r.nome == "Tipologia" && !c.colore) r.byte.erase(r.byte.begin(), r.byte.begin() + 4);
-    out.push_back(std::move(r));
-  }
-  return Unisci(out);
-}
-
 TEST(FileProgetto, VersioniPrecedentiConIRecordChePortano) {
   Progetto p = campione::Crea();
   p.opzioniGrafiche.DidascalieVecchioFormato = 2;
@@ -309,6 +217,46 @@ TEST(FileProgetto, VersioniPrecedentiConIRecordChePortano) {
   }
 }
 
+// Names with accents are Windows-1252 on file, one byte a character, as the
+// earlier program wrote them; its files read back as the same text.
+TEST(FileProgetto, TestiInWindows1252) {
+  Progetto p = campione::Crea();
+  std::snprintf(p.terreni[0].nome, sizeof p.terreni[0].nome, "Argilla pi\u00F9 limo");
+  std::snprintf(p.parSisma.Comune, sizeof p.parSisma.Comune, "Forl\u00EC");
+  std::snprintf(p.datiGenerali.progetto, sizeof p.datiGenerali.progetto, "\u00E0\u00E8\u00EC\u00F2\u00F9 30\u00B0");
+  p.opzioniGrafiche.DidascalieVecchioFormato = 2;  // the old caption area the older file holds
+  const std::vector<Record> t = Tracciato(p);
+  const Byte b = Unisci(t);
+  auto campo = [&](const std::string& record, size_t offset, size_t n) {
+    const size_t da = Offset(t, record) + offset;
+    return std::string(b.begin() + static_cast<std::ptrdiff_t>(da), b.begin() + static_cast<std::ptrdiff_t>(da + n));
+  };
+  EXPECT_EQ(campo("Terreno", 0, 17), std::string("Argilla pi\xF9 limo\0", 17));
+  EXPECT_EQ(campo("ParSisma", 64, 6), std::string("Forl\xEC\0", 6));
+  EXPECT_EQ(campo("DatiGenerali", 0, 10), std::string("\xE0\xE8\xEC\xF2\xF9 30\xB0\0", 10));
+  EXPECT_EQ(t[1].byte.size(), 192u);
+
+  // An older file holding those bytes.
+  Progetto q = Nuovo();
+  ASSERT_EQ(Leggi(FileVersione(p, {20151125, false, false, false, false, true, 296}), q), EsitoLettura::Letto);
+  EXPECT_STREQ(q.terreni[0].nome, "Argilla pi\u00F9 limo");
+  EXPECT_STREQ(q.parSisma.Comune, "Forl\u00EC");
+  EXPECT_STREQ(q.datiGenerali.progetto, "\u00E0\u00E8\u00EC\u00F2\u00F9 30\u00B0");
+
+  // A name that fills its field with accents takes twice the bytes in memory:
+  // cut at a character, it still writes and reads back the same.
+  Byte pieno = b;
+  std::memset(&pieno[Offset(t, "Terreno")], 0xE8, TERRENO::LUNGHEZZA_NOME - 1);
+  Progetto r = Nuovo();
+  ASSERT_EQ(Leggi(pieno, r), EsitoLettura::Letto);
+  std::string atteso;
+  for (int i = 0; i < 31; ++i) atteso += "\u00E8";
+  EXPECT_EQ(r.terreni[0].nome, atteso);
+  Progetto s = Nuovo();
+  ASSERT_EQ(Leggi(campione::Scrivi(r), s), EsitoLettura::Letto);
+  EXPECT_EQ(campione::Scrivi(s), campione::Scrivi(r));
+}
+
 TEST(FileProgetto, MagicoDellaVersione12) {
   Byte b = campione::Scrivi(campione::Crea());
   b[16] = '2';
@@ -316,6 +264,27 @@ TEST(FileProgetto, MagicoDellaVersione12) {
   LetturaProgetto l;
   ASSERT_EQ(Leggi(b, q, &l), EsitoLettura::Letto);
   EXPECT_STREQ(l.intestazione.magico, "MM ORSEK VELMO 12");
+}
+
+// A later date than this program's, or no date at all, is a layout this
+// program cannot know.
+TEST(FileProgetto, VersioniPiuRecentiORifiutate) {
+  const Byte b = campione::Scrivi(campione::Crea());
+  const std::pair<int32_t, EsitoLettura> casi[] = {
+      {VersioneProgramma, EsitoLettura::Letto},  {20160229, EsitoLettura::Letto},
+      {VersioneProgramma + 1, EsitoLettura::Recente}, {20190201, EsitoLettura::Recente},
+      {20260101, EsitoLettura::Recente},         {0, EsitoLettura::Recente},
+      {-20150101, EsitoLettura::Recente},        {20151300, EsitoLettura::Recente},
+      {20151132, EsitoLettura::Recente},         {20150229, EsitoLettura::Recente},
+      {20151100, EsitoLettura::Recente},         {INT32_MAX, EsitoLettura::Recente},
+  };
+  for (const auto& [versione, esito] : casi) {
+    SCOPED_TRACE(versione);
+    Byte v = b;
+    ScriviInt(v, 20, versione);
+    Progetto q = Nuovo();
+    EXPECT_EQ(Leggi(v, q), esito);
+  }
 }
 
 // --- Damaged files ---
@@ -434,6 +403,19 @@ TEST_F(FileSuDisco, FileDanneggiatoLasciaIlProgettoApertoComEra) {
   EXPECT_EQ(StatusFile.cartellaProgetto, fs::path("/prima/"));
 }
 
+TEST_F(FileSuDisco, FileDiUnaVersionePiuRecenteRifiutato) {
+  const Byte prima = campione::Scrivi(ProgettoCorrente);
+  Byte b = campione::Scrivi(campione::Crea());
+  ScriviInt(b, 20, 20240615);
+  const fs::path f = Salva("recente.vlm", b);
+  EXPECT_EQ(LeggiProgetto(f), 0);
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_EQ(messaggi.mostrati[0].testo,
+            "Il file " + f.string() + " è stato scritto da una versione più recente del programma: progetto non letto.");
+  EXPECT_EQ(campione::Scrivi(ProgettoCorrente), prima);
+  EXPECT_EQ(StatusFile.cartellaProgetto, fs::path("/prima/"));
+}
+
 TEST_F(FileSuDisco, ScritturaELetturaDelProgettoAperto) {
   ProgettoCorrente = campione::Crea();
   const fs::path f = dir / "Muro.vlm";
@@ -487,18 +469,22 @@ TEST_F(FileSuDisco, CorrezioneDellaVersioneAzzeraLAnalisi) {
   EXPECT_TRUE(SuperficiComposte.empty());
   EXPECT_EQ(OpzioniAnalisi.formaSuperficie, 0);
   EXPECT_EQ(OpzioniAnalisi.metodoStabilita, -1);
-  EXPECT_EQ(OpzioniLettura.leggiRisultati, 0);
-  EXPECT_EQ(OpzioniLettura.leggiModelli, 0);
-
-  // The options stay cleared: the next file comes without results either.
+  // The fix-up concerns that file: the user's options stay as they were, so
+  // the next file comes with its results, and a save keeps them.
+  EXPECT_EQ(OpzioniLettura.leggiRisultati, 1);
+  EXPECT_EQ(OpzioniLettura.leggiModelli, 1);
   messaggi.mostrati.clear();
   const fs::path g = Salva("nuovo.vlm", campione::Scrivi(campione::Crea()));
   ASSERT_EQ(LeggiProgetto(g), 1);
   EXPECT_TRUE(messaggi.mostrati.empty());
-  EXPECT_EQ(DatiProgetto.risultatiPresenti, 0);
+  EXPECT_EQ(DatiProgetto.risultatiPresenti, 1);
+  ASSERT_EQ(ScriviProgetto(g), 1);
+  Progetto q = Nuovo();
+  ASSERT_EQ(Leggi(LeggiTuttoIlFile(g), q), EsitoLettura::Letto);
+  EXPECT_EQ(q.dati.risultatiPresenti, 1);
+  EXPECT_EQ(q.risultati.composte.size(), 3u);
 
   // From the day of the change on, the same settings are read as they are.
-  OpzioniLettura = OPZIONI_LETTURA{};
   vecchia.versione = 20180125;
   ASSERT_EQ(LeggiProgetto(Salva("recente.vlm", campione::Scrivi(p, vecchia))), 1);
   EXPECT_EQ(DatiProgetto.risultatiPresenti, 1);
@@ -560,9 +546,11 @@ TEST_F(FileSuDisco, OpzioniDiLetturaSenzaRisultati) {
   EXPECT_EQ(DatiProgetto.risultatiPresenti, 0);
   EXPECT_EQ(DatiProgetto.numeroErrori, 0);
   EXPECT_TRUE(VerificheEsterne.empty());
-  EXPECT_EQ(OpzioniLettura.leggiModelli, 0);
   EXPECT_EQ(ElencoModelli.ModelliPresenti, 0);
   EXPECT_TRUE(messaggi.mostrati.empty());
+  // The models were not read, but the user's options are as the user set them.
+  EXPECT_EQ(OpzioniLettura.leggiRisultati, 0);
+  EXPECT_EQ(OpzioniLettura.leggiModelli, 1);
 }
 
 TEST_F(FileSuDisco, NuovoProgettoComeChiudereEInizializzare) {

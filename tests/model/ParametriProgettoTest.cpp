@@ -277,3 +277,45 @@ TEST(SuperficiCritiche, Ricerche) {
 }
 
 }  // namespace
+
+namespace {
+
+// A compound surface through the toe of the default block, two layers.
+TEST(AnalisiBlocco, ForzeAggiunteDalBassoFinoAllEquilibrio) {
+  Progetto p = Nuovo(NORMATIVA_NTC18);
+  for (const double z : {-1.0, -3.0}) {
+    cRinforzo r;
+    r.y = z;
+    r.inizio = {-3.0, z};
+    r.L = 3.0;
+    p.terraArmata.rinforzi.push_back(r);
+  }
+  cSuperficieScorrimento s;
+  s.tipo = SUPERFICIE_CERCHIO;
+  s.codice = 2;
+  s.cerchio.centro = {-1, 2};
+  s.P1 = {-3, -4};
+  s.P2 = {0, 0};
+  s.AllocaRisultati(1, 2);
+  cAnalisiGlobale a(p);
+  a.AnalizzaSuperficie(0, s, 0);
+  const double T0 = a.ForzaRinforzo(s, 0), T1 = a.ForzaRinforzo(s, 1);
+  ASSERT_GT(T1, 0.0);
+  // The bottom layer alone can balance a small deficit.
+  const double Mr = 1000.0, Md = Mr + 0.5 * T1 * 5.0;
+  double M0 = 0.0;
+  const double F1 = a.TerminiPrimaIterazione(s, 2, Mr, Md, &M0);
+  EXPECT_NEAR(s.rinforzi[0][1].forza, 0.5 * T1, 1e-9);
+  EXPECT_EQ(s.rinforzi[0][0].forza, 0.0);
+  EXPECT_NEAR(s.rinforzi[0][0].resistenzaDisponibile, T0, 1e-9);
+  EXPECT_NEAR(s.rrinfReq[0], 0.5 * T1, 1e-9);
+  EXPECT_NEAR(s.rrinfDisp[0], T0 + T1, 1e-9);
+  EXPECT_NEAR(F1, (Mr + T0 * 3.0 + T1 * 5.0) / Md, 1e-12);
+  EXPECT_NEAR(M0, F1 * Md - Mr, 1e-9);
+  // A deficit beyond both: each layer up to its resistance.
+  a.TerminiPrimaIterazione(s, 2, Mr, Mr + 10.0 * (T0 * 3.0 + T1 * 5.0));
+  EXPECT_NEAR(s.rinforzi[0][1].forza, T1, 1e-9);
+  EXPECT_NEAR(s.rinforzi[0][0].forza, T0, 1e-9);
+}
+
+}  // namespace

@@ -46,3 +46,23 @@ TEST(File, LetturaDiFileMancanteSpiegaPerche) {
   EXPECT_FALSE(LeggiFile(dir / "manca.vlm", dati, &errore));
   EXPECT_NE(errore.find("manca.vlm"), std::string::npos);
 }
+
+// A write killed midway leaves its temporary file: the next write of the same
+// file removes it, and only it.
+TEST(File, TemporaneiRimastiSonoRimossiAllaScritturaSeguente) {
+  CartellaTemporanea dir;
+  const auto p = dir / "progetto.vlm";
+  const char* rimossi[] = {".progetto.vlm.Ab3xZ9", ".progetto.vlm.000000"};
+  const char* tenuti[] = {".progetto.vlm.Ab3xZ", ".progetto.vlm.Ab3xZ9~", ".progetto.vlm.Ab-xZ9",
+                          ".altro.vlm.Ab3xZ9", "progetto.vlm.Ab3xZ9", ".progetto.vlmx.Ab3xZ9"};
+  for (const char* n : rimossi) ScriviTesto(dir / n, "rimasto");
+  for (const char* n : tenuti) ScriviTesto(dir / n, "altro");
+  std::filesystem::create_directory(dir / ".progetto.vlm.cartel");  // not a file: kept
+
+  std::string errore;
+  ASSERT_TRUE(ScriviFileAtomico(p, std::vector<uint8_t>{1, 2, 3}, &errore)) << errore;
+  for (const char* n : rimossi) EXPECT_FALSE(std::filesystem::exists(dir / n)) << n;
+  for (const char* n : tenuti) EXPECT_EQ(LeggiTesto(dir / n), "altro") << n;
+  EXPECT_TRUE(std::filesystem::is_directory(dir / ".progetto.vlm.cartel"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Percorso()), {}), 1 + 6 + 1);
+}

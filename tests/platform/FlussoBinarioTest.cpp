@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 TEST(FlussoBinario, ScriveLittleEndianCampoPerCampo) {
   ScrittoreBinario w;
   w.Int(-2);
@@ -44,6 +47,30 @@ TEST(FlussoBinario, TestoSenzaTerminatoreTagliatoAlCampo) {
   r.Testo(buf, 4);
   EXPECT_STREQ(buf, "abc");
   EXPECT_TRUE(r.Ok());
+}
+
+// Text is UTF-8 in memory and Windows-1252 in the field; a read into a buffer
+// that the text outgrows is cut at a character boundary.
+TEST(FlussoBinario, TestoInWindows1252NelCampo) {
+  const std::string nome = "Forl\u00EC \u00E0\u00E8\u00EC\u00F2\u00F9\u00B0";  // 17 bytes in memory
+  ScrittoreBinario w;
+  w.Testo(nome, 12);
+  w.Testo(nome, 6);  // cut at the field, whole characters on file
+  const std::vector<uint8_t> atteso = {'F', 'o', 'r', 'l', 0xEC, ' ', 0xE0, 0xE8, 0xEC, 0xF2, 0xF9, 0xB0,
+                                       'F', 'o', 'r', 'l', 0xEC, ' '};
+  ASSERT_EQ(w.Dati(), atteso);
+
+  LettoreBinario r(w.Dati());
+  EXPECT_EQ(r.Testo(12), nome);
+  char buf[6];
+  r.Testo(buf, sizeof buf);
+  EXPECT_STREQ(buf, "Forl");  // "Forlì" takes 6 bytes: no room for its NUL
+  EXPECT_TRUE(r.Ok());
+
+  LettoreBinario q(w.Dati());
+  char lungo[12];
+  q.Testo(lungo, sizeof lungo);
+  EXPECT_STREQ(lungo, "Forl\u00EC \u00E0\u00E8");  // 11 bytes, the next character would split
 }
 
 TEST(FlussoBinario, ConteggiImpossibiliRifiutati) {

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "../UnitaIniziali.h"
 #include "QVGridProva.h"
@@ -20,12 +23,80 @@ TEST(QVGridColonne, DefinizioneRidefinisceOAggiunge) {
   g.SetVarCol(6, DATO_DOUBLE, UDIM, 1, 0, 1);
   EXPECT_EQ(g.ColCount(), 7);
   EXPECT_EQ(g.Colonna(5)->Intestazione, "Col");
-  // Numbers outside the records change nothing and never reach past them.
+  // Numbers below 1 change nothing.
   g.SetVarCol(0, DATO_INT, UDIM, 0, 0, 1);
-  g.SetColMinMax(9, 0, 1);
   g.SetColHeader(-3, "x");
   g.SetWidthCol(0, 50);
   EXPECT_EQ(g.ColCount(), 7);
+}
+
+// Every setter defines the column it names, as SetVarCol does: a form that
+// sets a header before the column's data keeps it.
+TEST(QVGridColonne, OgniImpostazioneDefinisceLaColonna) {
+  struct Caso {
+    const char* nome;
+    std::function<void(QVGrid&, int)> imposta;
+    std::function<bool(const TQVGridColumn&)> applicata;
+  };
+  const std::vector<Caso> casi = {
+      {"SetColHeader", [](QVGrid& g, int c) { g.SetColHeader(c, "Quota"); },
+       [](const TQVGridColumn& k) { return k.Intestazione == "Quota"; }},
+      {"SetColHeader+hint", [](QVGrid& g, int c) { g.SetColHeader(c, "Q", "Quota", ALLINEA_DESTRA); },
+       [](const TQVGridColumn& k) { return k.Suggerimento == "Quota" && k.AllineamentoIntestazione == ALLINEA_DESTRA; }},
+      {"SetColTextAlign", [](QVGrid& g, int c) { g.SetColTextAlign(c, ALLINEA_DESTRA); },
+       [](const TQVGridColumn& k) { return k.AllineamentoTesto == ALLINEA_DESTRA; }},
+      {"SetColMinMax", [](QVGrid& g, int c) { g.SetColMinMax(c, -2, 2); },
+       [](const TQVGridColumn& k) { return k.Minimo == -2 && k.Massimo == 2; }},
+      {"SetColFactConv", [](QVGrid& g, int c) { g.SetColFactConv(c, LUNG1, 2); },
+       [](const TQVGridColumn& k) { return k.Unita == LUNG1; }},
+      {"SetColTipoDato", [](QVGrid& g, int c) { g.SetColTipoDato(c, DATO_INT, 0); },
+       [](const TQVGridColumn& k) { return k.TipoDato == DATO_INT; }},
+      {"SetFormatCol", [](QVGrid& g, int c) { g.SetFormatCol(c, FORMATO_ESPONENZIALE, 3); },
+       [](const TQVGridColumn& k) { return k.Formato == FORMATO_ESPONENZIALE && k.Decimali == 3; }},
+      {"SetDigitsNum", [](QVGrid& g, int c) { g.SetDigitsNum(c, 4); },
+       [](const TQVGridColumn& k) { return k.Decimali == 4; }},
+      {"SetTipoCol", [](QVGrid& g, int c) { g.SetTipoCol(c, COL_CHECK); },
+       [](const TQVGridColumn& k) { return k.Tipo == COL_CHECK; }},
+      {"SetColEnabled", [](QVGrid& g, int c) { g.SetColEnabled(c, false); },
+       [](const TQVGridColumn& k) { return !k.Abilitata; }},
+      {"SetColHint", [](QVGrid& g, int c) { g.SetColHint(c, "Aiuto"); },
+       [](const TQVGridColumn& k) { return k.Suggerimento == "Aiuto" && k.SuggerimentoVisibile; }},
+      {"SetColVisibleHint", [](QVGrid& g, int c) { g.SetColVisibleHint(c, true); },
+       [](const TQVGridColumn& k) { return k.SuggerimentoVisibile; }},
+      {"SetColMessage", [](QVGrid& g, int c) { g.SetColMessage(c, 6, 0); },
+       [](const TQVGridColumn& k) { return k.Messaggi == 6 && !k.AlPrincipale; }},
+      {"SetColor", [](QVGrid& g, int c) { g.SetColor(c, clYellow, clRed); },
+       [](const TQVGridColumn& k) { return k.Sfondo == clYellow && k.ColoreTesto == clRed; }},
+      {"SetColorFont", [](QVGrid& g, int c) { g.SetColorFont(c, clBlue); },
+       [](const TQVGridColumn& k) { return k.ColoreFont == clBlue; }},
+      {"SetStyleFont", [](QVGrid& g, int c) { g.SetStyleFont(c, 1, fsBold); },
+       [](const TQVGridColumn& k) { return (k.FontTesto.Stile & fsBold) != 0; }},
+      {"SetHeaderFont", [](QVGrid& g, int c) { g.SetHeaderFont(cCarFont("Arial", 9, clRed, 0), c); },
+       [](const TQVGridColumn& k) { return k.FontIntestazione.Dimensione == 9; }},
+      {"SetTxtFont", [](QVGrid& g, int c) { g.SetTxtFont(cCarFont("Arial", 11, clRed, 0), c); },
+       [](const TQVGridColumn& k) { return k.FontTesto.Dimensione == 11; }},
+      {"SetWidthCol", [](QVGrid& g, int c) { g.SetWidthCol(c, 77); },
+       [](const TQVGridColumn& k) { return k.Larghezza == 77; }},
+      {"SetVisibleCol", [](QVGrid& g, int c) { g.SetVisibleCol(0, c, 0); },
+       [](const TQVGridColumn& k) { return !k.Visibile; }},
+  };
+  for (const Caso& caso : casi) {
+    SCOPED_TRACE(caso.nome);
+    QVGrid g;
+    g.SetVarCol(1, DATO_DOUBLE, UDIM, 2, 0, 10);
+    caso.imposta(g, 3);
+    ASSERT_EQ(g.ColCount(), 4);
+    EXPECT_EQ(g.model()->columnCount(), 3);
+    EXPECT_TRUE(caso.applicata(*g.Colonna(3)));
+  }
+  // A header set before the column's data survives the binding.
+  QVGrid g;
+  g.SetColHeader(2, "Quota");
+  g.SetVarCol(2, DATO_DOUBLE, UDIM, 2, -5, 5);
+  EXPECT_EQ(g.TestoIntestazione(2), "Quota");
+  // Every column at once (-1) defines none.
+  g.SetTxtFont(cCarFont("Arial", 11, clRed, 0), -1);
+  EXPECT_EQ(g.ColCount(), 3);
 }
 
 TEST(QVGridColonne, UnitaDellaColonna) {

@@ -1,0 +1,63 @@
+// The calculation report of a large project: 340 slip surfaces, each with a
+// table of 40 slices of 10 columns, about 200 pages in a word processor.
+// The report is written while the user waits: target well under a second,
+// the disk's time included.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/LocaleC.h"
+#include "report/OpzFormato.h"
+#include "report/Relazione.h"
+#include "report/Table.h"
+
+namespace {
+
+constexpr int SUPERFICI = 340;
+constexpr int CONCI = 40;
+
+void ScriviConci(GeneratoreRelazione& r) {
+  for (int s = 0; s < SUPERFICI; ++s) {
+    r.Titolo(FormatoC("Superficie n° %d", s + 1), 2, 0);
+    TABLE t;
+    t.Definisci(10, "CCCCCCCCCC", "CRRRRRRRRR", nullptr);
+    t.RigaTestata(r, "Concio#x#b#α#W#c'#φ'#u#N#T");
+    t.RigaUnita(r, "#m#m#°#kN/m#kPa#°#kPa#kN/m#kN/m");
+    for (int i = 0; i < CONCI; ++i) {
+      const double x = 0.5 * i;
+      t.RigaCorpo(r, FormatoC("%d#%.2f#%.2f#%.1f#%.2f#%.2f#%.1f#%.2f#%.2f#%.2f", i + 1, x, 0.5, 12.5 + i, 35.2 * x,
+                              5.0, 30.0, 1.2 * i, 28.4 * x, 14.1 * x));
+    }
+    t.Chiudi(r);
+  }
+}
+
+void BM_RelazioneDuecentoPagine(benchmark::State& state) {
+  const cOpzFormato salvati = OpzFormato;
+  OpzFormato.ImpostaStiliDefault(FontBaseRelazione());
+  const std::string file =
+      (std::filesystem::temp_directory_path() / ("velmo-bench-" + std::to_string(getpid()) + ".rtf")).string();
+  int64_t byte = 0;
+  for (auto _ : state) {
+    bool aperto = false;
+    RelazioneVELMO r(aperto, file, NOME_PROGRAMMA_RELAZIONE, false, 0);
+    if (!aperto) {
+      state.SkipWithError("file non creato");
+      break;
+    }
+    r.Titolo("Risultati", 0, 1);
+    ScriviConci(r);
+    r.Scrivi("\\par}");
+    if (!r.Concludi()) state.SkipWithError("file non scritto");
+    byte += static_cast<int64_t>(std::filesystem::file_size(file));
+  }
+  state.SetBytesProcessed(byte);
+  std::filesystem::remove(file);
+  OpzFormato = salvati;
+}
+BENCHMARK(BM_RelazioneDuecentoPagine)->Unit(benchmark::kMillisecond);
+
+}  // namespace

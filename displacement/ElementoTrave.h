@@ -1,0 +1,80 @@
+#pragma once
+// A two-node beam element of a reinforcement. Each end is a block (its bit
+// of flagEstremi set) or a node; the first element of every reinforcement,
+// the connection element, has end 0 on the facing block (flagEstremi 1).
+//
+// Record in the .mgr file: int32 reinforcement line (-1 none), int32 x 2
+// ends, int32 (the last int), int32 end flags, double limit force, the
+// segment; then the result record: four `Vettore` (end displacements,
+// vettore2, forze2, forze), int32 yield flags of the seismic then the static
+// phase, double axial stiffness, double valore2. End forces: the first and
+// the fourth are the axial forces at end 0 and end 1.
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+#include "geometry/PointR.h"
+#include "geometry/Segmento.h"
+#include "geometry/Vettore.h"
+
+class cModello;
+class cPunto;
+struct cTrave;
+class ScrittoreBinario;
+class LettoreBinario;
+class QV_Dxf;
+
+class cElementoTrave {
+public:
+  // The smallest record: fixed part and four empty vectors.
+  static constexpr size_t DimensioneMinima = 4 + 8 + 4 + 4 + 8 + 32 + 4 * 4 + 8 + 16;
+  // Radius of the end marks, model units.
+  static constexpr double RAGGIO_ESTREMI = 0.02;
+
+  int32_t indiceTrave = -1;      // reinforcement line of the geometry, -1 none
+  cModello* owner = nullptr;
+  int32_t estremi[2] = {-1, -1}; // block index when the end's bit is set, else node index
+  cSegmento segmento;
+  int32_t flagEstremi = 0;       // bit k: end k on a block
+  Vettore spostamentiEstremi{6}; // u, v, rotation at end 0, then at end 1
+  Vettore vettore2{6};
+  int32_t snervamentoFase2 = 0;  // yielded in the seismic phase
+  int32_t snervamentoFase1 = 0;  // yielded in the static phase
+  double rigidezzaAssiale = 0.0; // E of the line's material times its stiffness
+  double valore2 = 0.0;
+  Vettore forze;                 // six end forces
+  Vettore forze2;                // their copy read with a dynamic step
+  double reali[2] = {};
+  double forzaLimite = 0.0;      // shown as "Flim"
+  int32_t ultimo = 1;
+
+  cElementoTrave() = default;
+  cElementoTrave(cModello* m, const cSegmento& s, int linea, const int estremi_[2], int flag);
+
+  void Svuota();
+  int EstremoSuNodo(int k) const;
+  // The entity number of each end in the numbering of the unknowns: a block
+  // index, or the number of blocks plus the node index.
+  std::pair<int, int> Entita() const;
+  // The block or node at end k; null for another k or an index out of range.
+  const cPunto* PuntoEstremo(int k) const;
+  const cTrave* Trave() const;
+  int IndiceRinforzo() const;
+  double Lunghezza() const { return segmento.Lunghezza(); }
+  PointR PuntoMedio() const { return segmento.PuntoMedio(); }
+  // End displacements from the model's displacement vector.
+  void ApplicaSpostamenti(const Vettore& u);
+
+  void Disegna(QV_Dxf* dc, double scala) const;
+  void DisegnaDeformata(QV_Dxf* dc, double scala, double amplificazione) const;
+
+  void Scrivi(ScrittoreBinario& w) const;
+  bool Leggi(LettoreBinario& r, cModello* m);
+  void ScriviRisultati(ScrittoreBinario& w) const;
+  bool LeggiRisultati(LettoreBinario& r);
+  void ScriviPasso(ScrittoreBinario& w) const;
+  bool LeggiPasso(LettoreBinario& r);
+
+private:
+  void DisegnaEstremi(QV_Dxf* dc, const cSegmento& s, double scala) const;
+};

@@ -1,0 +1,156 @@
+// cModello: the model part of the .mgr file.
+#include <cstddef>
+
+#include "displacement/Modello.h"
+#include "displacement/Geometria.h"
+#include "displacement/RecordModello.h"
+
+namespace {
+
+constexpr int32_t GDL_TRE = 3;
+constexpr int32_t GDL_SEI = 6;
+
+template <class V>
+bool IndiceValido(int32_t i, const V& v) {
+  return i >= 0 && static_cast<size_t>(i) < v.size();
+}
+
+bool IndiceOAssente(int32_t i, int n) { return i == -1 || (i >= 0 && i < n); }
+
+}  // namespace
+
+void cModello::Scrivi(ScrittoreBinario& w) const {
+  w.Int(ID);
+  for (int32_t v : {combinazione, tipo, superficie, orientamento, statica, modale, dinamica, caricatiTipo,
+                    caricatiAccelerogramma})
+    w.Int(v);
+  accelerogrammi.Scrivi(w);
+  for (int32_t v : {accelerogrammaCorrente, grandiSpostamenti, riduzioneG, limiteResistenza, opzione1, opzione2,
+                    opzione3, risultanteDaArea, nPuntiIntegrazione, regolaIntegrazione, gdlBlocco, nNodi(),
+                    nPunti(), nBlocchi(), nInterfacce(), nOggetti, nElementi(), nMolle(), nGdlLiberi})
+    w.Int(v);
+  w.Int(risultati ? 1 : 0);
+  if (risultati) risultati->Scrivi(w);
+  record::ScriviVettore(w, spostamenti);
+  for (const PointR& p : punti) ScriviPunto(w, p);
+  for (const cPunto& n : nodi) n.Scrivi(w);
+  for (const cBlock& b : blocchi) b.Scrivi(w);
+  for (const cSeam& s : interfacce) s.Scrivi(w);
+  for (const cElementoTrave& e : elementi) e.Scrivi(w);
+  for (const cWinkler& m : molle) m.Scrivi(w);
+}
+
+bool cModello::Leggi(LettoreBinario& r) {
+  auto m = std::make_unique<cModello>();
+  cModello* owner = m.get();
+  m->ID = r.Int();
+  for (int32_t* v : {&m->combinazione, &m->tipo, &m->superficie, &m->orientamento, &m->statica, &m->modale,
+                     &m->dinamica, &m->caricatiTipo, &m->caricatiAccelerogramma})
+    *v = r.Int();
+  if (!m->accelerogrammi.Leggi(r)) return false;
+  int32_t nNodi = 0, nPunti = 0, nBlocchi = 0, nInterfacce = 0, nElementi = 0, nMolle = 0;
+  for (int32_t* v : {&m->accelerogrammaCorrente, &m->grandiSpostamenti, &m->riduzioneG, &m->limiteResistenza,
+                     &m->opzione1, &m->opzione2, &m->opzione3, &m->risultanteDaArea, &m->nPuntiIntegrazione,
+                     &m->regolaIntegrazione, &m->gdlBlocco, &nNodi, &nPunti, &nBlocchi, &nInterfacce, &m->nOggetti,
+                     &nElementi, &nMolle, &m->nGdlLiberi})
+    *v = r.Int();
+  const int32_t conRisultati = r.Int();
+  if (!r.Ok() || (m->gdlBlocco != GDL_TRE && m->gdlBlocco != GDL_SEI) || (conRisultati != 0 && conRisultati != 1)) {
+    r.Fallisci();
+    return false;
+  }
+  if (conRisultati) {
+    m->risultati = std::make_unique<RISULTATI_MODELLO>(owner);
+    if (!m->risultati->Leggi(r)) return false;
+  }
+  if (!m->spostamenti.Leggi(r) ||
+      !record::LeggiArray(r, nPunti, 16, m->punti, [](auto& p, auto& v) { record::Punto(p, v); }) ||
+      !record::LeggiRecord(r, nNodi, cPunto::Dimensione, m->nodi,
+                           [&](cPunto& p) { return p.Leggi(r, owner); }) ||
+      !record::LeggiRecord(r, nBlocchi, cBlock::DimensioneMinima, m->blocchi,
+                           [&](cBlock& b) { return b.Leggi(r, owner); }) ||
+      !record::LeggiRecord(r, nInterfacce, cSeam::DimensioneMinima, m->interfacce,
+                           [&](cSeam& s) { return s.Leggi(r, owner); }) ||
+      !record::LeggiRecord(r, nElementi, cElementoTrave::DimensioneMinima, m->elementi,
+                           [&](cElementoTrave& e) { return e.Leggi(r, owner); }) ||
+      !record::LeggiRecord(r, nMolle, cWinkler::Dimensione, m->molle,
+                           [&](cWinkler& w) { return w.Leggi(r, owner); })) {
+    r.Fallisci();
+    return false;
+  }
+  *this = std::move(*m);
+  return true;
+}
+
+bool cModello::Coerente(const cGeometria& g) const {
+  const int nMateriali = static_cast<int>(g.Materiali.size()), nTravi = static_cast<int>(g.Travi.size());
+  const int np = nPunti(), nb = nBlocchi(), ni = nInterfacce(), nn = nNodi();
+  for (const cPunto& n : nodi)
+    if (!IndiceOAssente(n.indiceTrave, nTravi)) return false;
+  for (const cBlock& b : blocchi) {
+    if (!IndiceOAssente(b.indiceMateriale, nMateriali) || !IndiceOAssente(b.indiceTrave, nTravi)) return false;
+    for (int32_t v : b.vertici)
+      if (v < 0 || v >= np) return false;
+    for (int32_t i : b.interfacce)
+      if (!IndiceOAssente(i, ni)) return false;
+  }
+  for (const cSeam& s : interfacce)
+    for (int k = 0; k < 2; ++k)
+      if (!IndiceValido(s.nodi[k], punti) || !IndiceOAssente(s.blocchi[k], nb)) return false;
+  for (const cElementoTrave& e : elementi) {
+    if (!IndiceOAssente(e.indiceTrave, nTravi)) return false;
+    for (int k = 0; k < 2; ++k)
+      if (!IndiceOAssente(e.estremi[k], e.EstremoSuNodo(k) ? nn : nb)) return false;
+  }
+  for (const cWinkler& m : molle)
+    if (!IndiceValido(m.nodo, nodi)) return false;
+  return true;
+}
+
+cModello& cModello::operator=(cModello&& o) noexcept {
+  if (this == &o) return *this;
+  ID = o.ID;
+  nOggetti = o.nOggetti;
+  gdlBlocco = o.gdlBlocco;
+  nGdlLiberi = o.nGdlLiberi;
+  punti = std::move(o.punti);
+  blocchi = std::move(o.blocchi);
+  interfacce = std::move(o.interfacce);
+  elementi = std::move(o.elementi);
+  nodi = std::move(o.nodi);
+  molle = std::move(o.molle);
+  limiteResistenza = o.limiteResistenza;
+  opzione1 = o.opzione1;
+  opzione2 = o.opzione2;
+  opzione3 = o.opzione3;
+  risultanteDaArea = o.risultanteDaArea;
+  nPuntiIntegrazione = o.nPuntiIntegrazione;
+  regolaIntegrazione = o.regolaIntegrazione;
+  combinazione = o.combinazione;
+  tipo = o.tipo;
+  superficie = o.superficie;
+  orientamento = o.orientamento;
+  statica = o.statica;
+  modale = o.modale;
+  dinamica = o.dinamica;
+  segniEstremi = o.segniEstremi;
+  accelerogrammi = std::move(o.accelerogrammi);
+  accelerogrammaCorrente = o.accelerogrammaCorrente;
+  grandiSpostamenti = o.grandiSpostamenti;
+  riduzioneG = o.riduzioneG;
+  risultati = std::move(o.risultati);
+  spostamenti = std::move(o.spostamenti);
+  riservati[0] = o.riservati[0];
+  riservati[1] = o.riservati[1];
+  stato = std::move(o.stato);
+  caricatiTipo = o.caricatiTipo;
+  caricatiAccelerogramma = o.caricatiAccelerogramma;
+  // The records move with their arrays: they now belong to this model.
+  for (cPunto& n : nodi) n.owner = this;
+  for (cBlock& b : blocchi) b.owner = this;
+  for (cSeam& s : interfacce) s.owner = this;
+  for (cElementoTrave& e : elementi) e.owner = this;
+  for (cWinkler& m : molle) m.owner = this;
+  if (risultati) risultati->owner = this;
+  return *this;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// A spring support (`cWinkler`) of a node where a reinforcement runs through
+// stable ground.
+//
+// Record in the .mgr file: int32 node, doubles rigidezza, rigidezza0, limite,
+// valore3, then the result record: doubles forza, forza2, valori4 (2),
+// valori1 (2), int32 slip flags of the seismic then the static phase,
+// doubles valori2 (2). In a step of the dynamic force file: int32 slip flag,
+// double force, double second value.
+#include <cstddef>
+#include <cstdint>
+
+#include "geometry/PointR.h"
+
+class cModello;
+class cPunto;
+class ScrittoreBinario;
+class LettoreBinario;
+
+class cWinkler {
+public:
+  static constexpr size_t Dimensione = 4 + 4 * 8 + 6 * 8 + 8 + 2 * 8;
+  static constexpr size_t DimensionePasso = 4 + 8 + 8;
+
+  cModello* owner = nullptr;
+  int32_t nodo = -1;           // the node it holds, in the model's nodes
+  double rigidezza = 0.0;
+  double rigidezza0 = 0.0;     // as first given; both grow together
+  double limite = 0.0;         // limit force
+  double forza = 0.0, forza2 = 0.0;
+  double valori1[2] = {};
+  PointR punto;                // not stored
+  int32_t scorrimentoFase2 = 0;  // slips in the seismic phase
+  int32_t scorrimentoFase1 = 0;  // slips in the static phase (and in a dynamic step)
+  double valori2[2] = {};
+  double valore3 = 0.0;
+  double valori4[2] = {};
+
+  cWinkler() = default;
+  cWinkler(cModello* m, int nodo_, double k, double limite_);
+
+  const cPunto* Nodo() const;
+  int RinforzoMolla() const;
+
+  void Scrivi(ScrittoreBinario& w) const;
+  bool Leggi(LettoreBinario& r, cModello* m);
+  void ScriviRisultati(ScrittoreBinario& w) const;
+  bool LeggiRisultati(LettoreBinario& r);
+  void ScriviPasso(ScrittoreBinario& w) const;
+  bool LeggiPasso(LettoreBinario& r);
+};

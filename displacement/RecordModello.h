@@ -1,0 +1,75 @@
+#pragma once
+// Internal to the side files of the displacement models: the field lists of
+// their fixed records, shared by the readers and the writers, and the
+// counted sequences of records.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/FlussoBinario.h"
+#include "geometry/Lista.h"
+#include "geometry/PointR.h"
+#include "geometry/Segmento.h"
+#include "platform/Campi.h"
+
+class Vettore;
+class cPolilinea;
+
+namespace record {
+
+template <class P, class V>
+void Punto(P& p, V& v) {
+  v(p.x);
+  v(p.y);
+}
+
+template <class S, class V>
+void Segmento(S& s, V& v) {
+  Punto(s.A, v);
+  Punto(s.B, v);
+}
+
+// `n` records of a fixed size, checked against the bytes there before the
+// array is allocated; false (the array untouched) on a short stream.
+template <class T, class F>
+bool LeggiArray(LettoreBinario& r, int32_t n, size_t dimensione, std::vector<T>& dest, F campi) {
+  if (n < 0 || !r.Ok() || r.Rimanenti() / dimensione < static_cast<size_t>(n)) {
+    r.Fallisci();
+    return false;
+  }
+  std::vector<T> letti(static_cast<size_t>(n));
+  campi::Lettore l(r);
+  for (T& t : letti) campi(t, l);
+  if (!r.Ok()) return false;
+  dest = std::move(letti);
+  return true;
+}
+
+template <class T, class F>
+void ScriviArray(ScrittoreBinario& w, const std::vector<T>& v, F campi) {
+  campi::Scrittore s(w);
+  for (const T& t : v) campi(t, s);
+}
+
+// The `Vettore` form: int32 n, n doubles.
+void ScriviVettore(ScrittoreBinario& w, const Vettore& v);
+// A list of triples: int32 n, three doubles each.
+void ScriviTriple(ScrittoreBinario& w, const Lista<cPoint3D>& l);
+bool LeggiTriple(LettoreBinario& r, Lista<cPoint3D>& l);
+
+// Records with a reader of their own, `n` of them (each at least
+// `byteMinimi` bytes): the count is checked before the array is sized.
+template <class T, class L>
+bool LeggiRecord(LettoreBinario& r, int32_t n, size_t byteMinimi, std::vector<T>& dest, L leggi) {
+  if (n < 0 || !r.Ok() || r.Rimanenti() / byteMinimi < static_cast<size_t>(n)) {
+    r.Fallisci();
+    return false;
+  }
+  std::vector<T> letti(static_cast<size_t>(n));
+  for (T& t : letti)
+    if (!leggi(t)) return false;
+  dest = std::move(letti);
+  return true;
+}
+
+}  // namespace record

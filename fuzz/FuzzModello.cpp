@@ -1,0 +1,115 @@
+// The readers of a displacement model's side files on arbitrary bytes; the
+// first byte chooses the reader: 0 the model list (.mds), 1 the model
+// (.mgr), 2 the results record (.rmd) of the sample model, 3 and 4 the
+// displacement and force steps (.din) of the sample model. Beyond "no crash,
+// no leak, no undefined behaviour", a model that reads must write bytes that
+// read back and write again unchanged.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "displacement/FileDinamica.h"
+#include "displacement/Geometria.h"
+#include "displacement/GestioneModelli.h"
+#include "displacement/Modello.h"
+#include "displacement/ModelloCorrente.h"
+#include "platform/FlussoBinario.h"
+#include "tests/displacement/ModelloCampione.h"
+
+namespace {
+
+[[noreturn]] void Guasto(const char* perche) {
+  std::fprintf(stderr, "%s\n", perche);
+  std::abort();
+}
+
+void Elenco(const uint8_t* dati, size_t n) {
+  LettoreBinario r(dati, n);
+  GestioneModelli g;
+  if (!g.Leggi(r)) return;
+  ScrittoreBinario w;
+  g.Scrivi(w);
+  LettoreBinario r2(w.Dati());
+  GestioneModelli h;
+  if (!h.Leggi(r2) || !r2.Finito()) Guasto("a model list read cannot be read back");
+}
+
+// The queries that walk the model's records with their indices.
+void Interroga(cModello& m) {
+  m.ClassificaRinforzi(0);
+  m.ScalaTensioni(1);
+  m.SpostamentoMassimo();
+  m.ApplicaSpostamenti(m.spostamenti);
+  m.SforzoMassimoTravi();
+  for (cSeam& s : m.interfacce) s.Risultante({0, 0}, 1);
+  m.NumeraIncognite();
+}
+
+void Modello(const uint8_t* dati, size_t n) {
+  cGeometria g;
+  cModello m;
+  if (!LeggiFileModello(dati, n, g, m)) return;
+  const auto primo = campione_modello::FileModello(g, m);
+  cGeometria g2;
+  cModello m2;
+  if (!LeggiFileModello(primo.data(), primo.size(), g2, m2)) Guasto("a model written cannot be read");
+  if (campione_modello::FileModello(g2, m2) != primo) Guasto("a model read back writes other bytes");
+  GeometriaCorrente = std::make_unique<cGeometria>(std::move(g));
+  Interroga(m);
+  GeometriaCorrente.reset();
+}
+
+void Risultati(const uint8_t* dati, size_t n) {
+  GeometriaCorrente = campione_modello::Geometria();
+  auto m = campione_modello::Modello();
+  LettoreBinario r(dati, n);
+  Vettore u;
+  if (m->LeggiRisultati(0, u, &r, {})) {
+    m->ApplicaSpostamenti(u);
+    Interroga(*m);
+  }
+  GeometriaCorrente.reset();
+}
+
+void Dinamica(const uint8_t* dati, size_t n, int tipo) {
+  if (n == 0) return;
+  FILE* f = fmemopen(const_cast<uint8_t*>(dati), n, "rb");
+  if (!f) return;
+  FileDinamica d;
+  if (!d.Apri(f, "fuzz", tipo)) return;
+  GeometriaCorrente = campione_modello::Geometria();
+  auto m = campione_modello::Modello();
+  for (int k : {0, 1, 2, 1000}) {
+    if (tipo == 0) {
+      PASSO_SPOSTAMENTI p;
+      Vettore u;
+      if (d.PassoSpostamenti(k, &p, &u)) m->ApplicaSpostamenti(u);
+    } else {
+      std::vector<uint8_t> passo;
+      if (!d.PassoSollecitazioni(k, passo)) continue;
+      LettoreBinario r(passo);
+      StatoPasso stato;
+      stato.Leggi(r, *m);
+    }
+  }
+  GeometriaCorrente.reset();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
+  if (n == 0) return 0;
+  const uint8_t scelta = dati[0] % 5;
+  ++dati;
+  --n;
+  switch (scelta) {
+    case 0: Elenco(dati, n); break;
+    case 1: Modello(dati, n); break;
+    case 2: Risultati(dati, n); break;
+    default: Dinamica(dati, n, scelta - 3); break;
+  }
+  return 0;
+}

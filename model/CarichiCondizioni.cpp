@@ -1,0 +1,45 @@
+#include "model/CarichiCondizioni.h"
+
+#include <algorithm>
+
+#include "geometry/Numerica.h"
+#include "model/Progetto.h"
+
+std::vector<int> CarichiCondizione(const Progetto& p, int c) {
+  std::vector<int> v;
+  for (size_t i = 0; i < p.carichi.size(); ++i)
+    if (p.carichi[i].condizione == c) v.push_back(static_cast<int>(i));
+  return v;
+}
+
+int NumeroCarichiCondizione(const Progetto& p, int c) {
+  return static_cast<int>(std::count_if(p.carichi.begin(), p.carichi.end(),
+                                        [c](const CaricoProfilo& k) { return k.condizione == c; }));
+}
+
+int CondizioneUltimoCarico(const Progetto& p) { return p.carichi.empty() ? -1 : p.carichi.back().condizione; }
+
+int CondizioniConCarichi(const Progetto& p, std::vector<int>* indici) {
+  if (indici) indici->clear();
+  int n = 0;
+  const int condizioni = std::clamp(p.dati.numeroCondizioni, 0, static_cast<int>(p.condizioni.size()));
+  for (int c = 0; c < condizioni; ++c)
+    if (NumeroCarichiCondizione(p, c) > 0) {
+      ++n;
+      if (indici) indici->push_back(c);
+    }
+  return n;
+}
+
+void RinumeraCondizioniCarichi(Progetto& p, int eliminata) {
+  for (CaricoProfilo& k : p.carichi)
+    if (k.condizione > eliminata) --k.condizione;
+}
+
+double ValoreCaricoDistribuito(const CaricoProfilo& c, double x, double m) {
+  const int mm = Arrotonda(x, 1000.0);
+  if (mm < Arrotonda(c.xi, 1000.0) || mm > Arrotonda(c.xf, 1000.0)) return 0.0;
+  const double lunghezza = c.xf - c.xi;
+  const double q = lunghezza == 0.0 ? c.qi : c.qi + (c.qf - c.qi) * (x - c.xi) / lunghezza;
+  return q * m;
+}

@@ -1,0 +1,94 @@
+#include "report/Relazione.h"
+
+#include <cstring>
+
+#include "platform/LocaleC.h"
+#include "model/Combinazione.h"
+#include "model/ProgettoCarichi.h"
+#include "model/ProgettoDati.h"
+#include "model/ProgettoOpzioni.h"
+#include "model/ProgettoRelazione.h"
+#include "platform/Messaggi.h"
+#include "report/OpzFormato.h"
+#include "report/TestoRtf.h"
+
+namespace {
+
+constexpr int SALTO = 1;
+
+void Teoria(GeneratoreRelazione& r) {
+  r.Titolo("Richiami teorici", 0, SALTO);
+  r.Titolo("Verifiche", 1, SALTO);
+}
+
+void Dati(GeneratoreRelazione& r) { r.Titolo("Dati", 0, SALTO); }
+
+void Risultati(GeneratoreRelazione& r, const cRelazione& o) {
+  if (!o.CapVerificheEsterne && !o.CapVerificheRinforzi && !o.CapVerificheComposte) return;
+  r.Titolo("Risultati", 0, SALTO);
+  if (o.CapVerificheEsterne) r.Titolo("Verifiche esterne", 1, SALTO);
+  if (o.CapVerificheRinforzi) r.Titolo("Verifiche interne", 1, SALTO);
+  if (o.CapVerificheComposte && OpzioniAnalisi.meccanismoRotazionale && DatiProgetto.tipoStruttura == STRUTTURA_SPINTA)
+    r.Titolo("Verifiche composte", 1, SALTO);
+}
+
+void RisultatiModelli(GeneratoreRelazione& r, const cRelazione& o) {
+  if (o.CapitoliModello() == 0) return;
+  r.Titolo("Risultati spostamenti", 1, SALTO);
+  if (o.ConteggioSelezioni() == 0) {
+    r.Scrivi("Non è stata selezionata nessuna superficie.\\par ");
+    return;
+  }
+  if (o.TabelleModelloStatico() != 0) r.Titolo("Modello statico", 1, SALTO);
+  if (o.TabelleModelloDinamico() != 0) r.Titolo("Modello dinamico", 1, SALTO);
+  if (o.TabelleModelloModale() != 0) r.Titolo("Modello analisi modale", 1, SALTO);
+}
+
+bool Fine(GeneratoreRelazione& r) {
+  r.Scrivi("\\par}");
+  return r.Concludi();
+}
+
+}  // namespace
+
+bool ScriviRelazione(GeneratoreRelazione& r) {
+  const cRelazione& o = OpzioniRelazione;
+  if (o.CapMetodi) Teoria(r);
+  if (o.CapDati) Dati(r);
+  if (!DatiProgetto.risultatiPresenti) return Fine(r);
+  Risultati(r, o);
+  RisultatiModelli(r, o);
+  return Fine(r);
+}
+
+void IntestazioneCombinazione(GeneratoreRelazione& r, int indice, int conNome) {
+  std::string suffisso = " ";
+  if (conNome && indice >= 0 && indice < static_cast<int>(CombinazioniCalcolo.size()))
+    suffisso = " - " + TestoRtf(NomeCombinazione(CombinazioniCalcolo[static_cast<size_t>(indice)],
+                                                 DatiProgetto.normativa, DatiProgetto.tipoStruttura));
+  else if (conNome)
+    suffisso = " - ";
+  r.ScriviF("{\\ul Combinazione n° %d}%s\\par \\par ", indice + 1, suffisso.c_str());
+}
+
+std::string FileRelazione() {
+  return std::string(OpzioniRelazione.NomeFile, strnlen(OpzioniRelazione.NomeFile, cRelazione::LunghezzaNome));
+}
+
+bool ScriviFileRelazione() {
+  if (!OpzFormato.StiliImpostati()) OpzFormato.ImpostaStiliDefault(FontBaseRelazione());
+  bool aperto = false;
+  RelazioneVELMO r(aperto, FileRelazione(), NOME_PROGRAMMA_RELAZIONE, false, 0);
+  return aperto && ScriviRelazione(r);
+}
+
+void AnnunciaRelazione() {
+  MessaggioConRisposta(FormatoC("Relazione generata nel file %s", FileRelazione().c_str()), MB_OK,
+                       TITOLO_MESSAGGIO_RELAZIONE);
+}
+
+bool GeneraRelazione() {
+  if (!ScriviFileRelazione()) return false;
+  AnnunciaRelazione();
+  return true;
+}

@@ -1,0 +1,45 @@
+#include "model/PoligonoTerreno.h"
+
+#include <gtest/gtest.h>
+
+#include "model/Progetto.h"
+
+namespace {
+
+TEST(PoligonoTerreno, AnalisiChiudeIlTerrenoSottoProfiloEBlocco) {
+  Progetto p;
+  InizializzaProgetto(p);
+  const cPoligono g = PoligonoTerrenoAnalisi(p);
+  // From the profile's far end back along it, the block's top and facing, the downstream ground.
+  const std::vector<PointR> attesi = {{1005, 0}, {5, 0}, {0, 0}, {-3, 0}, {-3, -4}, {-1003, -4}, {-1003, -1004}, {1005, -1004}};
+  ASSERT_EQ(g.NumeroVertici(), static_cast<int>(attesi.size()));
+  for (int i = 0; i < g.NumeroVertici(); ++i) EXPECT_TRUE(PuntiCoincidenti(*g[i], attesi[static_cast<size_t>(i)])) << i;
+  EXPECT_GT(g.Area(), 0.0);
+  p.profiloMonte.Svuota();
+  EXPECT_TRUE(PoligonoTerrenoAnalisi(p).Vuoto());
+}
+
+TEST(PoligonoTerreno, SempliceGiraAttornoAlBlocco) {
+  Progetto p;
+  InizializzaProgetto(p);
+  const cPoligono g = PoligonoTerrenoSemplice(p);
+  const std::vector<PointR> attesi = {{1005, 0}, {5, 0}, {0, 0}, {0, -4}, {-3, -4}, {-3, 0}, {-1003, -4}, {-1003, -1004}, {1005, -1004}};
+  ASSERT_EQ(g.NumeroVertici(), static_cast<int>(attesi.size()));
+  for (int i = 0; i < g.NumeroVertici(); ++i) EXPECT_TRUE(PuntiCoincidenti(*g[i], attesi[static_cast<size_t>(i)])) << i;
+  EXPECT_TRUE(g.Semplice());
+}
+
+TEST(PoligonoTerreno, UnPoligonoPerStrato) {
+  Progetto p;
+  InizializzaProgetto(p);
+  p.strati[1].inclinazione = 45.0;
+  const std::vector<cPoligono> parti = PoligoniTerreno(p);
+  ASSERT_EQ(parti.size(), 2u);
+  EXPECT_NEAR(parti[0].Area(), 20.0, 1e-9);
+  EXPECT_NEAR(parti[1].Area(), 10.0, 1e-9);
+  EXPECT_EQ(p.strati[0].P1, PointR(0, -4));
+  EXPECT_EQ(p.strati[1].P1, PointR(0, -6));
+  EXPECT_NEAR(p.strati[1].P2.y, -5.0, 1e-12);
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "../drawing/SezioneProva.h"
+#include "model/Progetto.h"
+#include "platform/CanvasRegistrato.h"
+
+namespace {
+
+using Tipo = TCanvasRegistrato::Tipo;
+
+class TerraArmataDisegno : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ProgettoCorrente = Progetto{};
+    InizializzaLavoro();
+    prova::CreaProgetto();
+  }
+  void TearDown() override { ChiudiLavoro(); }
+  TCanvasRegistrato c;
+  QV_Dxf dc{&c};
+};
+
+}  // namespace
+
+TEST_F(TerraArmataDisegno, ContornoVuotoNonDisegnaNulla) {
+  cTerraArmata vuoto;
+  vuoto.DisegnaContorno(&dc, 100, 1);
+  vuoto.DisegnaQuote(&dc, 100, 1, 1);
+  vuoto.DisegnaRinforzi(&dc, 100);
+  EXPECT_TRUE(c.primitive.empty());
+}
+
+TEST_F(TerraArmataDisegno, ContornoConSegniELasciaIlPennelloGiallo) {
+  TerraArmata.DisegnaContorno(&dc, 100, 1);
+  EXPECT_EQ(c.DiTipo(Tipo::Poligono).size(), 1u + 4);
+  EXPECT_EQ(c.Brush.Color, clYellow);
+  EXPECT_EQ(c.Brush.Style, bsSolid);
+}
+
+TEST_F(TerraArmataDisegno, RinforzoNelColoreDelTipoORossoSeEvidenziato) {
+  const TPen prima = c.Pen;
+  TerraArmata.DisegnaRinforzo(&dc, 100, 0, 0);
+  TerraArmata.DisegnaRinforzo(&dc, 100, 0, 1);
+  const auto linee = c.DiTipo(Tipo::Linee);
+  ASSERT_EQ(linee.size(), 2u);
+  EXPECT_EQ(linee[0].pen.Color, RGB(0, 0, 200));
+  EXPECT_EQ(linee[0].pen.Width, 2);
+  EXPECT_EQ(linee[0].punti.size(), 4u);
+  EXPECT_EQ(linee[1].pen.Color, clRed);
+  EXPECT_EQ(c.Pen.Color, prima.Color);
+  EXPECT_TRUE(c.Testi().empty());
+
+  OpzioniGrafiche.QuotaLunghezzeRinforzi = 1;
+  c.primitive.clear();
+  TerraArmata.DisegnaRinforzo(&dc, 100, 0, 0);
+  EXPECT_EQ(c.Testi().size(), 3u);  // one per stretch
+}
+
+// A level line inside the block moves beyond it, and stays there.
+TEST_F(TerraArmataDisegno, LineaDelleQuoteFuoriDalBlocco) {
+  OpzioniGrafiche.AscissaLineaQuote = -1.0;
+  TerraArmata.DisegnaQuoteRinforzi(&dc, 100);
+  EXPECT_DOUBLE_EQ(OpzioniGrafiche.AscissaLineaQuote, 0.25);
+  EXPECT_EQ(c.DiTipo(Tipo::Ellisse).size(), 2u);
+  EXPECT_EQ(c.Testi().size(), 4u);
+  OpzioniGrafiche.AscissaLineaQuote = 2.0;
+  TerraArmata.DisegnaQuoteRinforzi(&dc, 100);
+  EXPECT_DOUBLE_EQ(OpzioniGrafiche.AscissaLineaQuote, 2.0);
+
+  OpzioniGrafiche.IndicaQuoteRinforzi = 0;
+  c.primitive.clear();
+  TerraArmata.DisegnaQuoteRinforzi(&dc, 100);
+  EXPECT_TRUE(c.primitive.empty());
+}
+
+TEST_F(TerraArmataDisegno, RinforziSecondariTraStratiDistanti) {
+  OpzioniRinforzi.rinforziSecondari = 1;
+  OpzioniRinforzi.interasseSecondari = 0.6;
+  OpzioniRinforzi.lunghezzaSecondari = 1.0;
+  TerraArmata.DisegnaRinforziSecondari(&dc, 100);
+  const auto linee = c.DiTipo(Tipo::Linee);
+  ASSERT_EQ(linee.size(), 3u);  // three gaps of 1 m
+  // From the facing, 1 m long, halfway between the top of the lower wrap and the upper layer.
+  EXPECT_DOUBLE_EQ(linee[0].punti[0].x, -300);
+  EXPECT_DOUBLE_EQ(linee[0].punti[1].x, -200);
+  EXPECT_DOUBLE_EQ(linee[0].punti[0].y, -80);
+  OpzioniRinforzi.interasseSecondari = 1.0;
+  c.primitive.clear();
+  TerraArmata.DisegnaRinforziSecondari(&dc, 100);
+  EXPECT_TRUE(c.primitive.empty());
+}
+
+// Over all combinations a layer takes the colour of its worst one; a layer
+// without a result record is drawn as having none.
+TEST_F(TerraArmataDisegno, ColoreVerificaPeggioreEMancante) {
+  EXPECT_EQ(TerraArmata.ColoreVerifica(0, 0, -2), RGB(0, 128, 0));
+  EXPECT_EQ(TerraArmata.ColoreVerifica(3, 0, -2), clRed);
+
+  cCOMBINAZIONE seconda;
+  seconda.tipo = 2;
+  CombinazioniCalcolo.push_back(seconda);
+  DatiProgetto.numeroCombinazioni = 2;
+  for (auto& r : RisultatiRinforzi) r.push_back(r[0]);
+  RisultatiRinforzi[3][1].valori[0] = 100;  // passes in the second combination
+  RisultatiRinforzi[0][1].valori[0] = 9000;  // fails in the second
+  EXPECT_EQ(TerraArmata.ColoreVerifica(3, -1, -2), clRed);
+  EXPECT_EQ(TerraArmata.ColoreVerifica(0, -1, -2), clRed);
+  EXPECT_EQ(TerraArmata.ColoreVerifica(1, -1, -2), RGB(0, 128, 0));
+
+  RisultatiRinforzi[2].clear();
+  EXPECT_EQ(TerraArmata.ColoreVerifica(2, 0, -2), clGray);
+  EXPECT_EQ(TerraArmata.ColoreVerifica(2, -1, -2), clGray);
+  EXPECT_EQ(TerraArmata.ColoreVerifica(1, 5, -2), clGray);
+  EXPECT_EQ(TerraArmata.ColoreVerifica(1, 0, 3), clGray);   // no compound surface 3
+  EXPECT_EQ(TerraArmata.ColoreVerifica(1, 0, -3), clGray);  // no double wedge
+  RisultatiRinforzi.clear();
+  EXPECT_EQ(TerraArmata.ColoreVerifica(0, -1, -2), clGray);
+}
+
+TEST_F(TerraArmataDisegno, ScalaESpessoreDelleBande) {
+  EXPECT_DOUBLE_EQ(TerraArmata.ScalaForzeCuneo(2.0), 2.0 / 5000);
+  for (auto& r : RisultatiRinforzi) r[0].valori[0] = 0;
+  EXPECT_DOUBLE_EQ(TerraArmata.ScalaForzeCuneo(2.0), 2.0);
+  RisultatiRinforzi.clear();
+  EXPECT_DOUBLE_EQ(TerraArmata.ScalaForzeCuneo(2.0), 2.0);
+
+  EXPECT_DOUBLE_EQ(TerraArmata.SpessoreBande(), 0.5);
+  TerraArmata.rinforzi[1].y = TerraArmata.rinforzi[0].y;  // two at one level
+  EXPECT_DOUBLE_EQ(TerraArmata.SpessoreBande(), 0.5);
+  TerraArmata.rinforzi.resize(1);
+  EXPECT_DOUBLE_EQ(TerraArmata.SpessoreBande(), 0.0);
+}
+
+TEST_F(TerraArmataDisegno, LunghezzeLibereEAncorate) {
+  for (int i = 0; i < 4; ++i) RisultatiRinforzi[static_cast<size_t>(i)][0].valori[3] = 1.0;  // free length
+  TerraArmata.DisegnaLunghezze(&dc, 100, 0, -2);
+  const auto linee = c.DiTipo(Tipo::Linee);
+  ASSERT_EQ(linee.size(), 8u);  // free and anchored stretch of each layer
+  EXPECT_EQ(linee[0].pen.Color, RGB(128, 0, 0));
+  EXPECT_EQ(linee[0].pen.Width, 4);
+  EXPECT_EQ(linee[1].pen.Color, RGB(0, 128, 0));
+  EXPECT_EQ(linee[7].pen.Color, clRed);  // the failing lowest layer
+  EXPECT_EQ(c.Testi().size(), 8u);
+
+  // A compound view whose surfaces leave the layers no free length: one
+  // dark-red stretch with the whole length.
+  c.primitive.clear();
+  TerraArmata.DisegnaLunghezze(&dc, 100, 0, 0);
+  const auto intere = c.DiTipo(Tipo::Linee);
+  ASSERT_EQ(intere.size(), 4u);
+  EXPECT_EQ(intere[0].pen.Color, RGB(128, 0, 0));
+  EXPECT_EQ(c.Testi()[0], "Ll=3.00 m");
+
+  // A mechanism switched off draws no lengths.
+  OpzioniAnalisi.meccanismoPlanare = 0;
+  c.primitive.clear();
+  TerraArmata.DisegnaLunghezze(&dc, 100, 0, -2);
+  EXPECT_TRUE(c.primitive.empty());
+}
+
+TEST_F(TerraArmataDisegno, VerificheInterne) {
+  // Wedges never found are empty: drawn as nothing, and the drawing ends.
+  RisultatiSpinta sp;
+  sp.cuneiStatici.resize(3);
+  Spinte = {sp};
+  TerraArmata.DisegnaVerificheInterne(&dc, 100, 0, 1.0, 0);
+  const size_t senzaCuneo = c.DiTipo(Tipo::Poligono).size();
+  EXPECT_GT(senzaCuneo, 4u);  // outline and bands
+  const auto testi = c.Testi();
+  EXPECT_EQ(std::count_if(testi.begin(), testi.end(), [](const std::string& t) { return t.find("LTDSP") != std::string::npos; }), 4);
+
+  Spinte[0].cuneiStatici[1].cuneo = cPoligono(-3, 0, 0, -4);
+  c.primitive.clear();
+  TerraArmata.DisegnaVerificheInterne(&dc, 100, 0, 1.0, 0);
+  EXPECT_EQ(c.DiTipo(Tipo::Poligono).size(), senzaCuneo + 1);
+
+  // EQU under a code that has it: only the message.
+  CombinazioniCalcolo[0].tipo = 8;
+  c.primitive.clear();
+  TerraArmata.DisegnaVerificheInterne(&dc, 100, 0, 1.0, 0);
+  const auto messaggio = c.Testi();
+  ASSERT_EQ(messaggio.size(), 1u);
+  EXPECT_EQ(messaggio[0].rfind("Verifica interna non effettuata per la combinazione di tipo ", 0), 0u);
+  c.primitive.clear();
+  TerraArmata.DisegnaCuneo(&dc, 100, 0, 1.0, 0, nullptr);
+  EXPECT_TRUE(c.primitive.empty());
+}
+
+TEST_F(TerraArmataDisegno, BandeDelDoppioCuneoEDelCompound) {
+  // Without per-reinforcement records nothing is drawn.
+  TerraArmata.DisegnaDoppioCuneo(&dc, 100, 0, 1.0, 0, 1);
+  TerraArmata.DisegnaCompound(&dc, 100, 0, 0, 1.0, 0, 1);
+  EXPECT_TRUE(c.primitive.empty());
+
+  cSuperficieScorrimento s;
+  s.tipo = SUPERFICIE_CERCHIO;
+  s.AllocaRisultati(1, 4);
+  for (int i = 0; i < 4; ++i) s.rinforzi[0][static_cast<size_t>(i)].forza = 500.0 * (i + 1);
+  SuperficiComposte = {s};
+  EXPECT_DOUBLE_EQ(TerraArmata.ScalaForzeCompound(1.0), 1.0 / 2000);
+  EXPECT_DOUBLE_EQ(TerraArmata.ScalaForzeDoppioCuneo(1.0), 1.0);
+  TerraArmata.DisegnaCompound(&dc, 100, 0, 0, 1.0, 0, 1);
+  const auto bande = c.DiTipo(Tipo::Poligono);
+  ASSERT_EQ(bande.size(), 4u);
+  EXPECT_EQ(bande[0].brush.Color, RGB(128, 120, 240));
+  // The longest force is drawn 1 m long from 0.5 m beyond the block.
+  EXPECT_DOUBLE_EQ(bande[3].punti[1].x - bande[3].punti[0].x, 100);
+  const auto testi = c.Testi();
+  EXPECT_EQ(testi.back(), "Compound");
+  EXPECT_NE(std::find(testi.begin(), testi.end(), "z =-3.50 m - F =2000.00 kg/m"), testi.end());
+}

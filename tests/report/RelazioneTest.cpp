@@ -1,0 +1,144 @@
+#include "report/Relazione.h"
+
+#include <filesystem>
+
+#include "RelazioneProva.h"
+#include "model/Progetto.h"
+#include "model/ProgettoRelazione.h"
+#include "platform/Utf8.h"
+#include "support/LimiteFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class RelazioneTest : public RelazioneProva {
+protected:
+  void SetUp() override {
+    RelazioneProva::SetUp();
+    progetto_ = std::exchange(ProgettoCorrente, Progetto{});
+    opzioni_ = OpzioniRelazione;
+    OpzioniRelazione = cRelazione{};
+    CopiaInBuffer(OpzioniRelazione.NomeFile, sizeof OpzioniRelazione.NomeFile, File());
+  }
+  void TearDown() override {
+    ProgettoCorrente = std::move(progetto_);
+    OpzioniRelazione = opzioni_;
+    RelazioneProva::TearDown();
+  }
+
+  // The headings of the report of the open project.
+  std::vector<std::string> Titoli() {
+    bool aperto = false;
+    RelazioneVELMO r(aperto, File(), NOME_PROGRAMMA_RELAZIONE, false, 0);
+    EXPECT_TRUE(aperto);
+    EXPECT_TRUE(ScriviRelazione(r));
+    return r.Titoli();
+  }
+
+private:
+  Progetto progetto_;
+  cRelazione opzioni_;
+};
+
+using Elenco = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(RelazioneTest, CapitoliScritti) {
+  const Elenco teoriaEDati = {"Richiami teorici", "Verifiche", "Dati"};
+  const struct {
+    const char* caso;
+    int risultati;
+    int esterne, interne, composte;
+    int rotazionale, struttura;
+    int modelli;
+    Elenco attesi;
+  } casi[] = {
+      {"senza risultati", 0, 1, 1, 1, 1, 0, 1, teoriaEDati},
+      {"con risultati", 1, 1, 1, 1, 1, 0, 0,
+       {"Richiami teorici", "Verifiche", "Dati", "Risultati", "Verifiche esterne", "Verifiche interne",
+        "Verifiche composte"}},
+      {"nessun capitolo di risultati", 1, 0, 0, 0, 1, 0, 1,
+       {"Richiami teorici", "Verifiche", "Dati", "Risultati spostamenti"}},
+      {"composte senza meccanismo rotazionale", 1, 0, 0, 1, 0, 0, 0,
+       {"Richiami teorici", "Verifiche", "Dati", "Risultati"}},
+      {"composte per una barriera", 1, 0, 1, 1, 1, 1, 0,
+       {"Richiami teorici", "Verifiche", "Dati", "Risultati", "Verifiche interne"}},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    DatiProgetto.risultatiPresenti = c.risultati;
+    OpzioniAnalisi.meccanismoRotazionale = c.rotazionale;
+    DatiProgetto.tipoStruttura = c.struttura;
+    OpzioniRelazione.CapVerificheEsterne = c.esterne;
+    OpzioniRelazione.CapVerificheRinforzi = c.interne;
+    OpzioniRelazione.CapVerificheComposte = c.composte;
+    OpzioniRelazione.CapModelloStatico = OpzioniRelazione.CapModelloModale = OpzioniRelazione.CapModelloDinamico =
+        c.modelli;
+    EXPECT_EQ(Titoli(), c.attesi);
+    const std::string testo = LeggiTesto(File());
+    EXPECT_EQ(testo.substr(testo.size() - 5), "\\par}");
+    EXPECT_EQ(testo.find("Non \\u232\\'e8 stata selezionata nessuna superficie.\\par ") != std::string::npos,
+              c.risultati && c.modelli);
+  }
+  OpzioniRelazione.CapMetodi = OpzioniRelazione.CapDati = 0;
+  DatiProgetto.risultatiPresenti = 0;
+  EXPECT_EQ(Titoli(), Elenco{});
+  EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+TEST_F(RelazioneTest, IntestazioneCombinazione) {
+  ProgettoCorrente.combinazioniCalcolo.resize(3);
+  ProgettoCorrente.combinazioniCalcolo[2].tipo = 3;
+  DatiProgetto.normativa = NORMATIVA_NTC18;
+  const struct {
+    int indice, conNome, struttura;
+    const char* atteso;
+  } casi[] = {
+      {0, 0, 0, "{\\ul Combinazione n\\u176\\'b0 1} \\par \\par "},
+      {2, 1, 0, "{\\ul Combinazione n\\u176\\'b0 3} - SLU (Caso A2-M2)\\par \\par "},
+      {2, 1, 1, "{\\ul Combinazione n\\u176\\'b0 3} - \\par \\par "},
+  };
+  for (const auto& c : casi) {
+    DatiProgetto.tipoStruttura = c.struttura;
+    std::string prologo;
+    {
+      bool aperto = false;
+      RelazioneVELMO r(aperto, File(), NOME_PROGRAMMA_RELAZIONE, false, 0);
+      ASSERT_TRUE(r.Concludi());
+      prologo = LeggiTesto(File());
+      RelazioneVELMO s(aperto, File(), NOME_PROGRAMMA_RELAZIONE, false, 0);
+      IntestazioneCombinazione(s, c.indice, c.conNome);
+      ASSERT_TRUE(s.Concludi());
+    }
+    EXPECT_EQ(Dopo(LeggiTesto(File()), prologo), c.atteso);
+  }
+}
+
+TEST_F(RelazioneTest, GenerazioneRiuscitaDiceDoveEFallitaNo) {
+  OpzFormato = cOpzFormato{};
+  EXPECT_TRUE(GeneraRelazione());
+  EXPECT_TRUE(OpzFormato.StiliImpostati());
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_EQ(messaggi.mostrati[0].testo, "Relazione generata nel file " + File());
+  EXPECT_EQ(messaggi.mostrati[0].titolo, "VELMO 14.0");
+  EXPECT_EQ(LeggiTesto(File()).rfind("{\\rtf1\\ansi", 0), 0u);
+
+  messaggi.mostrati.clear();
+  CopiaInBuffer(OpzioniRelazione.NomeFile, sizeof OpzioniRelazione.NomeFile, (cartella / "manca" / "r.rtf").string());
+  EXPECT_FALSE(GeneraRelazione());
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_EQ(messaggi.mostrati[0].testo, "File già aperto");
+
+  messaggi.mostrati.clear();
+  CopiaInBuffer(OpzioniRelazione.NomeFile, sizeof OpzioniRelazione.NomeFile, File());
+  {
+    LimiteDimensioneFile limite(2000);
+    ASSERT_TRUE(limite.Attivo());
+    EXPECT_FALSE(GeneraRelazione());
+  }
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_EQ(messaggi.mostrati[0].testo.rfind("Errore durante la scrittura del file", 0), 0u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(cartella.Percorso()), fs::directory_iterator()), 1);
+}
