@@ -4,4 +4,5 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup-deps.sh"
 "$root/scripts/build.sh" build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
-exec "$root/build/release/bench/velmo_bench" "$@"
+"$root/build/release/bench/velmo_bench" "$@"
+QT_QPA_PLATFORM=offscreen "$root/build/release/bench/velmo_bench_ui" "$@"

@@ -28,6 +28,12 @@ packages=(
   python3
   python3-ezdxf
   locales
+  # The start-up test: a virtual X screen, its window list and a screenshot.
+  xvfb
+  x11-apps
+  x11-utils
+  netpbm
+  xauth
   libreoffice-writer-nogui
   poppler-utils
 )

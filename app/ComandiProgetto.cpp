@@ -1,0 +1,164 @@
+#include "app/ComandiProgetto.h"
+
+#include <system_error>
+
+#include "app/Principale.h"
+#include "displacement/Accelerogrammi.h"
+#include "model/Cartelle.h"
+#include "model/FileProgetto.h"
+#include "model/Progetto.h"
+#include "model/StatusFile.h"
+#include "platform/Messaggi.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The same folder on disk, however it is spelt (a trailing separator, "..").
+bool StessaCartella(const fs::path& a, const fs::path& b) {
+  std::error_code ec;
+  if (fs::equivalent(a, b, ec)) return true;
+  return (a / "").lexically_normal() == (b / "").lexically_normal();
+}
+
+// A subfolder survives the emptying of a folder (only plain files go), so the
+// side files wait there while the folder they come from is emptied.
+constexpr const char* CartellaDiPassaggio = ".velmo-file-accessori";
+
+}  // namespace
+
+bool ComandiProgetto::DomandaSalvataggio() {
+  if (DatiModificati != 1) return true;
+  switch (MessaggioConRisposta("Vuoi salvare i dati su file ?", MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES: return Salva();
+    case IDNO: return true;
+    default: return false;
+  }
+}
+
+void ComandiProgetto::Nuovo() {
+  if (DatiModificati == 1) {
+    if (!DomandaSalvataggio()) return;
+  } else if (MessaggioConRisposta("Avviare un nuovo lavoro ?", MB_YESNO | MB_ICONQUESTION, "VELMO") != IDYES) {
+    return;
+  }
+  finestra_.ChiudiFinestreDati();
+  ChiudiLavoro();
+  InizializzaLavoro();
+  NomeFileProgetto.clear();
+  // The next "Save as" has no side files to carry over.
+  StatusFile.cartellaProgetto.clear();
+  finestra_.TipologiaCambiata();
+  finestra_.FileCambiato();
+}
+
+void ComandiProgetto::Apri() {
+  if (!DomandaSalvataggio()) return;
+  const std::optional<fs::path> scelto = finestra_.ScegliFileDaAprire();
+  if (!scelto) return;
+  NomeFileProgetto = *scelto;
+  ApriLavoro();
+}
+
+void ComandiProgetto::ApriRecente(int indice) {
+  if (indice < 0 || indice >= static_cast<int>(recenti_.Voci().size())) return;
+  const std::string percorso = recenti_.Voci()[indice];
+  recenti_.Aggiungi(percorso);
+  finestra_.FileCambiato();
+  if (!DomandaSalvataggio()) return;
+  NomeFileProgetto = fs::path(percorso);
+  ApriLavoro();
+}
+
+bool ComandiProgetto::ApriLavoro() {
+  finestra_.ChiudiFinestreDati();
+  ChiudiLavoro();
+  InizializzaLavoro();
+  StatusFile.percorsoFile = NomeFileProgetto;
+  if (!LeggiProgetto(NomeFileProgetto)) {
+    // The program holds a new project with no file: nothing of the previous
+    // project's folder is to be carried into it.
+    NomeFileProgetto.clear();
+    StatusFile.cartellaProgetto.clear();
+    finestra_.TipologiaCambiata();
+    finestra_.FileCambiato();
+    return false;
+  }
+  recenti_.Aggiungi(NomeFileProgetto.string());
+  finestra_.TipologiaCambiata();
+  if (ElencoAccelerogrammi) ElencoAccelerogrammi->SetCartella(CartellaDelFile(NomeFileProgetto));
+  finestra_.FileCambiato();
+  finestra_.ProgettoLetto();
+  return true;
+}
+
+bool ComandiProgetto::Salva() {
+  if (NomeFileProgetto.empty()) return SalvaConNome();
+  if (!ScriviProgetto(NomeFileProgetto)) return false;
+  FileScritto();
+  return true;
+}
+
+bool ComandiProgetto::SalvaConNome() {
+  const std::optional<fs::path> scelto = finestra_.ScegliFileDaSalvare();
+  if (!scelto) return false;
+  return SalvaLavoroInCartella(*scelto, 1);
+}
+
+bool ComandiProgetto::SalvaLavoroInCartella(const fs::path& scelto, int copia) {
+  const fs::path vecchia = StatusFile.cartellaProgetto;
+  const fs::path nuova = CartellaPerFile(scelto);
+  std::error_code ec;
+  bool pronta;
+  if (fs::exists(nuova, ec)) {
+    if (MessaggioConRisposta("La cartella selezionata già esiste. Sovrascrivere i lavori contenuti ?",
+                             MB_YESNO | MB_ICONQUESTION, "KELNA-PX") != IDYES)
+      return false;
+    const bool daConservare = copia == 1 && !vecchia.empty() && StessaCartella(vecchia, nuova);
+    if (daConservare) {
+      // Emptying the project's own folder would delete the very side files
+      // that are to be carried over: keep them aside meanwhile.
+      const fs::path passaggio = nuova / CartellaDiPassaggio;
+      fs::create_directory(passaggio, ec);
+      // Should a file not reach the side folder, the folder is not emptied.
+      pronta = !cStatusFile::CopiaFile({.percorsoFile = vecchia, .cartellaProgetto = passaggio}) ||
+               SvuotaCartella(nuova) == 1;
+      cStatusFile::CopiaFile({.percorsoFile = passaggio, .cartellaProgetto = nuova});
+      fs::remove_all(passaggio, ec);
+    } else {
+      pronta = SvuotaCartella(nuova) == 1;
+    }
+  } else {
+    pronta = fs::create_directories(nuova, ec);
+  }
+  if (!pronta) {
+    Messaggio("Non riesco a creare la cartella " + nuova.string());
+    return false;
+  }
+  if (copia == 1 && !vecchia.empty() && !StessaCartella(vecchia, nuova))
+    cStatusFile::CopiaFile({.percorsoFile = vecchia, .cartellaProgetto = nuova});
+
+  const fs::path file = nuova / scelto.filename();
+  const fs::path vecchioFile = StatusFile.percorsoFile;
+  StatusFile.percorsoFile = file;
+  StatusFile.cartellaProgetto = nuova;
+  if (!ScriviProgetto(file)) {
+    StatusFile.percorsoFile = vecchioFile;
+    StatusFile.cartellaProgetto = vecchia;
+    return false;
+  }
+  NomeFileProgetto = file;
+  FileScritto();
+  return true;
+}
+
+void ComandiProgetto::FileScritto() {
+  recenti_.Aggiungi(NomeFileProgetto.string());
+  DatiModificati = 0;
+  finestra_.FileCambiato();
+}
+
+bool ComandiProgetto::PuoChiudere() {
+  if (DatiModificati == 1) return DomandaSalvataggio();
+  return MessaggioConRisposta("Uscire dal programma ?", MB_YESNO | MB_ICONQUESTION) == IDYES;
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The File commands that replace, read and write the open project: New, Open,
+// a recent file, Save, Save as, and the question before the program closes.
+// The project is read and written only through the model's reader and writer;
+// what the commands need of the main window (file choosers, closing its
+// windows, showing the project) comes through FinestraProgetto, so the rules
+// run and are tested without a screen.
+#include <filesystem>
+#include <optional>
+
+#include "app/FileRecenti.h"
+
+class FinestraProgetto {
+public:
+  virtual ~FinestraProgetto() = default;
+  // The file chooser; nothing when cancelled.
+  virtual std::optional<std::filesystem::path> ScegliFileDaAprire() = 0;
+  virtual std::optional<std::filesystem::path> ScegliFileDaSalvare() = 0;
+  // Closes the windows that show project data or results.
+  virtual void ChiudiFinestreDati() = 0;
+  // The building code, the structure type or the whole project changed:
+  // panels, menus by structure type.
+  virtual void TipologiaCambiata() = 0;
+  // The caption or the recent-file list changed.
+  virtual void FileCambiato() = 0;
+  // A project was read: the windows an open shows.
+  virtual void ProgettoLetto() = 0;
+};
+
+class ComandiProgetto {
+public:
+  explicit ComandiProgetto(FinestraProgetto& finestra) : finestra_(finestra) {}
+
+  void Nuovo();
+  void Apri();
+  // The recent entry at `indice` (0 the newest).
+  void ApriRecente(int indice);
+  // True when the project was written.
+  bool Salva();
+  bool SalvaConNome();
+  // Saves into the folder named after `scelto` (the path without its last
+  // extension), carrying the old folder's side files over when `copia`.
+  // True when written; otherwise the project's path and folder are as before.
+  bool SalvaLavoroInCartella(const std::filesystem::path& scelto, int copia);
+  // Reads NomeFileProgetto; true when read.
+  bool ApriLavoro();
+  // Whether the program may close: an unmodified project asks to quit, a
+  // modified one offers to save first and closes only once it was saved.
+  bool PuoChiudere();
+
+  const ElencoFileRecenti& Recenti() const { return recenti_; }
+
+private:
+  // The question before the project is replaced; true to go on (also after a
+  // "Yes" only when the save happened).
+  bool DomandaSalvataggio();
+  void FileScritto();
+
+  FinestraProgetto& finestra_;
+  ElencoFileRecenti recenti_;
+};

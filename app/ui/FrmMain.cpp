@@ -1,0 +1,677 @@
+#include "app/ui/FrmMain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+#include "app/Principale.h"
+#include "app/Sfondo.h"
+#include "app/StatoComandi.h"
+#include "app/ui/AreaClient.h"
+#include "app/ui/BarraGradiente.h"
+#include "app/ui/FrmAbout.h"
+#include "app/ui/FrmAbout2.h"
+#include "app/ui/FrmChangeTheme.h"
+#include "app/ui/FrmColorForm.h"
+#include "app/ui/FrmOpzLettura.h"
+#include "controls/ErroriCalcolo.h"
+#include "controls/ui/FrmErrori.h"
+#include "displacement/GestioneModelli.h"
+#include "displacement/ModelloCorrente.h"
+#include "model/Progetto.h"
+#include "model/ProgettoDati.h"
+#include "platform/Help.h"
+#include "platform/Messaggi.h"
+#include "platform/ui/ColoriQt.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int LarghezzaPanel = 216;
+constexpr int LarghezzaPanelStato = 400;
+constexpr TColor clMoneyGreen = RGB(192, 220, 192);
+
+QString Testo(const std::string& s) { return QString::fromStdString(s); }
+
+// The picture of a button: the style's own for the file commands, a small
+// square with the button's initials for the others. Drawn once per run.
+QIcon IconaBottone(const QString& sigla) {
+  const QString chiave = "velmo-bottone-" + sigla;
+  QPixmap pixmap;
+  if (QPixmapCache::find(chiave, &pixmap)) return QIcon(pixmap);
+  const QStyle* stile = QApplication::style();
+  if (sigla == "Nuovo") {
+    pixmap = stile->standardIcon(QStyle::SP_FileIcon).pixmap(20, 20);
+  } else if (sigla == "Apri") {
+    pixmap = stile->standardIcon(QStyle::SP_DialogOpenButton).pixmap(20, 20);
+  } else if (sigla == "Salva") {
+    pixmap = stile->standardIcon(QStyle::SP_DialogSaveButton).pixmap(20, 20);
+  } else {
+    pixmap = QPixmap(20, 20);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(128, 0, 0));
+    p.setBrush(QColor(255, 255, 240));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 19, 19), 3, 3);
+    QFont f("Tahoma");
+    f.setPixelSize(sigla.size() > 1 ? 9 : 12);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRect(0, 0, 20, 20), Qt::AlignCenter, sigla);
+  }
+  QPixmapCache::insert(chiave, pixmap);
+  return QIcon(pixmap);
+}
+
+QLabel* CreaPanel(const char* nome, QWidget* parent) {
+  auto* panel = new QLabel(parent);
+  panel->setObjectName(nome);
+  panel->setFixedWidth(LarghezzaPanel);
+  panel->setAlignment(Qt::AlignCenter);
+  panel->setFrameShape(QFrame::Panel);
+  panel->setFrameShadow(QFrame::Sunken);
+  panel->setStyleSheet("QLabel { background: white; color: maroon; font-weight: bold; }");
+  return panel;
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), comandi_(*this) {
+  setObjectName("frmMain");
+  setAttribute(Qt::WA_QuitOnClose);
+  QFont font("Tahoma");
+  font.setPointSize(8);
+  setFont(font);
+
+  area_ = new AreaClient(this);
+  area_->setObjectName("AreaClient");
+  setCentralWidget(area_);
+  area_->primoDisegno = [this] {
+    if (AboutMostrato) return;
+    AboutMostrato = 1;
+    Informazioni1Click();
+  };
+  area_->clickSfondo = [this](Qt::MouseButton b, Qt::KeyboardModifiers m) { ClickSfondo(b, m); };
+
+  CreaMenu();
+  CreaBarre();
+  CreaBarraStato();
+
+  SuffissoTitolo = SuffissoFinestraPrincipale;
+  setWindowTitle(Testo(TitoloFinestra()));
+  ImpostaFileHelp(FileHelpProgramma);
+  InizializzaLavoro();
+  pronto_ = true;
+  MostraNormativa();
+  MostraTipologia();
+  AggiornaMenuTipologia();
+  barraColore1_ = RGB(150, 255, 255);
+  barraColore2_ = clWhite;
+  barraDirezione_ = 1;
+  labelM_->hide();
+  meter_->hide();
+
+  ricevitorePrecedente_ = ImpostaRicevitorePrincipale(this);
+  AggiornaStatoComandi();
+}
+
+TfrmMain::~TfrmMain() {
+  if (RicevitorePrincipale() == this) ImpostaRicevitorePrincipale(ricevitorePrecedente_);
+}
+
+// --- Building the window ---
+
+QAction* TfrmMain::Voce(QMenu* menu, const char* nome, const char* testo, Gestore gestore) {
+  QAction* a = menu->addAction(QString::fromUtf8(testo));
+  a->setObjectName(nome);
+  Comando& c = comandiMenu_[nome];
+  c.azioni.prepend(a);
+  c.disponibile = gestore != nullptr;
+  if (gestore) connect(a, &QAction::triggered, this, [this, gestore] { (this->*gestore)(); });
+  a->setEnabled(c.disponibile);
+  return a;
+}
+
+void TfrmMain::Bottone(QToolBar* barra, const char* nome, const char* sigla, const char* suggerimento) {
+  Comando& c = comandiMenu_.at(nome);
+  QAction* voce = c.azioni.front();
+  QAction* b = barra->addAction(IconaBottone(QString::fromUtf8(sigla)), voce->text());
+  b->setObjectName(QString(nome) + "_" + barra->objectName());
+  // A button without a hint of its own is explained by its menu caption.
+  b->setToolTip(suggerimento ? QString::fromUtf8(suggerimento) : voce->text());
+  b->setEnabled(c.disponibile);
+  connect(b, &QAction::triggered, voce, &QAction::trigger);
+  c.azioni.append(b);
+}
+
+void TfrmMain::CreaMenu() {
+  auto nuovoMenu = [this](const char* nome, const char* titolo, QMenu* padre = nullptr) {
+    QMenu* m = padre ? padre->addMenu(QString::fromUtf8(titolo)) : menuBar()->addMenu(QString::fromUtf8(titolo));
+    m->setObjectName(nome);
+    menu_[nome] = m;
+    connect(m, &QMenu::aboutToShow, this, &TfrmMain::AggiornaStatoComandi);
+    return m;
+  };
+
+  QMenu* m = nuovoMenu("MenuFile", "File");
+  Voce(m, "Nuovo1", "Nuovo", &TfrmMain::Nuovo1Click);
+  Voce(m, "Apri1", "Apri", &TfrmMain::Apri1Click);
+  Voce(m, "Salva1", "Salva", &TfrmMain::Salva1Click);
+  Voce(m, "Salvaconnome1", "Salva con nome ...", &TfrmMain::Salvaconnome1Click);
+  m->addSeparator();
+  Voce(m, "Importafiletxt1", "Importa file txt ZEF 11");
+  Voce(m, "Opzioniletturafile1", "Opzioni lettura file", &TfrmMain::Opzioniletturafile1Click);
+  m->addSeparator();
+  Voce(m, "Esci1", "Esci", &TfrmMain::Esci1Click);
+
+  m = nuovoMenu("MenuDati", "Dati");
+  Voce(m, "Generali1", "Generali");
+  Voce(m, "Normativa1", "Normativa");
+  m->addSeparator();
+  Voce(m, "Elencoterreni1", "Elenco terreni");
+  Voce(m, "Stratigrafia1", "Stratigrafia");
+  Voce(m, "Falda1", "Falda");
+  m->addSeparator();
+  Voce(m, "ElencoTipologieRinforzi1", "Elenco Tipologie Rinforzi");
+  m->addSeparator();
+  Voce(m, "Unitadimisura1", "Unità di misura");
+
+  m = nuovoMenu("MenuGeometria", "Geometria");
+  Voce(m, "Profiloterreno1", "Profilo terreno");
+  Voce(m, "Daticolata1", "Dati colata");
+  m->addSeparator();
+  Voce(m, "GeometriaTerraArmata1", "Geometria Terra Armata");
+  Voce(m, "ProgettoVerificaRinforzi1", "Progetto/Verifica Rinforzi");
+  Voce(m, "Elencorinforzi1", "Elenco rinforzi");
+
+  m = nuovoMenu("MenuCarichi", "Carichi");
+  Voce(m, "Carichi1", "Carichi");
+  Voce(m, "Combinazionidicarico1", "Combinazioni di carico");
+  m->addSeparator();
+  Voce(m, "Elencocombinazioni1", "Elenco combinazioni");
+
+  m = nuovoMenu("MenuAnalisi", "Analisi");
+  Voce(m, "Opzionianalisi1", "Opzioni analisi");
+  m->addSeparator();
+  Voce(m, "Impostaanalisisismica1", "Imposta analisi sismica");
+  m->addSeparator();
+  Voce(m, "Magliadeicentri1", "Maglia dei centri");
+  Voce(m, "Avviaanalisi1", "Avvia analisi");
+  m->addSeparator();
+  Voce(m, "Azzeraanalisi1", "Azzera analisi", &TfrmMain::Azzeraanalisi1Click);
+
+  m = nuovoMenu("MenuRisultati", "Risultati");
+  Voce(m, "Visualizzatuttiirisultati1", "Visualizza tutti i risultati");
+  m->addSeparator();
+  Voce(m, "VerificheEsterne1", "Verifiche Esterne");
+  Voce(m, "Verificheimpatti1", "Verifiche impatti");
+  Voce(m, "Verificherinforziimpatti1", "Verifiche rinforzi impatti");
+  QMenu* sub = nuovoMenu("MenuVerificheRinforzi", "Verifiche Rinforzi", m);
+  Voce(sub, "SintesiRinforzi1", "Sintesi");
+  Voce(sub, "DettagliRinforzi1", "Dettagli");
+  sub = nuovoMenu("MenuVerificheComposte", "Verifiche Composte", m);
+  Voce(sub, "SintesiComposte1", "Sintesi");
+  Voce(sub, "Tuttelesuperfici1", "Tutte le superfici");
+  Voce(m, "VerificheDoppioCuneo1", "Verifiche Doppio Cuneo");
+  Voce(m, "Meccanismiecombinazionicritiche1", "Meccanismi e combinazioni critiche");
+  m->addSeparator();
+  Voce(m, "Visualizzaerrori1", "Visualizza errori", &TfrmMain::Visualizzaerrori1Click);
+  m->addSeparator();
+  Voce(m, "Chiudirisultati1", "Chiudi risultati", &TfrmMain::Chiudirisultati1Click);
+
+  m = nuovoMenu("MenuModelloSpostamenti", "Modello Spostamenti");
+  Voce(m, "OpzioniAnalisiModello1", "Opzioni Analisi Modello");
+  Voce(m, "GestioneAccelerogrammi1", "Gestione Accelerogrammi");
+  m->addSeparator();
+  Voce(m, "GestioneModelli1", "Gestione Modelli");
+  m->addSeparator();
+  Voce(m, "Azzeramodelli1", "Azzera modelli", &TfrmMain::Azzeramodelli1Click);
+
+  m = nuovoMenu("MenuRisultatiSpostamenti", "Risultati Spostamenti");
+  Voce(m, "TitoloStatica1", "________Analisi Statica_______");
+  Voce(m, "SintesiStatica1", "Sintesi");
+  Voce(m, "SpostamentiStatica1", "Spostamenti");
+  Voce(m, "SforziRinforziStatica1", "Sforzi Rinforzi");
+  Voce(m, "TensioniInterfacceStatica1", "Tensioni Interfacce");
+  Voce(m, "TitoloModale1", "________Analisi Modale______");
+  Voce(m, "Autovalori1", "Autovalori");
+  Voce(m, "TitoloDinamica1", "______Analisi Dinamica______");
+  Voce(m, "SintesiDinamica1", "Sintesi");
+  Voce(m, "SpostamentiDinamica1", "Spostamenti");
+  Voce(m, "SforziRinforziDinamica1", "Sforzi Rinforzi");
+  Voce(m, "TensioniInterfacceDinamica1", "Tensioni interfacce");
+
+  m = nuovoMenu("MenuRelazione", "Relazione");
+  Voce(m, "Generarelazione1", "Genera relazione");
+  Voce(m, "Formatorelazione1", "Formato relazione");
+  m->addSeparator();
+  Voce(m, "EsportadatiKANDRO1", "Esporta dati KANDRO");
+
+  m = nuovoMenu("MenuWindow", "Window");
+  Voce(m, "Inputgrafico1", "Input grafico");
+  Voce(m, "Grafica1", "Grafica");
+  m->addSeparator();
+  Voce(m, "ChiudiFinestre1", "Chiudi Finestre", &TfrmMain::ChiudiFinestre1Click);
+  m->addSeparator();
+  Voce(m, "Temi1", "Temi", &TfrmMain::Temi1Click);
+
+  m = nuovoMenu("MenuStrumenti", "Strumenti");
+  Voce(m, "ConvertifileZEF111", "Converti file ZEF 11");
+  m->addSeparator();
+  Voce(m, "Conversioniunitadimisura1", "Conversioni unità di misura");
+
+  m = nuovoMenu("MenuHelp", "Help");
+  Voce(m, "Indice1", "Indice", &TfrmMain::Indice1Click);
+  Voce(m, "Richiamiteorici1", "Richiami teorici", &TfrmMain::Richiamiteorici1Click);
+  Voce(m, "ManualePDF1", "Manuale PDF", &TfrmMain::ManualePDF1Click);
+  m->addSeparator();
+  Voce(m, "Informazioni1", "Informazioni", &TfrmMain::Informazioni1Click);
+  m->addSeparator();
+  Voce(m, "Riferimentiprogetto1", "Riferimenti progetto", &TfrmMain::Riferimentiprogetto1Click);
+}
+
+void TfrmMain::CreaBarre() {
+  auto nuovaBarra = [this](const char* nome) {
+    auto* barra = new BarraGradiente(QString::fromUtf8(nome), this);
+    barra->setObjectName(nome);
+    barra->setIconSize(QSize(20, 20));
+    barra->setMovable(false);
+    addToolBar(Qt::TopToolBarArea, barra);
+    return barra;
+  };
+  auto spaziatore = [](QToolBar* barra) {
+    auto* w = new QWidget(barra);
+    w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    barra->addWidget(w);
+  };
+  auto comandiFile = [this](QToolBar* b) {
+    Bottone(b, "Nuovo1", "Nuovo", "Nuovo");
+    Bottone(b, "Apri1", "Apri", "Apri");
+    Bottone(b, "Salva1", "Salva", "Salva");
+    Bottone(b, "Salvaconnome1", "SN", "Salva con nome");
+    b->addSeparator();
+    Bottone(b, "Unitadimisura1", "U", "Estensioni");
+  };
+
+  toolBarMenu_ = nuovaBarra("ToolBarMenu");
+  BarraGradiente* b = toolBarMenu_;
+  comandiFile(b);
+  Bottone(b, "Normativa1", "N", "Normativa");
+  b->addSeparator();
+  Bottone(b, "Elencoterreni1", "T", "Terreni");
+  Bottone(b, "Stratigrafia1", "S", "Stratigrafia");
+  Bottone(b, "Profiloterreno1", "P", "Profilo terreno");
+  Bottone(b, "Falda1", "F", "Falda");
+  b->addSeparator();
+  Bottone(b, "Carichi1", "C", "Carichi");
+  Bottone(b, "Combinazionidicarico1", "Cb", "Combinazioni");
+  b->addSeparator();
+  Bottone(b, "ElencoTipologieRinforzi1", "R", "Definizione rinforzi");
+  Bottone(b, "GeometriaTerraArmata1", "G", "Geometria");
+  Bottone(b, "ProgettoVerificaRinforzi1", "PV", "Progetto / Verifica");
+  b->addSeparator();
+  Bottone(b, "Opzionianalisi1", "O", nullptr);
+  Bottone(b, "Impostaanalisisismica1", "Si", nullptr);
+  Bottone(b, "Magliadeicentri1", "M", "Definizione maglia dei centri");
+  Bottone(b, "Avviaanalisi1", "An", "Avvia Analisi");
+  Bottone(b, "Azzeraanalisi1", "Az", nullptr);
+  Bottone(b, "Generarelazione1", "Re", nullptr);
+  spaziatore(b);
+  panelNormativa_ = CreaPanel("panelNormativa", b);
+  panelTipologia_ = CreaPanel("panelTipologia", b);
+  b->addWidget(panelNormativa_);
+  b->addWidget(panelTipologia_);
+  b->ImpostaGradiente(clWhite, clSilver, 1);
+
+  addToolBarBreak();
+  toolBarMenu2_ = nuovaBarra("ToolBarMenu2");
+  b = toolBarMenu2_;
+  comandiFile(b);
+  b->addSeparator();
+  Bottone(b, "Elencoterreni1", "T", "Terreni");
+  Bottone(b, "Stratigrafia1", "S", "Stratigrafia");
+  Bottone(b, "Profiloterreno1", "P", "Profilo terreno");
+  b->addSeparator();
+  Bottone(b, "Daticolata1", "D", nullptr);
+  Bottone(b, "ElencoTipologieRinforzi1", "R", "Definizione rinforzi");
+  Bottone(b, "GeometriaTerraArmata1", "G", "Geometria");
+  Bottone(b, "ProgettoVerificaRinforzi1", "PV", "Progetto / Verifica");
+  b->addSeparator();
+  Bottone(b, "Opzionianalisi1", "O", nullptr);
+  Bottone(b, "Avviaanalisi1", "An", "Avvia Analisi");
+  Bottone(b, "Azzeraanalisi1", "Az", nullptr);
+  Bottone(b, "Generarelazione1", "Re", nullptr);
+  spaziatore(b);
+  panelTipologia2_ = CreaPanel("panelTipologia2", b);
+  b->addWidget(panelTipologia2_);
+  b->ImpostaGradiente(clWhite, clMoneyGreen, 1);
+
+  addToolBarBreak();
+  toolBar1_ = nuovaBarra("ToolBar1");
+  toolBar1_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  toolBar1_->ImpostaGradiente(clWhite, clSilver, 1);
+  for (const auto& [nome, testo] : {std::pair{"Inputgrafico1", " Input Grafico "}, {"Grafica1", "      Grafica      "}}) {
+    Comando& c = comandiMenu_.at(nome);
+    QAction* a = toolBar1_->addAction(QString::fromUtf8(testo));
+    a->setObjectName(QString(nome) + "_ToolBar1");
+    a->setCheckable(true);
+    a->setEnabled(c.disponibile);
+    connect(a, &QAction::triggered, c.azioni.front(), &QAction::trigger);
+    c.azioni.append(a);
+  }
+
+  // A click on the building-code panel is the "Normativa" command.
+  panelNormativa_->installEventFilter(this);
+}
+
+void TfrmMain::CreaBarraStato() {
+  auto* testo = new QLabel("Velmo 14.0 - Terre Armate", this);
+  statusBar()->addWidget(testo, 1);
+  auto* destra = new QWidget(this);
+  destra->setFixedWidth(LarghezzaPanelStato);
+  auto* riga = new QHBoxLayout(destra);
+  riga->setContentsMargins(2, 0, 2, 0);
+  labelM_ = new QLabel("--", destra);
+  labelM_->setObjectName("LabelM");
+  meter_ = new QProgressBar(destra);
+  meter_->setObjectName("Meter");
+  riga->addWidget(labelM_);
+  riga->addWidget(meter_, 1);
+  statusBar()->addPermanentWidget(destra);
+}
+
+// --- State of the commands ---
+
+QAction* TfrmMain::Azione(const QString& nome) const {
+  const auto it = comandiMenu_.find(nome);
+  return it == comandiMenu_.end() ? nullptr : it->second.azioni.front();
+}
+
+QList<QAction*> TfrmMain::Bottoni(const QString& nome) const {
+  const auto it = comandiMenu_.find(nome);
+  if (it == comandiMenu_.end()) return {};
+  return it->second.azioni.mid(1);
+}
+
+QMenu* TfrmMain::Menu(const QString& nome) const {
+  const auto it = menu_.find(nome);
+  return it == menu_.end() ? nullptr : it->second;
+}
+
+void TfrmMain::Abilita(const char* nome, bool abilitato) {
+  const Comando& c = comandiMenu_.at(nome);
+  for (QAction* a : c.azioni) a->setEnabled(c.disponibile && abilitato);
+}
+
+void TfrmMain::Mostra(const char* nome, bool visibile) {
+  for (QAction* a : comandiMenu_.at(nome).azioni) a->setVisible(visibile);
+}
+
+void TfrmMain::AggiornaStatoComandi() {
+  // Hiding an action sends events to this window: no second pass meanwhile.
+  if (aggiornando_ || !pronto_) return;
+  aggiornando_ = true;
+  const StatoComandi s = CalcolaStatoComandi(SituazioneCorrente());
+  Abilita("Azzeraanalisi1", s.azzeraAnalisi);
+  menu_.at("MenuRisultati")->menuAction()->setEnabled(s.menuRisultati);
+  menu_.at("MenuRisultatiSpostamenti")->menuAction()->setEnabled(s.menuRisultatiSpostamenti);
+  Abilita("GestioneModelli1", s.gestioneModelli);
+  Abilita("Elencocombinazioni1", s.elencoCombinazioni);
+  menu_.at("MenuVerificheComposte")->menuAction()->setEnabled(s.verificheComposte);
+  menu_.at("MenuVerificheRinforzi")->menuAction()->setEnabled(s.verificheRinforzi);
+  for (const char* nome : {"SpostamentiStatica1", "TensioniInterfacceStatica1", "SforziRinforziStatica1"})
+    Abilita(nome, s.risultatiStatici);
+  for (const char* nome :
+       {"SintesiDinamica1", "SpostamentiDinamica1", "SforziRinforziDinamica1", "TensioniInterfacceDinamica1"})
+    Abilita(nome, s.risultatiDinamici);
+  Abilita("Autovalori1", s.autovalori);
+  Abilita("Azzeramodelli1", s.azzeraModelli);
+  Mostra("Daticolata1", s.datiColata);
+  for (const char* nome : {"MenuModelloSpostamenti", "MenuRisultatiSpostamenti", "MenuCarichi"})
+    menu_.at(nome)->menuAction()->setVisible(s.comandiSpinta);
+  for (const char* nome : {"GestioneAccelerogrammi1", "Impostaanalisisismica1", "Magliadeicentri1"})
+    Mostra(nome, s.comandiSpinta);
+  Mostra("VerificheDoppioCuneo1", s.verificheDoppioCuneo);
+  aggiornando_ = false;
+}
+
+bool TfrmMain::event(QEvent* evento) {
+  AggiornaStatoComandi();
+  return QMainWindow::event(evento);
+}
+
+bool TfrmMain::eventFilter(QObject* oggetto, QEvent* evento) {
+  if (oggetto == panelNormativa_ && evento->type() == QEvent::MouseButtonRelease) {
+    QAction* normativa = Azione("Normativa1");
+    if (normativa->isEnabled()) normativa->trigger();
+    return true;
+  }
+  return QMainWindow::eventFilter(oggetto, evento);
+}
+
+void TfrmMain::MostraNormativa() {
+  const std::string t = TestoNormativa(DatiProgetto.normativa);
+  if (!t.empty()) panelNormativa_->setText(Testo(t));
+}
+
+void TfrmMain::MostraTipologia() {
+  const std::string t = TestoTipologia(DatiProgetto.tipoStruttura);
+  if (!t.empty()) panelTipologia_->setText(Testo(t));
+  panelTipologia2_->setText(panelTipologia_->text());
+}
+
+void TfrmMain::AggiornaMenuTipologia() {
+  const VisibilitaTipologia v = CalcolaVisibilitaTipologia(DatiProgetto.tipoStruttura);
+  toolBarMenu_->setVisible(v.barraSpinta);
+  toolBarMenu2_->setVisible(!v.barraSpinta);
+  for (const char* nome : {"Falda1", "Normativa1", "SintesiRinforzi1", "Meccanismiecombinazionicritiche1"})
+    Mostra(nome, v.soloSpinta);
+  menu_.at("MenuVerificheComposte")->menuAction()->setVisible(v.soloSpinta);
+  for (const char* nome : {"Verificheimpatti1", "Verificherinforziimpatti1"}) Mostra(nome, v.soloColate);
+  AggiornaStatoComandi();
+}
+
+void TfrmMain::AggiornaFileRecenti() {
+  QMenu* file = menu_.at("MenuFile");
+  for (QAction* a : voceRecenti_) {
+    file->removeAction(a);
+    a->deleteLater();
+  }
+  voceRecenti_.clear();
+  const auto& voci = comandi_.Recenti().Voci();
+  if (voci.empty()) return;
+  if (!separatoreFile_) {
+    separatoreFile_ = file->addSeparator();
+    separatoreFile_->setObjectName("separatorefile");
+  }
+  for (size_t i = 0; i < voci.size(); ++i) {
+    QString testo = QString::fromStdString(voci[i]);
+    // A literal '&' of a path is no accelerator marker.
+    QAction* a = file->addAction(testo.replace('&', "&&"));
+    a->setObjectName(QStringLiteral("FileRecente%1").arg(i));
+    const int indice = static_cast<int>(i);
+    connect(a, &QAction::triggered, this, [this, indice] { comandi_.ApriRecente(indice); });
+    voceRecenti_.append(a);
+  }
+}
+
+// --- The change message ---
+
+void TfrmMain::RiceviTipoMsg(int bits, int /*tag*/) {
+  AggiornaStatoComandi();
+  if (bits & MSG_DATACNG) DatiModificati = 1;
+  if (bits & MSG_AZZERAANA) {
+    if (frmErrori) frmErrori->close();
+    SvuotaErrori();
+    AzzeraModelli(NomeFileProgetto);
+    AzzeraAnalisi(1, 1);
+    ChiudiRisultati();
+  }
+  if (FlagAzzeraModelli == 1) {
+    AzzeraModelli(NomeFileProgetto);
+    FlagAzzeraModelli = 0;
+  }
+  // No model window exists yet to refresh.
+  FlagModelloCambiato = 0;
+  AggiornaStatoComandi();
+}
+
+// --- Background ---
+
+void TfrmMain::ClickSfondo(Qt::MouseButton bottone, Qt::KeyboardModifiers modificatori) {
+  if (bottone != Qt::LeftButton || !(modificatori & Qt::ShiftModifier)) return;
+  GradienteSfondo& sfondo = SfondoPerTipologia(DatiProgetto.tipoStruttura);
+  const GradienteSfondo prima = sfondo;
+  bool accettato;
+  {
+    TfrmColorForm dialogo(this, sfondo);
+    accettato = dialogo.exec() == QDialog::Accepted;
+  }
+  if (!accettato) {
+    sfondo = prima;
+    return;
+  }
+  ApplicaSfondoBarra();
+  area_->viewport()->update();
+}
+
+void TfrmMain::ApplicaSfondoBarra() {
+  const GradienteSfondo& s = SfondoPerTipologia(DatiProgetto.tipoStruttura);
+  if (s.ApplicaBarra == 1)
+    toolBarMenu_->ImpostaGradiente(s.Colore1, s.Colore2, s.Direzione);
+  else
+    toolBarMenu_->ImpostaGradiente(barraColore1_, barraColore2_, barraDirezione_);
+}
+
+// --- Project commands and the main window ---
+
+std::optional<fs::path> TfrmMain::ScegliFileDaAprire() {
+  if (sceltaFile) return sceltaFile(false);
+  QFileDialog d(this, "Apri file Velmo", ".", "File di dati Velmo (*.vlm)");
+  d.setFileMode(QFileDialog::ExistingFile);
+  d.setAcceptMode(QFileDialog::AcceptOpen);
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+  return fs::path(d.selectedFiles().front().toStdString());
+}
+
+std::optional<fs::path> TfrmMain::ScegliFileDaSalvare() {
+  if (sceltaFile) return sceltaFile(true);
+  QFileDialog d(this, "Salva con nome", ".", "File di dati Velmo (*.vlm)");
+  d.setAcceptMode(QFileDialog::AcceptSave);
+  d.setDefaultSuffix("vlm");
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+  return fs::path(d.selectedFiles().front().toStdString());
+}
+
+void TfrmMain::ChiudiRisultati() {
+  if (frmErrori) frmErrori->close();
+}
+
+void TfrmMain::ChiudiFinestreDati() {
+  ChiudiRisultati();
+  const auto figlie = area_->subWindowList();
+  for (auto it = figlie.rbegin(); it != figlie.rend(); ++it) (*it)->close();
+}
+
+void TfrmMain::TipologiaCambiata() {
+  MostraNormativa();
+  MostraTipologia();
+  AggiornaMenuTipologia();
+  area_->viewport()->update();
+}
+
+void TfrmMain::FileCambiato() {
+  setWindowTitle(Testo(TitoloFinestra()));
+  AggiornaFileRecenti();
+  AggiornaStatoComandi();
+}
+
+void TfrmMain::ProgettoLetto() {
+  // The graphics and result windows an open shows come with their own windows.
+  AggiornaStatoComandi();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* evento) {
+  if (!comandi_.PuoChiudere()) {
+    evento->ignore();
+    return;
+  }
+  ChiudiFinestreDati();
+  ChiudiLavoro();
+  LiberaModelloCorrente(0);
+  evento->accept();
+}
+
+// --- Commands ---
+
+void TfrmMain::Nuovo1Click() { comandi_.Nuovo(); }
+void TfrmMain::Apri1Click() { comandi_.Apri(); }
+void TfrmMain::Salva1Click() { comandi_.Salva(); }
+void TfrmMain::Salvaconnome1Click() { comandi_.SalvaConNome(); }
+
+void TfrmMain::Opzioniletturafile1Click() {
+  TfrmOpzLettura d(this);
+  d.exec();
+}
+
+void TfrmMain::Esci1Click() { close(); }
+
+void TfrmMain::Azzeraanalisi1Click() {
+  if (MessaggioConRisposta("Azzerare l'analisi ?", MB_YESNO | MB_ICONQUESTION) == IDNO) return;
+  InviaTipoMsg(MSG_GRAPH | MSG_DATACNG | MSG_AZZERAANA | MSG_AZZERAARM);
+}
+
+void TfrmMain::Visualizzaerrori1Click() {
+  if (ErroriCalcolo.empty()) return;
+  if (!frmErrori) new TfrmErrori(this, -1, 1);
+  frmErrori->show();
+  frmErrori->raise();
+}
+
+void TfrmMain::Chiudirisultati1Click() { ChiudiRisultati(); }
+
+void TfrmMain::Azzeramodelli1Click() {
+  if (MessaggioConRisposta("Azzerare i modelli presenti ?", MB_YESNO | MB_ICONQUESTION) == IDNO) return;
+  FlagAzzeraModelli = 1;
+  InviaTipoMsg(MSG_DATACNG);
+}
+
+void TfrmMain::ChiudiFinestre1Click() { ChiudiFinestreDati(); }
+
+void TfrmMain::Temi1Click() {
+  TfrmChangeTheme d(this);
+  d.exec();
+}
+
+void TfrmMain::Indice1Click() { ApriHelp(1); }
+void TfrmMain::Richiamiteorici1Click() { ApriHelp(2); }
+
+void TfrmMain::ManualePDF1Click() {
+  QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath("ManualeVELMO.pdf")));
+}
+
+void TfrmMain::Informazioni1Click() {
+  TfrmAbout d(this);
+  d.exec();
+}
+
+void TfrmMain::Riferimentiprogetto1Click() {
+  TfrmAbout2 d(this);
+  d.exec();
+}

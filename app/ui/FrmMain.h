@@ -1,0 +1,130 @@
+#pragma once
+// The main window: the multiple-document parent of the graphics windows, with
+// the menus and the two command tool bars (one per family of structure types),
+// the building-code and structure-type panels, the status bar and the band
+// background. It is the receiver of the change message, and it recomputes the
+// state of its commands from the project before it handles any event.
+//
+// Every command of the menus exists; a command whose window the program does
+// not have yet stays disabled.
+#include <QMainWindow>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "app/ComandiProgetto.h"
+#include "platform/TipoMsg.h"
+
+class AreaClient;
+class BarraGradiente;
+class QLabel;
+class QMenu;
+class QToolBar;
+
+class TfrmMain : public QMainWindow, public RicevitoreTipoMsg, private FinestraProgetto {
+  Q_OBJECT
+
+public:
+  explicit TfrmMain(QWidget* parent = nullptr);
+  ~TfrmMain() override;
+
+  // The file chooser of Open (false) and Save as (true); a test installs its
+  // own. Empty: the program's file dialogs.
+  std::function<std::optional<std::filesystem::path>(bool salva)> sceltaFile;
+
+  // The menu item of a command, by its name ("Nuovo1", "Azzeraanalisi1", ...),
+  // and the buttons that share it.
+  QAction* Azione(const QString& nome) const;
+  QList<QAction*> Bottoni(const QString& nome) const;
+  QMenu* Menu(const QString& nome) const;
+  BarraGradiente* ToolBarMenu() const { return toolBarMenu_; }
+  BarraGradiente* ToolBarMenu2() const { return toolBarMenu2_; }
+  QLabel* PanelNormativa() const { return panelNormativa_; }
+  QLabel* PanelTipologia() const { return panelTipologia_; }
+  QLabel* PanelTipologia2() const { return panelTipologia2_; }
+  AreaClient* Area() const { return area_; }
+  ComandiProgetto& Comandi() { return comandi_; }
+
+  void RiceviTipoMsg(int bits, int tag) override;
+  // Applies the command-state rules to every item and button.
+  void AggiornaStatoComandi();
+
+protected:
+  bool event(QEvent* evento) override;
+  bool eventFilter(QObject* oggetto, QEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
+
+private:
+  using Gestore = void (TfrmMain::*)();
+  struct Comando {
+    QList<QAction*> azioni;  // the menu item first, then its buttons
+    bool disponibile = false;
+  };
+
+  void CreaMenu();
+  void CreaBarre();
+  void CreaBarraStato();
+  QAction* Voce(QMenu* menu, const char* nome, const char* testo, Gestore gestore = nullptr);
+  void Bottone(QToolBar* barra, const char* nome, const char* sigla, const char* suggerimento);
+  void Abilita(const char* nome, bool abilitato);
+  void Mostra(const char* nome, bool visibile);
+
+  void MostraNormativa();
+  void MostraTipologia();
+  void AggiornaMenuTipologia();
+  void AggiornaFileRecenti();
+  void ApplicaSfondoBarra();
+  void ClickSfondo(Qt::MouseButton bottone, Qt::KeyboardModifiers modificatori);
+  void ChiudiRisultati();
+
+  // FinestraProgetto
+  std::optional<std::filesystem::path> ScegliFileDaAprire() override;
+  std::optional<std::filesystem::path> ScegliFileDaSalvare() override;
+  void ChiudiFinestreDati() override;
+  void TipologiaCambiata() override;
+  void FileCambiato() override;
+  void ProgettoLetto() override;
+
+  // Commands.
+  void Nuovo1Click();
+  void Apri1Click();
+  void Salva1Click();
+  void Salvaconnome1Click();
+  void Opzioniletturafile1Click();
+  void Esci1Click();
+  void Azzeraanalisi1Click();
+  void Visualizzaerrori1Click();
+  void Chiudirisultati1Click();
+  void Azzeramodelli1Click();
+  void ChiudiFinestre1Click();
+  void Temi1Click();
+  void Indice1Click();
+  void Richiamiteorici1Click();
+  void ManualePDF1Click();
+  void Informazioni1Click();
+  void Riferimentiprogetto1Click();
+
+  ComandiProgetto comandi_;
+  std::map<QString, Comando> comandiMenu_;
+  std::map<QString, QMenu*> menu_;
+  QList<QAction*> voceRecenti_;
+  QAction* separatoreFile_ = nullptr;
+  AreaClient* area_ = nullptr;
+  BarraGradiente* toolBarMenu_ = nullptr;
+  BarraGradiente* toolBarMenu2_ = nullptr;
+  BarraGradiente* toolBar1_ = nullptr;
+  QLabel* panelNormativa_ = nullptr;
+  QLabel* panelTipologia_ = nullptr;
+  QLabel* panelTipologia2_ = nullptr;
+  QLabel* labelM_ = nullptr;
+  class QProgressBar* meter_ = nullptr;
+  // The first tool bar's own gradient, used while the background leaves it alone.
+  int barraColore1_ = 0;
+  int barraColore2_ = 0;
+  int barraDirezione_ = 1;
+  RicevitoreTipoMsg* ricevitorePrecedente_ = nullptr;
+  bool aggiornando_ = false;
+  bool pronto_ = false;  // every menu and bar exists
+};

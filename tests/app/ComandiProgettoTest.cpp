@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+
+#include "app/ComandiProgetto.h"
+#include "app/Principale.h"
+#include "model/FileProgetto.h"
+#include "model/Progetto.h"
+#include "model/StatusFile.h"
+#include "support/CartellaTemporanea.h"
+#include "support/MessaggiRegistrati.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The main window as the project commands see it: file choosers answered from
+// a script, calls counted.
+class FinestraFinta final : public FinestraProgetto {
+public:
+  std::deque<std::optional<fs::path>> scelte;
+  int scelteChieste = 0;
+  int finestreChiuse = 0;
+  int progettiLetti = 0;
+
+  std::optional<fs::path> ScegliFileDaAprire() override { return Prossima(); }
+  std::optional<fs::path> ScegliFileDaSalvare() override { return Prossima(); }
+  void ChiudiFinestreDati() override { ++finestreChiuse; }
+  void TipologiaCambiata() override {}
+  void FileCambiato() override {}
+  void ProgettoLetto() override { ++progettiLetti; }
+
+private:
+  std::optional<fs::path> Prossima() {
+    ++scelteChieste;
+    if (scelte.empty()) return std::nullopt;
+    auto s = scelte.front();
+    scelte.pop_front();
+    return s;
+  }
+};
+
+class ComandiProgettoTest : public ::testing::Test {
+protected:
+  void SetUp() override { Azzera(); }
+  void TearDown() override { Azzera(); }
+  static void Azzera() {
+    ChiudiLavoro();
+    InizializzaLavoro();
+    NomeFileProgetto.clear();
+    DatiModificati = 0;
+    StatusFile = cStatusFile{};
+    OpzioniLettura = OPZIONI_LETTURA{};
+  }
+
+  // A project written and opened at dir/<nome>/<nome>.vlm, with a model side file.
+  fs::path ProgettoAperto(const std::string& nome) {
+    const fs::path file = dir / nome / (nome + ".vlm");
+    fs::create_directories(file.parent_path());
+    EXPECT_EQ(ScriviProgetto(file), 1);
+    ScriviTesto(file.parent_path() / (nome + "_0001.mgr"), "modello");
+    NomeFileProgetto = file;
+    EXPECT_TRUE(comandi.ApriLavoro());
+    return file;
+  }
+
+  void SalvaConNome(const fs::path& scelto) {
+    finestra.scelte.push_back(scelto);
+    comandi.SalvaConNome();
+  }
+
+  CartellaTemporanea dir;
+  MessaggiRegistrati messaggi;
+  FinestraFinta finestra;
+  ComandiProgetto comandi{finestra};
+};
+
+TEST_F(ComandiProgettoTest, UscitaConEDatiNonSalvati) {
+  struct Caso {
+    const char* nome;
+    int modificato;
+    int risposta;
+    bool salvaConNome;  // the save chooser gives a file (else it is cancelled)
+    bool chiude;
+    const char* domanda;
+  };
+  const Caso casi[] = {
+      {"non modificato, Sì", 0, IDYES, false, true, "Uscire dal programma ?"},
+      {"non modificato, No", 0, IDNO, false, false, "Uscire dal programma ?"},
+      {"modificato, No: esce senza salvare", 1, IDNO, false, true, "Vuoi salvare i dati su file ?"},
+      {"modificato, Annulla: resta", 1, IDCANCEL, false, false, "Vuoi salvare i dati su file ?"},
+      {"modificato, Sì ma salvataggio annullato: resta", 1, IDYES, false, false, "Vuoi salvare i dati su file ?"},
+      {"modificato, Sì e salvato: esce", 1, IDYES, true, true, "Vuoi salvare i dati su file ?"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Azzera();
+    messaggi.mostrati.clear();
+    DatiModificati = c.modificato;
+    messaggi.Rispondi(c.risposta);
+    if (c.salvaConNome) finestra.scelte.push_back(dir / "Uscita.vlm");
+    EXPECT_EQ(comandi.PuoChiudere(), c.chiude);
+    ASSERT_FALSE(messaggi.mostrati.empty());
+    EXPECT_EQ(messaggi.mostrati[0].testo, c.domanda);
+    EXPECT_EQ(messaggi.mostrati[0].flags & 0x0F, c.modificato ? MB_YESNOCANCEL : MB_YESNO);
+    if (c.salvaConNome) {
+      EXPECT_TRUE(fs::exists(dir / "Uscita" / "Uscita.vlm"));
+      EXPECT_EQ(DatiModificati, 0);
+    } else {
+      EXPECT_EQ(DatiModificati, c.modificato);
+    }
+  }
+}
+
+TEST_F(ComandiProgettoTest, SiPrimaDiNuovoEApriProcedeSoloASalvataggioAvvenuto) {
+  // Save as cancelled: neither command goes on.
+  DatiModificati = 1;
+  messaggi.Rispondi(IDYES);
+  comandi.Apri();
+  EXPECT_EQ(finestra.scelteChieste, 1);  // only the save chooser
+  messaggi.Rispondi(IDYES);
+  comandi.Nuovo();
+  EXPECT_EQ(finestra.finestreChiuse, 0);
+
+  // A save that fails: the open chooser is not shown.
+  NomeFileProgetto = dir / "manca" / "X.vlm";
+  messaggi.Rispondi(IDYES);
+  comandi.Apri();
+  EXPECT_EQ(finestra.scelteChieste, 2);
+  EXPECT_EQ(finestra.finestreChiuse, 0);
+  EXPECT_EQ(DatiModificati, 1);
+
+  // A save that happened: the command goes on.
+  NomeFileProgetto.clear();
+  messaggi.Rispondi(IDYES);
+  finestra.scelte.push_back(dir / "Salvato.vlm");
+  comandi.Nuovo();
+  EXPECT_TRUE(fs::exists(dir / "Salvato" / "Salvato.vlm"));
+  EXPECT_EQ(finestra.finestreChiuse, 1);
+  EXPECT_TRUE(NomeFileProgetto.empty());
+}
+
+TEST_F(ComandiProgettoTest, NuovoSenzaModificheChiedeConferma) {
+  messaggi.Rispondi(IDNO);
+  comandi.Nuovo();
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_EQ(messaggi.mostrati[0].testo, "Avviare un nuovo lavoro ?");
+  EXPECT_EQ(messaggi.mostrati[0].titolo, "VELMO");
+  EXPECT_EQ(finestra.finestreChiuse, 0);
+}
+
+TEST_F(ComandiProgettoTest, SovrascritturaRifiutataLasciaNomeECartella) {
+  const fs::path a = ProgettoAperto("A");
+  const cStatusFile prima = StatusFile;
+  fs::create_directories(dir / "B");
+  messaggi.Rispondi(IDNO);
+  SalvaConNome(dir / "B.vlm");
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_EQ(messaggi.mostrati[0].testo, "La cartella selezionata già esiste. Sovrascrivere i lavori contenuti ?");
+  EXPECT_EQ(messaggi.mostrati[0].titolo, "KELNA-PX");
+  EXPECT_EQ(NomeFileProgetto, a);
+  EXPECT_EQ(StatusFile.percorsoFile, prima.percorsoFile);
+  EXPECT_EQ(StatusFile.cartellaProgetto, prima.cartellaProgetto);
+  EXPECT_FALSE(fs::exists(dir / "B" / "B.vlm"));
+}
+
+TEST_F(ComandiProgettoTest, CartellaDallUltimaEstensione) {
+  fs::create_directories(dir / "lavori.vlm");
+  SalvaConNome(dir / "lavori.vlm" / "Muro.vlm");
+  EXPECT_EQ(NomeFileProgetto, dir / "lavori.vlm" / "Muro" / "Muro.vlm");
+  EXPECT_TRUE(fs::exists(NomeFileProgetto));
+  EXPECT_EQ(StatusFile.cartellaProgetto, dir / "lavori.vlm" / "Muro");
+  EXPECT_EQ(comandi.Recenti().Voci().front(), NomeFileProgetto.string());
+}
+
+TEST_F(ComandiProgettoTest, SalvaConNomePortaIFileAccessori) {
+  struct Caso {
+    const char* nome;
+    std::string scelto;      // relative to dir
+    std::string attesoFile;  // the project file written
+    bool domanda;            // the folder exists already
+  };
+  const Caso casi[] = {
+      {"altra cartella", "Altro.vlm", "Altro/Altro.vlm", false},
+      {"sottocartella del progetto", "Muro/Muro.vlm", "Muro/Muro/Muro.vlm", false},
+      // The project's own folder: emptying it must not lose its side files.
+      {"cartella superiore: la cartella del progetto stesso", "Muro.vlm", "Muro/Muro.vlm", true},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    fs::remove_all(dir.Percorso());
+    fs::create_directories(dir.Percorso());
+    Azzera();
+    messaggi.mostrati.clear();
+    ProgettoAperto("Muro");
+    ScriviTesto(dir / "Muro" / "vecchio.vlm", "x");
+    if (c.domanda) messaggi.Rispondi(IDYES);
+    SalvaConNome(dir / c.scelto);
+    EXPECT_EQ(messaggi.mostrati.size(), c.domanda ? 1u : 0u);
+    EXPECT_EQ(NomeFileProgetto, dir / c.attesoFile);
+    EXPECT_EQ(VerificaFileProgetto(NomeFileProgetto), 1);
+    const fs::path cartella = NomeFileProgetto.parent_path();
+    EXPECT_EQ(LeggiTesto(cartella / "Muro_0001.mgr"), "modello");
+    // Project files are not carried over, and an emptied folder keeps none.
+    EXPECT_FALSE(fs::exists(cartella / "vecchio.vlm"));
+    EXPECT_EQ(DatiModificati, 0);
+    // Nothing of the side folder that kept the files is left behind.
+    for (const auto& e : fs::directory_iterator(cartella)) EXPECT_FALSE(e.is_directory()) << e.path();
+  }
+}
+
+TEST_F(ComandiProgettoTest, SalvaConNomeDueVolteNellaStessaCartella) {
+  SalvaConNome(dir / "Nuovo.vlm");
+  ScriviTesto(dir / "Nuovo" / "Nuovo_0001.mgr", "modello");
+  ScriviTesto(dir / "Nuovo" / "estraneo.vlm", "x");
+  messaggi.Rispondi(IDYES);
+  SalvaConNome(dir / "Nuovo.vlm");
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_EQ(LeggiTesto(dir / "Nuovo" / "Nuovo_0001.mgr"), "modello");
+  EXPECT_FALSE(fs::exists(dir / "Nuovo" / "estraneo.vlm"));
+  EXPECT_EQ(VerificaFileProgetto(dir / "Nuovo" / "Nuovo.vlm"), 1);
+}
+
+TEST_F(ComandiProgettoTest, CartellaImpossibile) {
+  ScriviTesto(dir / "occupato", "un file, non una cartella");
+  SalvaConNome(dir / "occupato" / "X.vlm");
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_EQ(messaggi.mostrati[0].testo, "Non riesco a creare la cartella " + (dir / "occupato" / "X").string());
+  EXPECT_TRUE(NomeFileProgetto.empty());
+  EXPECT_TRUE(StatusFile.percorsoFile.empty());
+}
+
+TEST_F(ComandiProgettoTest, SalvaScriveSulPostoETieneIFileAccessori) {
+  const fs::path f = ProgettoAperto("Muro");
+  EXPECT_EQ(finestra.progettiLetti, 1);
+  DatiModificati = 1;
+  EXPECT_TRUE(comandi.Salva());
+  EXPECT_EQ(DatiModificati, 0);
+  EXPECT_EQ(NomeFileProgetto, f);
+  EXPECT_EQ(LeggiTesto(dir / "Muro" / "Muro_0001.mgr"), "modello");
+  EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+TEST_F(ComandiProgettoTest, FileRecenteConAnnulla) {
+  const fs::path a = ProgettoAperto("A");
+  const fs::path b = ProgettoAperto("B");
+  ASSERT_EQ(comandi.Recenti().Voci(), (std::vector<std::string>{b.string(), a.string()}));
+  DatiModificati = 1;
+  messaggi.Rispondi(IDCANCEL);
+  comandi.ApriRecente(1);
+  EXPECT_EQ(comandi.Recenti().Voci(), (std::vector<std::string>{a.string(), b.string()}));
+  EXPECT_EQ(NomeFileProgetto, b);
+  EXPECT_EQ(DatiModificati, 1);
+
+  messaggi.Rispondi(IDNO);
+  comandi.ApriRecente(1);
+  EXPECT_EQ(NomeFileProgetto, b);
+  EXPECT_EQ(comandi.Recenti().Voci().front(), b.string());
+}
+
+TEST_F(ComandiProgettoTest, AperturaDiUnFileNonProgetto) {
+  ProgettoAperto("A");
+  const auto recenti = comandi.Recenti().Voci();
+  ScriviTesto(dir / "x.vlm", std::string(300, 'x'));
+  finestra.scelte.push_back(dir / "x.vlm");
+  comandi.Apri();
+  EXPECT_FALSE(messaggi.mostrati.empty());
+  EXPECT_TRUE(NomeFileProgetto.empty());
+  EXPECT_TRUE(StatusFile.cartellaProgetto.empty());
+  EXPECT_EQ(comandi.Recenti().Voci(), recenti);
+  EXPECT_EQ(finestra.progettiLetti, 1);
+}
+
+}  // namespace
