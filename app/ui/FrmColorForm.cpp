@@ -52,7 +52,7 @@ TfrmColorForm::TfrmColorForm(QWidget* owner, GradienteSfondo& sfondo)
 
   barra_ = new TQVCheck(this);
   barra_->setText("Applica Barra Menu");
-  barra_->SetVar(&sfondo.ApplicaBarra, 0);
+  barra_->SetVar(sfondo.ApplicaBarra, 0);
 
   auto* bottoni = new QDialogButtonBox(this);
   bottoni->addButton("Accetta", QDialogButtonBox::AcceptRole);

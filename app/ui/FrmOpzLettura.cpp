@@ -20,7 +20,7 @@ TfrmOpzLettura::TfrmOpzLettura(QWidget* owner) : QDialog(owner) {
   for (const auto& [testo, valore] : caselle) {
     auto* c = new TQVCheck(panel);
     c->setText(testo);
-    c->SetVar(valore, 0);
+    c->SetVar(*valore, 0);
     righe->addWidget(c);
   }
   auto* chiudi = new QPushButton("Chiudi", this);

@@ -36,7 +36,7 @@
 #include "support/CartellaTemporanea.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/ui/Finestre.h"
-#include "tests/model/ProgettoCampione.h"
+#include "support/ProgettoCampione.h"
 
 namespace fs = std::filesystem;
 
