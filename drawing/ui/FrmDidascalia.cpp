@@ -64,7 +64,7 @@ TfrmDidascalia::TfrmDidascalia(QWidget* genitore, DIDASCALIA& d, int contestoHel
 
   QVCheck1 = new TQVCheck(this);
   QVCheck1->setText(QStringLiteral("Attiva solo in questa fase "));
-  if (soloFase) QVCheck1->SetVar(soloFase, 0);
+  if (soloFase) QVCheck1->SetVar(*soloFase, 0);
   QVCheck1->setVisible(soloFase != nullptr);
   colonna->addWidget(QVCheck1);
 

@@ -26,7 +26,7 @@ TQVEdit* Campo(QWidget* pagina, QFormLayout* modulo, const QString& etichetta, d
   e->SetVuni(UDIM);
   e->Setndec(decimali);
   e->tipomsg = MSG_GRAPH;
-  e->SetVar(var, minimo, massimo, 1);
+  e->SetVar(*var, minimo, massimo, 1);
   auto* l = new QLabel(etichetta, pagina);
   l->setBuddy(e);
   modulo->addRow(l, e);
@@ -37,7 +37,7 @@ TQVCheck* Casella(QWidget* pagina, QFormLayout* modulo, const QString& testo, in
   auto* c = new TQVCheck(pagina);
   c->setText(testo);
   c->tipomsg = MSG_GRAPH;
-  c->SetVar(var, 1);
+  c->SetVar(*var, 1);
   modulo->addRow(c);
   return c;
 }
@@ -65,7 +65,7 @@ TfrmOpzVis::TfrmOpzVis(QWidget* genitore, int pagina, int* strisce) : QWidget(ge
   QVCheck1 = new TQVCheck(verifiche);
   QVCheck1->setText(QStringLiteral("Visualizza strisce"));
   QVCheck1->tipomsg = MSG_GRAPH;
-  if (strisce) QVCheck1->SetVar(strisce, 1);
+  if (strisce) QVCheck1->SetVar(*strisce, 1);
   QVCheck1->setEnabled(strisce != nullptr);
   m0->addRow(QVCheck1);
   QVEdit1 = Campo(verifiche, m0, QStringLiteral("Ampiezza diagramma"), &o.AmpiezzaDiagramma, &ampiezzaMinima,
