@@ -27,6 +27,7 @@
 #include "app/ui/FrmAbout2.h"
 #include "app/ui/FrmChangeTheme.h"
 #include "app/ui/FrmColorForm.h"
+#include "app/ui/FrmDatiColata.h"
 #include "app/ui/FrmOpzLettura.h"
 #include "controls/ErroriCalcolo.h"
 #include "controls/ui/FrmErrori.h"
@@ -194,7 +195,7 @@ void TfrmMain::CreaMenu() {
 
   m = nuovoMenu("MenuGeometria", "Geometria");
   Voce(m, "Profiloterreno1", "Profilo terreno");
-  Voce(m, "Daticolata1", "Dati colata");
+  Voce(m, "Daticolata1", "Dati colata", &TfrmMain::Daticolata1Click);
   m->addSeparator();
   Voce(m, "GeometriaTerraArmata1", "Geometria Terra Armata");
   Voce(m, "ProgettoVerificaRinforzi1", "Progetto/Verifica Rinforzi");
@@ -636,6 +637,8 @@ void TfrmMain::Azzeraanalisi1Click() {
   if (MessaggioConRisposta("Azzerare l'analisi ?", MB_YESNO | MB_ICONQUESTION) == IDNO) return;
   InviaTipoMsg(MSG_GRAPH | MSG_DATACNG | MSG_AZZERAANA | MSG_AZZERAARM);
 }
+
+void TfrmMain::Daticolata1Click() { ComandoDatiColata(this); }
 
 void TfrmMain::Visualizzaerrori1Click() {
   if (ErroriCalcolo.empty()) return;

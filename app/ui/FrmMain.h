@@ -95,6 +95,7 @@ private:
   void Opzioniletturafile1Click();
   void Esci1Click();
   void Azzeraanalisi1Click();
+  void Daticolata1Click();
   void Visualizzaerrori1Click();
   void Chiudirisultati1Click();
   void Azzeramodelli1Click();

@@ -238,6 +238,7 @@ TEST_F(FinestraPrincipale, ComandiPerTipologia) {
     EXPECT_EQ(MenuVisibile("MenuModelloSpostamenti"), c.carichi);
     EXPECT_EQ(Visibile("Magliadeicentri1"), c.carichi);
     EXPECT_EQ(Visibile("Daticolata1"), c.datiColata);
+    EXPECT_EQ(finestra->Azione("Daticolata1")->isEnabled(), c.datiColata);  // its dialog exists
     EXPECT_EQ(Visibile("VerificheDoppioCuneo1"), c.doppioCuneo);
     EXPECT_EQ(Visibile("Falda1"), c.falda);
     EXPECT_EQ(Visibile("Verificheimpatti1"), c.impatti);
