@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SezioneProva.h"
+#include "SezioneRegistrata.h"
 #include "controls/Unita.h"
 #include "model/ParametriProgetto.h"
 #include "platform/CanvasRegistrato.h"
@@ -11,17 +11,7 @@ namespace {
 
 using Tipo = TCanvasRegistrato::Tipo;
 
-class DisegnoSezione : public ::testing::Test {
-protected:
-  void SetUp() override {
-    ProgettoCorrente = Progetto{};
-    InizializzaLavoro();
-    prova::CreaProgetto();
-  }
-  void TearDown() override { ChiudiLavoro(); }
-  TCanvasRegistrato c;
-  QV_Dxf dc{&c};
-};
+class DisegnoSezione : public prova::SezioneRegistrata {};
 
 }  // namespace
 

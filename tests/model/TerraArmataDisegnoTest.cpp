@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "../drawing/SezioneProva.h"
+#include "../drawing/SezioneRegistrata.h"
 #include "model/Progetto.h"
 #include "platform/CanvasRegistrato.h"
 
@@ -10,17 +10,7 @@ namespace {
 
 using Tipo = TCanvasRegistrato::Tipo;
 
-class TerraArmataDisegno : public ::testing::Test {
-protected:
-  void SetUp() override {
-    ProgettoCorrente = Progetto{};
-    InizializzaLavoro();
-    prova::CreaProgetto();
-  }
-  void TearDown() override { ChiudiLavoro(); }
-  TCanvasRegistrato c;
-  QV_Dxf dc{&c};
-};
+class TerraArmataDisegno : public prova::SezioneRegistrata {};
 
 }  // namespace
 
