@@ -26,7 +26,6 @@ OPZIONI_LETTURA OpzioniLettura;
 
 namespace {
 
-using file_progetto::ContoValido;
 using file_progetto::LeggiArray;
 
 // The smallest record each array item takes in the file, to check a count
@@ -86,7 +85,7 @@ bool LeggiDati(LettoreBinario& r, Progetto& p, int32_t v) {
     // Older files keep their captions in one area counted by the drawing
     // options; they are skipped.
     const int32_t n = p.opzioniGrafiche.DidascalieVecchioFormato;
-    if (n > 0 && (!ContoValido(r, n, DimensioneDidascaliaVecchia) ||
+    if (n > 0 && (!r.ContoValido(n, DimensioneDidascaliaVecchia) ||
                   !r.Salta(static_cast<size_t>(n) * DimensioneDidascaliaVecchia)))
       return false;
   }
