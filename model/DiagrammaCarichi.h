@@ -18,7 +18,8 @@ inline constexpr const char* MESSAGGIO_RISULTANTE_CARICHI = "Errore sulla risult
 
 // Adds distributed load c times m: its intensity at every point strictly
 // inside [Xi, Xf], its end values at Xi and Xf on the side inside the load
-// (points made there when missing). A load with no length adds nothing.
+// (points made there when missing). A load with no length, or reversed, adds
+// nothing.
 void SommaCaricoDiagramma(std::vector<PointR>& diagramma, const CaricoProfilo& c, double m);
 
 // The diagram of the distributed loads of `moltiplicatori` (items naming a
