@@ -53,12 +53,6 @@ bool VersioneLeggibile(int32_t v) {
                         day(static_cast<unsigned>(v % 100))}.ok();
 }
 
-size_t ByteCoefficienti(int32_t versione) {
-  if (versione < DataCoefficienti360) return ByteCoefficientiFino296;
-  if (versione < DataCoefficienti392) return ByteCoefficientiFino360;
-  return CoeffNormativa::Dimensione;
-}
-
 // Every record after the header up to the results section, in file order.
 bool LeggiDati(LettoreBinario& r, Progetto& p, int32_t v) {
   DATI_PROGETTO& d = p.dati;
@@ -118,8 +112,7 @@ bool LeggiDati(LettoreBinario& r, Progetto& p, int32_t v) {
                   [&](cCOMBINAZIONE& c) { return c.Leggi(r, nCondizioni); }))
     return false;
 
-  const size_t byteCoeff = ByteCoefficienti(v);
-  if (!p.coeffStatici.Leggi(r, byteCoeff) || !p.coeffSismici.Leggi(r, byteCoeff)) return false;
+  if (!p.coeffStatici.LeggiVersione(r, v) || !p.coeffSismici.LeggiVersione(r, v)) return false;
   if (!p.opzioniAnalisi.Leggi(r)) return false;
   if (v < DataIncrementoSuperfici) p.opzioniAnalisi.incrementaSuperfici = 1;
   if (!p.opzioniSisma.Leggi(r) || !p.parSisma.Leggi(r)) return false;

@@ -20,6 +20,7 @@
 #include "model/OpzioniColata.h"
 #include "model/OpzioniGrafiche.h"
 #include "model/OpzioniMagliaCentri.h"
+#include "model/OpzioniNormativa.h"
 #include "model/OpzioniRinforzi.h"
 #include "model/OpzioniSisma.h"
 #include "model/ProgettoDati.h"
@@ -42,7 +43,7 @@ class UguaglianzaRecord : public ::testing::Test {};
 using Record = ::testing::Types<DATI_PROGETTO, DATI_GENERALI, DATI_COLATA, CondizioneCarico, CaricoProfilo,
                                 OPZIONI_ANALISI, OPZIONI_AVANZATE, OPZIONI_RINFORZI, OPZIONI_SISMA, MAGLIA_CENTRI,
                                 OPZIONI_GRAFICHE, FONT_DISEGNO, RISULTATI_GENERALI, MINIMI_VERIFICHE,
-                                RisultatiVerificheEsterne, RISULTATO_IMPATTO, cSuperficie>;
+                                RisultatiVerificheEsterne, RISULTATO_IMPATTO, cSuperficie, CoeffNormativa>;
 TYPED_TEST_SUITE(UguaglianzaRecord, Record);
 
 }  // namespace
