@@ -199,3 +199,11 @@ void TfrmElencoDida::Elimina() {
 void TfrmElencoDida::Ridisegna() {
   if (proprietario_) proprietario_->update();
 }
+
+TfrmElencoDida* MostraElencoDidascalie(QWidget* proprietario, int* attiva, const QStringList& viste,
+                                       Lista<DIDASCALIA>* lista) {
+  if (!frmElencoDida) new TfrmElencoDida(proprietario, 0, 0, attiva, viste, lista);
+  frmElencoDida->show();
+  frmElencoDida->raise();
+  return frmElencoDida;
+}

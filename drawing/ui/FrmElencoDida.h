@@ -46,3 +46,8 @@ private:
 };
 
 extern QPointer<TfrmElencoDida> frmElencoDida;
+
+// Shows the open list, or opens one for the window's captions (Italian,
+// help context 0).
+TfrmElencoDida* MostraElencoDidascalie(QWidget* proprietario, int* attiva, const QStringList& viste,
+                                       Lista<DIDASCALIA>* lista);

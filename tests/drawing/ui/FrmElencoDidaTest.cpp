@@ -108,6 +108,12 @@ TEST_F(FrmElencoDida, AggiungiEdElimina) {
 
   f->QVCheck1->click();
   EXPECT_EQ(attiva, 0);
+
+  // One list at a time: asked again, the open one comes forward.
+  EXPECT_EQ(MostraElencoDidascalie(nullptr, &attiva, {}, &lista), f);
+  f->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(frmElencoDida.isNull());
 }
 
 TEST_F(FrmElencoDida, CelleModificate) {
