@@ -109,8 +109,8 @@ struct Telaio {
   std::vector<double> y;  // ordinates of the points, m
 };
 
-// One pass; the polygon in logical units (empty when nothing was drawn) and
-// the width of the bottom value's text.
+// One diagram with its labels; its polygon in logical units and, through
+// `larghezza`, the width of the bottom value's text.
 std::vector<PointR> DisegnaPassata(QV_Dxf* dc, const Telaio& t, const Passata& p, bool inviluppo, int* larghezza) {
   const double s = ScalaDisegno;
   const int n = static_cast<int>(t.y.size());
@@ -131,8 +131,8 @@ std::vector<PointR> DisegnaPassata(QV_Dxf* dc, const Telaio& t, const Passata& p
   return poligono;
 }
 
-// Steps 1 to 3 of both diagrams: font, pens, the profile and the reference
-// line at x0; false when the static values cannot set a scale.
+// What both kinds draw first: font, pens, the profile and the reference line
+// at x0; false when the static values cannot set a scale.
 bool Prepara(QV_Dxf* dc, Telaio& t, const double* statici, int n, const cPoligono& poligono, PointR primo,
              PointR ultimo) {
   if (dc->Canvas) ImpostaFontRuotato(dc->Canvas, 0, dc->FontTesto ? dc->FontTesto : &dc->Canvas->Font);
