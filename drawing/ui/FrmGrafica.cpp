@@ -264,9 +264,15 @@ bool TfrmGrafica::CopiaAppunti() {
 // --- Main window ---
 
 bool ComandoGrafica(QWidget* principale) {
+  // The main window's "Grafica" button stays pressed while the window exists.
+  QPointer<QAction> bottone = principale ? principale->findChild<QAction*>("Grafica1_ToolBar1") : nullptr;
   if (!frmGrafica) {
     auto* area = principale ? principale->findChild<QMdiArea*>() : nullptr;
     auto* finestra = new TfrmGrafica(nullptr);
+    if (bottone)
+      QObject::connect(finestra, &QObject::destroyed, bottone, [bottone] {
+        if (bottone) bottone->setChecked(false);
+      });
     if (area) {
       QMdiSubWindow* figlia = area->addSubWindow(finestra);
       figlia->setAttribute(Qt::WA_DeleteOnClose);
@@ -279,6 +285,9 @@ bool ComandoGrafica(QWidget* principale) {
                    : frmGrafica.data();
   w->showMaximized();
   frmGrafica->show();
+  if (bottone) bottone->setChecked(true);
+  if (auto* input = principale ? principale->findChild<QAction*>("Inputgrafico1_ToolBar1") : nullptr)
+    input->setChecked(false);
   frmGrafica->AdattaVista();
   return true;
 }

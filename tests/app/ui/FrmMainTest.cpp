@@ -292,6 +292,8 @@ TEST_F(FinestraPrincipale, FinestraGrafica) {
   ASSERT_TRUE(frmGrafica);
   ASSERT_EQ(finestra->Area()->subWindowList().size(), 1);
   EXPECT_EQ(finestra->Area()->subWindowList().front()->widget(), frmGrafica.data());
+  QAction* bottone = finestra->Bottoni("Grafica1").back();
+  EXPECT_TRUE(bottone->isChecked());
   frmGrafica->MostraVista(VISTA_COMPOUND);
   messaggi.Rispondi(IDYES);
   Esegui("Azzeraanalisi1");
@@ -300,8 +302,10 @@ TEST_F(FinestraPrincipale, FinestraGrafica) {
   finestra->Area()->closeAllSubWindows();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(frmGrafica);
+  EXPECT_FALSE(bottone->isChecked());
   Esegui("Grafica1");
   ASSERT_TRUE(frmGrafica);
+  EXPECT_TRUE(bottone->isChecked());
   EXPECT_FALSE(frmGrafica->isHidden());  // shown inside the main window, itself not on screen here
 }
 
