@@ -5,6 +5,7 @@
 #include <string>
 
 #include "controls/Unita.h"
+#include "drawing/DiagrammiSpinte.h"
 #include "drawing/DisegnoCarichi.h"
 #include "drawing/DisegnoSezione.h"
 #include "drawing/Impaginatore.h"
@@ -93,12 +94,28 @@ void VistaGrafica::TestoRosso(QV_Dxf* dc, const std::string& testo, double y) {
 // --- Views 1 and 2 ---
 
 void VistaGrafica::DisegnaPressioni(QV_Dxf* dc) {
-  if (!dc || !Risultati() || !contornoPressioni) return;
-  // The pressure diagrams themselves belong to the load drawings, which do
-  // not draw them yet; the outline of the view stands on its own.
+  if (!dc || !Risultati()) return;
+  const bool totali = vista == VISTA_PRESSIONI_TOTALI;
+  const int n = static_cast<int>(Spinte.size());
+  for (int c = combinazione == -1 ? 0 : combinazione; c < (combinazione == -1 ? n : std::min(combinazione + 1, n)); ++c) {
+    const RisultatiSpinta& r = Spinte[static_cast<size_t>(c)];
+    // Never more values than the arrays hold, whatever the counts say.
+    if (totali) {
+      const int k = std::min<int>(RisultatiGenerali.nx, static_cast<int>(r.pressioniStatiche.size()));
+      const bool sismiche = r.pressioniSismiche && static_cast<int>(r.pressioniSismiche->size()) >= k;
+      DisegnaDiagrammaSpinte(dc, combinazione == -1 ? -1 : c, k, r.pressioniStatiche.data(),
+                             sismiche ? r.pressioniSismiche->data() : nullptr, PoligoniSpinta.LineaPressioniTotali);
+    } else if (r.pressioniStaticheFacciata) {
+      const int k = std::min<int>(RisultatiGenerali.ny, static_cast<int>(r.pressioniStaticheFacciata->size()));
+      const bool sismiche = r.pressioniSismicheFacciata && static_cast<int>(r.pressioniSismicheFacciata->size()) >= k;
+      DisegnaDiagrammaSpinteInterne(dc, combinazione == -1 ? -1 : c, k, r.pressioniStaticheFacciata->data(),
+                                    sismiche ? r.pressioniSismicheFacciata->data() : nullptr,
+                                    PoligoniSpinta.LineaPressioni);
+    }
+  }
+  if (!contornoPressioni) return;
   ImpostaPenna(dc, RGB(0, 0, 255), psSolid, 5, 0);
-  const cPoligono& p = vista == VISTA_PRESSIONI_TOTALI ? PoligoniSpinta.ContornoSpinta : PoligoniSpinta.LineaPressioni;
-  p.DisegnaLinea(dc, ScalaDisegno);
+  (totali ? PoligoniSpinta.ContornoSpinta : PoligoniSpinta.LineaPressioni).DisegnaLinea(dc, ScalaDisegno);
   ImpostaPenna(dc, clBlack, psSolid, 0, 0);
 }
 

@@ -278,6 +278,24 @@ TEST_F(ProgettoConRisultati, CentriDelCompound) {
   }
 }
 
+// Views 1 and 2 draw the pressure diagrams of the combination, filled; the
+// envelope of all combinations only their outlines.
+TEST_F(ProgettoConRisultati, DiagrammiDellePressioni) {
+  for (const auto& [vista, colore] : {std::pair{VISTA_PRESSIONI_TOTALI, TColor{0x8080E6}},
+                                      std::pair{VISTA_PRESSIONI_INTERNE, TColor{0xBBFFFF}}}) {
+    for (int combinazione : {1, -1}) {
+      SCOPED_TRACE(testing::Message() << vista << " " << combinazione);
+      v.vista = vista;
+      v.combinazione = combinazione;
+      TCanvasRegistrato c;
+      QV_Dxf dc(&c);
+      v.DisegnaVista(&dc);
+      EXPECT_EQ(ConPennello(c, bsSolid, colore) > 0, combinazione == 1);
+      EXPECT_EQ(v.vista, vista);
+    }
+  }
+}
+
 // View 5 with every edge pressure 0 still draws, at the scale b / 1.
 TEST_F(ProgettoConRisultati, PressioniFondazioneNulle) {
   for (RisultatiVerificheEsterne& r : VerificheEsterne) r.Pm = r.Pv = 0.0;
