@@ -33,6 +33,7 @@
 #include "controls/ui/FrmErrori.h"
 #include "displacement/GestioneModelli.h"
 #include "displacement/ModelloCorrente.h"
+#include "drawing/ui/FrmGrafica.h"
 #include "model/Progetto.h"
 #include "model/ProgettoDati.h"
 #include "platform/Help.h"
@@ -266,7 +267,7 @@ void TfrmMain::CreaMenu() {
 
   m = nuovoMenu("MenuWindow", "Window");
   Voce(m, "Inputgrafico1", "Input grafico");
-  Voce(m, "Grafica1", "Grafica");
+  Voce(m, "Grafica1", "Grafica", &TfrmMain::Grafica1Click);
   m->addSeparator();
   Voce(m, "ChiudiFinestre1", "Chiudi Finestre", &TfrmMain::ChiudiFinestre1Click);
   m->addSeparator();
@@ -530,6 +531,7 @@ void TfrmMain::RiceviTipoMsg(int bits, int /*tag*/) {
   }
   // No model window exists yet to refresh.
   FlagModelloCambiato = 0;
+  AggiornaGrafica(bits);
   AggiornaStatoComandi();
 }
 
@@ -604,7 +606,8 @@ void TfrmMain::FileCambiato() {
 }
 
 void TfrmMain::ProgettoLetto() {
-  // The graphics and result windows an open shows come with their own windows.
+  // The result windows an open shows come with their own windows.
+  ComandoGrafica(this);
   AggiornaStatoComandi();
 }
 
@@ -639,6 +642,7 @@ void TfrmMain::Azzeraanalisi1Click() {
 }
 
 void TfrmMain::Daticolata1Click() { ComandoDatiColata(this); }
+void TfrmMain::Grafica1Click() { ComandoGrafica(this); }
 
 void TfrmMain::Visualizzaerrori1Click() {
   if (ErroriCalcolo.empty()) return;

@@ -96,6 +96,7 @@ private:
   void Esci1Click();
   void Azzeraanalisi1Click();
   void Daticolata1Click();
+  void Grafica1Click();
   void Visualizzaerrori1Click();
   void Chiudirisultati1Click();
   void Azzeramodelli1Click();
