@@ -75,6 +75,13 @@ bool LeggiRiga(FILE* f, double* dest, int n) {
 
 CoeffNormativa::CoeffNormativa() { ImpostaCoeffStatici(*this, 0); }
 
+bool CoeffNormativa::operator==(const CoeffNormativa& c) const {
+  for (int i = 0; i < NumeroFattori; ++i) {
+    if (f[i] != c.f[i]) return false;
+  }
+  return true;
+}
+
 void CoeffNormativa::Scrivi(ScrittoreBinario& w) const {
   for (double x : f) w.Double(x);
 }

@@ -39,6 +39,7 @@ public:
 
   double& operator[](int i) { return f[i]; }
   double operator[](int i) const { return f[i]; }
+  bool operator==(const CoeffNormativa& c) const;  // every factor, compared exactly
 
   void Scrivi(ScrittoreBinario& w) const;
   // Reads the first `byte` bytes of the image (a multiple of 8, at most 392:

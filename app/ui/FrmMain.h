@@ -96,6 +96,8 @@ private:
   void Esci1Click();
   void Azzeraanalisi1Click();
   void Daticolata1Click();
+  void Normativa1Click();
+  void Impostaanalisisismica1Click();
   void Visualizzaerrori1Click();
   void Chiudirisultati1Click();
   void Azzeramodelli1Click();
