@@ -22,6 +22,7 @@
 namespace {
 
 const double ZERO = 0, CENTO = 100, UNO = 1, BETAM_MINIMO = 0.01;
+constexpr int LARGHEZZA_CAMPO = 70;
 
 QString Fisso(double v, int decimali) { return QString::fromStdString(FormatoFisso(v, decimali)); }
 
@@ -123,14 +124,15 @@ TfrmOpzSisma::TfrmOpzSisma(QWidget* owner)
   forma->SetItems({"Rettangolare", "Stessa forma diagramma statico"});
   forma->SetVar(&o.formaDiagramma, 1);
   g->addWidget(forma, ++r, 0, 1, 4);
-  auto* importa = new QPushButton("<< Importa parametri sismici >>", ntc_);
+  Corpo()->addWidget(ntc_);
+  // The site's details can be seen under any code: the button stays out of the N.T.C. group.
+  importa_ = new QPushButton("<< Importa parametri sismici >>", this);
   auto* dettagli = new QPushButton("Dettagli >>", this);
   auto* pulsanti = new QHBoxLayout;
-  pulsanti->addWidget(importa);
+  pulsanti->addWidget(importa_);
   pulsanti->addWidget(dettagli);
   pulsanti->addStretch(1);
-  g->addLayout(pulsanti, ++r, 0, 1, 4);
-  Corpo()->addWidget(ntc_);
+  Corpo()->addLayout(pulsanti);
 
   connect(suolo_, &TQVCombo::OnChange, this, &TfrmOpzSisma::CategoriaSuolo);
   connect(topografia_, &TQVCombo::OnChange, this, &TfrmOpzSisma::CategoriaTopografica);
@@ -140,7 +142,7 @@ TfrmOpzSisma::TfrmOpzSisma(QWidget* owner)
   connect(f0SLEEdit_, &TQVEdit::OnExit, this, &TfrmOpzSisma::F0SLE);
   for (TQVEdit* e : {st_, ssSLU_, ssSLE_}) connect(e, &TQVEdit::OnExit, this, &TfrmOpzSisma::MostraKh);
   connect(c, &QPushButton::clicked, this, &TfrmOpzSisma::Betam);
-  connect(importa, &QPushButton::clicked, this, &TfrmOpzSisma::Importa);
+  connect(importa_, &QPushButton::clicked, this, &TfrmOpzSisma::Importa);
   connect(dettagli, &QPushButton::clicked, this, &TfrmOpzSisma::Dettagli);
 
   MostraAg();
@@ -159,6 +161,7 @@ TQVEdit* TfrmOpzSisma::Campo(QWidget* padre, const char* nome, double& variabile
                              const double* massimo) {
   auto* e = new TQVEdit(padre);
   e->setObjectName(nome);
+  e->setMinimumWidth(LARGHEZZA_CAMPO);
   e->SetVuni(UDIM);
   e->Setndec(decimali);
   e->SetVar(variabile, minimo, massimo, 1);
@@ -169,6 +172,7 @@ void TfrmOpzSisma::Abilita() {
   const int c = DatiProgetto.normativa;
   dm96_->setEnabled(c < 2);
   ntc_->setEnabled(c >= 2);
+  importa_->setEnabled(c >= 2);
   ntc_->setTitle(c == 4 ? " N.T.C. 2018 " : " N.T.C. 2008 ");
 }
 

@@ -77,6 +77,7 @@ private:
   TQVEdit* st_;
   TQVCombo* suolo_;
   TQVCombo* topografia_;
+  QPushButton* importa_;
 };
 
 // The command "Imposta analisi sismica": the dialog, modal, with the analysis

@@ -97,6 +97,7 @@ TEST_F(FrmOpzSisma, LaNormativaAbilitaIGruppi) {
     EXPECT_EQ(Campo(d.get(), "agSLU")->isEnabled(), c.ntc);
     EXPECT_EQ(PulsanteDi(d.get(), "C")->isEnabled(), c.ntc);
     EXPECT_EQ(PulsanteDi(d.get(), "<< Importa parametri sismici >>")->isEnabled(), c.ntc);
+    EXPECT_TRUE(PulsanteDi(d.get(), "Dettagli >>")->isEnabled());
     EXPECT_EQ(Campo(d.get(), "agSLU")->parentWidget()->property("title").toString(), c.titolo);
     if (!c.ntc) {
       EXPECT_EQ(Etichetta(d.get(), "khSLU"), "--");

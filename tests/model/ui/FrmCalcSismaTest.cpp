@@ -75,6 +75,7 @@ TEST_F(FrmCalcSisma, CercaLAquilaEAccetta) {
   EXPECT_EQ(sito.Comune[0], 0) << "names reach the site only on Accetta";
   EXPECT_NE(sito.Latitudine, 0.0);
   Avanti(d.get());
+  Salva(d.get(), "FrmCalcSismaOpera.png");
   Avanti(d.get());
   ASSERT_EQ(d->Pagina(), 3);
   EXPECT_TRUE(d->Accetta()->isEnabled());
