@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -121,4 +122,34 @@ TEST(SismaSito, QuattroPuntiDellaGriglia) {
   EXPECT_LT(schizzo[4].x, 17 + 70);  // within a cell of 5.5 km at 12 pixels per km
   EXPECT_GT(schizzo[4].y, 9);
   EXPECT_TRUE(SchizzoPunti({}, s.PuntoPiano, 179, 98).empty());
+}
+
+// Off the coast of the Marche, one corner of the cell has no grid point.
+TEST(SismaSito, TrePuntiDellaGriglia) {
+  MessaggiRegistrati box;
+  ImpostaPercorsoDatabaseSisma(DatabaseCostruito());
+  ASSERT_EQ(ApriDatabaseSisma(), 1);
+  cParSisma s;
+  s.Latitudine = 43.50;
+  s.Longitudine = 13.72;
+  const RISULTATO_SITO r = CalcolaParametriSito(s);
+  ChiudiDatabaseSisma();
+  ImpostaPercorsoDatabaseSisma({});
+
+  EXPECT_EQ(r.stato, SITO_TRE_PUNTI);
+  EXPECT_EQ(r.messaggio, "Dati sismici rilevati su 3 punti.");
+  EXPECT_EQ(r.colore, COLORE_SITO_ARANCIO);
+  EXPECT_EQ(r.righePunti, (std::array<std::string, 4>{"ID Punto 1 = 21426", "ID Punto 2 = 21427", "Punto 3 non trovato",
+                                                       "ID Punto 4 = 21204"}));
+  ASSERT_EQ(r.punti.size(), 3u);
+  // SLV (TR 474.6) lies within the three points' values at 475 years.
+  double minimo = 1e9, massimo = 0;
+  for (const cPuntoSismico& p : r.punti) {
+    minimo = std::min(minimo, p.Valori[6].ag);
+    massimo = std::max(massimo, p.Valori[6].ag);
+  }
+  EXPECT_GT(r.stati[SLV].ag, minimo - 0.01);
+  EXPECT_LT(r.stati[SLV].ag, massimo + 0.01);
+  EXPECT_GT(r.stati[SLO].ag, 0.0);
+  EXPECT_TRUE(box.mostrati.empty());
 }
