@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QAction>
 #include <QImage>
+#include <QLabel>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -13,6 +15,9 @@
 #include <functional>
 
 #include "app/ModificaProtetta.h"
+#include "app/Principale.h"
+#include "app/ui/FrmMain.h"
+#include "app/ui/FrmOpzSisma.h"
 #include "controls/ui/QVEdit.h"
 #include "model/Progetto.h"
 #include "model/ProgettoRelazione.h"
@@ -254,4 +259,33 @@ TEST_F(FrmNormativa, HelpEImmagine) {
   ASSERT_FALSE(img.isNull());
   const char* cartella = std::getenv("VELMO_BINARY_DIR");
   EXPECT_TRUE(img.save(QDir(cartella ? cartella : ".").filePath("FrmNormativa.png")));
+}
+
+// The main window's commands are enabled and open their dialogs; the building
+// code's panel follows the code chosen.
+TEST_F(FrmNormativa, ComandiDellaFinestraPrincipale) {
+  AboutMostrato = 1;
+  auto finestra = std::make_unique<TfrmMain>();
+  ImpostaRicevitorePrincipale(&principale);  // the window installed itself
+  DatiProgetto.normativa = 4;
+  QAction* normativa = finestra->Azione("Normativa1");
+  ASSERT_TRUE(normativa->isEnabled());
+  QuandoAppareModale([](QWidget* w) {
+    ASSERT_NE(qobject_cast<TfrmNormativa*>(w), nullptr);
+    PulsanteDi(w, "N.T.C. 2008 - Approccio 1")->click();
+    PulsanteDi(w, "Accetta")->click();
+  });
+  normativa->trigger();
+  EXPECT_EQ(DatiProgetto.normativa, 2);
+  EXPECT_EQ(finestra->PanelNormativa()->text(), QString::fromStdString(TestoNormativa(2)));
+
+  QAction* sisma = finestra->Azione("Impostaanalisisismica1");
+  ASSERT_TRUE(sisma->isEnabled());
+  bool aperto = false;
+  QuandoAppareModale([&](QWidget* w) {
+    aperto = qobject_cast<TfrmOpzSisma*>(w) != nullptr;
+    PulsanteDi(w, "Annulla")->click();
+  });
+  sisma->trigger();
+  EXPECT_TRUE(aperto);
 }
