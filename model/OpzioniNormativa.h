@@ -39,6 +39,7 @@ public:
 
   double& operator[](int i) { return f[i]; }
   double operator[](int i) const { return f[i]; }
+  bool operator==(const CoeffNormativa& c) const;  // every factor, compared exactly
 
   void Scrivi(ScrittoreBinario& w) const;
   // Reads the first `byte` bytes of the image (a multiple of 8, at most 392:
@@ -47,8 +48,6 @@ public:
   bool Leggi(LettoreBinario& r, size_t byte = Dimensione);
   // The image as a file of that version date holds it (296, 360 or 392 bytes).
   bool LeggiVersione(LettoreBinario& r, int32_t versione);
-  // Every factor, exactly.
-  bool operator==(const CoeffNormativa& c) const;
 
   double f[NumeroFattori] = {};
 };

@@ -28,7 +28,9 @@
 #include "app/ui/FrmChangeTheme.h"
 #include "app/ui/FrmColorForm.h"
 #include "app/ui/FrmDatiColata.h"
+#include "app/ui/FrmNormativa.h"
 #include "app/ui/FrmOpzLettura.h"
+#include "app/ui/FrmOpzSisma.h"
 #include "controls/ErroriCalcolo.h"
 #include "controls/ui/FrmErrori.h"
 #include "displacement/GestioneModelli.h"
@@ -184,7 +186,7 @@ void TfrmMain::CreaMenu() {
 
   m = nuovoMenu("MenuDati", "Dati");
   Voce(m, "Generali1", "Generali");
-  Voce(m, "Normativa1", "Normativa");
+  Voce(m, "Normativa1", "Normativa", &TfrmMain::Normativa1Click);
   m->addSeparator();
   Voce(m, "Elencoterreni1", "Elenco terreni");
   Voce(m, "Stratigrafia1", "Stratigrafia");
@@ -211,7 +213,7 @@ void TfrmMain::CreaMenu() {
   m = nuovoMenu("MenuAnalisi", "Analisi");
   Voce(m, "Opzionianalisi1", "Opzioni analisi");
   m->addSeparator();
-  Voce(m, "Impostaanalisisismica1", "Imposta analisi sismica");
+  Voce(m, "Impostaanalisisismica1", "Imposta analisi sismica", &TfrmMain::Impostaanalisisismica1Click);
   m->addSeparator();
   Voce(m, "Magliadeicentri1", "Maglia dei centri");
   Voce(m, "Avviaanalisi1", "Avvia analisi");
@@ -643,6 +645,8 @@ void TfrmMain::Azzeraanalisi1Click() {
 
 void TfrmMain::Daticolata1Click() { ComandoDatiColata(this); }
 void TfrmMain::Grafica1Click() { ComandoGrafica(this); }
+void TfrmMain::Normativa1Click() { ComandoNormativa(this); MostraNormativa(); }
+void TfrmMain::Impostaanalisisismica1Click() { ComandoOpzSisma(this); }
 
 void TfrmMain::Visualizzaerrori1Click() {
   if (ErroriCalcolo.empty()) return;

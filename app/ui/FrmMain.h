@@ -97,6 +97,8 @@ private:
   void Azzeraanalisi1Click();
   void Daticolata1Click();
   void Grafica1Click();
+  void Normativa1Click();
+  void Impostaanalisisismica1Click();
   void Visualizzaerrori1Click();
   void Chiudirisultati1Click();
   void Azzeramodelli1Click();

@@ -1,0 +1,78 @@
+#include "model/ControlliInput.h"
+
+#include <cmath>
+
+#include "geometry/Numerica.h"
+#include "model/Progetto.h"
+#include "platform/Messaggi.h"
+
+namespace {
+
+// Positions are compared as ints of 1e-4 m.
+int Decimillimetri(double v) { return Arrotonda(v * 10000); }
+
+bool DentroIlBlocco(const PointR& p) { return TerraArmata.contorno.PuntoInterno(p, 1) != 0; }
+
+bool Vicini(const PointR& a, const PointR& b) { return std::hypot(a.x - b.x, a.y - b.y) < TOLLERANZA_PUNTI_PROFILO; }
+
+int ControllaPuntoNuovo(const PointR& p) {
+  if (p.x < TOLLERANZA_PUNTI_PROFILO || DentroIlBlocco(p)) return 0;
+  for (const PointR& q : ProfiloMonte) {
+    if (std::fabs(q.x - p.x) < TOLLERANZA_PUNTI_PROFILO || PuntiCoincidenti(q, p)) return 0;
+  }
+  return 1;
+}
+
+int ControllaPuntoModificato(int i) {
+  const int n = ProfiloMonte.Numero();
+  const PointR c = *ProfiloMonte[i];
+  const PointR prima = i > 0 ? *ProfiloMonte[i - 1] : PointR(0, 0);
+  if (DentroIlBlocco(c)) return 0;
+  if (!TerraArmata.contorno.NonIntersecaSegmento(prima, c, 1)) return 0;
+  if (c.y >= 0 && c.x < TOLLERANZA_PUNTI_PROFILO) return 0;
+  if (TerraArmata.contorno.NumeroVertici() > 0 && c.y < TerraArmata.contorno.Minimo().y) return 0;
+  for (int k = 1; k < n; ++k) {
+    if (k != i && Vicini(*ProfiloMonte[k], c)) return 0;
+  }
+  if (i == 0) return 1;
+  if (i == n - 1) return c.x > prima.x ? 1 : 0;
+  return prima.x < c.x && c.x < ProfiloMonte[i + 1]->x ? 1 : 0;
+}
+
+}  // namespace
+
+int SegnalaErroreCarico(int codice) {
+  Messaggio(codice == 0 ? "Carico con componenti nulle" : "Posizione carico esterna alla struttura");
+  return 0;
+}
+
+int ControllaCarico(const CaricoProfilo& c) {
+  const bool vuoto = ProfiloMonte.Vuota();
+  const int fine = vuoto ? 0 : Decimillimetri(ProfiloMonte.Ultimo()->x);
+  double posizione;
+  if (c.tipo == 1) {
+    if (c.fh == 0 && c.fv == 0) return SegnalaErroreCarico(0);
+    posizione = c.x;
+  } else {
+    if (c.qi == 0 && c.qf == 0) return SegnalaErroreCarico(0);
+    if (!vuoto && fine < Decimillimetri(c.xi)) return SegnalaErroreCarico(1);
+    posizione = c.xf;
+  }
+  if (!vuoto && fine < Decimillimetri(posizione)) return SegnalaErroreCarico(1);
+  return 1;
+}
+
+int ControllaPuntoProfilo(int indice, const PointR& punto) {
+  if (indice < 0) return ControllaPuntoNuovo(punto);
+  if (indice >= ProfiloMonte.Numero()) return 0;
+  return ControllaPuntoModificato(indice);
+}
+
+int ControllaModuloElastico() {
+  const auto& strati = TerraArmata.strati;
+  const int terreno = strati.empty() ? -1 : strati.front().terreno;
+  if (terreno >= 0 && terreno < static_cast<int>(Terreni.size()) && Terreni[static_cast<size_t>(terreno)].moduloE != 0)
+    return 1;
+  Messaggio("Occorre definire il modulo Elastico del terreno costituente la terra armata.");
+  return 0;
+}
