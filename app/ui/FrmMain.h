@@ -96,6 +96,12 @@ private:
   void Esci1Click();
   void Azzeraanalisi1Click();
   void Daticolata1Click();
+  void Magliadeicentri1Click();
+  void Elencoterreni1Click();
+  void Stratigrafia1Click();
+  void Falda1Click();
+  void GeometriaTerraArmata1Click();
+  void Profiloterreno1Click();
   void Visualizzaerrori1Click();
   void Chiudirisultati1Click();
   void Azzeramodelli1Click();
