@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 
+#include "RiletturaProgetto.h"
 #include "app/ModificaProtetta.h"
 #include "controls/ui/QVEdit.h"
 #include "model/Progetto.h"
@@ -129,6 +130,7 @@ TEST_F(FrmStabilita, IlComandoRipristinaOAnnuncia) {
     EXPECT_EQ(MagliaCentri.raggioVariabile, 0) << c.nome;
     EXPECT_EQ(principale.ricevuti, c.inviati) << c.nome;
   }
+  EXPECT_TRUE(RiapreUguale());
 }
 
 TEST_F(FrmStabilita, Immagine) {
