@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include "controls/ui/QVGrid.h"
 
@@ -15,7 +16,7 @@ inline void ClicCella(QVGrid* g, int c, int r) {
 inline void ScriviCella(QVGrid* g, int c, int r, const QString& testo) {
   // Keys go to the focus, which only an active window has.
   g->window()->activateWindow();
-  QTest::qWaitForWindowActive(g->window());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(g->window()));
   g->setFocus();
   ClicCella(g, c, r);
   // A click on the current cell opens its editor on the value: typing replaces it.
