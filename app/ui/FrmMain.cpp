@@ -27,8 +27,15 @@
 #include "app/ui/FrmAbout2.h"
 #include "app/ui/FrmChangeTheme.h"
 #include "app/ui/FrmColorForm.h"
+#include "app/ui/FinestreTerreno.h"
 #include "app/ui/FrmDatiColata.h"
 #include "app/ui/FrmNormativa.h"
+#include "app/ui/FrmFalda.h"
+#include "app/ui/FrmGeomTerra.h"
+#include "app/ui/FrmProfilo.h"
+#include "app/ui/FrmStabilita.h"
+#include "app/ui/FrmStratigrafia.h"
+#include "app/ui/FrmTerreni.h"
 #include "app/ui/FrmOpzLettura.h"
 #include "app/ui/FrmOpzSisma.h"
 #include "controls/ErroriCalcolo.h"
@@ -188,19 +195,19 @@ void TfrmMain::CreaMenu() {
   Voce(m, "Generali1", "Generali");
   Voce(m, "Normativa1", "Normativa", &TfrmMain::Normativa1Click);
   m->addSeparator();
-  Voce(m, "Elencoterreni1", "Elenco terreni");
-  Voce(m, "Stratigrafia1", "Stratigrafia");
-  Voce(m, "Falda1", "Falda");
+  Voce(m, "Elencoterreni1", "Elenco terreni", &TfrmMain::Elencoterreni1Click);
+  Voce(m, "Stratigrafia1", "Stratigrafia", &TfrmMain::Stratigrafia1Click);
+  Voce(m, "Falda1", "Falda", &TfrmMain::Falda1Click);
   m->addSeparator();
   Voce(m, "ElencoTipologieRinforzi1", "Elenco Tipologie Rinforzi");
   m->addSeparator();
   Voce(m, "Unitadimisura1", "Unità di misura");
 
   m = nuovoMenu("MenuGeometria", "Geometria");
-  Voce(m, "Profiloterreno1", "Profilo terreno");
+  Voce(m, "Profiloterreno1", "Profilo terreno", &TfrmMain::Profiloterreno1Click);
   Voce(m, "Daticolata1", "Dati colata", &TfrmMain::Daticolata1Click);
   m->addSeparator();
-  Voce(m, "GeometriaTerraArmata1", "Geometria Terra Armata");
+  Voce(m, "GeometriaTerraArmata1", "Geometria Terra Armata", &TfrmMain::GeometriaTerraArmata1Click);
   Voce(m, "ProgettoVerificaRinforzi1", "Progetto/Verifica Rinforzi");
   Voce(m, "Elencorinforzi1", "Elenco rinforzi");
 
@@ -215,7 +222,7 @@ void TfrmMain::CreaMenu() {
   m->addSeparator();
   Voce(m, "Impostaanalisisismica1", "Imposta analisi sismica", &TfrmMain::Impostaanalisisismica1Click);
   m->addSeparator();
-  Voce(m, "Magliadeicentri1", "Maglia dei centri");
+  Voce(m, "Magliadeicentri1", "Maglia dei centri", &TfrmMain::Magliadeicentri1Click);
   Voce(m, "Avviaanalisi1", "Avvia analisi");
   m->addSeparator();
   Voce(m, "Azzeraanalisi1", "Azzera analisi", &TfrmMain::Azzeraanalisi1Click);
@@ -590,6 +597,7 @@ void TfrmMain::ChiudiRisultati() {
 
 void TfrmMain::ChiudiFinestreDati() {
   ChiudiRisultati();
+  ChiudiFinestreTerreno();
   const auto figlie = area_->subWindowList();
   for (auto it = figlie.rbegin(); it != figlie.rend(); ++it) (*it)->close();
 }
@@ -647,6 +655,12 @@ void TfrmMain::Daticolata1Click() { ComandoDatiColata(this); }
 void TfrmMain::Grafica1Click() { ComandoGrafica(this); }
 void TfrmMain::Normativa1Click() { ComandoNormativa(this); MostraNormativa(); }
 void TfrmMain::Impostaanalisisismica1Click() { ComandoOpzSisma(this); }
+void TfrmMain::Magliadeicentri1Click() { ComandoMagliaCentri(this); }
+void TfrmMain::Elencoterreni1Click() { ComandoElencoTerreni(this); }
+void TfrmMain::Stratigrafia1Click() { ComandoStratigrafia(this); }
+void TfrmMain::Falda1Click() { ComandoFalda(this); }
+void TfrmMain::GeometriaTerraArmata1Click() { ComandoGeometriaTerraArmata(this); }
+void TfrmMain::Profiloterreno1Click() { ComandoProfiloTerreno(this); }
 
 void TfrmMain::Visualizzaerrori1Click() {
   if (ErroriCalcolo.empty()) return;

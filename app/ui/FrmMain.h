@@ -99,6 +99,12 @@ private:
   void Grafica1Click();
   void Normativa1Click();
   void Impostaanalisisismica1Click();
+  void Magliadeicentri1Click();
+  void Elencoterreni1Click();
+  void Stratigrafia1Click();
+  void Falda1Click();
+  void GeometriaTerraArmata1Click();
+  void Profiloterreno1Click();
   void Visualizzaerrori1Click();
   void Chiudirisultati1Click();
   void Azzeramodelli1Click();

@@ -1,0 +1,140 @@
+#include "app/ui/FrmProfilo.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QGroupBox>
+#include <QImage>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "CelleGriglia.h"
+#include "RiletturaProgetto.h"
+#include "app/ModificaProtetta.h"
+#include "app/ui/FinestreTerreno.h"
+#include "app/ui/FrmProfilo2.h"
+#include "controls/ui/QVEdit.h"
+#include "model/Progetto.h"
+#include "support/HelpRegistrato.h"
+#include "support/MessaggiRegistrati.h"
+#include "support/ProgettoAperto.h"
+#include "support/UnitaIniziali.h"
+#include "support/ui/Digita.h"
+#include "support/ui/ModuloProva.h"
+#include "support/ui/Trova.h"
+
+namespace {
+
+std::vector<PointR> Profilo() { return std::vector<PointR>(ProfiloMonte.begin(), ProfiloMonte.end()); }
+
+class FrmProfilo : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ProfiloMonte.Svuota();
+    ProfiloMonte.Aggiungi(5, 0);
+    ProfiloMonte.Aggiungi(10, 2);
+    for (cSuperficie& s : Strati) s.puntoLontano = {300, 400};
+  }
+  void TearDown() override { ChiudiFinestreTerreno(); }
+
+  QWidget* Apri() {
+    ComandoProfiloTerreno(nullptr);
+    QWidget* w = frmProfilo ? static_cast<QWidget*>(frmProfilo) : frmProfilo2;
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+    return w;
+  }
+
+  UnitaIniziali unita;
+  ProgettoAperto progetto;
+  MessaggiRegistrati box;
+  RicevitoreRegistrato principale;
+  RicevitoreTipoMsg* prima = ImpostaRicevitorePrincipale(&principale);
+  ~FrmProfilo() override { ImpostaRicevitorePrincipale(prima); }
+};
+
+}  // namespace
+
+TEST_F(FrmProfilo, AggiungiInserisciElimina) {
+  Apri();
+  QVGrid* g = frmProfilo->Griglia();
+  PulsanteDi(frmProfilo, "Aggiungi")->click();
+  EXPECT_EQ(Profilo(), (std::vector<PointR>{{5, 0}, {10, 2}, {11, 2}}));
+  g->SetCurrentDataRow(1);
+  PulsanteDi(frmProfilo, "Inserisci")->click();  // with the origin
+  EXPECT_EQ(Profilo(), (std::vector<PointR>{{2.5, 0}, {5, 0}, {10, 2}, {11, 2}}));
+  EXPECT_EQ(g->DataRowCount(), 4);
+  EXPECT_EQ(Strati[0].puntoLontano.x, PUNTO_NON_COLLOCATO);
+  g->SetCurrentDataRow(2);
+  PulsanteDi(frmProfilo, "Elimina")->click();
+  EXPECT_EQ(Profilo(), (std::vector<PointR>{{2.5, 0}, {10, 2}, {11, 2}}));
+  EXPECT_EQ(principale.ricevuti, (Messaggi{{15, 0}, {15, 0}, {15, 0}}));
+  EXPECT_TRUE(RiapreUguale());
+
+  // Never the last point; nothing before a point at the block.
+  ProfiloMonte.Svuota();
+  ProfiloMonte.Aggiungi(0.01, 0);
+  frmProfilo->Aggiorna();
+  principale.ricevuti.clear();
+  g->SetCurrentDataRow(1);
+  PulsanteDi(frmProfilo, "Elimina")->click();
+  PulsanteDi(frmProfilo, "Inserisci")->click();
+  EXPECT_EQ(Profilo(), (std::vector<PointR>{{0.01, 0}}));
+  EXPECT_TRUE(principale.ricevuti.empty());
+}
+
+// A point the profile cannot take is put back; the inclination follows the points.
+TEST_F(FrmProfilo, PuntiModificatiEControllati) {
+  UnitaCorrenti.L1 = 1;
+  ProfiloMonte[0]->y = -5;
+  Apri();
+  QVGrid* g = frmProfilo->Griglia();
+  QVariant v;
+  g->OnCellLoaded(g, 4, 1, v);
+  EXPECT_EQ(v.toString(), "-45.00 (-100.00)");
+  ScriviCella(g, 3, 1, "-300");
+  EXPECT_EQ(Profilo(), (std::vector<PointR>{{5, -3}, {10, 2}}));
+  ScriviCella(g, 3, 1, "-500");  // below the block
+  ScriviCella(g, 2, 2, "400");   // left of the point before
+  EXPECT_EQ(Profilo(), (std::vector<PointR>{{5, -3}, {10, 2}}));
+  EXPECT_TRUE(box.mostrati.empty());
+  ScriviCella(g, 2, 1, "10000000");  // refused by the column
+  ASSERT_EQ(box.mostrati.size(), 1u);
+  EXPECT_EQ(Profilo(), (std::vector<PointR>{{5, -3}, {10, 2}}));
+  EXPECT_EQ(principale.ricevuti.size(), 4u);  // every finished edit refreshes and announces
+  EXPECT_TRUE(RiapreUguale());
+}
+
+TEST_F(FrmProfilo, TerrenoAValle) {
+  UnitaCorrenti.L1 = 1;
+  QWidget* f = Apri();
+  const PointR inizio = PuntoInizioValle;
+  Digita(CampoDi(f, "Quota terreno rispetto al piano di posa"), "150");
+  EXPECT_EQ(DatiProgetto.quotaValle, 1.5);
+  EXPECT_NE(PuntoInizioValle, inizio);  // the geometry follows
+  Digita(CampoDi(f, "Inclinazione terreno valle [\u00B0]"), "10");
+  EXPECT_EQ(DatiProgetto.inclinazioneValle, 10.0);
+  EXPECT_EQ(principale.ricevuti, (Messaggi{{MSG_TUTTI, 0}, {MSG_TUTTI, 0}}));
+  Digita(CampoDi(f, "Inclinazione terreno valle [\u00B0]"), "101");
+  EXPECT_EQ(DatiProgetto.inclinazioneValle, 10.0);
+  const char* cartella = std::getenv("VELMO_BINARY_DIR");
+  EXPECT_TRUE(f->grab().toImage().save(QDir(cartella ? cartella : ".").filePath("FrmProfilo.png")));
+  HelpRegistrato help;
+  PulsanteDi(f, "Help")->click();
+  EXPECT_EQ(help.contesti, (std::vector<int>{20}));
+}
+
+TEST_F(FrmProfilo, FinestraSecondoLaStruttura) {
+  DatiProgetto.tipoStruttura = STRUTTURA_IMPATTO_MASSI;
+  Apri();
+  ASSERT_NE(frmProfilo, nullptr);
+  EXPECT_FALSE(frmProfilo->GruppoMonte()->isVisible());
+  ChiudiFinestreTerreno();
+  DatiProgetto.tipoStruttura = STRUTTURA_IMPATTO_COLATE;
+  QWidget* f = Apri();
+  EXPECT_EQ(frmProfilo, nullptr);
+  ASSERT_EQ(f, frmProfilo2);
+  EXPECT_NE(CampoDi(f, "Quota terreno rispetto al piano di posa"), nullptr);
+  const char* cartella = std::getenv("VELMO_BINARY_DIR");
+  EXPECT_TRUE(f->grab().toImage().save(QDir(cartella ? cartella : ".").filePath("FrmProfilo2.png")));
+}
