@@ -89,7 +89,7 @@ inline cPoligono Cerchio(const Muro& m, int n = 12) {
 // A log spiral (friction angle 25 degrees) from the toe about a centre
 // above the wall, up to the ground; *uscita gets its end.
 inline cPoligono Spirale(const Muro& m, PointR* uscita) {
-  const PointR a = Piede(m), centro{-0.4 * m.larghezza, 0.6 * m.altezza};
+  const PointR a = Piede(m), centro{-1.25 * m.larghezza, 0.25 * m.altezza};
   const double r0 = (a - centro).Modulo(), t0 = std::atan2(a.y - centro.y, a.x - centro.x);
   const double k = std::tan(25.0 * 3.141592653589793 / 180.0);
   const auto punto = [&](double t) { return centro + PointR(std::cos(t), std::sin(t)) * (r0 * std::exp((t - t0) * k)); };
