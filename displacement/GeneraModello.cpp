@@ -212,6 +212,9 @@ int GeneraModello(int combinazione, int tipo, int superficie, const cPoligono* c
   CercaLatoSpinta(*GeometriaCorrente, TerraArmata.LatoMonte(), strisce, pressioni);
 
   auto modello = std::make_unique<cModello>();
+  // The ID the list will give it: emptying the model deletes the side files
+  // of its ID, which must not be those of a listed model.
+  modello->ID = ElencoModelli.ProssimoID;
   modello->tipo = tipo;
   modello->superficie = superficie;
   modello->combinazione = combinazione;
@@ -229,8 +232,7 @@ int GeneraModello(int combinazione, int tipo, int superficie, const cPoligono* c
     GeometriaCorrente = std::move(geometriaPrecedente);
     return 0;
   }
-  const std::unique_ptr<cModello> voce = ElencoModelli.AggiungiModello(tipo, superficie, combinazione);
-  modello->ID = voce->ID;
+  ElencoModelli.AggiungiModello(tipo, superficie, combinazione);
   ElencoModelli.ModelliPresenti = 1;
   ModelloCorrente = std::move(modello);
   if (!StatusFile.percorsoFile.empty()) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -335,6 +336,7 @@ TEST_F(GeneraTest, ModelliDeiTreMeccanismi) {
     EXPECT_EQ(ModelloCorrente->nMolle(), molle);
   }
   EXPECT_EQ(ElencoModelli.ID.Numero(), 3);
+  for (int id : {0, 1, 2}) EXPECT_TRUE(std::filesystem::exists(NomeFileModello(StatusFile.percorsoFile, id))) << id;
 }
 
 TEST_F(GeneraTest, OrizzontaleUnaRigaPerStratoSenzaRotazioni) {
