@@ -69,10 +69,12 @@ struct Disposizione {
   int colonne, righe, perStrati, spigoli;
 };
 
+// Horizontally one row per reinforcement layer and one column, whatever the
+// options hold (they are not rewritten).
 Disposizione DisposizioneBlocchi(int orientamento) {
   const OPZIONI_MODELLO& o = OpzioniModello;
   switch (orientamento) {
-    case 0: return {o.BlocchiSecondaria, o.BlocchiPrincipale, 1, o.PuntiSpigolo};
+    case 0: return {1, std::max(TerraArmata.NumeroRinforzi(), 1), 1, o.PuntiSpigolo};
     case 2: return {o.BlocchiSecondaria, o.BlocchiPrincipale, 0, 0};
     default: return {o.BlocchiPrincipale, o.BlocchiSecondaria, 0, o.PuntiSpigolo};
   }
@@ -183,7 +185,7 @@ int GeneraBlocchi(cModello* m, int colonne, int righe, int perStrati, int senzaI
 int GeneraModello(int combinazione, int tipo, int superficie, const cPoligono* corpo, PointR inizio, PointR fine) {
   if (!ControllaModuloElastico()) return 0;
   std::string errore;
-  if (!ControllaBlocchiModello(OpzioniModello, &errore)) {
+  if (OpzioniModello.GenerazioneBlocchi != 0 && !ControllaBlocchiModello(OpzioniModello, &errore)) {
     Messaggio(errore);
     return 0;
   }

@@ -341,6 +341,7 @@ TEST_F(GeneraTest, ModelliDeiTreMeccanismi) {
 
 TEST_F(GeneraTest, OrizzontaleUnaRigaPerStratoSenzaRotazioni) {
   OpzioniModello.GenerazioneBlocchi = 0;
+  OpzioniModello.BlocchiSecondaria = 0;  // not used horizontally
   OpzioniModello.TrascuraRotazione = 1;
   const cPoligono corpo = meccanismi::Cerchio(muro);
   ASSERT_EQ(GeneraModello(0, 0, 0, &corpo, meccanismi::Piede(muro), meccanismi::Uscita(muro)), 1);
