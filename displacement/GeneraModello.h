@@ -40,8 +40,9 @@ inline constexpr int LINEA_ANCORATA = 2;    // anchored beyond the slip surface,
 // Mechanism `tipo` (0 compound surface, 1 double wedge, 2 wedge) of design
 // combination `combinazione` with body `corpo` (null: the block outline) and
 // the ends of its slip surface. 1 when the model was generated and made
-// current; 0 with an Italian message when the fill has no elastic modulus
-// or the body is no polygon: then nothing changes, the list included.
+// current; 0 with an Italian message when the fill has no elastic modulus,
+// the block counts are out of their limits (ControllaBlocchiModello) or the
+// body gives no block: then nothing changes, the list included.
 int GeneraModello(int combinazione, int tipo, int superficie, const cPoligono* corpo, PointR inizio, PointR fine);
 
 // Material 1 (the fill under the combination) and material 2 (the
