@@ -354,3 +354,21 @@ TEST_F(GeneraTest, OrizzontaleUnaRigaPerStratoSenzaRotazioni) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GeneraTest, SenzaCorpoIlContornoDelBlocco) {
+  ASSERT_EQ(GeneraModello(0, 2, 0, nullptr, meccanismi::Piede(muro), {0, 0}), 1);
+  EXPECT_EQ(ModelloCorrente->nBlocchi(), 10);
+  double area = 0.0;
+  for (const cBlock& b : ModelloCorrente->blocchi) area += b.area;
+  EXPECT_NEAR(area, 16.0, 1e-9);
+  EXPECT_TRUE(GeometriaCorrente->Travi.empty());  // no lines without a mechanism body
+  EXPECT_EQ(ModelloCorrente->nElementi(), 0);
+  // Supported from the toe along the foundation and up the back, to vertex 0.
+  ASSERT_EQ(GeometriaCorrente->LineeVincolo.size(), 2u);
+  EXPECT_EQ(GeometriaCorrente->LineeVincolo[0].A, meccanismi::Piede(muro));
+  EXPECT_EQ(GeometriaCorrente->LineeVincolo[1].B, PointR(0, 0));
+}
+
+}  // namespace
