@@ -27,6 +27,7 @@ set(eccezioni
   "model|displacement/Modello.h|the project opens, saves and deletes its displacement models with itself"
   "model|displacement/ModelloCorrente.h|the project opens, saves and deletes its displacement models with itself"
   "model|displacement/GestioneModelli.h|the project opens, saves and deletes its displacement models with itself"
+  "model|displacement/GeneraModello.h|the project makes the model of a failure mechanism that its list does not hold"
 )
 
 cmake_policy(VERSION 3.25)

@@ -4,7 +4,8 @@
 
 #include "displacement/Geometria.h"
 #include "geometry/Polilinea.h"
-#include "model/ProgettoCarichi.h"
+#include "model/ParametriProgetto.h"
+#include "model/Progetto.h"
 
 namespace {
 
@@ -15,24 +16,11 @@ constexpr double SPINTA_MINIMA = 1.0;
 
 }  // namespace
 
-std::vector<std::pair<int, int>> MoltiplicatoriCarichi(int combinazione) {
-  std::vector<std::pair<int, int>> coppie;
-  if (combinazione < 0 || combinazione >= static_cast<int>(CombinazioniCalcolo.size())) return coppie;
-  const cCOMBINAZIONE& c = CombinazioniCalcolo[static_cast<size_t>(combinazione)];
-  for (size_t i = 0; i < Carichi.size(); ++i)
-    for (const VoceCombinazione& v : c.voci)
-      if (v.condizione == Carichi[i].condizione) {
-        coppie.emplace_back(static_cast<int>(i), static_cast<int>(std::lround(v.coefficiente * 10000.0)));
-        break;
-      }
-  return coppie;
-}
-
 int GeneraCarichiProfilo(cGeometria* g, int combinazione, const cPolilinea& profilo) {
   if (Carichi.empty()) return 0;
-  const auto coppie = MoltiplicatoriCarichi(combinazione);
-  for (const auto& [indice, fattore] : coppie) {
-    const CaricoProfilo& l = Carichi[static_cast<size_t>(indice)];
+  const std::vector<MoltiplicatoreCarico> coppie = MoltiplicatoriCarichi(ProgettoCorrente, combinazione);
+  for (const MoltiplicatoreCarico& m : coppie) {
+    const CaricoProfilo& l = Carichi[static_cast<size_t>(m.carico)];
     if (l.tipo != 0) {
       if (l.x > 0.0) continue;
       cCaricoConcentrato c;
@@ -46,7 +34,8 @@ int GeneraCarichiProfilo(cGeometria* g, int combinazione, const cPolilinea& prof
       const PointR b = xf != 0.0 ? PointR(xf, profilo.InterpolaY(xf)) : PointR(0.0, 0.0);
       cLineaP linea(a, b, 1);
       linea.yA = -l.qi;
-      linea.yB = -l.qf;
+      // A load cut at 0 ends with its intensity there, not at its own end.
+      linea.yB = l.xf > 0.0 && l.xf != l.xi ? -(l.qi + (l.qf - l.qi) * (0.0 - l.xi) / (l.xf - l.xi)) : -l.qf;
       g->AggiungiLineaCarico(linea);
     }
   }

@@ -12,13 +12,12 @@
 class cGeometria;
 class cPolilinea;
 
-// (load index, factor x 10000) of every load whose condition enters the design combination.
-std::vector<std::pair<int, int>> MoltiplicatoriCarichi(int combinazione);
-
 // The load lines (distributed loads starting at negative abscissas, cut at
-// 0) and concentrated loads (at abscissas up to 0) of the combination, the
-// ground ordinate read from `profilo`. Returns the number of (load, factor)
-// pairs of the combination, 0 when there are none.
+// 0 with the intensity interpolated there) and concentrated loads (at abscissas up to 0) of the combination, the
+// ground ordinate read from `profilo`, for the loads that
+// `MoltiplicatoriCarichi` (model/ParametriProgetto.h) gives for the
+// combination of the open project; its factors are not applied. Returns the
+// number of its (load, multiplier) pairs, 0 when there are none.
 int GeneraCarichiProfilo(cGeometria* g, int combinazione, const cPolilinea& profilo);
 
 // One slice of the earth thrust: the top level of its outline and its force.

@@ -55,3 +55,15 @@ int ScriviOpzioniModello(const OPZIONI_MODELLO* o, ScrittoreBinario& w) {
 }
 
 int LeggiOpzioniModello(OPZIONI_MODELLO* o, LettoreBinario& r) { return campi::Leggi(r, *o, campiModello) ? 1 : 0; }
+
+int ControllaBlocchiModello(const OPZIONI_MODELLO& o, std::string* errore) {
+  if (o.BlocchiPrincipale >= BLOCCHI_PRINCIPALE_MINIMI && o.BlocchiPrincipale <= BLOCCHI_PRINCIPALE_MASSIMI &&
+      o.BlocchiSecondaria >= BLOCCHI_SECONDARIA_MINIMI && o.BlocchiSecondaria <= BLOCCHI_SECONDARIA_MASSIMI)
+    return 1;
+  if (errore)
+    *errore = "Numero di blocchi non valido: da " + std::to_string(BLOCCHI_PRINCIPALE_MINIMI) + " a " +
+              std::to_string(BLOCCHI_PRINCIPALE_MASSIMI) + " nella direzione principale, da " +
+              std::to_string(BLOCCHI_SECONDARIA_MINIMI) + " a " + std::to_string(BLOCCHI_SECONDARIA_MASSIMI) +
+              " nella secondaria.";
+  return 0;
+}

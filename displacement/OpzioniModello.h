@@ -7,6 +7,7 @@
 // converts it to m). Flags are 0/1 ints.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 class ScrittoreBinario;
 class LettoreBinario;
@@ -56,3 +57,13 @@ int ScriviOpzioniModello(const OPZIONI_MODELLO* o, ScrittoreBinario& w);
 // Reads the 184 bytes; 1 on success, 0 on a short or failed stream, the record
 // then unchanged.
 int LeggiOpzioniModello(OPZIONI_MODELLO* o, LettoreBinario& r);
+
+// Block counts the generation accepts: the cut positions of one direction
+// are at most 100 values.
+inline constexpr int BLOCCHI_PRINCIPALE_MINIMI = 2;
+inline constexpr int BLOCCHI_PRINCIPALE_MASSIMI = 30;
+inline constexpr int BLOCCHI_SECONDARIA_MINIMI = 1;
+inline constexpr int BLOCCHI_SECONDARIA_MASSIMI = 100;
+// 1 when both block counts lie within their limits; else 0 with the Italian
+// reason in `errore`.
+int ControllaBlocchiModello(const OPZIONI_MODELLO& o, std::string* errore = nullptr);

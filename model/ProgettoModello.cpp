@@ -3,10 +3,12 @@
 #include <cctype>
 
 #include "displacement/Accelerogrammi.h"
+#include "displacement/GeneraModello.h"
 #include "displacement/GestioneModelli.h"
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
 #include "model/Progetto.h"
+#include "model/Risultati.h"
 #include "model/StatusFile.h"
 
 namespace {
@@ -47,10 +49,14 @@ int PreparaModello(int tipo, int superficie, int combinazione, int* caricato) {
     if (caricato) *caricato = 1;
     return 0;
   }
-  // Generating a model from the mechanism (for a thrust wedge, from the
-  // polygon PoligonoMeccanismo finds) belongs to the displacement model,
-  // which this program does not build yet.
-  return 0;
+  if (tipo == 0) {
+    const cSuperficieScorrimento& s = SuperficiComposte[static_cast<size_t>(superficie)];
+    return GeneraModello(combinazione, 0, superficie, &s.poligono, s.P1, s.P2);
+  }
+  PointR fine;
+  const cPoligono* corpo = PoligonoMeccanismo(tipo, combinazione, CombinazioniCalcolo, &fine);
+  if (!corpo || corpo->NumeroVertici() == 0) return 0;
+  return GeneraModello(combinazione, tipo, 0, corpo, *(*corpo)[0], fine);
 }
 
 std::string NomeAccelerogrammaModello(const cModello& modello) {

@@ -15,8 +15,10 @@ class cModello;
 // mechanism must qualify: a compound surface that exists and is not empty
 // under a design combination that serves the checks, a double wedge that is
 // not empty, a thrust wedge that exists; then the model is generated and the
-// generator's result returned. 0 when it does not qualify, for any other
-// mechanism, and while this program cannot generate models.
+// generator's result returned (displacement/GeneraModello.h): the body is
+// the compound surface's polygon between its two profile crossings, or the
+// mechanism polygon from its vertex 0 to the point `PoligonoMeccanismo`
+// gives. 0 when it does not qualify and for any other mechanism.
 int PreparaModello(int tipo, int superficie, int combinazione, int* caricato = nullptr);
 
 // The name of the model's current accelerogram in upper case; empty when it

@@ -8,6 +8,7 @@
 #include "geometry/Polilinea.h"
 #include "model/ProgettoCarichi.h"
 #include "tests/displacement/ModelloCampione.h"
+#include "tests/support/ProgettoAperto.h"
 
 using namespace campione_modello;
 
@@ -45,6 +46,7 @@ TEST(LineeVincolo, DaInizioAFineLungoIlContorno) {
 }
 
 TEST(LineeCarico, CarichiDelProfiloNellaCombinazione) {
+  ProgettoAperto progetto;  // conditions 0 and 1 exist
   Carichi.clear();
   CombinazioniCalcolo.assign(1, cCOMBINAZIONE{});
   cGeometria g;
@@ -76,9 +78,9 @@ TEST(LineeCarico, CarichiDelProfiloNellaCombinazione) {
   EXPECT_EQ(g.LineeCarico[0].A, PointR(-4, 5));
   EXPECT_EQ(g.LineeCarico[0].B, PointR(0, 0));
   EXPECT_EQ(g.LineeCarico[0].yA, -10.0);
-  EXPECT_EQ(g.LineeCarico[0].yB, -20.0);
+  EXPECT_DOUBLE_EQ(g.LineeCarico[0].yB, -(10.0 + 10.0 * 4.0 / 7.0));  // the intensity at the cut
   EXPECT_EQ(g.LineeCarico[1].B, PointR(-2, 5));
-  EXPECT_EQ(MoltiplicatoriCarichi(0)[0].second, 15000);
+  EXPECT_EQ(g.LineeCarico[1].yB, -20.0);  // ends before 0: its own end value
   Carichi.clear();
   CombinazioniCalcolo.clear();
 }
