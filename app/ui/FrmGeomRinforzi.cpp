@@ -91,6 +91,7 @@ TfrmGeomRinforzi::TfrmGeomRinforzi(QWidget* owner)
     origine->setTitle(titolo);
     origine->SetItems({"Definito su singolo rinforzo", "Da diagramma tipologia rinforzo"});
     origine->SetVar(campo, 1);
+    connect(origine, &TRadioG::OnClick, this, &TfrmGeomRinforzi::Aggiorna);
     origine->hide();
   }
 
