@@ -94,6 +94,12 @@ void TfrmTipoRinforzo::Ricalcola() {
   ammissibile_->Aggiorna();
 }
 
+void TfrmTipoRinforzo::accept() {
+  AcquisisciValoriEdit(this);
+  Ricalcola();
+  DialogoModale::accept();
+}
+
 void TfrmTipoRinforzo::ScegliColore() {
   if (::ScegliColore(&t_.colore, this)) campione_->SetColore(t_.colore);
 }

@@ -24,6 +24,10 @@ public:
   void NomeDaResistenza();
   void DefinisciDiagramma();
 
+  // Every field committed and the allowed strength computed from what they
+  // hold, even when a field was never left.
+  void accept() override;
+
 protected:
   bool eventFilter(QObject* o, QEvent* e) override;
 

@@ -86,7 +86,8 @@ TEST_F(TipiRinforzi, AggiungiUnTipo) {
   QString nome;
   QuandoAppareModale([&](QWidget* w) {
     nome = Campo(w, "Descrizione")->text();
-    Digita(Campo(w, "LTDS: Resistenza di Progetto Lungo Termine "), "5000");
+    // Typed and accepted without leaving the field: the allowed strength follows all the same.
+    Digita(Campo(w, "LTDS: Resistenza di Progetto Lungo Termine "), "5000", false);
     PulsanteDi(w, "Accetta")->click();
   });
   PulsanteDi(e, "Aggiungi")->click();
