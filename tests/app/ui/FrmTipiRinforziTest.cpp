@@ -1,5 +1,6 @@
 // The reinforcement type windows: the list, the type editor, the diagram editor.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QChart>
 #include <QDir>
 #include <QImage>
@@ -135,6 +136,21 @@ TEST_F(TipiRinforzi, ModificaUnTipo) {
     EXPECT_EQ(dopo == prima && std::strcmp(dopo.nome, prima.nome) == 0, c.inviati.empty()) << c.nome;
     TipologieRinforzo[static_cast<size_t>(c.riga - 1)] = prima;
   }
+}
+
+// A double click on a row opens that type.
+TEST_F(TipiRinforzi, DoppioClicApreIlTipo) {
+  TfrmElencoTipiRinforzi* e = Elenco(1);
+  QString nome;
+  QuandoAppareModale([&](QWidget* w) {
+    nome = Campo(w, "Descrizione")->text();
+    PulsanteDi(w, "Annulla")->click();
+  });
+  QTest::mouseDClick(e->Griglia()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                     e->Griglia()->RettangoloCella(2, 2).center());
+  QApplication::processEvents();
+  EXPECT_EQ(nome, "Rinforzo 2");
+  EXPECT_TRUE(principale.ricevuti.empty());
 }
 
 // A type in use is refused with the message; one not in use goes, with every
