@@ -2,14 +2,11 @@
 // the layer list.
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QDir>
-#include <QImage>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "app/GeometriaRinforzi.h"
 #include "app/ModificaProtetta.h"
@@ -32,26 +29,12 @@
 #include "support/ui/Finestre.h"
 #include "support/ui/Griglia.h"
 #include "support/ui/ModuloProva.h"
+#include "support/ui/Radio.h"
 #include "support/ui/StampaQString.h"
+#include "support/ui/Schermata.h"
 #include "support/ui/Trova.h"
 
 namespace {
-
-void Salva(QWidget* w, const char* nome) {
-  const QImage img = w->grab().toImage();
-  ASSERT_FALSE(img.isNull());
-  const char* cartella = std::getenv("VELMO_BINARY_DIR");
-  EXPECT_TRUE(img.save(QDir(cartella ? cartella : ".").filePath(nome)));
-}
-
-QRadioButton* Voce(QWidget* d, const QString& gruppo, const QString& voce) {
-  for (TRadioG* g : d->findChildren<TRadioG*>())
-    if (g->title() == gruppo)
-      for (int i = 0; i < g->Count(); ++i)
-        if (g->Bottone(i)->text() == voce) return g->Bottone(i);
-  ADD_FAILURE() << gruppo.toStdString() << " / " << voce.toStdString();
-  return nullptr;
-}
 
 class GeomRinforzi : public ::testing::Test {
 protected:
@@ -201,7 +184,7 @@ TEST_F(GeomRinforzi, IlComandoRipristinaOAnnuncia) {
     principale.ricevuti.clear();
     QuandoAppareModale([&](QWidget* w) {
       if (c.aggiungi) PulsanteDi(w, "Aggiungi")->click();
-      if (c.progetto) Voce(w, " TIPO CALCOLO ", "Progetto")->click();
+      if (c.progetto) VoceRadio(w, " TIPO CALCOLO ", "Progetto")->click();
       PulsanteDi(w, c.pulsante)->click();
     });
     EXPECT_EQ(ComandoGeomRinforzi(nullptr), c.pulsante == std::string("Accetta") && !c.inviati.empty()) << c.nome;
@@ -232,17 +215,17 @@ TEST_F(GeomRinforzi, PaginaDiProgetto) {
   d.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
   EXPECT_EQ(d.Pagine()->currentIndex(), 0);
-  Voce(&d, " TIPO CALCOLO ", "Progetto")->click();
+  VoceRadio(&d, " TIPO CALCOLO ", "Progetto")->click();
   EXPECT_EQ(d.Pagine()->currentIndex(), 1);
   Digita(Campo(&d, "Passo minimo"), "0.5");
   Digita(Campo(&d, "Passo massimo"), "0.3");
   EXPECT_EQ(OpzioniRinforzi.passoMinimo, 0.3);
   EXPECT_EQ(OpzioniRinforzi.passoMassimo, 0.5);
   EXPECT_EQ(Campo(&d, "Passo minimo")->text(), "0.30");
-  Salva(&d, "FrmGeomRinforziProgetto.png");
-  Voce(&d, " TIPO CALCOLO ", "Verifica")->click();
+  SalvaSchermata(&d, "FrmGeomRinforziProgetto.png");
+  VoceRadio(&d, " TIPO CALCOLO ", "Verifica")->click();
   EXPECT_EQ(d.Pagine()->currentIndex(), 0);
-  Salva(&d, "FrmGeomRinforzi.png");
+  SalvaSchermata(&d, "FrmGeomRinforzi.png");
 }
 
 // "Assegna rinforzo" gives every layer the chosen type.
@@ -256,7 +239,7 @@ TEST_F(GeomRinforzi, AssegnaRinforzo) {
     EXPECT_EQ(tipo->count(), 2);
     tipo->setCurrentIndex(1);
     emit tipo->activated(1);
-    Salva(w, "FrmSpecRinf.png");
+    SalvaSchermata(w, "FrmSpecRinf.png");
     PulsanteDi(w, "OK")->click();
   });
   d.AssegnaRinforzo();
@@ -272,7 +255,7 @@ TEST_F(GeomRinforzi, ElencoRinforzi) {
   EXPECT_EQ(e->Griglia()->DataRowCount(), 2);
   EXPECT_EQ(e->Griglia()->TestoIntestazione(2), "y[m]");
   QuandoAppareModale([](QWidget* w) {
-    Voce(w, "Lunghezza 1", "PIEDI [ft]")->click();
+    VoceRadio(w, "Lunghezza 1", "PIEDI [ft]")->click();
     PulsanteDi(w, "Accetta")->click();
   });
   ComandoUnitaMisura(nullptr);
@@ -282,7 +265,7 @@ TEST_F(GeomRinforzi, ElencoRinforzi) {
   ComandoElencoRinforzi(nullptr);
   EXPECT_EQ(frmElencoRinforzi, e);
   EXPECT_EQ(e->Griglia()->DataRowCount(), 3);
-  Salva(e, "FrmElencoRinforzi.png");
+  SalvaSchermata(e, "FrmElencoRinforzi.png");
 }
 
 TEST_F(GeomRinforzi, ImmagineGeneraEHelp) {
@@ -295,5 +278,5 @@ TEST_F(GeomRinforzi, ImmagineGeneraEHelp) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
   PulsanteDi(&g, "Help")->click();
   EXPECT_EQ(help.contesti, (std::vector<int>{23, 24}));
-  Salva(&g, "FrmGeneraRinf.png");
+  SalvaSchermata(&g, "FrmGeneraRinf.png");
 }

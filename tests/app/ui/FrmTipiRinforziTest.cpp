@@ -2,15 +2,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QChart>
-#include <QDir>
-#include <QImage>
 #include <QLabel>
 #include <QLineSeries>
 #include <QTest>
 #include <QValueAxis>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 
 #include "app/ModificaProtetta.h"
@@ -29,16 +26,10 @@
 #include "support/ui/Finestre.h"
 #include "support/ui/Griglia.h"
 #include "support/ui/ModuloProva.h"
+#include "support/ui/Schermata.h"
 #include "support/ui/Trova.h"
 
 namespace {
-
-void Salva(QWidget* w, const char* nome) {
-  const QImage img = w->grab().toImage();
-  ASSERT_FALSE(img.isNull());
-  const char* cartella = std::getenv("VELMO_BINARY_DIR");
-  EXPECT_TRUE(img.save(QDir(cartella ? cartella : ".").filePath(nome)));
-}
 
 class TipiRinforzi : public ::testing::Test {
 protected:
@@ -189,7 +180,7 @@ TEST_F(TipiRinforzi, LElencoSegueIlProgetto) {
   EXPECT_EQ(e->Griglia()->DataRowCount(), 1);
   PulsanteDi(e, "Elimina")->click();  // the stale third row no longer exists
   EXPECT_EQ(TipologieRinforzo.size(), 1u);
-  Salva(e, "FrmElencoTipiRinforzi.png");
+  SalvaSchermata(e, "FrmElencoTipiRinforzi.png");
   e->close();
   QApplication::processEvents();
   EXPECT_EQ(frmElencoTipiRinforzi, nullptr);
@@ -217,7 +208,7 @@ TEST_F(TipiRinforzi, EditorDelTipo) {
   QTest::mouseDClick(descrizione, Qt::LeftButton);
   EXPECT_STREQ(t.nome, "rinforzo LTDS=4000.00");
   EXPECT_EQ(Campo(&d, "Descrizione")->text(), "rinforzo LTDS=4000.00");
-  Salva(&d, "FrmTipoRinforzo.png");
+  SalvaSchermata(&d, "FrmTipoRinforzo.png");
 
   // The diagram editor: "Annulla" puts the points back.
   const LPointR punti = t.diagrammaForzaDeformazione;
@@ -258,7 +249,7 @@ TEST_F(TipiRinforzi, EditorDelDiagramma) {
   EXPECT_EQ(d.Serie()->at(1), QPointF(10.2, 5.0));
   EXPECT_NEAR(d.AsseForze()->max(), 5.5, 1e-12);
   EXPECT_EQ(d.AsseForze()->titleText(), "Forza [T/m]");
-  Salva(&d, "FrmDiagramma.png");
+  SalvaSchermata(&d, "FrmDiagramma.png");
   ClicCella(d.Griglia(), 2, 1);
   PulsanteDi(&d, "Elimina punto")->click();
   ASSERT_EQ(punti.Numero(), 1);

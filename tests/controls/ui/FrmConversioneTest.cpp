@@ -1,7 +1,5 @@
 #include "controls/ui/FrmConversione.h"
 
-#include <QDir>
-#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -9,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "controls/ui/QVEdit.h"
 #include "controls/ui/RadioG.h"
@@ -18,6 +15,7 @@
 #include "support/ui/Digita.h"
 #include "support/ui/Finestre.h"
 #include "support/ui/ModuloProva.h"
+#include "support/ui/Schermata.h"
 #include "support/ui/Trova.h"
 
 namespace {
@@ -149,11 +147,8 @@ TEST_F(FrmConversione, Immagine) {
   TfrmConversione d(nullptr);
   d.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-  const char* cartella = std::getenv("VELMO_BINARY_DIR");
   for (int p : {CONV_FORZE, CONV_ANGOLI}) {
     d.Pagine()->setCurrentIndex(p);
-    const QImage img = d.grab().toImage();
-    ASSERT_FALSE(img.isNull());
-    EXPECT_TRUE(img.save(QDir(cartella ? cartella : ".").filePath(QString("FrmConversione%1.png").arg(p))));
+    SalvaSchermata(&d, QString("FrmConversione%1.png").arg(p).toUtf8().constData());
   }
 }

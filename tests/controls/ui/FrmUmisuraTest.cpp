@@ -1,16 +1,13 @@
 #include "controls/ui/FrmUmisura.h"
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QFormLayout>
-#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "controls/ui/Form.h"
 #include "controls/ui/QVEdit.h"
@@ -19,19 +16,11 @@
 #include "support/UnitaIniziali.h"
 #include "support/ui/Finestre.h"
 #include "support/ui/ModuloProva.h"
+#include "support/ui/Radio.h"
+#include "support/ui/Schermata.h"
 #include "support/ui/Trova.h"
 
 namespace {
-
-// The radio button `voce` of the group titled `gruppo`.
-QRadioButton* Voce(QWidget* d, const QString& gruppo, const QString& voce) {
-  for (TRadioG* g : d->findChildren<TRadioG*>())
-    if (g->title() == gruppo)
-      for (int i = 0; i < g->Count(); ++i)
-        if (g->Bottone(i)->text() == voce) return g->Bottone(i);
-  ADD_FAILURE() << gruppo.toStdString() << " / " << voce.toStdString();
-  return nullptr;
-}
 
 class FrmUmisura : public ::testing::Test {
 protected:
@@ -66,7 +55,7 @@ TEST_F(FrmUmisura, OgniGruppoScriveLaSuaVoce) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
   EXPECT_EQ(d.Pagine()->currentIndex(), 0);
   for (const Caso& c : casi) {
-    QRadioButton* b = Voce(&d, c.gruppo, c.voce);
+    QRadioButton* b = VoceRadio(&d, c.gruppo, c.voce);
     ASSERT_NE(b, nullptr);
     EXPECT_FALSE(b->isChecked()) << c.voce;
     b->click();
@@ -80,9 +69,9 @@ TEST_F(FrmUmisura, MostraLeUnitaInUso) {
   UnitaCorrenti.L2 = 2;
   UnitaCorrenti.P1 = 7;
   TfrmUmisura d(nullptr);
-  EXPECT_TRUE(Voce(&d, "Lunghezza 2", "MILLIMETRI[mm]")->isChecked());
-  EXPECT_TRUE(Voce(&d, "Pressioni 1", "MegaPascal [MPa]  (MN/mq)")->isChecked());
-  EXPECT_TRUE(Voce(&d, "Lunghezza 1", "METRI [m]")->isChecked());
+  EXPECT_TRUE(VoceRadio(&d, "Lunghezza 2", "MILLIMETRI[mm]")->isChecked());
+  EXPECT_TRUE(VoceRadio(&d, "Pressioni 1", "MegaPascal [MPa]  (MN/mq)")->isChecked());
+  EXPECT_TRUE(VoceRadio(&d, "Lunghezza 1", "METRI [m]")->isChecked());
 }
 
 // "Annulla" keeps the clicks; a change of the units marks the project
@@ -104,7 +93,7 @@ TEST_F(FrmUmisura, IlComandoSegnaIlProgettoModificato) {
     UnitaCorrenti.ANG = 0;
     principale.ricevuti.clear();
     QuandoAppareModale([&](QWidget* w) {
-      if (c.voce) Voce(w, "Angoli", c.voce)->click();
+      if (c.voce) VoceRadio(w, "Angoli", c.voce)->click();
       PulsanteDi(w, c.pulsante)->click();
     });
     EXPECT_EQ(ComandoUnitaMisura(nullptr), !c.inviati.empty()) << c.nome;
@@ -118,7 +107,7 @@ TEST_F(FrmUmisura, IlComandoSegnaIlProgettoModificato) {
 TEST_F(FrmUmisura, UnCampoApertoDopoMostraLeNuoveUnita) {
   double lunghezza = 3.048;
   QuandoAppareModale([&](QWidget* w) {
-    Voce(w, "Lunghezza 1", "PIEDI [ft]")->click();
+    VoceRadio(w, "Lunghezza 1", "PIEDI [ft]")->click();
     PulsanteDi(w, "Accetta")->click();
   });
   ComandoUnitaMisura(nullptr);
@@ -137,11 +126,8 @@ TEST_F(FrmUmisura, HelpEImmagine) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
   PulsanteDi(&d, "Help")->click();
   EXPECT_EQ(help.contesti, std::vector<int>{100});
-  const char* cartella = std::getenv("VELMO_BINARY_DIR");
   for (int p = 0; p < d.Pagine()->count(); ++p) {
     d.Pagine()->setCurrentIndex(p);
-    const QImage img = d.grab().toImage();
-    ASSERT_FALSE(img.isNull());
-    EXPECT_TRUE(img.save(QDir(cartella ? cartella : ".").filePath(QString("FrmUmisura%1.png").arg(p))));
+    SalvaSchermata(&d, QString("FrmUmisura%1.png").arg(p).toUtf8().constData());
   }
 }
