@@ -265,10 +265,12 @@ public:
   void DisegnaCuneo(QV_Dxf* dc, double scala, int c, double x, int utilizzo, const double* ascissaCuneo) const;
   // The force (or utilisation) bands of the double wedge of combination c,
   // or of compound surface `superficie` for c; nothing for a surface without
-  // per-reinforcement results. `didascalia` adds the mechanism's name.
-  void DisegnaDoppioCuneo(QV_Dxf* dc, double scala, int c, double x, int utilizzo, int didascalia) const;
+  // per-reinforcement results. `didascalia` adds the mechanism's name;
+  // `ascissa` (m) places the bands there instead of beside the block.
+  void DisegnaDoppioCuneo(QV_Dxf* dc, double scala, int c, double x, int utilizzo, int didascalia,
+                          const double* ascissa = nullptr) const;
   void DisegnaCompound(QV_Dxf* dc, double scala, int c, int superficie, double x, int utilizzo,
-                       int didascalia) const;
+                       int didascalia, const double* ascissa = nullptr) const;
   // The internal-check view: outline, lengths, force bands, the failure
   // wedge of the combination (when it has one) and the type of each layer.
   void DisegnaVerificheInterne(QV_Dxf* dc, double scala, int c, double x, int utilizzo) const;

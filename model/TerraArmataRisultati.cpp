@@ -208,23 +208,24 @@ void cTerraArmata::DisegnaCuneo(QV_Dxf* dc, double scala, int c, double x, int u
         RGB(0, 0, 128));
 }
 
-void cTerraArmata::DisegnaDoppioCuneo(QV_Dxf* dc, double scala, int c, double x, int utilizzo, int didascalia) const {
+void cTerraArmata::DisegnaDoppioCuneo(QV_Dxf* dc, double scala, int c, double x, int utilizzo, int didascalia,
+                                      const double* ascissa) const {
   if (!dc || contorno.Vuoto() || rinforzi.empty() || !CombinazioneValida(c)) return;
   if (static_cast<size_t>(c) >= SuperficiDoppioCuneo.size() ||
       !SuperficiDoppioCuneo[static_cast<size_t>(c)].HaRisultatiRinforzi())
     return;
-  Bande(*this, dc, scala, c, x, ScalaForzeDoppioCuneo(x), contorno.Massimo().x + SCOSTAMENTO_CUNEO, utilizzo,
-        VISTA_RINFORZI_DOPPIO_CUNEO, -1, didascalia ? "Doppio Cuneo" : nullptr, ROSSO_SCURO);
+  Bande(*this, dc, scala, c, x, ScalaForzeDoppioCuneo(x), ascissa ? *ascissa : contorno.Massimo().x + SCOSTAMENTO_CUNEO,
+        utilizzo, VISTA_RINFORZI_DOPPIO_CUNEO, -1, didascalia ? "Doppio Cuneo" : nullptr, ROSSO_SCURO);
 }
 
 void cTerraArmata::DisegnaCompound(QV_Dxf* dc, double scala, int c, int superficie, double x, int utilizzo,
-                                   int didascalia) const {
+                                   int didascalia, const double* ascissa) const {
   if (!dc || contorno.Vuoto() || rinforzi.empty() || !CombinazioneValida(c)) return;
   if (superficie < 0 || superficie >= static_cast<int>(SuperficiComposte.size()) ||
       !SuperficiComposte[static_cast<size_t>(superficie)].HaRisultatiRinforzi())
     return;
-  Bande(*this, dc, scala, c, x, ScalaForzeCompound(x), contorno.Massimo().x + SCOSTAMENTO_CUNEO, utilizzo,
-        VISTA_RINFORZI_COMPOUND, superficie, didascalia ? "Compound" : nullptr, ROSSO_SCURO);
+  Bande(*this, dc, scala, c, x, ScalaForzeCompound(x), ascissa ? *ascissa : contorno.Massimo().x + SCOSTAMENTO_CUNEO,
+        utilizzo, VISTA_RINFORZI_COMPOUND, superficie, didascalia ? "Compound" : nullptr, ROSSO_SCURO);
 }
 
 void cTerraArmata::DisegnaVerificheInterne(QV_Dxf* dc, double scala, int c, double x, int utilizzo) const {

@@ -38,6 +38,7 @@
 #include "controls/ui/FrmUmisura.h"
 #include "displacement/GestioneModelli.h"
 #include "displacement/ModelloCorrente.h"
+#include "drawing/ui/FrmGrafica.h"
 #include "model/Progetto.h"
 #include "model/ProgettoDati.h"
 #include "platform/Help.h"
@@ -271,7 +272,7 @@ void TfrmMain::CreaMenu() {
 
   m = nuovoMenu("MenuWindow", "Window");
   Voce(m, "Inputgrafico1", "Input grafico");
-  Voce(m, "Grafica1", "Grafica");
+  Voce(m, "Grafica1", "Grafica", &TfrmMain::Grafica1Click);
   m->addSeparator();
   Voce(m, "ChiudiFinestre1", "Chiudi Finestre", &TfrmMain::ChiudiFinestre1Click);
   m->addSeparator();
@@ -535,6 +536,7 @@ void TfrmMain::RiceviTipoMsg(int bits, int /*tag*/) {
   }
   // No model window exists yet to refresh.
   FlagModelloCambiato = 0;
+  AggiornaGrafica(bits);
   AggiornaStatoComandi();
 }
 
@@ -609,7 +611,8 @@ void TfrmMain::FileCambiato() {
 }
 
 void TfrmMain::ProgettoLetto() {
-  // The graphics and result windows an open shows come with their own windows.
+  // The result windows an open shows come with their own windows.
+  ComandoGrafica(this);
   AggiornaStatoComandi();
 }
 
@@ -649,6 +652,7 @@ void TfrmMain::Conversioniunitadimisura1Click() { ComandoConversione(this); }
 void TfrmMain::ElencoTipologieRinforzi1Click() { ComandoElencoTipiRinforzi(this); }
 void TfrmMain::ProgettoVerificaRinforzi1Click() { ComandoGeomRinforzi(this); }
 void TfrmMain::Elencorinforzi1Click() { ComandoElencoRinforzi(this); }
+void TfrmMain::Grafica1Click() { ComandoGrafica(this); }
 
 void TfrmMain::Visualizzaerrori1Click() {
   if (ErroriCalcolo.empty()) return;

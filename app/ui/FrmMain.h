@@ -101,6 +101,7 @@ private:
   void ElencoTipologieRinforzi1Click();
   void ProgettoVerificaRinforzi1Click();
   void Elencorinforzi1Click();
+  void Grafica1Click();
   void Visualizzaerrori1Click();
   void Chiudirisultati1Click();
   void Azzeramodelli1Click();

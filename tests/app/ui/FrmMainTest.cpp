@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QStyle>
@@ -27,6 +28,8 @@
 #include "controls/ui/QVCheck.h"
 #include "controls/ui/QVEdit.h"
 #include "controls/ui/RadioG.h"
+#include "drawing/VistaGrafica.h"
+#include "drawing/ui/FrmGrafica.h"
 #include "model/FileProgetto.h"
 #include "model/Progetto.h"
 #include "model/ProgettoDati.h"
@@ -277,6 +280,33 @@ TEST_F(FinestraPrincipale, AzzeraAnalisiEMessaggiDiCambiamento) {
   EXPECT_TRUE(MenuAbilitato("MenuVerificheRinforzi"));
   InviaTipoMsg(0);
   EXPECT_FALSE(MenuAbilitato("MenuVerificheRinforzi"));
+}
+
+// An opened project shows the graphics window inside the main window; the
+// command shows it again after it was closed; discarded results bring back the section.
+TEST_F(FinestraPrincipale, FinestraGrafica) {
+  ScrittoreBinario w;
+  ASSERT_TRUE(ScriviProgettoInMemoria(campione::Crea({}), IntestazioneFile, w));
+  ScriviTuttoIlFile(dir / "G.vlm", w.Dati());
+  Apri(dir / "G.vlm");
+  ASSERT_TRUE(frmGrafica);
+  ASSERT_EQ(finestra->Area()->subWindowList().size(), 1);
+  EXPECT_EQ(finestra->Area()->subWindowList().front()->widget(), frmGrafica.data());
+  QAction* bottone = finestra->Bottoni("Grafica1").back();
+  EXPECT_TRUE(bottone->isChecked());
+  frmGrafica->MostraVista(VISTA_COMPOUND);
+  messaggi.Rispondi(IDYES);
+  Esegui("Azzeraanalisi1");
+  EXPECT_EQ(frmGrafica->GetVista(), VISTA_SEZIONE);
+
+  finestra->Area()->closeAllSubWindows();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(frmGrafica);
+  EXPECT_FALSE(bottone->isChecked());
+  Esegui("Grafica1");
+  ASSERT_TRUE(frmGrafica);
+  EXPECT_TRUE(bottone->isChecked());
+  EXPECT_FALSE(frmGrafica->isHidden());  // shown inside the main window, itself not on screen here
 }
 
 TEST_F(FinestraPrincipale, ChiusuraDelProgramma) {

@@ -1,0 +1,183 @@
+// The graphics window on the offscreen screen: opened as a child of the main
+// window's document area, every view painted (each kept as a PNG in the build
+// folder to look at), and the exports and the clipboard read back.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QImage>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "drawing/VistaGrafica.h"
+#include "drawing/ui/FrmGrafica.h"
+#include "geometry/QV_Dxf.h"
+#include "model/FileProgetto.h"
+#include "platform/Jpeg.h"
+#include "platform/TipoMsg.h"
+#include "platform/ui/ColoriQt.h"
+#include "platform/ui/FontQt.h"
+#include "support/CartellaTemporanea.h"
+#include "support/MessaggiRegistrati.h"
+#include "support/ProgettoAperto.h"
+#include "support/ProgettoCampione.h"
+
+namespace {
+
+constexpr int LARGHEZZA = 1000, ALTEZZA = 700;
+constexpr TColor SFONDO = RGB(250, 250, 200);
+
+// Pixels that are neither white nor the background colour.
+int Disegnati(const QImage& img) {
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      const QColor c = img.pixelColor(x, y);
+      n += c != QColor(Qt::white) && c != ColoreQt(SFONDO);
+    }
+  return n;
+}
+
+// The sample project with results, written by the project writer and read back.
+class FinestraGrafica : public ::testing::Test {
+protected:
+  void SetUp() override {
+    InstallaMisuratoreTestoQt();
+    ProgettoCorrente = campione::Crea();
+    const auto file = cartella / "muro.vlm";
+    ASSERT_EQ(ScriviProgetto(file), 1);
+    ProgettoCorrente = Progetto{};
+    InizializzaLavoro();
+    ASSERT_EQ(LeggiProgetto(file), 1);
+    ASSERT_EQ(DatiProgetto.risultatiPresenti, 1);
+    principale.setCentralWidget(area);
+    principale.resize(LARGHEZZA + 40, ALTEZZA + 60);
+    principale.show();
+    ASSERT_TRUE(ComandoGrafica(&principale));
+    ASSERT_TRUE(frmGrafica);
+    // A window of a known size for the pictures.
+    frmGrafica->parentWidget()->showNormal();
+    frmGrafica->parentWidget()->resize(LARGHEZZA + 10, ALTEZZA + 30);
+    frmGrafica->resize(LARGHEZZA, ALTEZZA);
+    frmGrafica->Vista().sfondo = SFONDO;
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    if (frmGrafica) frmGrafica->parentWidget()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ImpostaMisuratoreTesto(nullptr);
+  }
+
+  CartellaTemporanea cartella;
+  ProgettoAperto aperto;
+  MessaggiRegistrati messaggi;
+  QMainWindow principale;
+  QMdiArea* area = new QMdiArea;
+};
+
+}  // namespace
+
+TEST_F(FinestraGrafica, UnaSolaFinestraFigliaDelPrincipale) {
+  TfrmGrafica* prima = frmGrafica;
+  EXPECT_EQ(prima->windowTitle(), "Grafica");
+  ASSERT_TRUE(ComandoGrafica(&principale));
+  EXPECT_EQ(frmGrafica.data(), prima);
+  ASSERT_EQ(area->subWindowList().size(), 1);
+  EXPECT_EQ(area->subWindowList().front()->widget(), prima);
+  area->subWindowList().front()->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(frmGrafica);
+  ASSERT_TRUE(ComandoGrafica(&principale));
+  EXPECT_TRUE(frmGrafica);
+  EXPECT_EQ(area->subWindowList().size(), 1);
+}
+
+// Each view of the section and of the checks paints something; the pictures
+// stay in the build folder.
+TEST_F(FinestraGrafica, OgniVistaSulloSchermo) {
+  const char* build = std::getenv("VELMO_BINARY_DIR");
+  const QString cartellaPng = QString(build ? build : ".") + "/schermate";
+  QDir().mkpath(cartellaPng);
+  for (int v = VISTA_SEZIONE; v <= VISTA_DIAGRAMMI_SFORZI; ++v) {
+    SCOPED_TRACE(v);
+    frmGrafica->MostraVista(v);
+    frmGrafica->Vista().combinazione = v == VISTA_COMPOUND ? 1 : 0;
+    frmGrafica->Vista().cuneo = v == VISTA_TIEBACK ? 0 : frmGrafica->Vista().cuneo;
+    const QImage img = frmGrafica->grab().toImage();
+    img.save(cartellaPng + QString("/grafica_vista_%1.png").arg(v, 2, 10, QChar('0')));
+    EXPECT_EQ(frmGrafica->GetVista(), v);
+    EXPECT_GT(Disegnati(img), 2000);
+  }
+  EXPECT_EQ(ModoDisegno, MODO_SCHERMO);
+  EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+// The extension decides the kind; each file is readable as that kind, the
+// images have the client size and the background where nothing is drawn.
+TEST_F(FinestraGrafica, Esportazioni) {
+  struct Caso {
+    const char* nome;
+    const char* inizio;  // the first bytes, or null for a JPEG
+  };
+  const Caso casi[] = {{"d.dxf", "  0\r\nSECTION"}, {"d.WMF", "\x01\0\0\0"}, {"d.imp", "\x01\0\0\0"},
+                       {"d.bmp", "BM"},             {"d.jpg", nullptr},       {"senza", nullptr}};
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.nome);
+    const auto file = cartella / k.nome;
+    frmGrafica->sceltaFile = [&] { return file; };
+    frmGrafica->EsportaDisegno();
+    EXPECT_EQ(ModoDisegno, MODO_SCHERMO);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    const auto byte = LeggiTuttoIlFile(file);
+    if (k.inizio) {
+      const size_t n = std::string(k.nome) == "d.WMF" || std::string(k.nome) == "d.imp" ? 4 : std::strlen(k.inizio);
+      ASSERT_GE(byte.size(), n);
+      EXPECT_EQ(std::memcmp(byte.data(), k.inizio, n), 0);
+    }
+    if (std::string(k.nome) == "d.bmp") {
+      const QImage img(QString::fromStdString(file.string()));
+      ASSERT_FALSE(img.isNull());
+      EXPECT_EQ(img.size(), QSize(LARGHEZZA, ALTEZZA));
+      EXPECT_GT(Disegnati(img), 2000);
+      // Where nothing is drawn the picture has the window's background.
+      EXPECT_EQ(img.pixelColor(0, ALTEZZA - 1), ColoreQt(SFONDO));
+    }
+    if (!k.inizio) {
+      std::vector<uint8_t> rgb;
+      int w = 0, h = 0;
+      ASSERT_TRUE(DecodificaJpeg(std::vector<uint8_t>(byte.begin(), byte.end()), rgb, w, h));
+      EXPECT_EQ(w, LARGHEZZA);
+      EXPECT_EQ(h, ALTEZZA);
+      EXPECT_TRUE(std::any_of(rgb.begin(), rgb.end(), [](uint8_t b) { return b < 128; }));
+    }
+  }
+  // Cancelled: nothing written.
+  frmGrafica->sceltaFile = [] { return std::optional<std::filesystem::path>{}; };
+  const size_t prima = std::distance(std::filesystem::directory_iterator(cartella.Percorso()), {});
+  frmGrafica->EsportaDisegno();
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cartella.Percorso()), {}), static_cast<long>(prima));
+  EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+TEST_F(FinestraGrafica, CopiaNegliAppunti) {
+  QApplication::clipboard()->clear();
+  ASSERT_TRUE(frmGrafica->CopiaAppunti());
+  const QImage img = QApplication::clipboard()->image();
+  EXPECT_EQ(img.size(), QSize(LARGHEZZA, ALTEZZA));
+  EXPECT_GT(Disegnati(img.convertToFormat(QImage::Format_RGB32)), 2000);
+  EXPECT_EQ(ModoDisegno, MODO_SCHERMO);
+}
+
+// The change message: discarded results bring back the section.
+TEST_F(FinestraGrafica, RisultatiAzzerati) {
+  frmGrafica->MostraVista(VISTA_COMPOUND);
+  AzzeraRisultati(ProgettoCorrente);
+  AggiornaGrafica(MSG_AZZERAANA | MSG_GRAPH);
+  EXPECT_EQ(frmGrafica->GetVista(), VISTA_SEZIONE);
+  EXPECT_GT(Disegnati(frmGrafica->grab().toImage()), 2000);
+}
