@@ -36,10 +36,15 @@
 #include "app/ui/FrmStabilita.h"
 #include "app/ui/FrmStratigrafia.h"
 #include "app/ui/FrmTerreni.h"
+#include "app/ui/FrmElencoRinforzi.h"
+#include "app/ui/FrmElencoTipiRinforzi.h"
+#include "app/ui/FrmGeomRinforzi.h"
 #include "app/ui/FrmOpzLettura.h"
 #include "app/ui/FrmOpzSisma.h"
 #include "controls/ErroriCalcolo.h"
+#include "controls/ui/FrmConversione.h"
 #include "controls/ui/FrmErrori.h"
+#include "controls/ui/FrmUmisura.h"
 #include "displacement/GestioneModelli.h"
 #include "displacement/ModelloCorrente.h"
 #include "drawing/ui/FrmGrafica.h"
@@ -199,17 +204,17 @@ void TfrmMain::CreaMenu() {
   Voce(m, "Stratigrafia1", "Stratigrafia", &TfrmMain::Stratigrafia1Click);
   Voce(m, "Falda1", "Falda", &TfrmMain::Falda1Click);
   m->addSeparator();
-  Voce(m, "ElencoTipologieRinforzi1", "Elenco Tipologie Rinforzi");
+  Voce(m, "ElencoTipologieRinforzi1", "Elenco Tipologie Rinforzi", &TfrmMain::ElencoTipologieRinforzi1Click);
   m->addSeparator();
-  Voce(m, "Unitadimisura1", "Unità di misura");
+  Voce(m, "Unitadimisura1", "Unità di misura", &TfrmMain::Unitadimisura1Click);
 
   m = nuovoMenu("MenuGeometria", "Geometria");
   Voce(m, "Profiloterreno1", "Profilo terreno", &TfrmMain::Profiloterreno1Click);
   Voce(m, "Daticolata1", "Dati colata", &TfrmMain::Daticolata1Click);
   m->addSeparator();
   Voce(m, "GeometriaTerraArmata1", "Geometria Terra Armata", &TfrmMain::GeometriaTerraArmata1Click);
-  Voce(m, "ProgettoVerificaRinforzi1", "Progetto/Verifica Rinforzi");
-  Voce(m, "Elencorinforzi1", "Elenco rinforzi");
+  Voce(m, "ProgettoVerificaRinforzi1", "Progetto/Verifica Rinforzi", &TfrmMain::ProgettoVerificaRinforzi1Click);
+  Voce(m, "Elencorinforzi1", "Elenco rinforzi", &TfrmMain::Elencorinforzi1Click);
 
   m = nuovoMenu("MenuCarichi", "Carichi");
   Voce(m, "Carichi1", "Carichi");
@@ -285,7 +290,7 @@ void TfrmMain::CreaMenu() {
   m = nuovoMenu("MenuStrumenti", "Strumenti");
   Voce(m, "ConvertifileZEF111", "Converti file ZEF 11");
   m->addSeparator();
-  Voce(m, "Conversioniunitadimisura1", "Conversioni unità di misura");
+  Voce(m, "Conversioniunitadimisura1", "Conversioni unità di misura", &TfrmMain::Conversioniunitadimisura1Click);
 
   m = nuovoMenu("MenuHelp", "Help");
   Voce(m, "Indice1", "Indice", &TfrmMain::Indice1Click);
@@ -652,6 +657,11 @@ void TfrmMain::Azzeraanalisi1Click() {
 }
 
 void TfrmMain::Daticolata1Click() { ComandoDatiColata(this); }
+void TfrmMain::Unitadimisura1Click() { ComandoUnitaMisura(this); }
+void TfrmMain::Conversioniunitadimisura1Click() { ComandoConversione(this); }
+void TfrmMain::ElencoTipologieRinforzi1Click() { ComandoElencoTipiRinforzi(this); }
+void TfrmMain::ProgettoVerificaRinforzi1Click() { ComandoGeomRinforzi(this); }
+void TfrmMain::Elencorinforzi1Click() { ComandoElencoRinforzi(this); }
 void TfrmMain::Grafica1Click() { ComandoGrafica(this); }
 void TfrmMain::Normativa1Click() { ComandoNormativa(this); MostraNormativa(); }
 void TfrmMain::Impostaanalisisismica1Click() { ComandoOpzSisma(this); }

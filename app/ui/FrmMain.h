@@ -96,6 +96,11 @@ private:
   void Esci1Click();
   void Azzeraanalisi1Click();
   void Daticolata1Click();
+  void Unitadimisura1Click();
+  void Conversioniunitadimisura1Click();
+  void ElencoTipologieRinforzi1Click();
+  void ProgettoVerificaRinforzi1Click();
+  void Elencorinforzi1Click();
   void Grafica1Click();
   void Normativa1Click();
   void Impostaanalisisismica1Click();

@@ -131,7 +131,7 @@ TEST_F(FinestraPrincipale, AllAvvio) {
       {"Azzeraanalisi1", "Azzera analisi", false},  // no results
       {"Azzeramodelli1", "Azzera modelli", false},  // no models
       {"Generali1", "Generali", false},
-      {"Unitadimisura1", "Unità di misura", false},
+      {"Unitadimisura1", "Unità di misura", true},
       {"Daticolata1", "Dati colata", false},
       {"Avviaanalisi1", "Avvia analisi", false},
       {"TitoloStatica1", "________Analisi Statica_______", false},
