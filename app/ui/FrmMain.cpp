@@ -28,6 +28,8 @@
 #include "app/ui/FrmChangeTheme.h"
 #include "app/ui/FrmColorForm.h"
 #include "app/ui/FrmDatiColata.h"
+#include "app/ui/FrmDatiGen.h"
+#include "app/ui/FrmOpzAna.h"
 #include "app/ui/FrmOpzLettura.h"
 #include "controls/ErroriCalcolo.h"
 #include "controls/ui/FrmErrori.h"
@@ -35,6 +37,9 @@
 #include "displacement/ModelloCorrente.h"
 #include "model/Progetto.h"
 #include "model/ProgettoDati.h"
+#include "model/ui/FrmCarichiTer.h"
+#include "model/ui/FrmCombinazioniUtente.h"
+#include "model/ui/FrmElencoCombinazioni.h"
 #include "platform/Help.h"
 #include "platform/Messaggi.h"
 #include "platform/ui/ColoriQt.h"
@@ -182,7 +187,7 @@ void TfrmMain::CreaMenu() {
   Voce(m, "Esci1", "Esci", &TfrmMain::Esci1Click);
 
   m = nuovoMenu("MenuDati", "Dati");
-  Voce(m, "Generali1", "Generali");
+  Voce(m, "Generali1", "Generali", &TfrmMain::Generali1Click);
   Voce(m, "Normativa1", "Normativa");
   m->addSeparator();
   Voce(m, "Elencoterreni1", "Elenco terreni");
@@ -202,13 +207,13 @@ void TfrmMain::CreaMenu() {
   Voce(m, "Elencorinforzi1", "Elenco rinforzi");
 
   m = nuovoMenu("MenuCarichi", "Carichi");
-  Voce(m, "Carichi1", "Carichi");
-  Voce(m, "Combinazionidicarico1", "Combinazioni di carico");
+  Voce(m, "Carichi1", "Carichi", &TfrmMain::Carichi1Click);
+  Voce(m, "Combinazionidicarico1", "Combinazioni di carico", &TfrmMain::Combinazionidicarico1Click);
   m->addSeparator();
-  Voce(m, "Elencocombinazioni1", "Elenco combinazioni");
+  Voce(m, "Elencocombinazioni1", "Elenco combinazioni", &TfrmMain::Elencocombinazioni1Click);
 
   m = nuovoMenu("MenuAnalisi", "Analisi");
-  Voce(m, "Opzionianalisi1", "Opzioni analisi");
+  Voce(m, "Opzionianalisi1", "Opzioni analisi", &TfrmMain::Opzionianalisi1Click);
   m->addSeparator();
   Voce(m, "Impostaanalisisismica1", "Imposta analisi sismica");
   m->addSeparator();
@@ -586,6 +591,8 @@ void TfrmMain::ChiudiRisultati() {
 
 void TfrmMain::ChiudiFinestreDati() {
   ChiudiRisultati();
+  if (frmCarichiTer) frmCarichiTer->close();
+  if (frmDatiGen) frmDatiGen->close();
   const auto figlie = area_->subWindowList();
   for (auto it = figlie.rbegin(); it != figlie.rend(); ++it) (*it)->close();
 }
@@ -639,6 +646,11 @@ void TfrmMain::Azzeraanalisi1Click() {
 }
 
 void TfrmMain::Daticolata1Click() { ComandoDatiColata(this); }
+void TfrmMain::Carichi1Click() { ComandoCarichi(this); }
+void TfrmMain::Generali1Click() { ComandoDatiGenerali(this); }
+void TfrmMain::Opzionianalisi1Click() { ComandoOpzioniAnalisi(this); }
+void TfrmMain::Combinazionidicarico1Click() { ComandoCombinazioni(this); }
+void TfrmMain::Elencocombinazioni1Click() { ComandoElencoCombinazioni(this); }
 
 void TfrmMain::Visualizzaerrori1Click() {
   if (ErroriCalcolo.empty()) return;

@@ -96,6 +96,11 @@ private:
   void Esci1Click();
   void Azzeraanalisi1Click();
   void Daticolata1Click();
+  void Carichi1Click();
+  void Generali1Click();
+  void Opzionianalisi1Click();
+  void Combinazionidicarico1Click();
+  void Elencocombinazioni1Click();
   void Visualizzaerrori1Click();
   void Chiudirisultati1Click();
   void Azzeramodelli1Click();
