@@ -58,8 +58,9 @@ TfrmOpzGenerazione::TfrmOpzGenerazione(QWidget* owner, int pagina, OpzioniGenera
   RigaSpunta(calcolo, c, QString::fromUtf8("Inserisci sisma nelle combinazioni di esercizio"), opzioni.sleSismica)->setEnabled(normativa != 0);
   // What the combination dialog sets itself: shown, not edited.
   auto* tipi = new QGroupBox(calcolo);
-  tipi->setEnabled(false);
+  tipi->setAttribute(Qt::WA_TransparentForMouseEvents);
   auto* t = new QGridLayout(tipi);
+  t->setColumnStretch(1, 1);
   const char* nomi[] = {"Genera combinazioni A1M1", "Genera combinazioni A2M2", "Genera combinazioni EQU",
                         "Genera combinazioni STAB"};
   const QPixmap segno = style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(16, 16);

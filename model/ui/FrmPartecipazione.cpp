@@ -18,6 +18,7 @@ TfrmPartecipazione::TfrmPartecipazione(QWidget* owner, int indice)
   griglia_->SetVarCol(1, DATO_INT, UDIM, 0, 0, 1000);
   griglia_->SetColHeader(1, "n\u00B0", ALLINEA_CENTRO);
   griglia_->SetColEnabled(1, false);
+  griglia_->SetWidthCol(1, 40);
   griglia_->SetVarCol(2, DATO_STRINGA, UDIM, 0, 0, 0);
   griglia_->SetColHeader(2, "Nome", ALLINEA_CENTRO);
   griglia_->SetColEnabled(2, false);
@@ -25,9 +26,11 @@ TfrmPartecipazione::TfrmPartecipazione(QWidget* owner, int indice)
   griglia_->SetVarCol(3, DATO_DOUBLE, UDIM, 2, 0, 99.9);
   griglia_->SetColHeader(3, "C.P.", ALLINEA_CENTRO);
   griglia_->SetColTextAlign(3, ALLINEA_DESTRA);
+  griglia_->SetWidthCol(3, 60);
+  griglia_->SetWidthCol0(20);
   griglia_->OnCellLoaded = [this](QVGrid*, int c, int r, QVariant& v) { CellaCaricata(c, r, v); };
   griglia_->OnEndCellEdit = [this](QVGrid*, int c, int r, const QString&) { CellaModificata(c, r); };
-  resize(340, 240);
+  resize(360, 240);
   Aggiorna(indice);
 }
 

@@ -58,6 +58,8 @@ protected:
 
   // A load typed into the load dialog: its type, then each field by label.
   static void Scrivi(QWidget* d, const char* tipo, std::initializer_list<std::pair<const char*, const char*>> campi) {
+    // Leaving a field needs the focus, which an inactive window does not get.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
     PulsanteDi(d, tipo)->click();
     for (const auto& [etichetta, testo] : campi) Digita(Campo(d, etichetta), testo);
   }
