@@ -141,12 +141,16 @@ void TfrmCarichiTer::AbilitaElimina() { elimina_->setEnabled(!carichi_.empty());
 int TfrmCarichiTer::CaricoSelezionato() const {
   const int r = griglia_->CurrentDataRow();
   if (r < 1 || r > static_cast<int>(carichi_.size())) return -1;
-  return carichi_[static_cast<size_t>(r - 1)];
+  const int i = carichi_[static_cast<size_t>(r - 1)];
+  // Another window may have changed the loads since the list was made.
+  return i < static_cast<int>(Carichi.size()) && Carichi[static_cast<size_t>(i)].condizione == corrente_ ? i : -1;
 }
 
 void TfrmCarichiTer::CellaCaricata(int colonna, int riga, QVariant& v) {
   if (riga < 1 || riga > static_cast<int>(carichi_.size())) return;
-  const CaricoProfilo& c = Carichi[static_cast<size_t>(carichi_[static_cast<size_t>(riga - 1)])];
+  const size_t i = static_cast<size_t>(carichi_[static_cast<size_t>(riga - 1)]);
+  if (i >= Carichi.size()) return;
+  const CaricoProfilo& c = Carichi[i];
   const bool distribuito = c.tipo == 0;
   switch (colonna) {
     case 1: v = riga; break;
@@ -232,6 +236,7 @@ void TfrmCarichiTer::EliminaCarico() {
 }
 
 void TfrmCarichiTer::DettagliCondizione() {
+  if (corrente_ >= CapacitaCondizioni) AggiornaCondizione();  // the conditions shrank meanwhile
   CondizioneCarico& condizione = Condizioni[static_cast<size_t>(corrente_)];
   const CondizioneCarico copia = condizione;
   bool accettato;

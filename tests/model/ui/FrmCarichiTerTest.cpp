@@ -105,6 +105,20 @@ TEST_F(FrmCarichiTer, ScorreLeCondizioniEAmpliaLoSpazio) {
   EXPECT_TRUE(principale.ricevuti.empty());
 }
 
+// The conditions may shrink while the browser shows one of the last
+// (empty conditions deleted by the combinations command).
+TEST_F(FrmCarichiTer, LeCondizioniSiRiduconoMentreEAperto) {
+  TfrmCarichiTer* f = Apri();
+  for (int i = 0; i < 3; ++i) PulsanteDi(f, ">>")->click();
+  ASSERT_EQ(f->Corrente(), 5);
+  Condizioni.resize(3);
+  AllineaConteggi(ProgettoCorrente);
+  QuandoAppareModale([](QWidget* d) { PulsanteDi(d, "Annulla")->click(); });
+  f->DettagliCondizione();
+  EXPECT_EQ(f->Corrente(), 2);
+  EXPECT_TRUE(principale.ricevuti.empty());
+}
+
 // A distributed load typed the wrong way round, first without any value:
 // the dialog stays open on its message, then stores the load ordered.
 TEST_F(FrmCarichiTer, AggiungeUnCaricoDistribuito) {
