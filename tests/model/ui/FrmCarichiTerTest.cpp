@@ -52,16 +52,22 @@ protected:
 
   TfrmCarichiTer* Apri() {
     ComandoCarichi(nullptr);
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(frmCarichiTer));
+    // Its activation settled first, so that it does not take the focus from a dialog.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(frmCarichiTer));
     return frmCarichiTer;
   }
 
-  // A load typed into the load dialog: its type, then each field by label.
+  // A load typed into the load dialog: its type, then each field by label,
+  // left as focus-out leaves it (focus itself is not reliable on a loaded
+  // offscreen display).
   static void Scrivi(QWidget* d, const char* tipo, std::initializer_list<std::pair<const char*, const char*>> campi) {
-    // Leaving a field needs the focus, which an inactive window does not get.
-    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
     PulsanteDi(d, tipo)->click();
-    for (const auto& [etichetta, testo] : campi) Digita(Campo(d, etichetta), testo);
+    for (const auto& [etichetta, testo] : campi) {
+      TQVEdit* e = Campo(d, etichetta);
+      Digita(e, testo, false);
+      e->GetValue();
+      emit e->OnExit();
+    }
   }
 
   static CaricoProfilo Distribuito(int condizione, double xi, double xf, double q) {
