@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "app/ui/FrmMain.h"
+#include "drawing/ui/FrmDidascalia.h"
 #include "platform/Messaggi.h"
 #include "platform/ui/HelpQt.h"
 #include "platform/ui/MessaggiQt.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(TITOLO_APPLICAZIONE);
   InstallaMessaggiQt();
   InstallaHelpQt();
+  InstallaDialogoDidascalia();
   try {
     TfrmMain finestra;
     // Without a window manager "maximised" means nothing: take the screen first.

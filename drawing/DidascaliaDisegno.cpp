@@ -13,6 +13,7 @@
 namespace {
 
 DialogoDidascaliaFn dialogo_ = nullptr;
+AvvisoElencoDidascalieFn avvisoElenco_ = nullptr;
 
 // Replaces the first `segnaposto`; true when there was one.
 bool SostituisciPrimo(std::string& t, const char* segnaposto, const std::string& valore) {
@@ -91,6 +92,12 @@ int CercaDidascalia(int x, int y, int vista, const Lista<DIDASCALIA>& lista, int
   return -1;
 }
 
+AvvisoElencoDidascalieFn ImpostaAvvisoElencoDidascalie(AvvisoElencoDidascalieFn avviso) {
+  const AvvisoElencoDidascalieFn prima = avvisoElenco_;
+  avvisoElenco_ = avviso;
+  return prima;
+}
+
 DialogoDidascaliaFn ImpostaDialogoDidascalia(DialogoDidascaliaFn dialogo) {
   const DialogoDidascaliaFn prima = dialogo_;
   dialogo_ = dialogo;
@@ -115,6 +122,7 @@ int ModificaDidascalia(Lista<DIDASCALIA>& lista, int* selezionata, int contestoH
   d.fase = soloFase ? fase : -1;
   if (d.testo[0] == '\0') lista.Rimuovi(i);
   if (!accettato) return 0;
+  if (avvisoElenco_) avvisoElenco_();
   InviaTipoMsg(MSG_DATACNG, 0);
   return 1;
 }

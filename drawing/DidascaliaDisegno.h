@@ -51,6 +51,11 @@ int DialogoDidascalia(DIDASCALIA& d, int contestoHelp, int* soloFase, int riserv
 // changed, and 1 is returned. Nothing for an index outside the list (0).
 int ModificaDidascalia(Lista<DIDASCALIA>& lista, int* selezionata, int contestoHelp, int fase, int riservato);
 
+// Told after a caption was edited and accepted, so that an open list of the
+// captions shows it (the list window installs it; null: nobody).
+using AvvisoElencoDidascalieFn = void (*)();
+AvvisoElencoDidascalieFn ImpostaAvvisoElencoDidascalie(AvvisoElencoDidascalieFn avviso);
+
 // Rotation degrees of a caption after one click of the dialog's arrows
 // (passo +5 or -5): beyond 360 or -360 it comes back by a full turn.
 int RuotaDidascalia(int rotazione, int passo);

@@ -272,6 +272,20 @@ public:
   // The internal-check view: outline, lengths, force bands, the failure
   // wedge of the combination (when it has one) and the type of each layer.
   void DisegnaVerificheInterne(QV_Dxf* dc, double scala, int c, double x, int utilizzo) const;
+  // (The smallest vertical wrap - 0.02) over the largest value of the force
+  // diagrams of combination c, of layer i or of every layer (-1).
+  double ScalaDiagrammi(int c, int i) const;
+  // The force diagram of combination c along layer i (-1 every layer), hatched.
+  void DisegnaDiagrammaForze(QV_Dxf* dc, double scala, int c, int i) const;
+
+  // --- Results of the current displacement model (TerraArmataRisultati.cpp) ---
+  // x (the smallest vertical wrap when 0) over the largest beam force of the
+  // current model; 1 without forces.
+  double ScalaForze(double x) const;
+  // The force band of every connection element, static (modo 0) or dynamic (1).
+  void DisegnaRisultatiModello(QV_Dxf* dc, double scala, double x, int modo) const;
+  // The beam elements of layer i (-1 all) and, from s up, their end forces.
+  void DisegnaForzeModello(QV_Dxf* dc, double scala, int i, double s) const;
 
   // --- Storage ---
   void Scrivi(ScrittoreBinario& w) const;

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "controls/Unita.h"
+#include "displacement/Modello.h"
+#include "displacement/ModelloCorrente.h"
+#include "drawing/Impaginatore.h"
 #include "geometry/Disegno.h"
 #include "geometry/DisegnoFont.h"
 #include "geometry/DisegnoTesto.h"
@@ -144,24 +147,17 @@ double cTerraArmata::SpessoreBande() const {
 
 namespace {
 
-// The bands of every layer from X0 in one view, the vertical line, the sum
-// of the forces and, when given, the mechanism's name.
-void Bande(const cTerraArmata& t, QV_Dxf* dc, double scala, int c, double x, double s, double X0, int utilizzo,
-           int vista, int superficie, const char* nome, TColor coloreNome) {
-  const std::vector<cRinforzo>& rinforzi = t.rinforzi;
+// The black pen and the vertical line at X0 from the last layer to the first.
+void InizioBande(const cTerraArmata& t, QV_Dxf* dc, double scala, double X0) {
   ImpostaPenna(dc, clBlack, psSolid, 1, 1);
-  const double spessore = t.SpessoreBande();
-  dc->LineaR(PointR(X0, rinforzi.back().y), PointR(X0, rinforzi.front().y), scala);
-  double somma = 0.0;
-  for (int i = 0; i < t.NumeroRinforzi(); ++i) {
-    const cRinforzo& r = rinforzi[static_cast<size_t>(i)];
-    const double F = ForzaRinforzoVista(r, c, vista, superficie);
-    if (utilizzo)
-      DisegnaUtilizzoRinforzo(r, dc, i, c, X0, x, spessore, scala, vista, superficie);
-    else
-      DisegnaBandaRinforzo(r, dc, c, X0 + s * F, X0, spessore, scala, vista, superficie, nullptr);
-    somma += F;
-  }
+  dc->LineaR(PointR(X0, t.rinforzi.back().y), PointR(X0, t.rinforzi.front().y), scala);
+}
+
+// Under the bands the sum of the forces and, when given, the mechanism's
+// name; the pen put back.
+void FineBande(const cTerraArmata& t, QV_Dxf* dc, double scala, double X0, double somma, const char* nome,
+               TColor coloreNome) {
+  const std::vector<cRinforzo>& rinforzi = t.rinforzi;
   if (dc->Canvas) {
     Testi testi(dc, TA_LEFT | TA_TOP);
     const int h = dc->Canvas->TextHeight("M");
@@ -176,6 +172,25 @@ void Bande(const cTerraArmata& t, QV_Dxf* dc, double scala, int c, double x, dou
     }
   }
   RipristinaPennaPennello(dc, 0, 1);
+}
+
+// The bands of every layer from X0 in one view, the vertical line, the sum
+// of the forces and, when given, the mechanism's name.
+void Bande(const cTerraArmata& t, QV_Dxf* dc, double scala, int c, double x, double s, double X0, int utilizzo,
+           int vista, int superficie, const char* nome, TColor coloreNome) {
+  InizioBande(t, dc, scala, X0);
+  const double spessore = t.SpessoreBande();
+  double somma = 0.0;
+  for (int i = 0; i < t.NumeroRinforzi(); ++i) {
+    const cRinforzo& r = t.rinforzi[static_cast<size_t>(i)];
+    const double F = ForzaRinforzoVista(r, c, vista, superficie);
+    if (utilizzo)
+      DisegnaUtilizzoRinforzo(r, dc, i, c, X0, x, spessore, scala, vista, superficie);
+    else
+      DisegnaBandaRinforzo(r, dc, c, X0 + s * F, X0, spessore, scala, vista, superficie, nullptr);
+    somma += F;
+  }
+  FineBande(t, dc, scala, X0, somma, nome, coloreNome);
 }
 
 }  // namespace
@@ -255,6 +270,116 @@ void cTerraArmata::DisegnaVerificheInterne(QV_Dxf* dc, double scala, int c, doub
                 std::string(tipo.nome, strnlen(tipo.nome, sizeof tipo.nome)) + "  -  LTDSP =" + FormattaValore(tipo.LTDSP, QLINEARE, 2) + " " +
                     NomeUnita(QLINEARE),
                 0);
+    }
+  }
+  RipristinaPennaPennello(dc, 0, 1);
+}
+
+namespace {
+
+// The force diagram of layer i for combination c; null when there is none.
+const cPolilinea* DiagrammaForze(int i, int c, cPolilinea& copia) {
+  if (!CombinazioneValida(c) || i < 0 || static_cast<size_t>(i) >= DiagrammiRinforzi.size()) return nullptr;
+  copia = DiagrammaForzaRinforzo(DiagrammiRinforzi[static_cast<size_t>(i)], CombinazioniCalcolo[static_cast<size_t>(c)]);
+  return copia.Vuota() ? nullptr : &copia;
+}
+
+double LrvMinimo(const std::vector<cRinforzo>& rinforzi) {
+  double minimo = 1e10;
+  for (const cRinforzo& r : rinforzi) minimo = Min(minimo, r.Lrv);
+  return minimo;
+}
+
+// The model's beam forces at the two ends of an element.
+double ForzaEstremo(const cElementoTrave& e, int k) {
+  const int j = k == 0 ? 0 : 3;
+  return e.forze.Dimensione() > j ? *e.forze[j] : 0.0;
+}
+
+bool ModelloConAnalisi() { return ModelloCorrente && ModelloCorrente->AnalisiPresenti() > 0; }
+
+}  // namespace
+
+double cTerraArmata::ScalaDiagrammi(int c, int i) const {
+  const double x = LrvMinimo(rinforzi) - 0.02;
+  double massimo = -1e20;
+  for (int k = 0; k < NumeroRinforzi(); ++k) {
+    if (i != -1 && k != i) continue;
+    cPolilinea copia;
+    if (const cPolilinea* d = DiagrammaForze(k, c, copia))
+      for (int j = 0; j < d->NumeroPunti(); ++j) massimo = Max(massimo, (*d)[j]->y);
+  }
+  return std::fabs(massimo) > FORZA_NULLA && massimo > -1e20 ? x / massimo : x;
+}
+
+void cTerraArmata::DisegnaDiagrammaForze(QV_Dxf* dc, double scala, int c, int i) const {
+  if (!dc || c == -1) return;
+  const double s = ScalaDiagrammi(c, i);
+  ImpostaPennello(dc, RGB(0, 0, 255), bsVertical, 1);
+  for (int k = 0; k < NumeroRinforzi(); ++k) {
+    if (i != -1 && k != i) continue;
+    cPolilinea copia;
+    const cPolilinea* d = DiagrammaForze(k, c, copia);
+    if (!d) continue;
+    const double y = rinforzi[static_cast<size_t>(k)].y;
+    std::vector<PointR> p{PointR((*d)[0]->x, y)};
+    for (int j = 0; j < d->NumeroPunti(); ++j) p.emplace_back((*d)[j]->x, y + s * (*d)[j]->y);
+    p.emplace_back((*d)[d->NumeroPunti() - 1]->x, y);
+    dc->PoligonoR(p.data(), static_cast<int>(p.size()), scala);
+  }
+  RipristinaPennaPennello(dc, 1, 0);
+}
+
+double cTerraArmata::ScalaForze(double x) const {
+  if (x == 0.0) {
+    x = LrvMinimo(rinforzi);
+    if (x < 1e-5) x = 0.5;
+  }
+  const double s = ModelloCorrente ? ModelloCorrente->SforzoMassimoTravi() : 0.0;
+  return s > 0 ? x / s : 1.0;
+}
+
+void cTerraArmata::DisegnaRisultatiModello(QV_Dxf* dc, double scala, double x, int modo) const {
+  if (!dc || !ModelloConAnalisi() || contorno.Vuoto() || rinforzi.empty()) return;
+  const double s = ScalaForze(x);
+  const double X0 = contorno.Massimo().x + SCOSTAMENTO_CUNEO;
+  const double spessore = SpessoreBande();
+  InizioBande(*this, dc, scala, X0);
+  double somma = 0.0;
+  for (int i : ModelloCorrente->ElementiConnessione()) {
+    const cElementoTrave& e = ModelloCorrente->elementi[static_cast<size_t>(i)];
+    const int r = e.IndiceRinforzo();
+    if (r < 0 || r >= NumeroRinforzi()) continue;
+    const double F = Max(std::fabs(ForzaEstremo(e, 0)), std::fabs(ForzaEstremo(e, 1)));
+    DisegnaBandaRinforzo(rinforzi[static_cast<size_t>(r)], dc, -1, X0 + s * F, X0, spessore, scala,
+                         VISTA_RINFORZI_MODELLO + modo, -1, &F);
+    somma += F;
+  }
+  FineBande(*this, dc, scala, X0, somma, nullptr, clBlack);
+}
+
+void cTerraArmata::DisegnaForzeModello(QV_Dxf* dc, double scala, int i, double s) const {
+  if (!dc || !ModelloConAnalisi()) return;
+  const cModello& m = *ModelloCorrente;
+  ImpostaPenna(dc, clBlack, psSolid, 1, 1);
+  m.DisegnaTravi(dc, scala, i);
+  if (s >= 1e-6) {
+    for (const cElementoTrave& e : m.elementi) {
+      const int r = e.IndiceRinforzo();
+      if (r < 0 || (i != -1 && r != i)) continue;
+      const PointR a = e.segmento.A, b = e.segmento.B;
+      PointR n(-(b.y - a.y), b.x - a.x);  // across the element, upwards
+      const double l = std::hypot(n.x, n.y);
+      if (l <= 0) continue;
+      if (n.y < 0 || (n.y == 0 && n.x < 0)) n = PointR(-n.x, -n.y);
+      n = PointR(n.x / l, n.y / l);
+      const double f0 = std::fabs(ForzaEstremo(e, 0)) * s, f1 = std::fabs(ForzaEstremo(e, 1)) * s;
+      cPoligono q;
+      q.AggiungiVertice(a, 0);
+      q.AggiungiVertice(b, 0);
+      q.AggiungiVertice(PointR(b.x + n.x * f1, b.y + n.y * f1), 0);
+      q.AggiungiVertice(PointR(a.x + n.x * f0, a.y + n.y * f0), 0);
+      q.Disegna(dc, ScalaDisegno, PointR{});
     }
   }
   RipristinaPennaPennello(dc, 0, 1);

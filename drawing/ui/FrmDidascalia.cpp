@@ -1,7 +1,6 @@
 #include "drawing/ui/FrmDidascalia.h"
 
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,7 +13,6 @@
 #include "controls/ui/QVEdit.h"
 #include "drawing/DidascaliaDisegno.h"
 #include "drawing/ui/SceltaFont.h"
-#include "platform/Help.h"
 
 namespace {
 
@@ -26,9 +24,8 @@ int minimoRotazione = -360, massimoRotazione = 360;
 }  // namespace
 
 TfrmDidascalia::TfrmDidascalia(QWidget* genitore, DIDASCALIA& d, int contestoHelp, int* soloFase, int riservato)
-    : QDialog(genitore), d_(d), contestoHelp_(contestoHelp), riservato_(riservato) {
-  setWindowTitle(QStringLiteral("Didascalia"));
-  auto* colonna = new QVBoxLayout(this);
+    : DialogoModale(genitore, QStringLiteral("Didascalia"), contestoHelp), d_(d), riservato_(riservato) {
+  QVBoxLayout* colonna = Corpo();
   auto* modulo = new QFormLayout;
   colonna->addLayout(modulo);
 
@@ -68,18 +65,10 @@ TfrmDidascalia::TfrmDidascalia(QWidget* genitore, DIDASCALIA& d, int contestoHel
   QVCheck1->setVisible(soloFase != nullptr);
   colonna->addWidget(QVCheck1);
 
-  auto* pulsanti = new QHBoxLayout;
   auto* caratteri = new QPushButton(QStringLiteral("Caratteri  >>"), this);
-  auto* accetta = new QPushButton(QStringLiteral("Accetta"), this);
-  auto* annulla = new QPushButton(QStringLiteral("Annulla"), this);
-  auto* help = new QPushButton(QStringLiteral("Help"), this);
-  accetta->setDefault(true);
-  for (QPushButton* b : {caratteri, accetta, annulla, help}) pulsanti->addWidget(b);
-  colonna->addLayout(pulsanti);
+  caratteri->setAutoDefault(false);
+  colonna->addWidget(caratteri, 0, Qt::AlignRight);
   connect(caratteri, &QPushButton::clicked, this, &TfrmDidascalia::ScegliCaratteri);
-  connect(accetta, &QPushButton::clicked, this, &TfrmDidascalia::accept);
-  connect(annulla, &QPushButton::clicked, this, &TfrmDidascalia::reject);
-  connect(help, &QPushButton::clicked, this, [this] { ApriHelp(contestoHelp_); });
   (void)riservato_;
 }
 
@@ -99,7 +88,7 @@ void TfrmDidascalia::ScegliCaratteri() {
 
 void TfrmDidascalia::accept() {
   AcquisisciValoriEdit(this);
-  QDialog::accept();
+  DialogoModale::accept();
 }
 
 int EseguiDialogoDidascalia(DIDASCALIA& d, int contestoHelp, int* soloFase, int riservato) {

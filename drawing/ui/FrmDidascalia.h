@@ -1,13 +1,13 @@
 #pragma once
 // The caption dialog "Didascalia": text, rotation, the choice to limit the
 // caption to the current phase, and its font. Edits the caption in place.
-#include <QDialog>
+#include "controls/ui/DialogoModale.h"
 
 struct DIDASCALIA;
 class TQVEdit;
 class TQVCheck;
 
-class TfrmDidascalia : public QDialog {
+class TfrmDidascalia : public DialogoModale {
   Q_OBJECT
 public:
   // `soloFase` null hides the phase choice.
@@ -25,7 +25,6 @@ protected:
 
 private:
   DIDASCALIA& d_;
-  int contestoHelp_;
   int riservato_;
 };
 

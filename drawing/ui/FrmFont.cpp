@@ -7,28 +7,22 @@
 #include "drawing/ui/SceltaFont.h"
 #include "model/OpzioniGrafiche.h"
 
-TfrmFont::TfrmFont(QWidget* genitore, FONT_VISTA* font) : QDialog(genitore), font_(font) {
-  setWindowTitle(QStringLiteral("Impostazione Font"));
-  auto* colonna = new QVBoxLayout(this);
+// "Help" has no topic here.
+TfrmFont::TfrmFont(QWidget* genitore, FONT_VISTA* font)
+    : DialogoModale(genitore, QStringLiteral("Impostazione Font"), -1), font_(font) {
   auto* scelte = new QHBoxLayout;
   auto* btquote = new QPushButton(QStringLiteral("Quotature"), this);
   auto* bttesto = new QPushButton(QStringLiteral("Testo"), this);
   btquote->setObjectName(QStringLiteral("btquote"));
   bttesto->setObjectName(QStringLiteral("bttesto"));
+  // Only the dialog's own buttons close it on Enter.
+  btquote->setAutoDefault(false);
+  bttesto->setAutoDefault(false);
   scelte->addWidget(bttesto);
   scelte->addWidget(btquote);
-  colonna->addLayout(scelte);
-  auto* pulsanti = new QHBoxLayout;
-  auto* accetta = new QPushButton(QStringLiteral("Accetta"), this);
-  auto* annulla = new QPushButton(QStringLiteral("Annulla"), this);
-  auto* help = new QPushButton(QStringLiteral("Help"), this);
-  accetta->setDefault(true);
-  for (QPushButton* b : {accetta, annulla, help}) pulsanti->addWidget(b);
-  colonna->addLayout(pulsanti);
+  Corpo()->addLayout(scelte);
   connect(bttesto, &QPushButton::clicked, this, &TfrmFont::ScegliTesto);
   connect(btquote, &QPushButton::clicked, this, &TfrmFont::ScegliQuote);
-  connect(accetta, &QPushButton::clicked, this, &QDialog::accept);
-  connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmFont::ScegliTesto() {

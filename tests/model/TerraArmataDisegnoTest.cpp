@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "../displacement/ModelloCampione.h"
 #include "../drawing/SezioneRegistrata.h"
 #include "model/Progetto.h"
 #include "platform/CanvasRegistrato.h"
@@ -10,7 +11,19 @@ namespace {
 
 using Tipo = TCanvasRegistrato::Tipo;
 
-class TerraArmataDisegno : public prova::SezioneRegistrata {};
+class TerraArmataDisegno : public prova::SezioneRegistrata {
+protected:
+  void TearDown() override {
+    LiberaModelloCorrente();
+    prova::SezioneRegistrata::TearDown();
+  }
+  // The sample displacement model, its reinforcement line on layer `strato`.
+  static void ModelloCorrenteCampione(int strato) {
+    GeometriaCorrente = campione_modello::Geometria();
+    GeometriaCorrente->Travi[0].rinforzo = strato;
+    ModelloCorrente = campione_modello::Modello();
+  }
+};
 
 }  // namespace
 
@@ -200,4 +213,69 @@ TEST_F(TerraArmataDisegno, BandeDelDoppioCuneoEDelCompound) {
   const auto testi = c.Testi();
   EXPECT_EQ(testi.back(), "Compound");
   EXPECT_NE(std::find(testi.begin(), testi.end(), "z =-3.50 m - F =2000.00 kg/m"), testi.end());
+}
+
+TEST_F(TerraArmataDisegno, DiagrammaDelleForzeLungoIRinforzi) {
+  // Every layer has a vertical wrap of 0.4 m: the largest force is drawn 0.38 m high.
+  DiagrammiRinforzi.assign(4, DiagrammiRinforzo{});
+  const PointR punti[3] = {{-3, 0}, {-1.5, 500}, {0, 250}};
+  DiagrammiRinforzi[1].statici[1] = cPolilinea(punti, 3);  // class of type 2, static
+  EXPECT_DOUBLE_EQ(TerraArmata.ScalaDiagrammi(0, -1), 0.38 / 500);
+  EXPECT_DOUBLE_EQ(TerraArmata.ScalaDiagrammi(0, 0), 0.38);  // layer 0 has none
+
+  TerraArmata.DisegnaDiagrammaForze(&dc, 100, -1, -1);
+  EXPECT_TRUE(c.primitive.empty());
+  const TBrush prima = c.Brush;
+  TerraArmata.DisegnaDiagrammaForze(&dc, 100, 0, -1);
+  const auto diagrammi = c.DiTipo(Tipo::Poligono);
+  ASSERT_EQ(diagrammi.size(), 1u);
+  EXPECT_EQ(diagrammi[0].brush.Style, bsVertical);
+  EXPECT_EQ(diagrammi[0].brush.Color, RGB(0, 0, 255));
+  ASSERT_EQ(diagrammi[0].punti.size(), 5u);
+  const double y = TerraArmata.rinforzi[1].y * 100;
+  EXPECT_NEAR(std::abs(diagrammi[0].punti[2].y - y), 38, 1e-9);  // the peak
+  EXPECT_EQ(c.Brush.Style, prima.Style);
+}
+
+TEST_F(TerraArmataDisegno, RisultatiDelModelloDiSpostamento) {
+  // No model: scale 1 and nothing drawn.
+  EXPECT_DOUBLE_EQ(TerraArmata.ScalaForze(0), 1.0);
+  TerraArmata.DisegnaRisultatiModello(&dc, 100, 0, 0);
+  TerraArmata.DisegnaForzeModello(&dc, 100, -1, 1.0);
+  EXPECT_TRUE(c.primitive.empty());
+
+  ModelloCorrenteCampione(2);
+  // Largest beam force 250: the smallest wrap, 0.4 m, over it.
+  EXPECT_DOUBLE_EQ(TerraArmata.ScalaForze(0), 0.4 / 250);
+  EXPECT_DOUBLE_EQ(TerraArmata.ScalaForze(2), 2.0 / 250);
+  for (cRinforzo& r : TerraArmata.rinforzi) r.Lrv = 0;
+  EXPECT_DOUBLE_EQ(TerraArmata.ScalaForze(0), 0.5 / 250);
+
+  // One connection element, of layer 2, with 120 at its second end.
+  TerraArmata.DisegnaRisultatiModello(&dc, 100, 1.0, 0);
+  const auto bande = c.DiTipo(Tipo::Poligono);
+  ASSERT_EQ(bande.size(), 1u);
+  EXPECT_EQ(bande[0].brush.Color, RGB(166, 202, 240));
+  EXPECT_NEAR(bande[0].punti[1].x - bande[0].punti[0].x, std::abs(120.0 / 250 * 100), 1e-9);
+  const auto testi = c.Testi();
+  EXPECT_NE(std::find(testi.begin(), testi.end(), "z =-2.50 m - S =120.00 kg/m"), testi.end());
+
+  // The beams of layer 2 with their end forces across them; none of layer 0.
+  c.primitive.clear();
+  TerraArmata.DisegnaForzeModello(&dc, 100, 2, 0.01);
+  const auto quadri = c.DiTipo(Tipo::Poligono);
+  ASSERT_EQ(quadri.size(), 2u);
+  double altezza = 0;
+  for (const auto& p : quadri[1].punti) altezza = std::max(altezza, p.y - 100);  // the beam lies at y = 1 m
+  EXPECT_NEAR(std::abs(altezza), 250 * 0.01 * ScalaDisegno, 1e-9);
+  c.primitive.clear();
+  TerraArmata.DisegnaForzeModello(&dc, 100, 0, 0.01);
+  EXPECT_TRUE(c.DiTipo(Tipo::Poligono).empty());
+
+  // A model without analyses draws nothing.
+  ModelloCorrente->statica = ModelloCorrente->dinamica = ModelloCorrente->modale = 0;
+  c.primitive.clear();
+  TerraArmata.DisegnaRisultatiModello(&dc, 100, 1.0, 0);
+  TerraArmata.DisegnaForzeModello(&dc, 100, -1, 1.0);
+  EXPECT_TRUE(c.primitive.empty());
 }

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "controls/ui/QVCheck.h"
@@ -20,6 +21,7 @@
 #include "drawing/ui/SceltaFont.h"
 #include "model/Progetto.h"
 #include "platform/TipoMsg.h"
+#include "support/HelpRegistrato.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/ui/Finestre.h"
 
@@ -208,4 +210,25 @@ TEST_F(FrmDisegno, OrdinamentoCerchi) {
   EXPECT_EQ(f.windowTitle(), "Ordinamento cerchi");
   f.RadioG1->Bottone(2)->click();
   EXPECT_EQ(ordine, 2);
+  EXPECT_FALSE(Pulsante(&f, "Accetta")->isHidden());
+  EXPECT_TRUE(Pulsante(&f, "Annulla")->isHidden());
+  EXPECT_TRUE(Pulsante(&f, "Help")->isHidden());
+}
+
+// Help opens the caption dialog's context, and nothing in the font dialog.
+TEST_F(FrmDisegno, HelpDeiDialoghi) {
+  HelpRegistrato help;
+  DIDASCALIA d;
+  TfrmDidascalia didascalia(nullptr, d, 37, nullptr, 0);
+  Pulsante(&didascalia, "Help")->click();
+  QTest::keyClick(&didascalia, Qt::Key_F1);
+  FONT_VISTA v;
+  TfrmFont font(nullptr, &v);
+  Pulsante(&font, "Help")->click();
+  EXPECT_EQ(help.contesti, (std::vector<int>{37, 37}));
+  // Pictures to look at, beside the tests.
+  if (const char* cartella = std::getenv("VELMO_BINARY_DIR")) {
+    didascalia.grab().save(QString(cartella) + "/FrmDidascalia.png");
+    font.grab().save(QString(cartella) + "/FrmFont.png");
+  }
 }

@@ -6,6 +6,8 @@
 #include <QPrinter>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "../CanvasProva.h"
 #include "platform/CanvasEmf.h"
 #include "platform/ui/FontQt.h"
@@ -34,6 +36,31 @@ TEST(FontQt, FacceInstallateConLeMisureDiQuelleChieste) {
   EXPECT_EQ(TestoQt(simbolo, " g=f d c"), QString::fromUtf8(" γ=φ δ χ"));
   EXPECT_EQ(TestoQt(simbolo, "x²"), QString::fromUtf8("ξ″"));
   EXPECT_EQ(TestoQt(arial, "g°"), QString::fromUtf8("g°"));
+}
+
+// Measures are remembered: asked again, in any order, each is the one its own
+// font, height and text give, never another's.
+TEST(FontQt, MisureRicordateSenzaScambi) {
+  TFont arial, grassetto, simbolo, mono;
+  grassetto.Style = fsBold;
+  simbolo.Name = "Symbol";
+  mono.Name = "Courier New";
+  struct Caso {
+    const TFont* font;
+    double altezza;
+    const char* testo;
+  } casi[] = {{&arial, -20, "Quota 12.50 m"}, {&grassetto, -20, "Quota 12.50 m"}, {&arial, -21, "Quota 12.50 m"},
+              {&arial, 23, "Quota 12.50 m"},  {&simbolo, -20, "Quota 12.50 m"},   {&mono, -20, "Quota 12.50 m"},
+              {&mono, 23, "Quota 12.50 m"},   {&arial, -20, "Quota 12.5"},    {&arial, -20, ""}};
+  MisuratoreTestoQt m;
+  for (int giro = 0; giro < 2; ++giro)
+    for (const Caso& k : casi) {
+      const QFontMetricsF attesa(FontQt(*k.font, k.altezza));
+      const MisuraTesto r = m.Misura(*k.font, k.altezza, k.testo);
+      EXPECT_DOUBLE_EQ(r.larghezza, attesa.horizontalAdvance(TestoQt(*k.font, k.testo))) << k.testo << " " << k.altezza;
+      EXPECT_DOUBLE_EQ(r.ascendente, std::round(attesa.ascent()));
+      EXPECT_DOUBLE_EQ(r.discendente, std::round(attesa.descent()));
+    }
 }
 
 // Metafiles measure text through the measurer the Qt layer installs.
