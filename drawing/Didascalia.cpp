@@ -3,7 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "geometry/DisegnoFont.h"
+#include "platform/Campi.h"
+#include "platform/CampiFont.h"
 #include "platform/FlussoBinario.h"
 
 namespace {
@@ -14,43 +15,30 @@ int32_t GradiInteri(double angolo) {
   return static_cast<int32_t>(angolo);
 }
 
+// Inside the record the box keeps its angle as an int32 and four unused bytes.
+auto campiDidascalia = [](auto& d, auto& v) {
+  v(d.testo);
+  v(d.font);
+  v(d.colore);
+  v(d.box.punto1);
+  v(d.box.punto2);
+  v.template Come<int32_t>(d.box.angolo, GradiInteri);
+  v.Pad();
+  v(d.box.altoSinistra);
+  v(d.box.bassoDestra);
+  v(d.vista);
+  v(d.visibile);
+  v(d.rotazione);
+  v(d.fase);
+};
+
 }  // namespace
 
-void DIDASCALIA::Scrivi(ScrittoreBinario& w) const {
-  w.Testo(testo, LunghezzaTesto);
-  ScriviLogFont(w, font);
-  w.Int(colore);
-  ScriviPunto(w, box.punto1);
-  ScriviPunto(w, box.punto2);
-  w.Int(GradiInteri(box.angolo));
-  w.Zeri(4);
-  ScriviPunto(w, box.altoSinistra);
-  ScriviPunto(w, box.bassoDestra);
-  w.Int(vista);
-  w.Int(visibile);
-  w.Int(rotazione);
-  w.Int(fase);
-}
+void DIDASCALIA::Scrivi(ScrittoreBinario& w) const { campi::Scrivi(w, *this, campiDidascalia); }
 
-bool DIDASCALIA::Leggi(LettoreBinario& r) {
-  DIDASCALIA d;
-  r.Testo(d.testo, LunghezzaTesto);
-  LeggiLogFont(r, d.font);
-  d.colore = r.Int();
-  d.box.punto1 = LeggiPunto(r);
-  d.box.punto2 = LeggiPunto(r);
-  d.box.angolo = r.Int();
-  r.Salta(4);
-  d.box.altoSinistra = LeggiPunto(r);
-  d.box.bassoDestra = LeggiPunto(r);
-  d.vista = r.Int();
-  d.visibile = r.Int();
-  d.rotazione = r.Int();
-  d.fase = r.Int();
-  if (!r.Ok()) return false;
-  *this = d;
-  return true;
-}
+bool DIDASCALIA::Leggi(LettoreBinario& r) { return campi::Leggi(r, *this, campiDidascalia); }
+
+bool DIDASCALIA::operator==(const DIDASCALIA& d) const { return campi::Uguali(*this, d, campiDidascalia); }
 
 void ScriviElemento(ScrittoreBinario& w, const DIDASCALIA& d) { d.Scrivi(w); }
 

@@ -33,6 +33,8 @@ struct DIDASCALIA {
   void Scrivi(ScrittoreBinario& w) const;
   // False on a short stream; the caption then stays as it was.
   bool Leggi(LettoreBinario& r);
+  // Every stored value, the box angle as stored (whole degrees).
+  bool operator==(const DIDASCALIA& d) const;
 };
 
 // Binary image of a caption as an item of `Lista<DIDASCALIA>`.

@@ -64,13 +64,9 @@ int cPoligono::Leggi(LettoreBinario& r) {
   const int16_t conDati = LeggiInt16(r);
   const double raggio = r.Double();
   std::vector<DatoVertice> dati;
-  if (conDati && r.Ok()) {
-    if (r.Rimanenti() / BYTE_DATO < static_cast<size_t>(n)) {
-      r.Fallisci();
-    } else {
-      dati.reserve(static_cast<size_t>(n));
-      for (int32_t i = 0; i < n; ++i) dati.push_back(LeggiDato(r));
-    }
+  if (conDati && r.ContoValido(n, BYTE_DATO)) {
+    dati.reserve(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) dati.push_back(LeggiDato(r));
   }
   if (!r.Ok()) return 0;
 

@@ -3,7 +3,40 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/Campi.h"
 #include "platform/FlussoBinario.h"
+
+namespace {
+
+auto campiTerreno = [](auto& t, auto& v) {
+  v(t.nome);
+  v(t.peso);
+  v(t.pesoSaturo);
+  v(t.fi);
+  v(t.delta);
+  v(t.coesione);
+  v(t.adesione);
+  v(t.valore112);
+  v(t.moduloE);
+  v(t.valore128);
+  v(t.moduloG);
+  v(t.poisson);
+  v(t.vs);
+  v(t.valori160);
+  v(t.intero200);
+  v.NonConfrontato(t.riservato204);
+  v(t.valore208);
+  v(t.valore216);
+  v(t.colore);
+  v(t.fillatura);
+  v.NonConfrontato(t.riservato229);
+  v(t.valori232);
+  v.Pad(8);  // the two run-time links: whatever an old file holds, they are not ours
+  v.NonConfrontato(t.datiEsecuzione);
+  v.Pad(4);
+};
+
+}  // namespace
 
 TERRENO::TERRENO() { std::strcpy(nome, "Terreno"); }
 
@@ -44,43 +77,12 @@ void TERRENO::CopiaDa(const TERRENO& a) {
   std::memset(datiEsecuzione, 0, sizeof datiEsecuzione);
 }
 
-void TERRENO::Scrivi(ScrittoreBinario& w) const {
-  w.Testo(nome, LUNGHEZZA_NOME);
-  for (double v : {peso, pesoSaturo, fi, delta, coesione, adesione, valore112, moduloE, valore128,
-                   moduloG, poisson, vs})
-    w.Double(v);
-  for (double v : valori160) w.Double(v);
-  w.Int(intero200);
-  w.Bytes(riservato204, sizeof riservato204);
-  w.Double(valore208);
-  w.Double(valore216);
-  w.Int(colore);
-  w.Byte(fillatura);
-  w.Bytes(riservato229, sizeof riservato229);
-  for (double v : valori232) w.Double(v);
-  w.Zeri(8);  // the two run-time links
-  w.Bytes(datiEsecuzione, sizeof datiEsecuzione);
-  w.Zeri(4);
-}
+void TERRENO::Scrivi(ScrittoreBinario& w) const { campi::Scrivi(w, *this, campiTerreno); }
 
 bool TERRENO::Leggi(LettoreBinario& r) {
   TERRENO t;
-  r.Testo(t.nome, LUNGHEZZA_NOME);
-  for (double* v : {&t.peso, &t.pesoSaturo, &t.fi, &t.delta, &t.coesione, &t.adesione,
-                    &t.valore112, &t.moduloE, &t.valore128, &t.moduloG, &t.poisson, &t.vs})
-    *v = r.Double();
-  for (double& v : t.valori160) v = r.Double();
-  t.intero200 = r.Int();
-  r.Bytes(t.riservato204, sizeof t.riservato204);
-  t.valore208 = r.Double();
-  t.valore216 = r.Double();
-  t.colore = r.Int();
-  t.fillatura = r.Byte();
-  r.Bytes(t.riservato229, sizeof t.riservato229);
-  for (double& v : t.valori232) v = r.Double();
-  r.Salta(8);  // whatever links an old file holds, they are not ours
-  r.Bytes(t.datiEsecuzione, sizeof t.datiEsecuzione);
-  r.Salta(4);
+  campi::Lettore l(r);
+  campiTerreno(t, l);
   if (!r.Ok()) return false;
   CopiaDa(t);
   // What a copy leaves out is part of the stored image.
@@ -89,3 +91,5 @@ bool TERRENO::Leggi(LettoreBinario& r) {
   std::memcpy(datiEsecuzione, t.datiEsecuzione, sizeof datiEsecuzione);
   return true;
 }
+
+bool TERRENO::operator==(const TERRENO& t) const { return campi::Uguali(*this, t, campiTerreno); }

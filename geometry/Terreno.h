@@ -57,6 +57,9 @@ struct TERRENO {
   // when the bytes are not there.
   void Scrivi(ScrittoreBinario& w) const;
   bool Leggi(LettoreBinario& r);
+  // Every stored value that a copy carries: the reserved bytes, the links and
+  // the run-time bytes do not count.
+  bool operator==(const TERRENO& t) const;
 
 private:
   void CopiaDa(const TERRENO& altro);

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "geometry/Numerica.h"
+#include "model/CombinazioneElenco.h"
 #include "model/Progetto.h"
+#include "model/ProgettoConteggi.h"
 
 std::vector<int> CarichiCondizione(const Progetto& p, int c) {
   std::vector<int> v;
@@ -34,6 +36,21 @@ int CondizioniConCarichi(const Progetto& p, std::vector<int>* indici) {
 void RinumeraCondizioniCarichi(Progetto& p, int eliminata) {
   for (CaricoProfilo& k : p.carichi)
     if (k.condizione > eliminata) --k.condizione;
+}
+
+int EliminaCondizioniVuote(Progetto& p) {
+  AllineaConteggi(p);
+  int eliminate = 0;
+  for (int c = p.dati.numeroCondizioni - 1; c >= 2; --c) {
+    if (NumeroCarichiCondizione(p, c) > 0) continue;
+    EliminaCondizioneDaCombinazioni(c, p.combinazioniCalcolo, p.combinazioniBase);
+    RinumeraCondizioniCarichi(p, c);
+    EliminaCondizione(p, c);
+    ++eliminate;
+  }
+  p.condizioni.resize(static_cast<size_t>(p.dati.numeroCondizioni));
+  AllineaConteggi(p);
+  return eliminate;
 }
 
 double ValoreCaricoDistribuito(const CaricoProfilo& c, double x, double m) {

@@ -16,5 +16,10 @@ int CondizioneUltimoCarico(const Progetto& p);
 int CondizioniConCarichi(const Progetto& p, std::vector<int>* indici = nullptr);
 // After condition `eliminata` was deleted: every load of a higher condition moves down by one.
 void RinumeraCondizioniCarichi(Progetto& p, int eliminata);
+// From the last condition down to the third, every condition without loads
+// leaves the combinations, the loads above it move down and it is deleted;
+// the first two always stay. The room of the conditions becomes their count.
+// Returns how many were deleted.
+int EliminaCondizioniVuote(Progetto& p);
 // Intensity of distributed load c at x times m; 0 outside [xi, xf] (compared in mm).
 double ValoreCaricoDistribuito(const CaricoProfilo& c, double x, double m);

@@ -3,7 +3,6 @@
 #include "platform/FlussoBinario.h"
 #include "platform/LocaleC.h"
 #include "model/Carichi.h"
-#include "model/FileProgettoArray.h"
 #include "platform/Campi.h"
 #include "platform/CampiTesto.h"
 #include "model/OpzioniNormativa.h"
@@ -73,7 +72,7 @@ bool cCOMBINAZIONE::Leggi(LettoreBinario& r, int numeroCondizioni) {
   t.principale = r.Int();
   t.sismica = r.Int();
   t.segnoVerticale = r.Double();
-  if (!file_progetto::ContoValido(r, n, DimensioneVoce)) return false;
+  if (!r.ContoValido(n, DimensioneVoce)) return false;
   t.Alloca(n);
   for (auto& v : t.voci) {
     v.condizione = r.Int();

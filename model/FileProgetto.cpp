@@ -26,7 +26,6 @@ OPZIONI_LETTURA OpzioniLettura;
 
 namespace {
 
-using file_progetto::ContoValido;
 using file_progetto::LeggiArray;
 
 // The smallest record each array item takes in the file, to check a count
@@ -52,12 +51,6 @@ bool VersioneLeggibile(int32_t v) {
   using namespace std::chrono;
   return year_month_day{year(v / 10000), month(static_cast<unsigned>(v / 100 % 100)),
                         day(static_cast<unsigned>(v % 100))}.ok();
-}
-
-size_t ByteCoefficienti(int32_t versione) {
-  if (versione < DataCoefficienti360) return ByteCoefficientiFino296;
-  if (versione < DataCoefficienti392) return ByteCoefficientiFino360;
-  return CoeffNormativa::Dimensione;
 }
 
 // Every record after the header up to the results section, in file order.
@@ -86,7 +79,7 @@ bool LeggiDati(LettoreBinario& r, Progetto& p, int32_t v) {
     // Older files keep their captions in one area counted by the drawing
     // options; they are skipped.
     const int32_t n = p.opzioniGrafiche.DidascalieVecchioFormato;
-    if (n > 0 && (!ContoValido(r, n, DimensioneDidascaliaVecchia) ||
+    if (n > 0 && (!r.ContoValido(n, DimensioneDidascaliaVecchia) ||
                   !r.Salta(static_cast<size_t>(n) * DimensioneDidascaliaVecchia)))
       return false;
   }
@@ -119,8 +112,7 @@ bool LeggiDati(LettoreBinario& r, Progetto& p, int32_t v) {
                   [&](cCOMBINAZIONE& c) { return c.Leggi(r, nCondizioni); }))
     return false;
 
-  const size_t byteCoeff = ByteCoefficienti(v);
-  if (!p.coeffStatici.Leggi(r, byteCoeff) || !p.coeffSismici.Leggi(r, byteCoeff)) return false;
+  if (!p.coeffStatici.LeggiVersione(r, v) || !p.coeffSismici.LeggiVersione(r, v)) return false;
   if (!p.opzioniAnalisi.Leggi(r)) return false;
   if (v < DataIncrementoSuperfici) p.opzioniAnalisi.incrementaSuperfici = 1;
   if (!p.opzioniSisma.Leggi(r) || !p.parSisma.Leggi(r)) return false;

@@ -12,20 +12,10 @@
 
 namespace file_progetto {
 
-// n must be non-negative and leave room for n items of at least `minimo`
-// bytes each; otherwise the reader fails.
-inline bool ContoValido(LettoreBinario& r, int32_t n, size_t minimo) {
-  if (n < 0 || (minimo > 0 && static_cast<size_t>(n) > r.Rimanenti() / minimo)) {
-    r.Fallisci();
-    return false;
-  }
-  return r.Ok();
-}
-
 // n items read one by one with `leggi`; `dest` is replaced only when all are read.
 template <class T, class F>
 bool LeggiArray(LettoreBinario& r, int32_t n, size_t minimo, std::vector<T>& dest, F leggi) {
-  if (!ContoValido(r, n, minimo)) return false;
+  if (!r.ContoValido(n, minimo)) return false;
   std::vector<T> letti;
   for (int32_t i = 0; i < n; ++i) {
     T item{};

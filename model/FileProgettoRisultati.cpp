@@ -13,7 +13,6 @@
 
 namespace {
 
-using file_progetto::ContoValido;
 using file_progetto::LeggiArray;
 
 // Smallest file image of the items whose count comes from an earlier record.

@@ -5,6 +5,7 @@
 
 #include "model/CombinazioneElenco.h"
 #include "model/Progetto.h"
+#include "model/ProgettoConteggi.h"
 #include "platform/Messaggi.h"
 
 namespace {
@@ -25,10 +26,10 @@ RegoleCombinazioni Regole(const Progetto& p) {
   return {p.dati.normativa, p.coeffStatici, p.coeffSismici, p.condizioni};
 }
 
-void EliminaUguali(ElencoCombinazioni& v, int soloSLE, const Progetto& p) {
+void EliminaUguali(ElencoCombinazioni& v, int soloSLE, Progetto& p) {
   std::vector<int> uguali = TrovaCombinazioniUguali(v, soloSLE, Regole(p));
   std::sort(uguali.begin(), uguali.end(), std::greater<int>());
-  for (const int i : uguali) EliminaCombinazione(i, v);
+  for (const int i : uguali) Elimina(p, v, static_cast<size_t>(i));
 }
 
 // The base-condition lists the options make, one per group.
@@ -107,7 +108,6 @@ int GeneraCombinazioniBase(Progetto& p, OpzioniGenerazione& o) {
   if (Oltre(totale)) return 0;
   for (size_t k = 0; k < gruppi.size(); ++k) GeneraCombinazioniGruppo(p, o, gruppi[k], k == 0);
   EliminaUguali(p.combinazioniBase, 0, p);
-  p.dati.numeroCombinazioniBase = static_cast<int>(p.combinazioniBase.size());
   return p.dati.numeroCombinazioniBase;
 }
 
@@ -123,8 +123,9 @@ int GeneraCombinazioniGruppo(Progetto& p, OpzioniGenerazione& o, const std::vect
   ElencoCombinazioni& base = p.combinazioniBase;
   if (Oltre(static_cast<long long>(base.size()) + ContaGruppo(q, o))) return static_cast<int>(base.size());
   auto nuova = [&]() -> cCOMBINAZIONE& {
-    base.emplace_back();
-    for (const int i : permanenti) base.back().AggiungiCondizione(i, 1.0);
+    cCOMBINAZIONE c;
+    for (const int i : permanenti) c.AggiungiCondizione(i, 1.0);
+    Aggiungi(p, base, std::move(c));
     return base.back();
   };
   if (primoGruppo && (o.soloPermanenti || q == 0)) nuova();
@@ -147,11 +148,11 @@ int GeneraCombinazioniGruppo(Progetto& p, OpzioniGenerazione& o, const std::vect
     }
   }
   if (o.sismica) {
-    base.emplace_back();
-    for (const int i : condizioni) base.back().AggiungiCondizione(i, 1.0);
-    ImpostaSismica(base.back(), p, o);
+    cCOMBINAZIONE c;
+    for (const int i : condizioni) c.AggiungiCondizione(i, 1.0);
+    ImpostaSismica(c, p, o);
+    Aggiungi(p, base, std::move(c));
   }
-  p.dati.numeroCombinazioniBase = static_cast<int>(base.size());
   return p.dati.numeroCombinazioniBase;
 }
 
@@ -190,15 +191,11 @@ int GeneraCombinazioniCalcolo(Progetto& p, const OpzioniGenerazione& o) {
     stima = N * (1 + (normativa == NORMATIVA_NTC08_A1 && o.a2m2) + (o.equ != 0) + (o.stab != 0));
   }
   if (normativa != NORMATIVA_DM88_TA && o.sle) stima += 3 * (nBase - sismiche) + 2 * sismiche;
-  calcolo.clear();
-  if (Oltre(stima)) {
-    p.dati.numeroCombinazioni = 0;
-    return 0;
-  }
-  calcolo = base;
+  Tronca(p, calcolo, 0);
+  if (Oltre(stima)) return 0;
+  Sostituisci(p, calcolo, base);
   if (normativa == NORMATIVA_DM88_TA) {
     for (cCOMBINAZIONE& c : calcolo) c.tipo = 0;
-    p.dati.numeroCombinazioni = static_cast<int>(calcolo.size());
     return p.dati.numeroCombinazioni;
   }
   if (normativa >= NORMATIVA_NTC08_A1 && o.sismica) {
@@ -206,8 +203,9 @@ int GeneraCombinazioniCalcolo(Progetto& p, const OpzioniGenerazione& o) {
     for (size_t i = 0; i < n; ++i)
       if (calcolo[i].sismica) {
         calcolo[i].segnoVerticale = 1.0;
-        calcolo.push_back(calcolo[i]);
-        calcolo.back().segnoVerticale = -1.0;
+        cCOMBINAZIONE negativa = calcolo[i];
+        negativa.segnoVerticale = -1.0;
+        Aggiungi(p, calcolo, std::move(negativa));
       }
   }
   const size_t N = calcolo.size();
@@ -217,9 +215,10 @@ int GeneraCombinazioniCalcolo(Progetto& p, const OpzioniGenerazione& o) {
     for (cCOMBINAZIONE& c : calcolo) c.tipo = normativa == NORMATIVA_NTC08_A1 ? 2 : 1;
     auto copie = [&](int tipo, bool favorevole) {
       for (size_t i = 0; i < N; ++i) {
-        calcolo.push_back(calcolo[i]);
-        calcolo.back().tipo = tipo;
-        if (favorevole) ImpostaFavorevolePesoProprio(calcolo.back());
+        cCOMBINAZIONE copia = calcolo[i];
+        copia.tipo = tipo;
+        if (favorevole) ImpostaFavorevolePesoProprio(copia);
+        Aggiungi(p, calcolo, std::move(copia));
       }
     };
     if (normativa == NORMATIVA_NTC08_A1 && o.a2m2) copie(3, false);
@@ -227,7 +226,6 @@ int GeneraCombinazioniCalcolo(Progetto& p, const OpzioniGenerazione& o) {
     if (o.stab) copie(COMBINAZIONE_STAB, false);
   }
   if (o.sle) GeneraCombinazioniEsercizio(p, static_cast<int>(calcolo.size()), o.sleSismica * o.sismica);
-  p.dati.numeroCombinazioni = static_cast<int>(calcolo.size());
   ApplicaCoefficientiParziali(p);
   SpostaEsercizioInFondo(p);
   return p.dati.numeroCombinazioni;
@@ -246,20 +244,19 @@ int GeneraCombinazioniEsercizio(Progetto& p, int primo, int sleSismica) {
       c.principale = -1;
       c.tipo = 4;
       c.segnoVerticale = m == 1 ? 0.0 : 1.0;
-      calcolo.push_back(c);
+      Aggiungi(p, calcolo, c);
       if (m == 2) {
         c.segnoVerticale = -1.0;
-        calcolo.push_back(c);
+        Aggiungi(p, calcolo, c);
       }
     }
   }
-  p.dati.numeroCombinazioni = static_cast<int>(calcolo.size());
   return p.dati.numeroCombinazioni;
 }
 
 int GeneraCombinazioniEsercizioBase(Progetto& p, int primo, std::vector<int>& sismiche) {
   ElencoCombinazioni& calcolo = p.combinazioniCalcolo;
-  calcolo.resize(static_cast<size_t>(std::clamp(primo, 0, static_cast<int>(calcolo.size()))));
+  Tronca(p, calcolo, static_cast<size_t>(std::max(primo, 0)));
   sismiche.clear();
   for (size_t k = 0; k < p.combinazioniBase.size(); ++k) {
     const cCOMBINAZIONE& b = p.combinazioniBase[k];
@@ -268,13 +265,13 @@ int GeneraCombinazioniEsercizioBase(Progetto& p, int primo, std::vector<int>& si
       continue;
     }
     for (const int tipo : {6, 5, 4}) {
-      calcolo.push_back(b);
-      calcolo.back().tipo = tipo;
-      ImpostaFattoriEsercizio(calcolo.back(), p.condizioni);
+      cCOMBINAZIONE c = b;
+      c.tipo = tipo;
+      ImpostaFattoriEsercizio(c, p.condizioni);
+      Aggiungi(p, calcolo, std::move(c));
     }
   }
   EliminaUguali(calcolo, 1, p);
-  p.dati.numeroCombinazioni = static_cast<int>(calcolo.size());
   return p.dati.numeroCombinazioni;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/FlussoBinario.h"
 #include "platform/Campi.h"
+#include "platform/CampiFont.h"
 
 namespace {
 
@@ -49,28 +50,10 @@ void CampiGrafiche(R& o, V& v) {
 }
 
 template <class R, class V>
-void CampiFontLogico(R& f, V& v) {
-  v(f.lfHeight);
-  v(f.lfWidth);
-  v(f.lfEscapement);
-  v(f.lfOrientation);
-  v(f.lfWeight);
-  v(f.lfItalic);
-  v(f.lfUnderline);
-  v(f.lfStrikeOut);
-  v(f.lfCharSet);
-  v(f.lfOutPrecision);
-  v(f.lfClipPrecision);
-  v(f.lfQuality);
-  v(f.lfPitchAndFamily);
-  v(f.lfFaceName);
-}
-
-template <class R, class V>
 void CampiFont(R& d, V& v) {
   for (auto& vista : d.viste) {
-    CampiFontLogico(vista.testo, v);
-    CampiFontLogico(vista.quote, v);
+    v(vista.testo);
+    v(vista.quote);
     v(vista.coloreTesto);
     v(vista.coloreQuote);
   }

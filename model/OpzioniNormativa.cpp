@@ -1,5 +1,7 @@
 #include "model/OpzioniNormativa.h"
 
+#include "model/FileProgetto.h"
+#include "platform/Campi.h"
 #include "platform/FlussoBinario.h"
 #include "platform/LocaleC.h"
 
@@ -75,9 +77,30 @@ bool LeggiRiga(FILE* f, double* dest, int n) {
 
 CoeffNormativa::CoeffNormativa() { ImpostaCoeffStatici(*this, 0); }
 
-void CoeffNormativa::Scrivi(ScrittoreBinario& w) const {
-  for (double x : f) w.Double(x);
+namespace {
+
+// Files before DataCoefficienti360 hold the first 37 factors, those before
+// DataCoefficienti392 the first 45.
+constexpr int FattoriFino296 = 37;
+constexpr int FattoriFino360 = 45;
+
+auto campiCoeff = [](auto& c, auto& v) {
+  for (int i = 0; i < FattoriFino296; ++i) v(c.f[i]);
+  if (v.Dopo(DataCoefficienti360 - 1))
+    for (int i = FattoriFino296; i < FattoriFino360; ++i) v(c.f[i]);
+  if (v.Dopo(DataCoefficienti392 - 1))
+    for (int i = FattoriFino360; i < CoeffNormativa::NumeroFattori; ++i) v(c.f[i]);
+};
+
+}  // namespace
+
+void CoeffNormativa::Scrivi(ScrittoreBinario& w) const { campi::Scrivi(w, *this, campiCoeff); }
+
+bool CoeffNormativa::LeggiVersione(LettoreBinario& r, int32_t versione) {
+  return campi::Leggi(r, *this, campiCoeff, versione);
 }
+
+bool CoeffNormativa::operator==(const CoeffNormativa& c) const { return campi::Uguali(*this, c, campiCoeff); }
 
 bool CoeffNormativa::Leggi(LettoreBinario& r, size_t byte) {
   assert(byte % 8 == 0 && byte <= Dimensione);

@@ -45,6 +45,10 @@ public:
   // older files hold 296 or 360); the factors beyond keep their values. False
   // on a short or failed stream; the record is then unchanged.
   bool Leggi(LettoreBinario& r, size_t byte = Dimensione);
+  // The image as a file of that version date holds it (296, 360 or 392 bytes).
+  bool LeggiVersione(LettoreBinario& r, int32_t versione);
+  // Every factor, exactly.
+  bool operator==(const CoeffNormativa& c) const;
 
   double f[NumeroFattori] = {};
 };

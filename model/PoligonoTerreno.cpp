@@ -111,3 +111,24 @@ std::vector<cPoligono> PoligoniTerreno(Progetto& p) {
   }
   return parti;
 }
+
+std::vector<cPoligono> PoligoniColate(const Progetto& p, const Lista<double>& quote) {
+  std::vector<cPoligono> colate;
+  const cPoligono& blocco = p.terraArmata.contorno;
+  if (blocco.Vuoto() || quote.Numero() < 2) return colate;
+  PointR minimo, massimo;
+  const PointR ingombro = blocco.Ingombro(&minimo, &massimo);
+  const double x0 = minimo.x;
+  const double x1 = massimo.x + LARGHEZZA_COLATE * ingombro.x;
+  for (int i = 0; i + 1 < quote.Numero(); ++i) {
+    const double basso = std::min(*quote[i], *quote[i + 1]);
+    const double alto = std::max(*quote[i], *quote[i + 1]);
+    if (alto - basso < TOLL_VERTICE) continue;
+    cPoligono fascia;
+    for (const PointR& v : {PointR(x0, basso), PointR(x1, basso), PointR(x1, alto), PointR(x0, alto)})
+      fascia.AggiungiVertice(v, 1);
+    for (cPoligono& pezzo : DifferenzaPoligoni(fascia, blocco))
+      if (pezzo.Massimo().x >= x1 - TOLL_VERTICE) colate.push_back(std::move(pezzo));
+  }
+  return colate;
+}

@@ -31,3 +31,15 @@ cPoligono PoligonoTerrenoSemplice(const Progetto& p);
 // the part above its line of what the strata above left. Empty without
 // profile points or strata.
 std::vector<cPoligono> PoligoniTerreno(Progetto& p);
+
+#include "geometry/Lista.h"
+
+// Width of the debris deposits behind the block, in widths of the block.
+inline constexpr double LARGHEZZA_COLATE = 1.0;
+
+// The deposits of a debris flow for drawing: between each two consecutive
+// levels (either order) the band from the block's smallest abscissa to one
+// block width behind its largest, less the block, keeping the piece behind
+// it (below the block the whole band). Levels that coincide make nothing;
+// none with fewer than two levels or an empty block.
+std::vector<cPoligono> PoligoniColate(const Progetto& p, const Lista<double>& quote);

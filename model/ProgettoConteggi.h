@@ -8,6 +8,7 @@
 // The load conditions are the one array with spare room: `condizioni` holds
 // `capacitaCondizioni` records, of which the first `numeroCondizioni` count.
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "model/Progetto.h"
@@ -42,6 +43,19 @@ bool Elimina(Progetto& p, std::vector<T>& array, size_t posizione) {
   array.erase(array.begin() + static_cast<std::ptrdiff_t>(posizione));
   AllineaConteggi(p);
   return true;
+}
+
+// The whole array replaced, and cut to its first n items (all kept when fewer).
+template <class T>
+void Sostituisci(Progetto& p, std::vector<T>& array, std::vector<T> valori) {
+  array = std::move(valori);
+  AllineaConteggi(p);
+}
+
+template <class T>
+void Tronca(Progetto& p, std::vector<T>& array, size_t n) {
+  if (n < array.size()) array.resize(n);
+  AllineaConteggi(p);
 }
 
 // The load conditions: the same three within the counted ones, the room

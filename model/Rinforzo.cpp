@@ -9,13 +9,25 @@ namespace {
 
 bool TipologiaValida(int32_t t, int numeroTipologie) { return t >= 0 && t < numeroTipologie; }
 
+auto campiRinforzo = [](auto& r, auto& v) {
+  v(r.tipologia);
+  v(r.y);
+  v(r.L);
+  v(r.Lrv);
+  v(r.Lro);
+  v(r.valore1);
+  v(r.valore2);
+  v.NonConfrontato(r.indice1);
+  v.NonConfrontato(r.indice2);
+  v(r.inizio);
+  v(r.contorno);
+  v(r.fds);
+  v(r.fpo);
+};
+
 }  // namespace
 
-bool cRinforzo::operator==(const cRinforzo& r) const {
-  return tipologia == r.tipologia && y == r.y && L == r.L && Lrv == r.Lrv && Lro == r.Lro &&
-         valore1 == r.valore1 && valore2 == r.valore2 && inizio == r.inizio && fds == r.fds && fpo == r.fpo &&
-         contorno == r.contorno;
-}
+bool cRinforzo::operator==(const cRinforzo& r) const { return campi::Uguali(*this, r, campiRinforzo); }
 
 bool cRinforzo::Contiene(const PointR& p) const {
   if (contorno.Vuoto()) return false;
@@ -26,27 +38,12 @@ bool cRinforzo::Contiene(const PointR& p) const {
 
 cSegmento cRinforzo::Segmento() const { return cSegmento(inizio, inizio + PointR(L, 0.0)); }
 
-void cRinforzo::ScriviRinforzo(ScrittoreBinario& w) const {
-  w.Int(tipologia);
-  for (double v : {y, L, Lrv, Lro, valore1, valore2}) w.Double(v);
-  w.Int(indice1);
-  w.Int(indice2);
-  ScriviPunto(w, inizio);
-  contorno.Scrivi(w);
-  w.Double(fds);
-  w.Double(fpo);
-}
+void cRinforzo::ScriviRinforzo(ScrittoreBinario& w) const { campi::Scrivi(w, *this, campiRinforzo); }
 
 bool cRinforzo::LeggiRinforzo(LettoreBinario& r, int numeroTipologie) {
   cRinforzo t = *this;
-  t.tipologia = r.Int();
-  for (double* v : {&t.y, &t.L, &t.Lrv, &t.Lro, &t.valore1, &t.valore2}) *v = r.Double();
-  t.indice1 = r.Int();
-  t.indice2 = r.Int();
-  t.inizio = LeggiPunto(r);
-  if (!r.Ok() || !t.contorno.Leggi(r)) return false;
-  t.fds = r.Double();
-  t.fpo = r.Double();
+  campi::Lettore l(r);
+  campiRinforzo(t, l);
   if (!r.Ok()) return false;
   if (!TipologiaValida(t.tipologia, numeroTipologie)) {
     r.Fallisci();

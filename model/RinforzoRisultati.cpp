@@ -2,12 +2,10 @@
 
 #include "platform/FlussoBinario.h"
 #include "model/Combinazione.h"
-#include "model/FileProgettoArray.h"
 #include "model/TerraArmata.h"
 
 namespace {
 
-using file_progetto::ContoValido;
 
 // Bytes a diagram record takes at least: the int and eight empty polylines.
 constexpr size_t ByteMinimiDiagrammi = 4 + 2 * NUM_CLASSI_COMBINAZIONE * 4;
@@ -49,8 +47,8 @@ bool LeggiRisultatiRinforzi(LettoreBinario& r, int nRinf, int nComb) {
 bool LeggiRisultatiRinforzi(LettoreBinario& r, int nRinf, int nComb,
                             std::vector<std::vector<RisultatiRinforzo>>& dest) {
   // nRinf rows of nComb records.
-  if (!ContoValido(r, nRinf, 0) ||
-      !ContoValido(r, nComb, static_cast<size_t>(nRinf) * RisultatiRinforzo::Dimensione))
+  if (!r.ContoValido(nRinf, 0) ||
+      !r.ContoValido(nComb, static_cast<size_t>(nRinf) * RisultatiRinforzo::Dimensione))
     return false;
   std::vector<std::vector<RisultatiRinforzo>> letti(static_cast<size_t>(nRinf),
                                                     std::vector<RisultatiRinforzo>(static_cast<size_t>(nComb)));
@@ -96,7 +94,7 @@ bool ScriviDiagrammiRinforzi(ScrittoreBinario& w, const std::vector<DiagrammiRin
 bool LeggiDiagrammiRinforzi(LettoreBinario& r, int nRinf) { return LeggiDiagrammiRinforzi(r, nRinf, DiagrammiRinforzi); }
 
 bool LeggiDiagrammiRinforzi(LettoreBinario& r, int nRinf, std::vector<DiagrammiRinforzo>& dest) {
-  if (!ContoValido(r, nRinf, ByteMinimiDiagrammi)) return false;
+  if (!r.ContoValido(nRinf, ByteMinimiDiagrammi)) return false;
   std::vector<DiagrammiRinforzo> letti(static_cast<size_t>(nRinf));
   for (DiagrammiRinforzo& d : letti)
     if (!LeggiDiagrammiRinforzo(r, d)) return false;

@@ -1,25 +1,23 @@
 #include "model/RisultatiSpinta.h"
 
+#include "platform/Campi.h"
 #include "platform/FlussoBinario.h"
-#include "model/FileProgettoArray.h"
 
 namespace {
-
-using file_progetto::ContoValido;
 
 // Smallest binary form of a polygon: count, no vertex, three int16, a double.
 constexpr size_t PoligonoMinimo = 4 + 3 * 2 + 8;
 constexpr size_t CuneoMinimo = CuneoCritico::DimensioneFissa + PoligonoMinimo;
 
 bool LeggiDoubles(LettoreBinario& r, int n, std::vector<double>& v) {
-  if (!ContoValido(r, n, 8)) return false;
+  if (!r.ContoValido(n, 8)) return false;
   v.assign(static_cast<size_t>(n), 0.0);
   for (double& d : v) d = r.Double();
   return r.Ok();
 }
 
 bool LeggiCunei(LettoreBinario& r, int n, std::vector<CuneoCritico>& v) {
-  if (!ContoValido(r, n, CuneoMinimo)) return false;
+  if (!r.ContoValido(n, CuneoMinimo)) return false;
   v.assign(static_cast<size_t>(n), CuneoCritico{});
   for (CuneoCritico& c : v)
     if (!LeggiCuneoCritico(r, c)) return false;
@@ -71,60 +69,59 @@ void ScriviOpzionale(ScrittoreBinario& w, const std::optional<std::vector<T>>& v
   if (v) scrivi(w, *v);
 }
 
-// The doubles and points of the record in file order.
-template <class R, class F>
-void Valori(R& s, F f) {
-  f(s.S);
-  for (auto& d : s.valori8) f(d);
-  f(s.deltaS);
-  f(s.W);
-  for (auto& d : s.valori56) f(d);
-  f(s.delta);
-  f(s.valore96);
-  auto punto = [&](auto& p) {
-    f(p.x);
-    f(p.y);
-  };
-  punto(s.punto104);
-  punto(s.puntoS);
-  punto(s.puntoDeltaS);
-  punto(s.puntoW);
-  for (auto& p : s.punti168) punto(p);
-  punto(s.sottospinta);
-  punto(s.punto232);
-  punto(s.risultanteCarichi);
-  for (auto& p : s.punti264) punto(p);
-  f(s.forzaInerzia);
-  f(s.pesoStruttura);
-  punto(s.baricentro);
-  for (auto& d : s.valori360) f(d);
-  f(s.inerziaVerticale);
-}
+auto campiCuneo = [](auto& c, auto& v) {
+  v(c.valore0);
+  v(c.punto8);
+  v(c.valore64);
+  v(c.punto72);
+  v(c.indiceVertice);
+  v(c.intero92);
+  v(c.cuneo);
+};
+
+// The fixed part in file order; the arrays, whose counts come from the
+// pressure lines, are stored by the code below and only compared here.
+auto campiSpinta = [](auto& s, auto& v) {
+  v(s.S);
+  v(s.valori8);
+  v(s.deltaS);
+  v(s.W);
+  v(s.valori56);
+  v(s.delta);
+  v(s.valore96);
+  v(s.punto104);
+  v(s.puntoS);
+  v(s.puntoDeltaS);
+  v(s.puntoW);
+  v(s.punti168);
+  v(s.sottospinta);
+  v(s.punto232);
+  v(s.risultanteCarichi);
+  v(s.punti264);
+  v(s.forzaInerzia);
+  v(s.pesoStruttura);
+  v(s.baricentro);
+  v(s.valori360);
+  v(s.inerziaVerticale);
+  v.SoloInMemoria(s.pressioniStatiche);
+  v.SoloInMemoria(s.pressioniSismiche);
+  v.SoloInMemoria(s.pressioniStaticheFacciata);
+  v.SoloInMemoria(s.pressioniSismicheFacciata);
+  v.SoloInMemoria(s.cuneiStatici);
+  v.SoloInMemoria(s.cuneiSismici);
+  v.SoloInMemoria(s.cuneiStaticiFacciata);
+  v.SoloInMemoria(s.cuneiSismiciFacciata);
+};
 
 }  // namespace
 
-void ScriviCuneoCritico(ScrittoreBinario& w, const CuneoCritico& c) {
-  w.Double(c.valore0);
-  ScriviPunto(w, c.punto8);
-  w.Double(c.valore64);
-  ScriviPunto(w, c.punto72);
-  w.Int(c.indiceVertice);
-  w.Int(c.intero92);
-  c.cuneo.Scrivi(w);
-}
+void ScriviCuneoCritico(ScrittoreBinario& w, const CuneoCritico& c) { campi::Scrivi(w, c, campiCuneo); }
 
-bool LeggiCuneoCritico(LettoreBinario& r, CuneoCritico& c) {
-  CuneoCritico t;
-  t.valore0 = r.Double();
-  t.punto8 = LeggiPunto(r);
-  t.valore64 = r.Double();
-  t.punto72 = LeggiPunto(r);
-  t.indiceVertice = r.Int();
-  t.intero92 = r.Int();
-  if (!r.Ok() || !t.cuneo.Leggi(r)) return false;
-  c = std::move(t);
-  return true;
-}
+bool LeggiCuneoCritico(LettoreBinario& r, CuneoCritico& c) { return campi::Leggi(r, c, campiCuneo); }
+
+bool CuneoCritico::operator==(const CuneoCritico& c) const { return campi::Uguali(*this, c, campiCuneo); }
+
+bool RisultatiSpinta::operator==(const RisultatiSpinta& s) const { return campi::Uguali(*this, s, campiSpinta); }
 
 void RisultatiSpinta::Svuota() {
   cuneiStatici.clear();
@@ -143,7 +140,7 @@ bool RisultatiSpinta::Scrivi(ScrittoreBinario& w, int n2, int n3) const {
       !Misura(pressioniStaticheFacciata, n3) || !Misura(pressioniSismicheFacciata, n3) ||
       (pressioniSismicheFacciata && !pressioniStaticheFacciata))
     return false;
-  Valori(*this, [&](double d) { w.Double(d); });
+  campi::Scrivi(w, *this, campiSpinta);
   ScriviDoubles(w, pressioniStatiche);
   ScriviOpzionale(w, pressioniSismiche, ScriviDoubles);
   w.Int(pressioniStaticheFacciata ? 1 : 0);
@@ -164,7 +161,8 @@ bool RisultatiSpinta::Leggi(LettoreBinario& r, int n2, int n3) {
     return false;
   }
   RisultatiSpinta t;
-  Valori(t, [&](double& d) { d = r.Double(); });
+  campi::Lettore l(r);
+  campiSpinta(t, l);
   if (!r.Ok() || !LeggiDoubles(r, n2, t.pressioniStatiche) ||
       !LeggiOpzionale(r, n2, t.pressioniSismiche, LeggiDoubles))
     return false;

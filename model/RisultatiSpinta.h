@@ -39,6 +39,9 @@ struct CuneoCritico {
   // The vertex of the wedge that a displacement model takes as its second point.
   int32_t indiceVertice = 0;
   int32_t intero92 = 0;
+
+  // Every stored value; the wedges as polygons compare.
+  bool operator==(const CuneoCritico& c) const;
 };
 
 void ScriviCuneoCritico(ScrittoreBinario& w, const CuneoCritico& c);
@@ -94,6 +97,9 @@ public:
 
   // Frees the arrays; the values stay.
   void Svuota();
+  // Every value and every array (a missing optional array differs from an
+  // empty one); doubles exactly.
+  bool operator==(const RisultatiSpinta& s) const;
 
   // False, nothing written, when an array present does not hold N2 or N3
   // items as above, or seismic facing pressures stand without static ones.

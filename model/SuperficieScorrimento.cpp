@@ -4,7 +4,6 @@
 
 #include "platform/FlussoBinario.h"
 #include "geometry/Numerica.h"
-#include "model/FileProgettoArray.h"
 #include "platform/Campi.h"
 #include "model/TerraArmata.h"
 #include "model/TipologiaRinforzo.h"
@@ -193,7 +192,7 @@ bool cSuperficieScorrimento::Leggi(LettoreBinario& r, int nCombinazioni, int nRi
     if (!t.cerchio.Leggi(r) || !t.poligono.Leggi(r) || !t.valori.Leggi(r) || !t.spirale.Leggi(r)) return false;
 
     const int n = t.NumeroSlot(nCombinazioni);
-    if (!file_progetto::ContoValido(r, n, 8)) return false;
+    if (!r.ContoValido(n, 8)) return false;
     std::vector<double> fs(static_cast<size_t>(n));
     LeggiDoubles(r, fs);
     const int32_t flag = r.Int();
@@ -205,7 +204,7 @@ bool cSuperficieScorrimento::Leggi(LettoreBinario& r, int nCombinazioni, int nRi
     // Nothing is allocated for results that the stream cannot hold: two
     // doubles per slot, then nRinforzi records per slot.
     const size_t perRinforzo = static_cast<size_t>(n) * RisultatoRinforzoSuperficie::Dimensione;
-    if (coda && (!file_progetto::ContoValido(r, n, 16) || !file_progetto::ContoValido(r, nRinforzi, perRinforzo)))
+    if (coda && (!r.ContoValido(n, 16) || !r.ContoValido(nRinforzi, perRinforzo)))
       return false;
     // A surface stored without reinforcement results stays without them: zeroed
     // records would cost the file's bytes many times over and be written back

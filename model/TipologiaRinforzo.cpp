@@ -4,7 +4,6 @@
 
 #include "platform/FlussoBinario.h"
 #include "platform/LocaleC.h"
-#include "model/FileProgettoArray.h"
 #include "platform/Campi.h"
 #include "platform/CampiTesto.h"
 
@@ -33,6 +32,27 @@ cTipologiaRinforzo TipologiaAzzerata() {
   t.usaDiagrammaFpo = t.usaDiagrammaFds = 0;
   return t;
 }
+
+// The colour is stored only by files written after DATA_COLORE_TIPOLOGIA; the
+// two friction coefficients only by the earlier program's text file.
+auto campiTipologia = [](auto& t, auto& v) {
+  if (v.Dopo(DATA_COLORE_TIPOLOGIA)) v.NonConfrontato(t.colore);
+  v.NonConfrontato(t.nome);
+  v(t.LTDS);
+  v(t.FSGiunzione);
+  v(t.FSChimico);
+  v(t.FSBiologico);
+  v(t.FSAmbientali);
+  v(t.FSAggiuntivo);
+  v(t.LTDSP);
+  v.SoloInMemoria(t.attrito1);
+  v.SoloInMemoria(t.attrito2);
+  v(t.usaDiagrammaFpo);
+  v(t.usaDiagrammaFds);
+  v(t.diagrammaForzaDeformazione);
+  v(t.diagrammaFpo);
+  v(t.diagrammaFds);
+};
 
 }  // namespace
 
@@ -64,12 +84,7 @@ void cTipologiaRinforzo::Svuota() {
 }
 
 bool cTipologiaRinforzo::operator==(const cTipologiaRinforzo& t) const {
-  return LTDS == t.LTDS && FSGiunzione == t.FSGiunzione && FSChimico == t.FSChimico &&
-         FSBiologico == t.FSBiologico && FSAmbientali == t.FSAmbientali && FSAggiuntivo == t.FSAggiuntivo &&
-         LTDSP == t.LTDSP && attrito1 == t.attrito1 && attrito2 == t.attrito2 &&
-         diagrammaForzaDeformazione == t.diagrammaForzaDeformazione && diagrammaFpo == t.diagrammaFpo &&
-         diagrammaFds == t.diagrammaFds && usaDiagrammaFpo == t.usaDiagrammaFpo &&
-         usaDiagrammaFds == t.usaDiagrammaFds;
+  return campi::Uguali(*this, t, campiTipologia);
 }
 
 double cTipologiaRinforzo::Rigidezza() const {
@@ -79,30 +94,10 @@ double cTipologiaRinforzo::Rigidezza() const {
   return p.y / (p.x * 0.01);
 }
 
-void cTipologiaRinforzo::ScriviTipologia(ScrittoreBinario& w) const {
-  w.Int(colore);
-  w.Testo(nome, LunghezzaNome);
-  for (double v : {LTDS, FSGiunzione, FSChimico, FSBiologico, FSAmbientali, FSAggiuntivo, LTDSP}) w.Double(v);
-  w.Int(usaDiagrammaFpo);
-  w.Int(usaDiagrammaFds);
-  diagrammaForzaDeformazione.Scrivi(w);
-  diagrammaFpo.Scrivi(w);
-  diagrammaFds.Scrivi(w);
-}
+void cTipologiaRinforzo::ScriviTipologia(ScrittoreBinario& w) const { campi::Scrivi(w, *this, campiTipologia); }
 
 bool cTipologiaRinforzo::LeggiTipologia(LettoreBinario& r, int32_t versione) {
-  cTipologiaRinforzo t = *this;
-  if (versione > DATA_COLORE_TIPOLOGIA) t.colore = r.Int();
-  r.Testo(t.nome, LunghezzaNome);
-  for (double* v : {&t.LTDS, &t.FSGiunzione, &t.FSChimico, &t.FSBiologico, &t.FSAmbientali, &t.FSAggiuntivo,
-                    &t.LTDSP})
-    *v = r.Double();
-  t.usaDiagrammaFpo = r.Int();
-  t.usaDiagrammaFds = r.Int();
-  if (!r.Ok() || !t.diagrammaForzaDeformazione.Leggi(r) || !t.diagrammaFpo.Leggi(r) || !t.diagrammaFds.Leggi(r))
-    return false;
-  *this = std::move(t);
-  return true;
+  return campi::Leggi(r, *this, campiTipologia, versione);
 }
 
 bool cTipologiaRinforzo::LeggiTipologiaTesto(FILE* f, int importa) {
@@ -149,7 +144,7 @@ bool LeggiTipologie(LettoreBinario& r, int n, int32_t versione) {
 
 bool LeggiTipologie(LettoreBinario& r, int n, int32_t versione, std::vector<cTipologiaRinforzo>& dest) {
   const size_t minimi = ByteMinimiTipologia + (versione > DATA_COLORE_TIPOLOGIA ? 4 : 0);
-  if (!file_progetto::ContoValido(r, n, minimi)) return false;
+  if (!r.ContoValido(n, minimi)) return false;
   std::vector<cTipologiaRinforzo> lette(static_cast<size_t>(n), TipologiaAzzerata());
   for (cTipologiaRinforzo& t : lette)
     if (!t.LeggiTipologia(r, versione)) return false;

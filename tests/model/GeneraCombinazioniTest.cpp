@@ -152,6 +152,13 @@ TEST(GeneraCombinazioni, TipiPerNormativa) {
     GeneraCombinazioniBase(p, o);
     GeneraCombinazioniCalcolo(p, o);
     EXPECT_EQ(Tipi(p), c.tipi) << c.normativa;
+    // The counts follow the arrays, with serviceability copies too.
+    EXPECT_EQ(p.dati.numeroCombinazioniBase, static_cast<int>(p.combinazioniBase.size())) << c.normativa;
+    EXPECT_EQ(p.dati.numeroCombinazioni, static_cast<int>(p.combinazioniCalcolo.size())) << c.normativa;
+    o.sle = 1;
+    o.sleSismica = 1;
+    GeneraCombinazioniCalcolo(p, o);
+    EXPECT_EQ(p.dati.numeroCombinazioni, static_cast<int>(p.combinazioniCalcolo.size())) << c.normativa;
   }
 }
 

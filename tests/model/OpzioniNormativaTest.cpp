@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "OpzioniTracciato.h"
+#include "model/FileProgetto.h"
 
 using namespace tracciato;
 
@@ -101,6 +102,26 @@ TEST(CoeffNormativa, LetturaDelleImmaginiPiuCorte) {
     EXPECT_TRUE(r.Finito());
     for (int i = 0; i < CoeffNormativa::NumeroFattori; ++i)
       EXPECT_EQ(c.f[i], static_cast<size_t>(i) * 8 < byte ? sorgente.f[i] : prima.f[i]) << i;
+  }
+  // By the file's date, as the project reader takes them.
+  struct Caso {
+    int32_t versione;
+    size_t byte;
+  } casi[] = {{DataCoefficienti360 - 1, 296},
+              {DataCoefficienti360, 360},
+              {DataCoefficienti392 - 1, 360},
+              {DataCoefficienti392, 392}};
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.versione);
+    CoeffNormativa perByte, perData;
+    ImpostaCoeffStatici(perByte, 4);
+    ImpostaCoeffStatici(perData, 4);
+    LettoreBinario a(w.Dati().data(), k.byte), b(w.Dati().data(), k.byte);
+    ASSERT_TRUE(perByte.Leggi(a, k.byte));
+    ASSERT_TRUE(perData.LeggiVersione(b, k.versione));
+    EXPECT_TRUE(b.Finito());
+    EXPECT_TRUE(perData == perByte);
+    EXPECT_EQ(perData == sorgente, k.byte == CoeffNormativa::Dimensione);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/OpzioniColata.h"
 #include "model/Progetto.h"
 
 namespace {
@@ -40,6 +41,33 @@ TEST(PoligonoTerreno, UnPoligonoPerStrato) {
   EXPECT_EQ(p.strati[0].P1, PointR(0, -4));
   EXPECT_EQ(p.strati[1].P1, PointR(0, -6));
   EXPECT_NEAR(p.strati[1].P2.y, -5.0, 1e-12);
+}
+
+// The deposits of three flows on the default block (3 x 4 m, bottom at -4), as
+// the section drawing asks for them: the levels reached after two steps,
+// the ground 2 m below the block first, then reversed.
+TEST(PoligonoTerreno, ColateDietroIlBlocco) {
+  Progetto p;
+  InizializzaProgetto(p);
+  Lista<double> quote = QuoteColate(p.colata, -4.0, 2);
+  quote.Inserisci(0, -6.0);
+  quote.Inverti();
+  const std::vector<cPoligono> colate = PoligoniColate(p, quote);
+  ASSERT_EQ(colate.size(), 3u);
+  const double aree[] = {3.0, 3.0, 12.0};  // two bands behind the block, the ground across under it
+  for (size_t i = 0; i < colate.size(); ++i) {
+    EXPECT_NEAR(colate[i].Area(), aree[i], 1e-9) << i;
+    EXPECT_NEAR(colate[i].Massimo().x, 3.0, 1e-12) << i;
+  }
+  EXPECT_NEAR(colate[0].Minimo().x, 0.0, 1e-12);
+  EXPECT_NEAR(colate[2].Minimo().x, -3.0, 1e-12);
+
+  Lista<double> uguali;
+  uguali.Aggiungi(-2.0);
+  uguali.Aggiungi(-2.0);
+  EXPECT_TRUE(PoligoniColate(p, uguali).empty());
+  p.terraArmata.Svuota();
+  EXPECT_TRUE(PoligoniColate(p, quote).empty());
 }
 
 }  // namespace

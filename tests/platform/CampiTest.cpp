@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -32,7 +33,87 @@ auto campiEsterno = [](auto& r, auto& v) {
   v(r.dopo);
 };
 
+// Slots the image and the comparison treat differently, and an object that
+// stores itself.
+struct Lista3 {
+  std::vector<int32_t> v;
+  void Scrivi(ScrittoreBinario& w) const {
+    w.Int(static_cast<int32_t>(v.size()));
+    for (int32_t x : v) w.Int(x);
+  }
+  bool Leggi(LettoreBinario& r) {
+    const int32_t n = r.Conteggio(4, 3);
+    std::vector<int32_t> t(static_cast<size_t>(n));
+    for (int32_t& x : t) x = r.Int();
+    if (!r.Ok()) return false;
+    v = t;
+    return true;
+  }
+  bool operator==(const Lista3&) const = default;
+};
+
+constexpr int32_t DATA_NUOVO = 20200101;
+
+struct Speciale {
+  int32_t nuovo = 5;     // only in files after DATA_NUOVO
+  int32_t indice = 1;    // stored, not compared
+  double memoria = 0;    // compared, not stored
+  double angolo = 12.7;  // stored in whole units
+  double serie[2] = {1, 2};
+  Lista3 lista;
+};
+
+auto campiSpeciale = [](auto& r, auto& v) {
+  if (v.Dopo(DATA_NUOVO)) v(r.nuovo);
+  v.NonConfrontato(r.indice);
+  v.SoloInMemoria(r.memoria);
+  v.template Come<int32_t>(r.angolo, [](double a) { return static_cast<int32_t>(a); });
+  v.Pad(8);
+  v(r.serie);
+  v(r.lista);
+};
+
 }  // namespace
+
+TEST(Campi, SlotSpeciali) {
+  Speciale a;
+  a.lista.v = {4, 5};
+  ScrittoreBinario w;
+  campi::Scrivi(w, a, campiSpeciale);
+  ASSERT_EQ(w.Dimensione(), 4u + 4u + 4u + 8u + 16u + 12u);
+  const std::vector<uint8_t> immagine = w.Dati();
+
+  Speciale b;
+  LettoreBinario r(immagine);
+  ASSERT_TRUE(campi::Leggi(r, b, campiSpeciale));
+  EXPECT_TRUE(r.Finito());
+  EXPECT_EQ(b.angolo, 12.0);
+  EXPECT_EQ(b.lista.v, a.lista.v);
+  EXPECT_TRUE(campi::Uguali(a, b, campiSpeciale));  // 12.7 and 12 are both stored as 12
+  b.indice = 9;
+  EXPECT_TRUE(campi::Uguali(a, b, campiSpeciale));
+  b.memoria = 1;
+  EXPECT_FALSE(campi::Uguali(a, b, campiSpeciale));
+  b.memoria = 0;
+  b.lista.v.push_back(6);
+  EXPECT_FALSE(campi::Uguali(a, b, campiSpeciale));
+
+  // An older file lacks the slot: the rest is read from where it stands, the slot keeps its value.
+  Speciale vecchio;
+  vecchio.nuovo = -1;
+  LettoreBinario senza(immagine.data() + 4, immagine.size() - 4);
+  ASSERT_TRUE(campi::Leggi(senza, vecchio, campiSpeciale, DATA_NUOVO));
+  EXPECT_EQ(vecchio.nuovo, -1);
+  EXPECT_EQ(vecchio.lista.v, a.lista.v);
+
+  // An object that refuses its bytes fails the read; the record stays.
+  std::vector<uint8_t> guasto = immagine;
+  guasto[immagine.size() - 12] = 9;  // a list of 9 items where 3 at most may stand
+  Speciale intatto;
+  LettoreBinario rg(guasto);
+  EXPECT_FALSE(campi::Leggi(rg, intatto, campiSpeciale));
+  EXPECT_TRUE(intatto.lista.v.empty());
+}
 
 // A record inside a record takes its own slots, fillers included, in place.
 TEST(Campi, RecordAnnidato) {

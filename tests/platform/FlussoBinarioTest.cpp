@@ -97,5 +97,13 @@ TEST(FlussoBinario, ConteggiImpossibiliRifiutati) {
     const int32_t n = r.Conteggio(c.perElemento, c.massimo);
     EXPECT_EQ(r.Ok(), c.ok) << c.nome;
     EXPECT_EQ(n, c.ok ? c.conteggio : 0) << c.nome;
+    // The same check of a count that an earlier record gave.
+    LettoreBinario s(w.Dati());
+    s.Int();
+    EXPECT_EQ(s.ContoValido(c.conteggio, c.perElemento, c.massimo), c.ok) << c.nome;
+    EXPECT_EQ(s.Ok(), c.ok) << c.nome;
   }
+  LettoreBinario fallito(nullptr, 0);
+  fallito.Fallisci();
+  EXPECT_FALSE(fallito.ContoValido(0, 0));
 }
