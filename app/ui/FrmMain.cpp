@@ -39,6 +39,8 @@
 #include "app/ui/FrmElencoRinforzi.h"
 #include "app/ui/FrmElencoTipiRinforzi.h"
 #include "app/ui/FrmGeomRinforzi.h"
+#include "app/ui/FrmDatiGen.h"
+#include "app/ui/FrmOpzAna.h"
 #include "app/ui/FrmOpzLettura.h"
 #include "app/ui/FrmOpzSisma.h"
 #include "controls/ErroriCalcolo.h"
@@ -50,6 +52,9 @@
 #include "drawing/ui/FrmGrafica.h"
 #include "model/Progetto.h"
 #include "model/ProgettoDati.h"
+#include "model/ui/FrmCarichiTer.h"
+#include "model/ui/FrmCombinazioniUtente.h"
+#include "model/ui/FrmElencoCombinazioni.h"
 #include "platform/Help.h"
 #include "platform/Messaggi.h"
 #include "platform/ui/ColoriQt.h"
@@ -197,7 +202,7 @@ void TfrmMain::CreaMenu() {
   Voce(m, "Esci1", "Esci", &TfrmMain::Esci1Click);
 
   m = nuovoMenu("MenuDati", "Dati");
-  Voce(m, "Generali1", "Generali");
+  Voce(m, "Generali1", "Generali", &TfrmMain::Generali1Click);
   Voce(m, "Normativa1", "Normativa", &TfrmMain::Normativa1Click);
   m->addSeparator();
   Voce(m, "Elencoterreni1", "Elenco terreni", &TfrmMain::Elencoterreni1Click);
@@ -217,13 +222,13 @@ void TfrmMain::CreaMenu() {
   Voce(m, "Elencorinforzi1", "Elenco rinforzi", &TfrmMain::Elencorinforzi1Click);
 
   m = nuovoMenu("MenuCarichi", "Carichi");
-  Voce(m, "Carichi1", "Carichi");
-  Voce(m, "Combinazionidicarico1", "Combinazioni di carico");
+  Voce(m, "Carichi1", "Carichi", &TfrmMain::Carichi1Click);
+  Voce(m, "Combinazionidicarico1", "Combinazioni di carico", &TfrmMain::Combinazionidicarico1Click);
   m->addSeparator();
-  Voce(m, "Elencocombinazioni1", "Elenco combinazioni");
+  Voce(m, "Elencocombinazioni1", "Elenco combinazioni", &TfrmMain::Elencocombinazioni1Click);
 
   m = nuovoMenu("MenuAnalisi", "Analisi");
-  Voce(m, "Opzionianalisi1", "Opzioni analisi");
+  Voce(m, "Opzionianalisi1", "Opzioni analisi", &TfrmMain::Opzionianalisi1Click);
   m->addSeparator();
   Voce(m, "Impostaanalisisismica1", "Imposta analisi sismica", &TfrmMain::Impostaanalisisismica1Click);
   m->addSeparator();
@@ -603,6 +608,8 @@ void TfrmMain::ChiudiRisultati() {
 void TfrmMain::ChiudiFinestreDati() {
   ChiudiRisultati();
   ChiudiFinestreTerreno();
+  if (frmCarichiTer) frmCarichiTer->close();
+  if (frmDatiGen) frmDatiGen->close();
   const auto figlie = area_->subWindowList();
   for (auto it = figlie.rbegin(); it != figlie.rend(); ++it) (*it)->close();
 }
@@ -671,6 +678,11 @@ void TfrmMain::Stratigrafia1Click() { ComandoStratigrafia(this); }
 void TfrmMain::Falda1Click() { ComandoFalda(this); }
 void TfrmMain::GeometriaTerraArmata1Click() { ComandoGeometriaTerraArmata(this); }
 void TfrmMain::Profiloterreno1Click() { ComandoProfiloTerreno(this); }
+void TfrmMain::Carichi1Click() { ComandoCarichi(this); }
+void TfrmMain::Generali1Click() { ComandoDatiGenerali(this); }
+void TfrmMain::Opzionianalisi1Click() { ComandoOpzioniAnalisi(this); }
+void TfrmMain::Combinazionidicarico1Click() { ComandoCombinazioni(this); }
+void TfrmMain::Elencocombinazioni1Click() { ComandoElencoCombinazioni(this); }
 
 void TfrmMain::Visualizzaerrori1Click() {
   if (ErroriCalcolo.empty()) return;

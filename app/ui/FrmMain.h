@@ -110,6 +110,11 @@ private:
   void Falda1Click();
   void GeometriaTerraArmata1Click();
   void Profiloterreno1Click();
+  void Carichi1Click();
+  void Generali1Click();
+  void Opzionianalisi1Click();
+  void Combinazionidicarico1Click();
+  void Elencocombinazioni1Click();
   void Visualizzaerrori1Click();
   void Chiudirisultati1Click();
   void Azzeramodelli1Click();

@@ -130,7 +130,7 @@ TEST_F(FinestraPrincipale, AllAvvio) {
       {"Informazioni1", "Informazioni", true},
       {"Azzeraanalisi1", "Azzera analisi", false},  // no results
       {"Azzeramodelli1", "Azzera modelli", false},  // no models
-      {"Generali1", "Generali", false},
+      {"Generali1", "Generali", true},
       {"Unitadimisura1", "Unità di misura", true},
       {"Daticolata1", "Dati colata", false},
       {"Avviaanalisi1", "Avvia analisi", false},

@@ -1,0 +1,102 @@
+#include "model/ui/FrmCarProf.h"
+
+#include <QFormLayout>
+#include <QPushButton>
+#include <QStackedWidget>
+
+#include "controls/ui/Form.h"
+#include "controls/ui/QVEdit.h"
+#include "controls/ui/RadioG.h"
+#include "model/CarichiModifica.h"
+#include "model/Progetto.h"
+#include "platform/Messaggi.h"
+
+namespace {
+
+constexpr double ASCISSA_MIN = -999, ASCISSA_MAX = 9999;
+constexpr double CARICO_MAX = 99999;
+
+}  // namespace
+
+TfrmCarProf::TfrmCarProf(QWidget* owner, CaricoProfilo& carico)
+    : DialogoModale(owner, QString(), CONTESTO_HELP), carico_(carico) {
+  setSizeGripEnabled(false);
+  tipo_ = new TRadioG(this);
+  tipo_->setTitle(" Tipo ");
+  tipo_->SetItems({"Distribuito", "Concentrato"});
+  pagine_ = new QStackedWidget(this);
+
+  auto* distribuito = new QWidget(pagine_);
+  auto* d = new QFormLayout(distribuito);
+  xi_ = RigaCampo(d, "Xi", LUNG1, 2, ASCISSA_MIN, ASCISSA_MAX, true);
+  xi_->SetVar(carico.xi, nullptr, nullptr, 1);
+  xf_ = RigaCampo(d, "Xf", LUNG1, 2, ASCISSA_MIN, ASCISSA_MAX, true);
+  xf_->SetVar(carico.xf, nullptr, nullptr, 1);
+  RigaCampo(d, "Qi", QLINEARE, 2, 0, CARICO_MAX, true)->SetVar(carico.qi, nullptr, nullptr, 1);
+  RigaCampo(d, "Qf", QLINEARE, 2, 0, CARICO_MAX, true)->SetVar(carico.qf, nullptr, nullptr, 1);
+  auto* profilo = new QPushButton("Estendi carico profilo", distribuito);
+  auto* tratto = new QPushButton("Estendi carico tratto", distribuito);
+  profilo->setAutoDefault(false);
+  tratto->setAutoDefault(false);
+  d->addRow(profilo);
+  d->addRow(tratto);
+  connect(profilo, &QPushButton::clicked, this, [this] {
+    EstendiCaricoProfilo(carico_, ProfiloMonte);
+    AggiornaAscisse();
+  });
+  connect(tratto, &QPushButton::clicked, this, [this] {
+    AcquisisciValoriEdit(this);  // the midpoint of what is typed
+    EstendiCaricoTratto(carico_, ProfiloMonte);
+    AggiornaAscisse();
+  });
+  connect(xi_, &TQVEdit::OnExit, this, &TfrmCarProf::AscisseLasciate);
+  connect(xf_, &TQVEdit::OnExit, this, &TfrmCarProf::AscisseLasciate);
+
+  auto* concentrato = new QWidget(pagine_);
+  auto* c = new QFormLayout(concentrato);
+  RigaCampo(c, "X", LUNG1, 2, ASCISSA_MIN, ASCISSA_MAX, true)->SetVar(carico.x, nullptr, nullptr, 1);
+  RigaCampo(c, "Fv", FORZA1, 2, 0, CARICO_MAX, true)->SetVar(carico.fv, nullptr, nullptr, 1);
+  RigaCampo(c, "Fh", FORZA1, 2, -CARICO_MAX, CARICO_MAX, true)->SetVar(carico.fh, nullptr, nullptr, 1);
+  pagine_->addWidget(distribuito);
+  pagine_->addWidget(concentrato);
+
+  Corpo()->addWidget(tipo_);
+  Corpo()->addWidget(pagine_);
+  connect(tipo_, &TRadioG::OnClick, this, &TfrmCarProf::TipoScelto);
+  tipo_->SetItemIndex(0);
+  tipo_->SetVar(&carico.tipo, 1);
+  TipoScelto();
+}
+
+void TfrmCarProf::TipoScelto() {
+  const bool concentrato = carico_.tipo == 1;
+  setWindowTitle(concentrato ? "Carico Concentrato" : "Carico Distribuito");
+  pagine_->setCurrentIndex(concentrato ? 1 : 0);
+  // Only the page shown takes room.
+  for (int i = 0; i < pagine_->count(); ++i)
+    pagine_->widget(i)->setSizePolicy(i == pagine_->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                                      i == pagine_->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+  adjustSize();
+}
+
+void TfrmCarProf::AscisseLasciate() {
+  if (carico_.tipo != 0 || carico_.xi <= carico_.xf) return;
+  OrdinaAscisseCarico(carico_);
+  AggiornaAscisse();
+}
+
+void TfrmCarProf::AggiornaAscisse() {
+  xi_->Aggiorna();
+  xf_->Aggiorna();
+}
+
+void TfrmCarProf::accept() {
+  AcquisisciValoriEdit(this);
+  const char* errore = ErroreConfermaCarico(carico_);
+  AggiornaAscisse();
+  if (errore) {
+    Messaggio(errore);
+    return;
+  }
+  DialogoModale::accept();
+}
