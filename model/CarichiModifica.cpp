@@ -74,31 +74,7 @@ const char* MessaggioControlloCarico(int codice) {
   return codice == 1 ? "Carico con componenti nulle" : "Posizione carico esterna alla struttura";
 }
 
-void QuotaCaricoProgetto(Progetto& p, CaricoProfilo& c) {
-  const cTerraArmata& t = p.terraArmata;
-  const double estremo = c.tipo == 1 ? c.x : c.xf;
-  if (t.iFondazione1 >= 0 && t.iFondazione1 < t.NumeroPunti() && estremo < t.PuntoBaseValle().x)
-    AggiornaGeometria(p);
-  cPolilinea linea;
-  linea.Aggiungi(p.puntoInizioValle);
-  if (p.dati.quotaValle > 0) linea.Aggiungi(t.puntoRiferimento);
-  for (int i = std::min(t.iSommita2, t.NumeroPunti() - 1); i >= 0; --i) linea.Aggiungi(t.Punto(i));
-  for (const PointR& q : p.profiloMonte) linea.Aggiungi(q);
-  c.quota = c.tipo == 1 ? linea.InterpolaY(c.x) : std::max(linea.InterpolaY(c.xi), linea.InterpolaY(c.xf));
-}
 
-void ScaleCarichiProgetto(Progetto& p) {
-  if (!p.opzioniGrafiche.ScalaAutomatica) return;
-  double forza = 0.0, intensita = 0.0;
-  for (const CaricoProfilo& c : p.carichi) {
-    if (c.tipo == 1)
-      forza = std::max({forza, std::fabs(c.fh), std::fabs(c.fv)});
-    else
-      intensita = std::max({intensita, std::fabs(c.qi), std::fabs(c.qf)});
-  }
-  if (forza != 0.0) p.opzioniGrafiche.ScalaCarichiConcentrati = forza;
-  if (intensita != 0.0) p.opzioniGrafiche.ScalaCarichiDistribuiti = intensita;
-}
 
 std::string TestoCondizione(const CondizioneCarico& c) {
   static constexpr const char* sigle[] = {" (P)", " (Pns)", " (V)", " (Vtf)"};
@@ -132,14 +108,3 @@ std::span<const RigaPsi> TabellaPsi() {
   return righe;
 }
 
-void EliminaCondizioniSenzaCarichi(Progetto& p) {
-  AllineaConteggi(p);
-  for (int k = p.dati.numeroCondizioni - 1; k >= 2; --k) {
-    if (NumeroCarichiCondizione(p, k) > 0) continue;
-    EliminaCondizioneDaCombinazioni(k, p.combinazioniCalcolo, p.combinazioniBase);
-    RinumeraCondizioniCarichi(p, k);
-    EliminaCondizione(p, k);
-  }
-  p.condizioni.resize(static_cast<size_t>(p.dati.numeroCondizioni));
-  AllineaConteggi(p);
-}

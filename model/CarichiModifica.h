@@ -34,13 +34,6 @@ const char* ErroreConfermaCarico(CaricoProfilo& c);
 int ControlloCaricoBrowser(const CaricoProfilo& c, const LPointR& profilo);
 const char* MessaggioControlloCarico(int codice);
 
-// The ground ordinate of the load (the facing, the block's top and the
-// upstream profile read as y(x); the higher end for a distributed load),
-// stored in the load.
-void QuotaCaricoProgetto(Progetto& p, CaricoProfilo& c);
-// With the automatic scale on, the largest absolute concentrated force and
-// distributed intensity become the drawing scales, each only when not 0.
-void ScaleCarichiProgetto(Progetto& p);
 
 // Condition name followed by " (P)", " (Pns)", " (V)" or " (Vtf)" by its type.
 std::string TestoCondizione(const CondizioneCarico& c);
@@ -57,8 +50,3 @@ struct RigaPsi {
   double psi0, psi1, psi2;
 };
 std::span<const RigaPsi> TabellaPsi();
-
-// From the last condition down to 2, every condition without loads leaves
-// the combinations and the conditions, the later loads following it down;
-// the room of the conditions becomes their count.
-void EliminaCondizioniSenzaCarichi(Progetto& p);

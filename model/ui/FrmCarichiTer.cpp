@@ -11,6 +11,7 @@
 
 #include "controls/ui/QVGrid.h"
 #include "model/CarichiCondizioni.h"
+#include "model/CarichiGeometria.h"
 #include "model/CarichiModifica.h"
 #include "model/Progetto.h"
 #include "model/ProgettoConteggi.h"
@@ -191,11 +192,11 @@ void TfrmCarichiTer::AggiungiCarico() {
     return;
   }
   DatiProgetto.numeroCondizioni = std::max(corrente_ + 1, DatiProgetto.numeroCondizioni);
-  QuotaCaricoProgetto(ProgettoCorrente, carico);
+  QuotaCarico(ProgettoCorrente, carico);
   Aggiungi(ProgettoCorrente, Carichi, carico);
   AggiornaGeometria();
   InviaTipoMsg(TUTTI);
-  ScaleCarichiProgetto(ProgettoCorrente);
+  ScaleCarichiAutomatiche(ProgettoCorrente);
   AggiornaCondizione();
   griglia_->SetCurrentDataRow(static_cast<int>(carichi_.size()));
 }
@@ -220,10 +221,10 @@ void TfrmCarichiTer::ModificaCarico() {
     carico = copia;
     return;
   }
-  QuotaCaricoProgetto(ProgettoCorrente, carico);
+  QuotaCarico(ProgettoCorrente, carico);
   griglia_->RefreshData();
   InviaTipoMsg(MSG_GRAPH | MSG_DATACNG | MSG_AZZERAANA);
-  ScaleCarichiProgetto(ProgettoCorrente);
+  ScaleCarichiAutomatiche(ProgettoCorrente);
 }
 
 void TfrmCarichiTer::EliminaCarico() {
@@ -232,7 +233,7 @@ void TfrmCarichiTer::EliminaCarico() {
   Elimina(ProgettoCorrente, Carichi, static_cast<size_t>(i));
   AggiornaCondizione();
   InviaTipoMsg(TUTTI);
-  ScaleCarichiProgetto(ProgettoCorrente);
+  ScaleCarichiAutomatiche(ProgettoCorrente);
 }
 
 void TfrmCarichiTer::DettagliCondizione() {

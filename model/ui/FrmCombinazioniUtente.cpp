@@ -294,7 +294,7 @@ void ComandoCombinazioni(QWidget* principale) {
   if (CondizioniConCarichi(ProgettoCorrente) + 2 != DatiProgetto.numeroCondizioni &&
       MessaggioConRisposta("Esistono delle condizioni di carico vuote\nVuoi eliminarle ?",
                            MB_YESNO | MB_ICONQUESTION) == IDYES) {
-    EliminaCondizioniSenzaCarichi(ProgettoCorrente);
+    EliminaCondizioniVuote(ProgettoCorrente);
     InviaTipoMsg(MSG_GRAPH | MSG_DATACNG | MSG_AZZERAANA | MSG_AZZERAARM);
   }
   {

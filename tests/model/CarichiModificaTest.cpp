@@ -1,3 +1,4 @@
+#include "model/CarichiGeometria.h"
 #include "model/CarichiModifica.h"
 
 #include <gtest/gtest.h>
@@ -141,16 +142,16 @@ TEST(CarichiModifica, ScaleAutomaticheEQuote) {
   InizializzaProgetto(p);
   p.carichi = {Concentrato(1, -7, 3), Distribuito(1, 2, -2, 5)};
   p.opzioniGrafiche.ScalaAutomatica = 1;
-  ScaleCarichiProgetto(p);
+  ScaleCarichiAutomatiche(p);
   EXPECT_EQ(p.opzioniGrafiche.ScalaCarichiConcentrati, 7);
   EXPECT_EQ(p.opzioniGrafiche.ScalaCarichiDistribuiti, 5);
   p.carichi = {Concentrato(1, 0, 9)};
-  ScaleCarichiProgetto(p);  // no distributed load: its scale stays
+  ScaleCarichiAutomatiche(p);  // no distributed load: its scale stays
   EXPECT_EQ(p.opzioniGrafiche.ScalaCarichiConcentrati, 9);
   EXPECT_EQ(p.opzioniGrafiche.ScalaCarichiDistribuiti, 5);
   p.opzioniGrafiche.ScalaAutomatica = 0;
   p.carichi = {Concentrato(1, 0, 2)};
-  ScaleCarichiProgetto(p);
+  ScaleCarichiAutomatiche(p);
   EXPECT_EQ(p.opzioniGrafiche.ScalaCarichiConcentrati, 9);
 
   // A sloping profile: the ordinate under a concentrated load, the higher
@@ -159,9 +160,9 @@ TEST(CarichiModifica, ScaleAutomaticheEQuote) {
   p.profiloMonte.Aggiungi(PointR(10, 2));
   AggiornaGeometria(p);
   CaricoProfilo c = Concentrato(5, 0, 1);
-  QuotaCaricoProgetto(p, c);
+  QuotaCarico(p, c);
   EXPECT_NEAR(c.quota, 1.0, 1e-9);
   CaricoProfilo d = Distribuito(2, 10);
-  QuotaCaricoProgetto(p, d);
+  QuotaCarico(p, d);
   EXPECT_NEAR(d.quota, 2.0, 1e-9);
 }

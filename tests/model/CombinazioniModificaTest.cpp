@@ -1,3 +1,4 @@
+#include "model/CarichiCondizioni.h"
 #include "model/CombinazioniModifica.h"
 
 #include <gtest/gtest.h>
@@ -132,7 +133,7 @@ TEST(CombinazioniModifica, CondizioniVuoteEliminate) {
   p.combinazioniBase = {c};
   p.combinazioniCalcolo = {c};
   AllineaConteggi(p);
-  EliminaCondizioniSenzaCarichi(p);
+  EliminaCondizioniVuote(p);
   EXPECT_EQ(p.dati.numeroCondizioni, 4);
   EXPECT_EQ(p.capacitaCondizioni, 4);
   EXPECT_STREQ(p.condizioni[2].nome, "C3");
