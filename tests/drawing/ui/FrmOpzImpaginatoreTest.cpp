@@ -131,7 +131,11 @@ TEST_F(Impaginazione, ElencoDisegni) {
   EXPECT_EQ(imp.disegni[0].pagina, 1);
   EXPECT_EQ(imp.disegni[0].posizione.x, posizione.x);
   EXPECT_EQ(imp.disegni[0].posizione.y, posizione.y);
-  ScriviInCella(g, 5, 1, "4");  // beyond one past the last page
+  // To the page after the last: the page count follows, so printing finds it.
+  ScriviInCella(g, 5, 2, "3");
+  EXPECT_EQ(imp.disegni[1].pagina, 2);
+  EXPECT_EQ(imp.numeroPagine, 3);
+  ScriviInCella(g, 5, 1, "5");  // beyond one past the last page
   EXPECT_EQ(imp.disegni[0].pagina, 1);
   EXPECT_FALSE(box.mostrati.empty());
   // Centimetres of paper: x to the position, y to the drawing's top.
@@ -139,7 +143,7 @@ TEST_F(Impaginazione, ElencoDisegni) {
   EXPECT_DOUBLE_EQ(imp.disegni[1].posizione.x, 500);
   ScriviInCella(g, 4, 2, "3.5");
   EXPECT_DOUBLE_EQ(IMPAGINATORE::Alto(imp.disegni[1]), -350);
-  EXPECT_EQ(avvisi, 4);  // one per finished edit, the refused one too
+  EXPECT_EQ(avvisi, 5);  // one per finished edit, the refused one too
   SalvaSchermata(f, "FrmElencoDisegni.png");
 
   ClicCella(g, 1, 2);

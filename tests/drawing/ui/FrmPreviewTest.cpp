@@ -230,8 +230,13 @@ TEST_F(FrmPreview, SelezioneTrascinamentoTagliaEIncolla) {
 
 TEST_F(FrmPreview, EliminaConConferma) {
   auto f = Apri();
+  QWidget* area = f->Area();
   Azione(f.get(), "btSelez")->trigger();
-  Mouse(f->Area(), QEvent::MouseButtonPress, Pixel(*f, 1000, -700));
+  // The second drawing cut, then the first deleted: the cut one keeps its place in line.
+  Mouse(area, QEvent::MouseButtonPress, Pixel(*f, 1000, -2000));
+  ASSERT_EQ(f->Selezionato(), 1);
+  Azione(f.get(), "Taglia1")->trigger();
+  Mouse(area, QEvent::MouseButtonPress, Pixel(*f, 1000, -700));
   ASSERT_EQ(f->Selezionato(), 0);
   box.Rispondi(IDNO);
   Azione(f.get(), "btDelS")->trigger();
@@ -240,9 +245,16 @@ TEST_F(FrmPreview, EliminaConConferma) {
   EXPECT_EQ(imp.NumeroDisegni(), 3);
   box.Rispondi(IDYES);
   Azione(f.get(), "btDelS")->trigger();
-  EXPECT_EQ(imp.NumeroDisegni(), 2);
+  ASSERT_EQ(imp.NumeroDisegni(), 2);
   EXPECT_EQ(f->Selezionato(), -1);
+  Mouse(area, QEvent::MouseButtonPress, Pixel(*f, 500, -500), Qt::RightButton);
+  Azione(f.get(), "Incolla1")->trigger();
+  EXPECT_EQ(imp.disegni[0].vista, 1);
+  EXPECT_EQ(imp.disegni[0].pagina, 0);
 
+  // After "Cancella tutti" no index is left pointing at a drawing that went.
+  Mouse(area, QEvent::MouseButtonPress, Pixel(*f, 1000, -700));
+  Azione(f.get(), "Taglia1")->trigger();
   box.Rispondi(IDNO);
   Azione(f.get(), "btDel")->trigger();
   EXPECT_EQ(imp.NumeroDisegni(), 2);
@@ -250,6 +262,8 @@ TEST_F(FrmPreview, EliminaConConferma) {
   Azione(f.get(), "btDel")->trigger();
   EXPECT_EQ(box.mostrati.back().testo, "Cancellare i disegni impaginati? ");
   EXPECT_EQ(imp.NumeroDisegni(), 0);
+  EXPECT_EQ(f->Tagliato(), -1);
+  Azione(f.get(), "Incolla1")->trigger();  // nothing left to paste
   // The page count shown stays as it was.
   EXPECT_EQ(f->pannelloStato->text(), QString::fromUtf8("N° disegni 0 * N° pagine 2"));
 }
