@@ -447,6 +447,7 @@ void TfrmPreview::Taglia() {
   selezionato_ = -1;
   AggiornaPannelli();
   Ridisegna();
+  if (frmElencoDisegni) frmElencoDisegni->Aggiorna();
 }
 
 void TfrmPreview::Incolla() {
@@ -456,6 +457,7 @@ void TfrmPreview::Incolla() {
   tagliato_ = -1;
   AggiornaPannelli();
   Ridisegna();
+  if (frmElencoDisegni) frmElencoDisegni->Aggiorna();
 }
 
 void TfrmPreview::done(int risultato) {

@@ -18,12 +18,15 @@
 #include <cmath>
 
 #include "../SorgenteProva.h"
+#include "controls/ui/QVGrid.h"
 #include "drawing/Anteprima.h"
+#include "drawing/ui/FrmElencoDisegni.h"
 #include "drawing/ui/Stampante.h"
 #include "support/CartellaTemporanea.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/UnitaIniziali.h"
 #include "support/ui/Finestre.h"
+#include "support/ui/Griglia.h"
 #include "support/ui/Schermata.h"
 
 namespace {
@@ -266,6 +269,21 @@ TEST_F(FrmPreview, EliminaConConferma) {
   Azione(f.get(), "Incolla1")->trigger();  // nothing left to paste
   // The page count shown stays as it was.
   EXPECT_EQ(f->pannelloStato->text(), QString::fromUtf8("N° disegni 0 * N° pagine 2"));
+}
+
+// The drawing list of the preview: its edits show on the page at once, and
+// it closes with the preview.
+TEST_F(FrmPreview, ElencoDallAnteprima) {
+  auto f = Apri();
+  Azione(f.get(), "btElenco")->trigger();
+  ASSERT_FALSE(frmElencoDisegni.isNull());
+  EXPECT_EQ(frmElencoDisegni->parentWidget(), f.get());
+  ScriviInCella(frmElencoDisegni->QVGrid1, 5, 3, "3");
+  EXPECT_EQ(imp.disegni[2].pagina, 2);
+  EXPECT_EQ(f->pannelloStato->text(), QString::fromUtf8("N° disegni 3 * N° pagine 3"));
+  f->reject();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(frmElencoDisegni.isNull());
 }
 
 TEST_F(FrmPreview, OpzioniAnnullateOConfermate) {
