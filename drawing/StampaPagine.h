@@ -9,7 +9,6 @@
 
 #include "drawing/Anteprima.h"
 #include "drawing/Impaginatore.h"
-
 #include "platform/CanvasTipi.h"
 
 class TCanvas;

@@ -2,10 +2,8 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QContextMenuEvent>
 #include <QImage>
 #include <QLabel>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -14,6 +12,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "drawing/Impaginatore.h"
 #include "drawing/SorgenteDisegni.h"
@@ -120,54 +120,38 @@ TfrmPreview::TfrmPreview(QWidget* owner, SorgenteDisegni& sorgente, IMPAGINATORE
   }
   connect(btSelez_, &QAction::toggled, this, &TfrmPreview::Seleziona);
   connect(btPan_, &QAction::toggled, this, &TfrmPreview::Sposta);
-  barra->addAction(Comando("btDelS", "Elimina", "Elimina singolo disegno"));
-  connect(barra->actions().back(), &QAction::triggered, this, &TfrmPreview::EliminaSelezionato);
-  barra->addAction(Comando("btDel", "Cancella tutti", "Cancella tutti"));
-  connect(barra->actions().back(), &QAction::triggered, this, &TfrmPreview::CancellaTutti);
-  barra->addAction(Comando("btElenco", "Elenco", "Elenco disegni"));
-  connect(barra->actions().back(), &QAction::triggered, this, &TfrmPreview::ApriElenco);
+  barra->addAction(Comando("btDelS", "Elimina", "Elimina singolo disegno", [this] { EliminaSelezionato(); }));
+  barra->addAction(Comando("btDel", "Cancella tutti", "Cancella tutti", [this] { CancellaTutti(); }));
+  barra->addAction(Comando("btElenco", "Elenco", "Elenco disegni", [this] { ApriElenco(); }));
   barra->addSeparator();
-  barra->addAction(Comando("pageprec", "<", "Pagina precedente"));
-  connect(barra->actions().back(), &QAction::triggered, this, &TfrmPreview::PaginaPrecedente);
+  barra->addAction(Comando("pageprec", "<", "Pagina precedente", [this] { PaginaPrecedente(); }));
   pannelloPagina = new QLabel(barra);
   pannelloPagina->setObjectName("PanelPagina");
   pannelloPagina->setMinimumWidth(40);
   pannelloPagina->setAlignment(Qt::AlignCenter);
   barra->addWidget(pannelloPagina);
-  barra->addAction(Comando("pagesucc", ">", "Pagina successiva"));
-  connect(barra->actions().back(), &QAction::triggered, this, &TfrmPreview::PaginaSuccessiva);
+  barra->addAction(Comando("pagesucc", ">", "Pagina successiva", [this] { PaginaSuccessiva(); }));
   barra->addSeparator();
-  barra->addAction(Comando("btCentraH", "Centra H", "Centra H"));
-  connect(barra->actions().back(), &QAction::triggered, this, &TfrmPreview::CentraH);
-  barra->addAction(Comando("btCentraV", "Centra V", "Centra V"));
-  connect(barra->actions().back(), &QAction::triggered, this, &TfrmPreview::CentraV);
-  barra->addAction(Comando("btM", "Riduci", "Decrementa scala"));
-  connect(barra->actions().back(), &QAction::triggered, this, &TfrmPreview::Riduci);
-  barra->addAction(Comando("btP", "Ingrandisci", "Incrementa scala"));
-  connect(barra->actions().back(), &QAction::triggered, this, &TfrmPreview::Ingrandisci);
+  barra->addAction(Comando("btCentraH", "Centra H", "Centra H", [this] { CentraH(); }));
+  barra->addAction(Comando("btCentraV", "Centra V", "Centra V", [this] { CentraV(); }));
+  barra->addAction(Comando("btM", "Riduci", "Decrementa scala", [this] { Riduci(); }));
+  barra->addAction(Comando("btP", "Ingrandisci", "Incrementa scala", [this] { Ingrandisci(); }));
   pannelloScala = new QLabel(barra);
   pannelloScala->setObjectName("PanelScala");
   pannelloScala->setMinimumWidth(90);
   pannelloScala->setAlignment(Qt::AlignCenter);
   barra->addWidget(pannelloScala);
-  barra->addAction(Comando("btscala", "Opzioni", "Opzioni"));
-  connect(barra->actions().back(), &QAction::triggered, this, &TfrmPreview::Opzioni);
+  barra->addAction(Comando("btscala", "Opzioni", "Opzioni", [this] { Opzioni(); }));
   barra->addSeparator();
-  barra->addAction(Comando("btSetup", "Setup stampante", "Setup stampante"));
-  connect(barra->actions().back(), &QAction::triggered, this, &TfrmPreview::SetupStampante);
-  barra->addAction(Comando("btStampa", "Stampa", "Stampa"));
-  connect(barra->actions().back(), &QAction::triggered, this, [this] {
+  barra->addAction(Comando("btSetup", "Setup stampante", "Setup stampante", [this] { SetupStampante(); }));
+  barra->addAction(Comando("btStampa", "Stampa", "Stampa", [this] {
     StampaPagine();
     accept();
-  });
+  }));
 
   area_ = new AreaAnteprima(this);
-  QAction* taglia = Comando("Taglia1", "Taglia", "Taglia");
-  connect(taglia, &QAction::triggered, this, &TfrmPreview::Taglia);
-  QAction* incolla = Comando("Incolla1", "Incolla", "Incolla");
-  connect(incolla, &QAction::triggered, this, &TfrmPreview::Incolla);
-  area_->addAction(taglia);
-  area_->addAction(incolla);
+  area_->addAction(Comando("Taglia1", "Taglia", "Taglia", [this] { Taglia(); }));
+  area_->addAction(Comando("Incolla1", "Incolla", "Incolla", [this] { Incolla(); }));
 
   auto* stato = new QStatusBar(this);
   stato->setSizeGripEnabled(false);
@@ -194,10 +178,12 @@ TfrmPreview::TfrmPreview(QWidget* owner, SorgenteDisegni& sorgente, IMPAGINATORE
 
 TfrmPreview::~TfrmPreview() = default;
 
-QAction* TfrmPreview::Comando(const char* nome, const QString& testo, const QString& suggerimento) {
+QAction* TfrmPreview::Comando(const char* nome, const QString& testo, const QString& suggerimento,
+                             std::function<void()> azione) {
   auto* a = new QAction(testo, this);
   a->setObjectName(nome);
   a->setToolTip(suggerimento);
+  if (azione) connect(a, &QAction::triggered, this, std::move(azione));
   return a;
 }
 

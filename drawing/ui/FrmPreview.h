@@ -73,7 +73,8 @@ protected:
 private:
   friend class AreaAnteprima;
 
-  QAction* Comando(const char* nome, const QString& testo, const QString& suggerimento);
+  QAction* Comando(const char* nome, const QString& testo, const QString& suggerimento,
+                   std::function<void()> azione = {});
   void LeggiCarta();
   void Ridisegna();
   void AggiornaPannelli();
