@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "../SorgenteProva.h"
 #include "controls/ui/QVGrid.h"
@@ -311,6 +312,13 @@ TEST_F(FrmPreview, OpzioniAnnullateOConfermate) {
 // drawing of the stored record in printer mode.
 TEST_F(FrmPreview, StampaDuePagineSuPdf) {
   if (!StrumentiPdf()) GTEST_SKIP() << "pdfinfo or pdftoppm missing";
+  DIDASCALIA titolo;
+  std::strcpy(titolo.testo, "Tavola _SCALA");
+  titolo.vista = 1;  // the second page
+  titolo.font.lfHeight = -60;
+  std::strcpy(titolo.font.lfFaceName, "Arial");
+  titolo.box = TQVRect(100, -40, 100, -40);
+  imp.didascalie.Aggiungi(titolo);
   auto f = Apri();
   s.chiamate.clear();
   const QString file = QString::fromStdString((cartella / "pagine.pdf").string());
@@ -331,6 +339,14 @@ TEST_F(FrmPreview, StampaDuePagineSuPdf) {
     pdf.immagini[i].save(uscita.filePath(QString("StampaPagina%1.png").arg(i + 1)));
   }
   EXPECT_EQ(ModoDisegno, MODO_SCHERMO);
+  // The page caption, as stored, on the second sheet only.
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) return;
+  for (int pagina : {1, 2}) {
+    QProcess testo;
+    testo.start("pdftotext", {"-f", QString::number(pagina), "-l", QString::number(pagina), file, "-"});
+    ASSERT_TRUE(testo.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(testo.readAllStandardOutput()).contains("Tavola _SCALA"), pagina == 2) << pagina;
+  }
 }
 
 // Range 2..3 of three pages: the pages of index 1 and 2, on two sheets.
