@@ -33,6 +33,7 @@
 namespace fs = std::filesystem;
 
 QPointer<TfrmGrafica> frmGrafica;
+FinestreRisultatiGrafica FinestreRisultati;
 
 namespace {
 
@@ -204,8 +205,10 @@ void TfrmGrafica::CostruisciBarre() {
   BottoneVista(bandeDestra_[0], "btCuneoSis", "Cuneo sismico", VISTA_CUNEO_SISMICO, -3);
   BottoneVista(bandeDestra_[0], "btCunei", "Cuneo interno", VISTA_CUNEI_INTERNI, -3);
   BottoneVista(bandeDestra_[0], "btDiaSforzi", "Diagrammi sforzi", VISTA_DIAGRAMMI_SFORZI, -3);
-  // Reinforcement details open a result window of their own, not wired here.
-  Bottone(bandeDestra_[3], "ToolButton13", "Dettagli sforzi rinforzi", nullptr)->setEnabled(false);
+  connect(Bottone(bandeDestra_[3], "ToolButton13", "Dettagli sforzi rinforzi", nullptr), &QAction::triggered, this,
+          [this] {
+            if (FinestreRisultati.dettagliSforzi) FinestreRisultati.dettagliSforzi(*this);
+          });
   QAction* diagramma = Bottone(bandeDestra_[3], "ToolButton9", "Diagramma rinforzo", nullptr);
   diagramma->setCheckable(true);
   connect(diagramma, &QAction::toggled, this, [this](bool premuto) {
@@ -260,8 +263,9 @@ void TfrmGrafica::CostruisciBarre() {
   Bottone(barraSotto_, "combsucc", ">", &TfrmGrafica::CombinazioneSuccessiva);
   QAction* inviluppo = Bottone(barraSotto_, "btCombInv", "Inviluppo", &TfrmGrafica::Inviluppo);
   inviluppo->setCheckable(true);
-  // Result windows belong to the result windows' own module.
-  Bottone(barraSotto_, "btRis", "Risultati", nullptr)->setEnabled(false);
+  connect(Bottone(barraSotto_, "btRis", "Risultati", nullptr), &QAction::triggered, this, [this] {
+    if (FinestreRisultati.risultati) FinestreRisultati.risultati(*this);
+  });
   Bottone(barraSotto_, "cerchprec", "Cerchio --", &TfrmGrafica::CerchioPrecedente);
   pannelloCerchio_ = new QLabel("--", barraSotto_);
   pannelloCerchio_->setObjectName("Panelcer");
@@ -273,7 +277,9 @@ void TfrmGrafica::CostruisciBarre() {
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   Bottone(barraSotto_, "cerchsucc", "Cerchio ++", &TfrmGrafica::CerchioSuccessivo);
   Bottone(barraSotto_, "invcerchi", "Tutti", &TfrmGrafica::InvertiCerchi);
-  Bottone(barraSotto_, "btdett", "Dettagli superficie", nullptr)->setEnabled(false);
+  connect(Bottone(barraSotto_, "btdett", "Dettagli superficie", nullptr), &QAction::triggered, this, [this] {
+    if (FinestreRisultati.dettagliSuperficie) FinestreRisultati.dettagliSuperficie(*this);
+  });
   pannelloCombinazione_->installEventFilter(this);
   pannelloCerchio_->installEventFilter(this);
   righeSotto_ = new QWidget(this);
@@ -347,6 +353,10 @@ void TfrmGrafica::MostraMenu(const QPoint& dove) {
   menu_->popup(mapToGlobal(dove));
 }
 
+void TfrmGrafica::ChiudiFinestreRisultati() {
+  if (FinestreRisultati.chiudi) FinestreRisultati.chiudi();
+}
+
 void TfrmGrafica::MostraBarraDestra(int n) {
   barraDestra_->setVisible(n >= 0);
   for (int i = 0; i < 4; ++i) bandeDestra_[i]->setVisible(i == n);
@@ -366,6 +376,12 @@ void TfrmGrafica::AggiornaControlli() {
   abilita("btCombInv", s.inviluppo);
   if (QAction* inv = findChild<QAction*>("btCombInv")) inv->setChecked(vista_.combinazione == -1);
   for (const char* n : {"cerchprec", "cerchsucc", "invcerchi"}) abilita(n, s.superfici);
+  abilita("btRis", s.risultati && FinestreRisultati.risultati);
+  abilita("btdett", s.superfici && FinestreRisultati.dettagliSuperficie);
+  const int v13 = vista_.vista;
+  abilita("ToolButton13", FinestreRisultati.dettagliSforzi && DatiProgetto.risultatiPresenti &&
+                              (v13 == VISTA_COMPOUND || v13 == VISTA_STABILITA || v13 == VISTA_TIEBACK ||
+                               v13 == VISTA_DOPPIO_CUNEO));
   pannelloCerchio_->setEnabled(s.superfici);
   mostra("btdett", s.dettagliVisibile);
   barraModello_->setVisible(s.barraModello);
@@ -442,6 +458,7 @@ void TfrmGrafica::MostraVista(int v) {
     }
   }
   if (v == VISTA_DOPPIO_CUNEO) vista_.CalcolaMappatura();
+  ChiudiFinestreRisultati();
   const bool destra = v == VISTA_PRESSIONI_TOTALI || v == VISTA_PRESSIONI_INTERNE || v == VISTA_CUNEO_STATICO ||
                       v == VISTA_CUNEO_SISMICO || v == VISTA_CUNEI_INTERNI || v == VISTA_DIAGRAMMI_SFORZI;
   for (const char* nome : {"gruppoViste", "gruppoRidotta", "gruppoDestra"})
@@ -470,6 +487,7 @@ void TfrmGrafica::AdattaVista() {
 }
 
 void TfrmGrafica::Reimposta() {
+  ChiudiFinestreRisultati();
   vista_.Reimposta();
   if (!DatiProgetto.risultatiPresenti) {
     if (QAction* a = findChild<QAction*>("btProfilo")) a->setChecked(true);
@@ -527,6 +545,7 @@ void TfrmGrafica::CambiaCombinazione(int passo) {
   if (n <= 1) return;
   vista_.combinazione = IndiceConPasso(vista_.combinazione, passo, n);
   vista_.AggiornaCombinazione();
+  if (FinestreRisultati.combinazioneCambiata) FinestreRisultati.combinazioneCambiata(*this);
   AdattaVista();
 }
 
@@ -550,6 +569,7 @@ void TfrmGrafica::ScegliCombinazione(const std::string& risposta) {
   // As the step buttons do: the loads of the combination come along.
   vista_.combinazione = *c;
   vista_.AggiornaCombinazione();
+  if (FinestreRisultati.combinazioneCambiata) FinestreRisultati.combinazioneCambiata(*this);
   AdattaVista();
 }
 
@@ -608,6 +628,7 @@ void TfrmGrafica::SelezionaSuperficie(int m) {
   if (vista_.superficie >= 0 && vista_.superficie < n) superfici[static_cast<size_t>(vista_.superficie)].LiberaStrisce();
   vista_.superficie = m;
   superfici[static_cast<size_t>(m)].Calcola(vista_.combinazione);
+  if (FinestreRisultati.superficieCambiata) FinestreRisultati.superficieCambiata(*this);
   AggiornaPannelli();
   update();
 }

@@ -87,6 +87,8 @@ public:
   void AggiornaControlli();
   // The right bar with band n (-1 hides it).
   void MostraBarraDestra(int n);
+  // Closes the result pop-ups through FinestreRisultati.
+  void ChiudiFinestreRisultati();
 
   // --- Commands ---
   // Adds the view to the pager; false when refused ("Disegno già inserito").
@@ -179,6 +181,25 @@ private:
 };
 
 extern QPointer<TfrmGrafica> frmGrafica;
+
+// The result windows the graphics window opens live in the layers above it:
+// the application installs them here. A button whose entry is empty stays
+// disabled; the points are logical.
+struct FinestreRisultatiGrafica {
+  std::function<void(TfrmGrafica&)> risultati;            // btRis
+  std::function<void(TfrmGrafica&)> dettagliSuperficie;   // btdett
+  // The selected surface or the combination changed: the open result windows follow.
+  std::function<void(TfrmGrafica&)> superficieCambiata;
+  std::function<void(TfrmGrafica&)> combinazioneCambiata;
+  std::function<void(TfrmGrafica&)> dettagliSforzi;       // ToolButton13
+  // A press in views 1, 2, 5 (values) or in a slice of views 6, 7 (slice values).
+  std::function<void(TfrmGrafica&, TPoint)> valori;
+  // The mouse moving over those views: the open value windows follow it.
+  std::function<void(TfrmGrafica&, TPoint)> aggiornaValori;
+  // Closes them all (a change of view, discarded results).
+  std::function<void()> chiudi;
+};
+extern FinestreRisultatiGrafica FinestreRisultati;
 
 // The main window's "Grafica": creates the window inside the main window's
 // document area when there is none, and shows it maximised. True when shown.

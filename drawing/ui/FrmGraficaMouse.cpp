@@ -107,8 +107,12 @@ bool TfrmGrafica::Seleziona(TPoint p) {
     if ((v == VISTA_COMPOUND && !vista_.mostraStrisce) || !inStriscia) {
       const int m = SuperficiePiuVicina(superfici, q, TOLLERANZA_SUPERFICIE);
       if (m != -1) SelezionaSuperficie(m);
+      return true;
     }
   }
+  const bool valori = v == VISTA_PRESSIONI_TOTALI || v == VISTA_PRESSIONI_INTERNE ||
+                      v == VISTA_PRESSIONI_FONDAZIONE || v == VISTA_COMPOUND || v == VISTA_STABILITA;
+  if (valori && FinestreRisultati.valori) FinestreRisultati.valori(*this, p);
   return true;
 }
 
@@ -164,7 +168,11 @@ void TfrmGrafica::mouseMoveEvent(QMouseEvent* evento) {
     if (interazione_.trascinamento == TRASCINA_ZOOM) AggiornaControlli();
     update();
   }
-  if (trascinato_ == Trascinato::Niente) return;
+  if (trascinato_ == Trascinato::Niente) {
+    if (FinestreRisultati.aggiornaValori && interazione_.trascinamento == TRASCINA_NIENTE)
+      FinestreRisultati.aggiornaValori(*this, p);
+    return;
+  }
   FinestraZoom& z = vista_.zoom;
   double dx = p.x - z.mouseX, dy = p.y - z.mouseY;
   switch (trascinato_) {

@@ -336,3 +336,34 @@ TEST_F(GraficaInterattiva, Barre) {
   EXPECT_TRUE(Spuntata("btPressCunei"));
   Salva(frmGrafica->grab().toImage(), "grafica_barre.png");
 }
+
+// The result windows installed by the application: their buttons come alive,
+// a press in a value view reaches them with its logical point, a change of
+// combination or view is passed on.
+TEST_F(GraficaInterattiva, FinestreDeiRisultati) {
+  EXPECT_FALSE(Azione("btRis")->isEnabled());
+  int risultati = 0, chiusure = 0, combinazioni = 0;
+  std::optional<TPoint> premuto;
+  FinestreRisultati.risultati = [&](TfrmGrafica&) { ++risultati; };
+  FinestreRisultati.valori = [&](TfrmGrafica&, TPoint p) { premuto = p; };
+  FinestreRisultati.chiudi = [&] { ++chiusure; };
+  FinestreRisultati.combinazioneCambiata = [&](TfrmGrafica&) { ++combinazioni; };
+  Azione("btPressF")->trigger();
+  EXPECT_EQ(chiusure, 1);
+  ASSERT_TRUE(Azione("btRis")->isEnabled());
+  Azione("btRis")->trigger();
+  EXPECT_EQ(risultati, 1);
+  QTest::mouseClick(frmGrafica, Qt::LeftButton, Qt::NoModifier, Centro());
+  ASSERT_TRUE(premuto);
+  const TPoint atteso = frmGrafica->Logico({Centro().x(), Centro().y()});
+  EXPECT_EQ(premuto->x, atteso.x);
+  EXPECT_EQ(premuto->y, atteso.y);
+  Azione("combsucc")->trigger();
+  EXPECT_EQ(combinazioni, 1);
+  // The section shows no values.
+  premuto.reset();
+  Azione("btProfilo")->trigger();
+  QTest::mouseClick(frmGrafica, Qt::LeftButton, Qt::NoModifier, Centro());
+  EXPECT_FALSE(premuto);
+  FinestreRisultati = {};
+}
