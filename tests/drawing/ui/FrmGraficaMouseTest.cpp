@@ -17,6 +17,7 @@
 #include "drawing/DidascaliaDisegno.h"
 #include "drawing/Impaginatore.h"
 #include "drawing/StatoGrafica.h"
+#include "geometry/DisegnoFont.h"
 #include "geometry/QV_Dxf.h"
 #include "model/Risultati.h"
 #include "platform/CanvasRegistrato.h"
@@ -366,4 +367,73 @@ TEST_F(GraficaInterattiva, FinestreDeiRisultati) {
   QTest::mouseClick(frmGrafica, Qt::LeftButton, Qt::NoModifier, Centro());
   EXPECT_FALSE(premuto);
   FinestreRisultati = {};
+}
+
+namespace {
+
+int modifiche = 0;
+int DialogoContato(DIDASCALIA&, int, int*, int) {
+  ++modifiche;
+  return 0;
+}
+
+}  // namespace
+
+// A caption shown on the section follows a drag and opens its editor on a
+// double click; hidden, it can be neither hit nor edited.
+TEST_F(GraficaInterattiva, DidascalieColMouse) {
+  DidascalieGrafica.Svuota();
+  DIDASCALIA d;
+  std::strcpy(d.testo, "Titolo della sezione");
+  d.vista = VISTA_SEZIONE;
+  d.fase = -1;
+  if (const TFont* f = frmGrafica->Vista().FontTesto()) LogFontDaFont(&d.font, f, 0);
+  const TPoint angolo = frmGrafica->Logico({200, 100});
+  d.box = TQVRect(angolo.x, angolo.y, angolo.x + 10, angolo.y - 10);
+  DidascalieGrafica.Aggiungi(d);
+  frmGrafica->grab();  // the box follows the drawn text
+  const TQVRect box = DidascalieGrafica[0]->box;
+  ASSERT_GT(box.Larghezza(), 10.0);
+  const QPoint centro = Dispositivo({static_cast<int>((box.altoSinistra.x + box.bassoDestra.x) / 2),
+                                     static_cast<int>((box.altoSinistra.y + box.bassoDestra.y) / 2)});
+  const auto precedente = ImpostaDialogoDidascalia(DialogoContato);
+  modifiche = 0;
+
+  OpzioniGrafiche.MostraDidascalie = 0;
+  QTest::mouseDClick(frmGrafica, Qt::LeftButton, Qt::NoModifier, centro);
+  EXPECT_EQ(modifiche, 0);
+  OpzioniGrafiche.MostraDidascalie = 1;
+  QTest::mouseDClick(frmGrafica, Qt::LeftButton, Qt::NoModifier, centro);
+  EXPECT_EQ(modifiche, 1);
+  ASSERT_EQ(DidascalieGrafica.Numero(), 1);  // cancelled: kept as it was
+
+  const TQVRect prima = DidascalieGrafica[0]->box;
+  QTest::mousePress(frmGrafica, Qt::LeftButton, Qt::NoModifier, centro);
+  QTest::mouseMove(frmGrafica, centro + QPoint(60, 40));
+  QTest::mouseRelease(frmGrafica, Qt::LeftButton, Qt::NoModifier, centro + QPoint(60, 40));
+  const TPoint a = frmGrafica->Logico({centro.x(), centro.y()});
+  const TPoint b = frmGrafica->Logico({centro.x() + 60, centro.y() + 40});
+  EXPECT_NEAR(DidascalieGrafica[0]->box.altoSinistra.x - prima.altoSinistra.x, b.x - a.x, 1.0);
+  EXPECT_NEAR(DidascalieGrafica[0]->box.altoSinistra.y - prima.altoSinistra.y, b.y - a.y, 1.0);
+  ImpostaDialogoDidascalia(precedente);
+  DidascalieGrafica.Svuota();
+}
+
+// Ctrl+Page Up / Down step the wedge in the wedge views and nothing elsewhere.
+TEST_F(GraficaInterattiva, CuneoConCtrlPagina) {
+  Azione("btPressCunei")->trigger();
+  Azione("btCuneoSt")->trigger();
+  ASSERT_EQ(frmGrafica->GetVista(), VISTA_CUNEO_STATICO);
+  ASSERT_EQ(frmGrafica->Vista().cuneo, -1);
+  QTest::keyClick(frmGrafica, Qt::Key_PageDown, Qt::ControlModifier);
+  const int dopo = frmGrafica->Vista().cuneo;
+  EXPECT_GE(dopo, 0);
+  QTest::keyClick(frmGrafica, Qt::Key_PageUp, Qt::ControlModifier);
+  QTest::keyClick(frmGrafica, Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(frmGrafica->Vista().cuneo, dopo);
+  Azione("btProfilo")->trigger();
+  const int superficie = frmGrafica->Vista().superficie;
+  QTest::keyClick(frmGrafica, Qt::Key_PageDown, Qt::ControlModifier);
+  QTest::keyClick(frmGrafica, Qt::Key_PageUp);
+  EXPECT_EQ(frmGrafica->Vista().superficie, superficie);
 }
