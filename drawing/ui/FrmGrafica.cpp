@@ -335,10 +335,6 @@ void TfrmGrafica::CostruisciBarre() {
   colonna->addLayout(riga, 1);
   colonna->addWidget(righeSotto_);
 
-  // The structure type chooses the view bar: the reduced one for the impact barriers.
-  const bool spinta = DatiProgetto.tipoStruttura == STRUTTURA_SPINTA;
-  barraSopra_->setVisible(spinta);
-  barraRidotta_->setVisible(!spinta);
   barraModello_->setVisible(false);
   AggiornaControlli();
 }
@@ -384,7 +380,11 @@ void TfrmGrafica::AggiornaControlli() {
                                v13 == VISTA_DOPPIO_CUNEO));
   pannelloCerchio_->setEnabled(s.superfici);
   mostra("btdett", s.dettagliVisibile);
-  barraModello_->setVisible(s.barraModello);
+  if (barraModello_->isHidden() == s.barraModello) barraModello_->setVisible(s.barraModello);
+  // The structure type chooses the view bar: the reduced one for the impact barriers.
+  const bool spinta = DatiProgetto.tipoStruttura == STRUTTURA_SPINTA;
+  if (barraSopra_->isHidden() == spinta) barraSopra_->setVisible(spinta);
+  if (barraRidotta_->isHidden() != spinta) barraRidotta_->setVisible(!spinta);
   for (const char* n : {"btPressCunei", "btPressF", "btStab"}) abilita(n, s.viste);
   for (QAction* a : barraRidotta_->actions())
     if (a->property("tag").toInt() != 0) a->setEnabled(s.viste);
@@ -767,6 +767,7 @@ bool TfrmGrafica::CopiaAppunti() {
 bool ComandoGrafica(QWidget* principale) {
   // The main window's "Grafica" button stays pressed while the window exists.
   QPointer<QAction> bottone = principale ? principale->findChild<QAction*>("Grafica1_ToolBar1") : nullptr;
+  const bool nuova = !frmGrafica && principale;
   if (!frmGrafica) {
     auto* area = principale ? principale->findChild<QMdiArea*>() : nullptr;
     auto* finestra = new TfrmGrafica(nullptr);
@@ -786,9 +787,19 @@ bool ComandoGrafica(QWidget* principale) {
                    : frmGrafica.data();
   w->showMaximized();
   frmGrafica->show();
-  if (bottone) bottone->setChecked(true);
-  if (auto* input = principale ? principale->findChild<QAction*>("Inputgrafico1_ToolBar1") : nullptr)
-    input->setChecked(false);
+  // Activated again among the other children: the main window's buttons follow.
+  QPointer<QWidget> finestraPrincipale = principale;
+  auto attiva = [finestraPrincipale] {
+    if (!finestraPrincipale) return;
+    if (auto* b = finestraPrincipale->findChild<QAction*>("Grafica1_ToolBar1")) b->setChecked(true);
+    if (auto* input = finestraPrincipale->findChild<QAction*>("Inputgrafico1_ToolBar1")) input->setChecked(false);
+  };
+  attiva();
+  if (nuova)
+    if (auto* area = principale->findChild<QMdiArea*>())
+      QObject::connect(area, &QMdiArea::subWindowActivated, frmGrafica, [attiva](QMdiSubWindow* figlia) {
+        if (figlia && figlia->widget() == frmGrafica.data()) attiva();
+      });
   frmGrafica->AdattaVista();
   return true;
 }

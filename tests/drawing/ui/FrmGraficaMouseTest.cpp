@@ -437,3 +437,24 @@ TEST_F(GraficaInterattiva, CuneoConCtrlPagina) {
   QTest::keyClick(frmGrafica, Qt::Key_PageUp);
   EXPECT_EQ(frmGrafica->Vista().superficie, superficie);
 }
+
+// An impact barrier: the reduced view bar, the steps of the flows in the
+// combination panel, browsing over the flows.
+TEST_F(GraficaInterattiva, BarraRidotta) {
+  DatiProgetto.tipoStruttura = 1;
+  DatiColata.numeroColate = 3;
+  frmGrafica->AdattaVista();
+  QApplication::processEvents();
+  EXPECT_TRUE(frmGrafica->findChild<QWidget*>("ToolBarUp2")->isVisible());
+  EXPECT_FALSE(frmGrafica->findChild<QWidget*>("ToolBarUp1")->isVisible());
+  for (const char* nome : {"ToolButton1", "ToolButton2", "ToolButton4", "ToolButton7"})
+    EXPECT_TRUE(Azione(nome)->isEnabled()) << nome;
+  Azione("ToolButton7")->trigger();
+  EXPECT_EQ(frmGrafica->GetVista(), VISTA_TIEBACK);
+  EXPECT_TRUE(Spuntata("ToolButton7"));
+  frmGrafica->Vista().combinazione = 2;
+  Azione("combsucc")->trigger();
+  EXPECT_EQ(frmGrafica->Vista().combinazione, 0);
+  EXPECT_EQ(frmGrafica->findChild<QLabel*>("Panelco")->text().toStdString(), TestoPannelloCombinazione(8, 0));
+  EXPECT_EQ(frmGrafica->findChild<QLabel*>("Panelco")->text().left(6), "Step 1");
+}
