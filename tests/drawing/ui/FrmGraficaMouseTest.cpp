@@ -458,3 +458,32 @@ TEST_F(GraficaInterattiva, BarraRidotta) {
   EXPECT_EQ(frmGrafica->findChild<QLabel*>("Panelco")->text().toStdString(), TestoPannelloCombinazione(8, 0));
   EXPECT_EQ(frmGrafica->findChild<QLabel*>("Panelco")->text().left(6), "Step 1");
 }
+
+// In the section: a soil label and the reinforcement dimension line follow
+// a drag, the line sideways only and in metres.
+TEST_F(GraficaInterattiva, TrascinamentiNellaSezione) {
+  frmGrafica->grab();  // the labels are placed when first drawn
+  ASSERT_FALSE(Strati.empty());
+  const PointR etichetta = Strati[0].puntoLontano;
+  ASSERT_NE(etichetta.x, PUNTO_NON_COLLOCATO);
+  auto trascina = [](QPoint da, QPoint a) {
+    QTest::mousePress(frmGrafica, Qt::LeftButton, Qt::NoModifier, da);
+    QTest::mouseMove(frmGrafica, a);
+    QTest::mouseRelease(frmGrafica, Qt::LeftButton, Qt::NoModifier, a);
+    const TPoint l1 = frmGrafica->Logico({da.x(), da.y()}), l2 = frmGrafica->Logico({a.x(), a.y()});
+    return PointR(l2.x - l1.x, l2.y - l1.y);
+  };
+  const QPoint d = Dispositivo({static_cast<int>(etichetta.x) + 3, static_cast<int>(etichetta.y) - 3});
+  const PointR spostamento = trascina(d, d + QPoint(25, 15));
+  EXPECT_NEAR(Strati[0].puntoLontano.x - etichetta.x, spostamento.x, 1.0);
+  EXPECT_NEAR(Strati[0].puntoLontano.y - etichetta.y, spostamento.y, 1.0);
+
+  ASSERT_TRUE(OpzioniGrafiche.IndicaQuoteRinforzi);
+  const double prima = OpzioniGrafiche.AscissaLineaQuote;
+  const double a = prima * ScalaDisegno, y = TerraArmata.PuntoBaseMonte().y * ScalaDisegno;
+  ASSERT_LT(y, -20.0);
+  const QPoint l = Dispositivo({static_cast<int>(a), static_cast<int>(y / 2)});
+  const PointR passo = trascina(l, l + QPoint(30, 20));
+  EXPECT_NEAR(OpzioniGrafiche.AscissaLineaQuote - prima, passo.x * 0.01, 0.011);
+  EXPECT_NEAR(Strati[0].puntoLontano.y - etichetta.y, spostamento.y, 1.0);
+}
