@@ -196,6 +196,9 @@ struct FinestreRisultatiGrafica {
   std::function<void(TfrmGrafica&, TPoint)> valori;
   // The mouse moving over those views: the open value windows follow it.
   std::function<void(TfrmGrafica&, TPoint)> aggiornaValori;
+  // A press in views 6, 8, 10 with the reinforcement diagram mode on: the
+  // diagram window shows that reinforcement for the combination.
+  std::function<void(TfrmGrafica&, int rinforzo)> diagrammaRinforzo;
   // Closes them all (a change of view, discarded results).
   std::function<void()> chiudi;
 };

@@ -95,6 +95,11 @@ bool TfrmGrafica::TrovaRiquadro(TPoint p) {
 // the press ends here.
 bool TfrmGrafica::Seleziona(TPoint p) {
   const int v = vista_.vista;
+  if ((v == VISTA_COMPOUND || v == VISTA_TIEBACK || v == VISTA_DOPPIO_CUNEO) && vista_.diagrammaRinforzi &&
+      FinestreRisultati.diagrammaRinforzo) {
+    const int r = TerraArmata.RinforzoPiuVicino(p.y / ScalaDisegno);
+    if (r >= 0) FinestreRisultati.diagrammaRinforzo(*this, r);
+  }
   if (TrovaEtichettaStrato(p) || TrovaLineaQuoteRinforzi(p) || TrovaRiquadro(p)) return true;
   if (v == VISTA_STABILITA && vista_.superficie == -1) return true;
   if ((v == VISTA_PRESSIONI_TOTALI || v == VISTA_PRESSIONI_INTERNE) && vista_.combinazione == -1) return true;

@@ -366,6 +366,19 @@ TEST_F(GraficaInterattiva, FinestreDeiRisultati) {
   Azione("btProfilo")->trigger();
   QTest::mouseClick(frmGrafica, Qt::LeftButton, Qt::NoModifier, Centro());
   EXPECT_FALSE(premuto);
+
+  // The reinforcement diagram: the layer nearest to the press, with the mode on only.
+  int rinforzo = -2;
+  FinestreRisultati.diagrammaRinforzo = [&](TfrmGrafica&, int r) { rinforzo = r; };
+  Azione("btTieback")->trigger();
+  QTest::mouseClick(frmGrafica, Qt::LeftButton, Qt::NoModifier, Centro());
+  EXPECT_EQ(rinforzo, -2);
+  ASSERT_TRUE(Azione("ToolButton9")->isEnabled());
+  Azione("ToolButton9")->trigger();
+  QTest::mouseClick(frmGrafica, Qt::LeftButton, Qt::NoModifier, Centro());
+  const TPoint q = frmGrafica->Logico({Centro().x(), Centro().y()});
+  EXPECT_EQ(rinforzo, TerraArmata.RinforzoPiuVicino(q.y / ScalaDisegno));
+  EXPECT_GE(rinforzo, 0);
   FinestreRisultati = {};
 }
 
