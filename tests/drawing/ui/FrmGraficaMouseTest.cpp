@@ -213,13 +213,18 @@ TEST_F(GraficaInterattiva, SceltaDellaSuperficie) {
 
   const auto& ordine = OrdineCerchi[0];
   ASSERT_FALSE(ordine.empty());
-  const int prima = frmGrafica->Vista().superficie;
   QTest::keyClick(frmGrafica, Qt::Key_PageUp);
-  const int dopo = frmGrafica->Vista().superficie;
-  EXPECT_EQ(dopo, ordine[1 % ordine.size()]);
+  EXPECT_EQ(frmGrafica->Vista().superficie, ordine[1 % ordine.size()]);
   QTest::keyClick(frmGrafica, Qt::Key_PageDown);
   EXPECT_EQ(frmGrafica->Vista().superficie, ordine[0]);
-  (void)prima;
+
+  // A typed surface, clamped to the last one.
+  frmGrafica->chiediTesto = [](const std::string& titolo, const std::string&, const std::string&) {
+    EXPECT_EQ(titolo, "Seleziona cerchio");
+    return std::optional<std::string>("99");
+  };
+  QTest::mouseDClick(pannello, Qt::LeftButton);
+  EXPECT_EQ(frmGrafica->Vista().superficie, static_cast<int>(SuperficiComposte.size()) - 1);
 
   // All surfaces and back.
   Azione("invcerchi")->trigger();
