@@ -2,8 +2,11 @@
 // "Grafica": the multiple-document child that shows the section and the
 // check results of the project, one view at a time, and sends the view to a
 // DXF, metafile, bitmap or JPEG file or to the clipboard. What it shows is
-// kept and drawn by VistaGrafica; the window adds the bars and the painting.
-// One at a time, kept in frmGrafica.
+// kept and drawn by VistaGrafica, zoom and pan by InterazioneGrafica; the
+// window adds the bars, the mouse and keys, picking and dragging, and the
+// painting (the rubber band and the dragged frame on top of the view).
+// One at a time, kept in frmGrafica. The pager's preview draws its placed
+// drawings through it.
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
@@ -11,14 +14,23 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 
+#include "drawing/InterazioneGrafica.h"
+#include "drawing/SorgenteDisegni.h"
+#include "drawing/StatoGrafica.h"
 #include "drawing/VistaGrafica.h"
+#include "geometry/TQVRect.h"
 
 class QAction;
+class QActionGroup;
 class QLabel;
+class QMenu;
 class QToolBar;
+class QToolButton;
+class TCanvas;
 
-class TfrmGrafica : public QWidget {
+class TfrmGrafica : public QWidget, public SorgenteDisegni {
   Q_OBJECT
 
 public:
@@ -26,6 +38,7 @@ public:
   ~TfrmGrafica() override;
 
   VistaGrafica& Vista() { return vista_; }
+  InterazioneGrafica& Interazione() { return interazione_; }
   int GetVista() const { return vista_.vista; }
   // The drawing area's rectangle and the bars around it, in pixels.
   AreaGrafica Area() const;
@@ -34,7 +47,7 @@ public:
   void AdattaVista();
   void Reimposta();
   void ImpostaCombinazioneSuperficie(int c, int s);
-  // Shows view v with its fonts, fitted.
+  // Shows view v with its fonts, fitted (the view buttons' common part).
   void MostraVista(int v);
 
   // Chooses the file with the save dialog (or `sceltaFile`) and exports to it.
@@ -47,25 +60,149 @@ public:
   // The picture on the clipboard; "Copiatura negli Appunti fallita!" otherwise.
   bool CopiaAppunti();
 
-  // Test seam for the save dialog: empty means cancelled.
+  // --- Mapping ---
+  // Sets the window's mapping on the canvas.
+  void ImpostaMappatura(TCanvas* canvas) const;
+  // A device point of the client area in logical units.
+  TPoint Logico(TPoint d) const;
+
+  // --- Browsing ---
+  void CombinazionePrecedente() { CambiaCombinazione(-1); }
+  void CombinazioneSuccessiva() { CambiaCombinazione(1); }
+  // The envelope button: -1 and back, except in views 6 and 7.
+  void Inviluppo();
+  // The typed combination (`Panelco`): from 1, clamped; the loads follow.
+  void ScegliCombinazione(const std::string& risposta);
+  void CerchioPrecedente() { CambiaCerchio(-1); }
+  void CerchioSuccessivo() { CambiaCerchio(1); }
+  // The typed surface (`Panelcer`) in views 6 and 7.
+  void ScegliCerchio(const std::string& risposta);
+  // All surfaces (-1) and back to the first one.
+  void InvertiCerchi();
+  // Selects surface m of the view's family and computes its slices.
+  void SelezionaSuperficie(int m);
+  void AggiornaPannelloCombinazione();
+  void AggiornaPannelloCerchio();
+  // Enabled and visible state of every control, from the project and the view.
+  void AggiornaControlli();
+  // The right bar with band n (-1 hides it).
+  void MostraBarraDestra(int n);
+  // Closes the result pop-ups through FinestreRisultati.
+  void ChiudiFinestreRisultati();
+
+  // --- Commands ---
+  // Adds the view to the pager; false when refused ("Disegno già inserito").
+  bool ImpaginaDisegno();
+  // A new caption for the view through the caption dialog; false when none was added.
+  bool NuovaDidascalia();
+  void ScegliFont();
+  void ScegliColore();
+  void OpzioniQuote();
+  void OpzioniViste();
+  void OrdinamentoCerchi();
+  void ElencoDidascalie();
+
+  // SorgenteDisegni.
+  void DisegnaDisegno(QV_Dxf* dc, const DISEGNO_PAGINA& disegno) override;
+  void AggiungiDisegnoCorrente(IMPAGINATORE& impaginatore) override;
+
+  // Test seams: the save dialog (empty means cancelled), the input boxes
+  // (caption, prompt, default; empty means cancelled) and the colour dialog.
   std::function<std::optional<std::filesystem::path>()> sceltaFile;
+  std::function<std::optional<std::string>(const std::string&, const std::string&, const std::string&)> chiediTesto;
+  std::function<std::optional<TColor>(TColor)> sceltaColore;
 
 protected:
+  bool eventFilter(QObject* oggetto, QEvent* evento) override;
   void paintEvent(QPaintEvent* evento) override;
+  void mousePressEvent(QMouseEvent* evento) override;
+  void mouseDoubleClickEvent(QMouseEvent* evento) override;
+  void mouseMoveEvent(QMouseEvent* evento) override;
+  void mouseReleaseEvent(QMouseEvent* evento) override;
+  void wheelEvent(QWheelEvent* evento) override;
+  void keyPressEvent(QKeyEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
 
 private:
-  QAction* BottoneVista(QToolBar* barra, const char* nome, const char* testo, int vista);
+  // Kinds of the frame dragged with the mouse.
+  enum class Trascinato { Niente, Didascalia, Etichetta, Riquadro };
+
+  void CostruisciBarre();
+  QToolBar* NuovaBarra(const char* nome, Qt::Orientation verso);
+  QAction* Bottone(QToolBar* barra, const char* nome, const char* testo, void (TfrmGrafica::*gestore)());
+  QAction* BottoneVista(QToolBar* barra, const char* nome, const char* testo, int vista, int banda);
+  QMenu* MenuComandi(QToolButton* bottone, const char* const (*voci)[2], int n, bool zoom);
+  void EseguiZoom(int comando);
+  void EseguiPan(int comando);
+  void SegnaComando(QActionGroup* gruppo, QToolButton* bottone, int comando);
+  void VistaCliccata(int v, int banda);
   void CambiaCombinazione(int passo);
+  void CambiaCerchio(int passo);
   void AggiornaPannelli();
+  void MostraMenu(const QPoint& dove);
+  std::optional<std::string> Chiedi(const std::string& titolo, const std::string& domanda, const std::string& valore);
+
+  // Mouse: P logical, D device.
+  void Premi(Qt::MouseButton b, TPoint d, bool doppio);
+  bool TrovaEtichettaStrato(TPoint p);
+  bool TrovaLineaQuoteRinforzi(TPoint p);
+  bool TrovaRiquadro(TPoint p);
+  bool Seleziona(TPoint p);
+  TSize MisuraM(int n) const;
 
   VistaGrafica vista_;
-  QToolBar* barraSopra_ = nullptr;
-  QToolBar* barraDestra_ = nullptr;
-  QToolBar* barraSotto_ = nullptr;
+  InterazioneGrafica interazione_{vista_.zoom};
+  int famiglia_ = FAMIGLIA_VERIFICHE;
+  int ordinamento_ = 0;
+  int posizioneOrdine_ = 0;
+  int vistaRicordata_ = 0;
+
+  // Dragging with the mouse.
+  Trascinato trascinato_ = Trascinato::Niente;
+  int didascalia_ = -1;
+  int strato_ = -1;
+  std::optional<TQVRect> riquadroColpito_;
+
+  QToolBar* barraSopra_ = nullptr;     // ToolBarUp1
+  QToolBar* barraModello_ = nullptr;   // ToolBarUp3
+  QToolBar* barraRidotta_ = nullptr;   // ToolBarUp2
+  QWidget* barraDestra_ = nullptr;     // CoolBarR
+  QToolBar* bandeDestra_[4] = {};
+  QToolBar* barraSotto_ = nullptr;     // the panels' row of the lower bar
+  QWidget* righeSotto_ = nullptr;      // both rows of the lower bar
+  QToolButton* btZoom_ = nullptr;
+  QToolButton* btMuovi_ = nullptr;
+  QActionGroup* vociZoom_ = nullptr;
+  QActionGroup* vociPan_ = nullptr;
+  QLabel* pannelloCoordinate_ = nullptr;
   QLabel* pannelloCombinazione_ = nullptr;
+  QLabel* pannelloCerchio_ = nullptr;
+  QMenu* menu_ = nullptr;              // PopupMenu1
 };
 
 extern QPointer<TfrmGrafica> frmGrafica;
+
+// The result windows the graphics window opens live in the layers above it:
+// the application installs them here. A button whose entry is empty stays
+// disabled; the points are logical.
+struct FinestreRisultatiGrafica {
+  std::function<void(TfrmGrafica&)> risultati;            // btRis
+  std::function<void(TfrmGrafica&)> dettagliSuperficie;   // btdett
+  // The selected surface or the combination changed: the open result windows follow.
+  std::function<void(TfrmGrafica&)> superficieCambiata;
+  std::function<void(TfrmGrafica&)> combinazioneCambiata;
+  std::function<void(TfrmGrafica&)> dettagliSforzi;       // ToolButton13
+  // A press in views 1, 2, 5 (values) or in a slice of views 6, 7 (slice values).
+  std::function<void(TfrmGrafica&, TPoint)> valori;
+  // The mouse moving over those views: the open value windows follow it.
+  std::function<void(TfrmGrafica&, TPoint)> aggiornaValori;
+  // A press in views 6, 8, 10 with the reinforcement diagram mode on: the
+  // diagram window shows that reinforcement for the combination.
+  std::function<void(TfrmGrafica&, int rinforzo)> diagrammaRinforzo;
+  // Closes them all (a change of view, discarded results).
+  std::function<void()> chiudi;
+};
+extern FinestreRisultatiGrafica FinestreRisultati;
 
 // The main window's "Grafica": creates the window inside the main window's
 // document area when there is none, and shows it maximised. True when shown.

@@ -1,0 +1,85 @@
+#include "drawing/StatoGrafica.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+
+#include "controls/Unita.h"
+#include "drawing/Impaginatore.h"
+#include "model/Combinazione.h"
+#include "model/Progetto.h"
+
+std::string TestoCoordinate(TPoint p) {
+  return "X = " + FormattaValore(p.x / ScalaDisegno, LUNG1, 2) + ";  Y = " + FormattaValore(p.y / ScalaDisegno, LUNG1, 2);
+}
+
+std::string TestoPannelloCombinazione(int vista, int combinazione, int modo, double tempo) {
+  if (DatiProgetto.tipoStruttura != STRUTTURA_SPINTA) {
+    const int n = std::max(DatiColata.numeroColate, 1);
+    return "Step " + std::to_string(combinazione + 1) + " - h= " +
+           FormattaValore(DatiColata.altezza / n * (combinazione + 1), LUNG1, 2) + " " + NomeUnita(LUNG1);
+  }
+  if (vista == 13) return "modo " + std::to_string(modo + 1);
+  if (vista == 16 || vista == 17 || vista == 19) return "T = " + FormattaValore(tempo, UDIM, 4) + " sec";
+  if (vista == 12 || vista == 14 || vista == 15) return "---";
+  if (combinazione == -1) return "INVILUPPO";
+  std::string testo = "Comb n° " + std::to_string(combinazione + 1) + "/" + std::to_string(DatiProgetto.numeroCombinazioni);
+  if (combinazione >= 0 && combinazione < static_cast<int>(CombinazioniCalcolo.size()))
+    testo += " - " + SiglaCombinazione(CombinazioniCalcolo[static_cast<size_t>(combinazione)], 0, DatiProgetto.normativa,
+                                       DatiProgetto.tipoStruttura);
+  return testo;
+}
+
+std::string TestoPannelloCerchio(int vista, int superficie) {
+  if (vista == 6 || vista == 7) return "Cerchio n. " + std::to_string(superficie + 1);
+  return "---";
+}
+
+int IndiceConPasso(int indice, int passo, int n) {
+  if (n <= 0) return indice;
+  int i = indice + passo;
+  if (i < 0) i = n - 1;
+  if (i >= n) i = 0;
+  return i;
+}
+
+std::optional<int> IndiceDaTesto(const std::string& testo, int n) {
+  if (n <= 0) return std::nullopt;
+  const char* inizio = testo.c_str();
+  while (*inizio == ' ') ++inizio;
+  char* fine = nullptr;
+  errno = 0;
+  const long v = std::strtol(inizio, &fine, 10);
+  if (fine == inizio || errno == ERANGE) return std::nullopt;
+  while (*fine == ' ') ++fine;
+  if (*fine) return std::nullopt;
+  const long i = v - 1;
+  return static_cast<int>(i < 0 ? 0 : i > n - 1 ? n - 1 : i);
+}
+
+StatoControlli CalcolaStatoControlli(int vista, int famiglia, const StatoModello& m) {
+  const bool R = DatiProgetto.risultatiPresenti != 0;
+  const bool vistaModello = vista == 12 || vista == 14 || vista == 15 || vista == 18;
+  StatoControlli s;
+  s.risultati = R && famiglia != FAMIGLIA_NESSUNA;
+  s.combinazioni = !vistaModello;
+  s.inviluppo = R && vista < 12;
+  s.superfici = R && (vista == 6 || vista == 7);
+  s.dettagliVisibile = !vistaModello;
+  s.barraModello = vista > 11;
+  s.accelerogrammi = famiglia == FAMIGLIA_MODELLO_DINAMICO;
+  s.modello = m.presente;
+  s.modale = m.presente && m.modale;
+  s.statica = m.presente && m.statico;
+  s.dinamica = m.presente && m.dinamico;
+  s.scorriModelli = m.piuModelli;
+  s.viste = R;
+  s.tieback = R && OpzioniAnalisi.meccanismoPlanare;
+  s.compound = R && OpzioniAnalisi.meccanismoRotazionale;
+  s.doppioCuneo = R && OpzioniAnalisi.meccanismoDoppioCuneo;
+  s.cuneiSpinta = DatiProgetto.tipoStruttura == STRUTTURA_SPINTA;
+  s.generaModello = R && (vista == 6 || vista == 8 || vista == 9 || vista == 10);
+  s.sequenza = m.presente && m.dinamico && (vista == 16 || vista == 17 || vista == 19);
+  s.diagrammaRinforzi = vista == 6 || vista == 8 || vista == 10;
+  return s;
+}

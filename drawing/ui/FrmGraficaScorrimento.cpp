@@ -1,0 +1,143 @@
+// The graphics window's browsing: design combinations, the envelope, slip
+// surfaces, and the panels that show them.
+#include <QAction>
+#include <QInputDialog>
+#include <QLabel>
+
+#include <algorithm>
+#include <string>
+
+#include "drawing/ui/FrmGrafica.h"
+#include "model/Progetto.h"
+#include "model/Risultati.h"
+#include "platform/Messaggi.h"
+
+// --- Combinations and surfaces ---
+
+void TfrmGrafica::CambiaCombinazione(int passo) {
+  const int v = vista_.vista;
+  if (v >= 12) return;  // the model views browse their own steps
+  if (DatiProgetto.tipoStruttura != STRUTTURA_SPINTA) {
+    vista_.combinazione = IndiceConPasso(vista_.combinazione, passo, DatiColata.numeroColate);
+    AggiornaPannelli();
+    update();
+    return;
+  }
+  const int n = DatiProgetto.numeroCombinazioni;
+  if (n <= 1) return;
+  vista_.combinazione = IndiceConPasso(vista_.combinazione, passo, n);
+  vista_.AggiornaCombinazione();
+  if (FinestreRisultati.combinazioneCambiata) FinestreRisultati.combinazioneCambiata(*this);
+  AdattaVista();
+}
+
+void TfrmGrafica::Inviluppo() {
+  const int v = vista_.vista;
+  if (v == VISTA_COMPOUND || v == VISTA_STABILITA) {
+    AggiornaControlli();
+    return;
+  }
+  vista_.combinazione = vista_.combinazione == -1 ? 0 : -1;
+  vista_.AggiornaCombinazione();
+  AdattaVista();
+}
+
+void TfrmGrafica::ScegliCombinazione(const std::string& risposta) {
+  const std::optional<int> c = IndiceDaTesto(risposta, DatiProgetto.numeroCombinazioni);
+  if (!c) {
+    Messaggio("'" + risposta + "' non è un valore intero valido");
+    return;
+  }
+  // As the step buttons do: the loads of the combination come along.
+  vista_.combinazione = *c;
+  vista_.AggiornaCombinazione();
+  if (FinestreRisultati.combinazioneCambiata) FinestreRisultati.combinazioneCambiata(*this);
+  AdattaVista();
+}
+
+void TfrmGrafica::CambiaCerchio(int passo) {
+  const int v = vista_.vista;
+  if (!DatiProgetto.risultatiPresenti || (v != VISTA_COMPOUND && v != VISTA_STABILITA)) return;
+  const int n = static_cast<int>(v == VISTA_COMPOUND ? SuperficiComposte.size() : SuperficiGlobali.size());
+  if (n <= 0) return;
+  int s = IndiceConPasso(vista_.superficie, passo, n);
+  const auto c = static_cast<size_t>(std::max(vista_.combinazione, 0));
+  if (v == VISTA_COMPOUND && c < OrdineCerchi.size() && !OrdineCerchi[c].empty()) {
+    const int m = static_cast<int>(OrdineCerchi[c].size());
+    posizioneOrdine_ = IndiceConPasso(posizioneOrdine_, passo, m);
+    s = OrdineCerchi[c][static_cast<size_t>(posizioneOrdine_)];
+  }
+  SelezionaSuperficie(s);
+}
+
+void TfrmGrafica::ScegliCerchio(const std::string& risposta) {
+  const int v = vista_.vista;
+  if (v != VISTA_COMPOUND && v != VISTA_STABILITA) return;
+  const int n = static_cast<int>(v == VISTA_COMPOUND ? SuperficiComposte.size() : SuperficiGlobali.size());
+  if (n <= 0) return;
+  const std::optional<int> s = IndiceDaTesto(risposta, n);
+  if (!s) {
+    Messaggio("'" + risposta + "' non è un valore intero valido");
+    return;
+  }
+  const auto c = static_cast<size_t>(std::max(vista_.combinazione, 0));
+  if (v == VISTA_COMPOUND && c < OrdineCerchi.size() && !OrdineCerchi[c].empty()) {
+    const auto& ordine = OrdineCerchi[c];
+    posizioneOrdine_ = 0;
+    while (posizioneOrdine_ < static_cast<int>(ordine.size()) && ordine[static_cast<size_t>(posizioneOrdine_)] != *s)
+      ++posizioneOrdine_;
+  }
+  SelezionaSuperficie(*s);
+}
+
+void TfrmGrafica::InvertiCerchi() {
+  const int v = vista_.vista;
+  auto& superfici = v == VISTA_COMPOUND ? SuperficiComposte : SuperficiGlobali;
+  const int n = static_cast<int>(superfici.size());
+  if (vista_.superficie >= 0 && vista_.superficie < n) superfici[static_cast<size_t>(vista_.superficie)].LiberaStrisce();
+  if (v == VISTA_COMPOUND || v == VISTA_STABILITA) {
+    vista_.superficie = vista_.superficie == -1 ? 0 : -1;
+    if (vista_.superficie == 0 && n > 0) superfici.front().Calcola(vista_.combinazione);
+  }
+  AggiornaPannelli();
+  update();
+}
+
+void TfrmGrafica::SelezionaSuperficie(int m) {
+  auto& superfici = vista_.vista == VISTA_COMPOUND ? SuperficiComposte : SuperficiGlobali;
+  const int n = static_cast<int>(superfici.size());
+  if (m < 0 || m >= n) return;
+  if (vista_.superficie >= 0 && vista_.superficie < n) superfici[static_cast<size_t>(vista_.superficie)].LiberaStrisce();
+  vista_.superficie = m;
+  superfici[static_cast<size_t>(m)].Calcola(vista_.combinazione);
+  if (FinestreRisultati.superficieCambiata) FinestreRisultati.superficieCambiata(*this);
+  AggiornaPannelli();
+  update();
+}
+
+void TfrmGrafica::AggiornaPannelloCombinazione() {
+  const int v = vista_.vista;
+  const bool modello = v == 12 || v == 14 || v == 15 || v == 18;
+  const bool combinazioni = DatiProgetto.numeroCombinazioni > 0 || DatiProgetto.tipoStruttura != STRUTTURA_SPINTA;
+  pannelloCombinazione_->setText(
+      combinazioni && !modello ? QString::fromStdString(TestoPannelloCombinazione(v, vista_.combinazione)) : "---");
+}
+
+void TfrmGrafica::AggiornaPannelloCerchio() {
+  pannelloCerchio_->setText(QString::fromStdString(TestoPannelloCerchio(vista_.vista, vista_.superficie)));
+}
+
+void TfrmGrafica::AggiornaPannelli() {
+  AggiornaPannelloCombinazione();
+  AggiornaPannelloCerchio();
+}
+
+std::optional<std::string> TfrmGrafica::Chiedi(const std::string& titolo, const std::string& domanda,
+                                               const std::string& valore) {
+  if (chiediTesto) return chiediTesto(titolo, domanda, valore);
+  bool ok = false;
+  const QString r = QInputDialog::getText(this, QString::fromStdString(titolo), QString::fromStdString(domanda),
+                                          QLineEdit::Normal, QString::fromStdString(valore), &ok);
+  if (!ok) return std::nullopt;
+  return r.toStdString();
+}
