@@ -17,6 +17,8 @@
 #include <string>
 
 #include "drawing/EsportaGrafica.h"
+#include "drawing/ui/FrmOpzImpaginatore.h"
+#include "drawing/ui/FrmPreview.h"
 #include "drawing/Impaginatore.h"
 #include "geometry/QV_Dxf.h"
 #include "model/Progetto.h"
@@ -241,9 +243,18 @@ void TfrmGrafica::CostruisciBarre() {
   connect(findChild<QAction*>("btHelp"), &QAction::triggered, this, [] { ApriHelp(86); });
   Bottone(barraSotto_, "btOpz", "Quotature", &TfrmGrafica::OpzioniQuote);
   Bottone(barraSotto_, "btOpzVis", "Opzioni viste", &TfrmGrafica::OpzioniViste);
-  // The pager options and the preview are opened by the pager's own windows.
-  Bottone(barraSotto_, "ToolButton20", "Opzioni impaginatore", nullptr)->setEnabled(false);
-  Bottone(barraSotto_, "ToolButton21", "Preview", nullptr)->setEnabled(false);
+  connect(Bottone(barraSotto_, "ToolButton20", "Opzioni impaginatore", nullptr), &QAction::triggered, this,
+          [this] { ComandoOpzImpaginatore(this, ImpaginatoreGrafica); });
+  connect(Bottone(barraSotto_, "ToolButton21", "Preview", nullptr), &QAction::triggered, this, [this] {
+    // The pages draw through this window's views: come back to what was shown.
+    const int v = vista_.vista, c = vista_.combinazione, s = vista_.superficie;
+    ApriAnteprima(window(), *this, ImpaginatoreGrafica);
+    vista_.vista = v;
+    vista_.combinazione = c;
+    vista_.superficie = s;
+    vista_.ImpostaFont();
+    AdattaVista();
+  });
   // The read-out and the browsing on a second row: one row is too narrow for them.
   QToolBar* comandi = barraSotto_;
   barraSotto_ = NuovaBarra("ToolBarPannelli", Qt::Horizontal);

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "FinestraGraficaProva.h"
+#include "support/ui/Finestre.h"
 #include "drawing/DidascaliaDisegno.h"
 #include "drawing/Impaginatore.h"
 #include "drawing/StatoGrafica.h"
@@ -288,6 +289,26 @@ TEST_F(GraficaInterattiva, ImpaginaDisegno) {
   ImpaginatoreGrafica.Azzera();
 }
 
+// The preview of an empty pager shows the current view, and the window comes
+// back to that view after the pages drew through it.
+TEST_F(GraficaInterattiva, PreviewDalBottone) {
+  ImpaginatoreGrafica.Azzera();
+  Azione("btCompound")->trigger();
+  const int combinazione = frmGrafica->Vista().combinazione;
+  bool aperta = false;
+  QuandoAppareModale([&](QWidget* w) {
+    aperta = w->objectName() == "frmPreview" || w->inherits("TfrmPreview");
+    w->close();
+  });
+  Azione("ToolButton21")->trigger();
+  EXPECT_TRUE(aperta);
+  ASSERT_EQ(ImpaginatoreGrafica.NumeroDisegni(), 1);
+  EXPECT_EQ(ImpaginatoreGrafica.disegni.front().vista, VISTA_COMPOUND);
+  EXPECT_EQ(frmGrafica->GetVista(), VISTA_COMPOUND);
+  EXPECT_EQ(frmGrafica->Vista().combinazione, combinazione);
+  ImpaginatoreGrafica.Azzera();
+}
+
 namespace {
 
 int DialogoProva(DIDASCALIA& d, int, int*, int) {
@@ -331,7 +352,7 @@ TEST_F(GraficaInterattiva, TastoA) {
 TEST_F(GraficaInterattiva, Barre) {
   EXPECT_FALSE(Azione("cerchsucc")->isEnabled());
   EXPECT_TRUE(Azione("combsucc")->isEnabled());
-  EXPECT_FALSE(Azione("ToolButton21")->isEnabled());
+  EXPECT_TRUE(Azione("ToolButton21")->isEnabled());
   EXPECT_FALSE(frmGrafica->findChild<QWidget*>("CoolBarR")->isVisible());
   Azione("btPressCunei")->trigger();
   EXPECT_EQ(frmGrafica->GetVista(), VISTA_PRESSIONI_TOTALI);
