@@ -200,7 +200,7 @@ TEST(ImportaTesto, DatiEValoriRifiutati) {
       {"tipo di calcolo che non esiste", "dati generali", "1 2 10.5", "2 2 10.5", "Valore non ammesso", "2 2 10.5"},
       {"conteggio enorme", "terreni", "2\nSabbia", "2000000000\nSabbia", "Valore non ammesso", "2000000000"},
       {"conteggio negativo", "carichi", "2\n2 4", "-1\n2 4", "Valore non ammesso", "-1\n2 4"},
-      {"profilo enorme", "profilo del terreno", "3\n0  0", "99999\n0  0", "Valore non ammesso", "99999"},
+      {"profilo enorme", "profilo del terreno", "3\n0.5  0", "99999\n0.5  0", "Valore non ammesso", "99999"},
       {"colore oltre il byte", "terreni", "0 128 255", "0 128 256", "Valore non ammesso", "0 128 256"},
       {"carico di una condizione che non c'è", "carichi", "2 4 1.5", "3 4 1.5", "Valore non ammesso", "3 4 1.5"},
       {"tipo di carico che non esiste", "carichi", "1 3 10 15 0\n", "1 3 10 15 2\n", "Valore non ammesso",

@@ -16,7 +16,7 @@ struct Sezione {
 inline std::vector<Sezione> Sezioni() {
   return {
       {"dati generali", "MM_CONVERT_ZEF11\n1 2 10.5 0.5 2\n"},
-      {"profilo del terreno", "3\n0  0\n6  1.5\n15  2\n"},
+      {"profilo del terreno", "3\n0.5  0\n6  1.5\n15  2\n"},
       {"tipologie di rinforzo",
        "2\nGeogriglia&80 8000 1.1 1.2 1.3 1.4 1.5 2500\nRete&metallica 12000 1.05 1 1 1.1 1 9000\n"},
       {"opzioni dei rinforzi", "0.5 0.25\n0 1\n0.375 0.75\n1 0\n2 0.5 1.5 1.25 1.125 1.0625\n"},
