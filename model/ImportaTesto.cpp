@@ -71,6 +71,43 @@ private:
   FILE* f_;
 };
 
+// The vertices as the project reader keeps them: it offers each to the
+// closing rule, which drops one that closes the outline and turns a
+// clockwise outline round. Applied until nothing changes, so that the
+// project reads back as it was written; false when it does not settle.
+bool ComeRiletto(cPoligono& p) {
+  constexpr int Passate = 4;
+  for (int k = 0; k < Passate; ++k) {
+    cPoligono q;
+    q.tipoAngoli = p.tipoAngoli;
+    q.soloConcavi = p.soloConcavi;
+    q.raggioAngoli = p.raggioAngoli;
+    q.evidenziato = p.evidenziato;
+    for (int i = 0; i < p.NumeroVertici(); ++i) q.AggiungiVertice(p.Vertici()[i], 1);
+    const bool uguale = q.NumeroVertici() == p.NumeroVertici() &&
+                        std::equal(p.Vertici(), p.Vertici() + p.NumeroVertici(), q.Vertici());
+    p = std::move(q);
+    if (uguale) return true;
+  }
+  return false;
+}
+
+// The block's outline as the reader keeps it, its corner indices following
+// their vertices; false when a corner no longer has its vertex.
+bool ContornoComeRiletto(cTerraArmata& b) {
+  const cPoligono letto = b.contorno;
+  if (!ComeRiletto(b.contorno)) return false;
+  const PointR* v = b.contorno.Vertici();
+  const int n = b.contorno.NumeroVertici();
+  for (int32_t* i : {&b.iSommita1, &b.iSommita2, &b.iFondazione1, &b.iFondazione2}) {
+    if (*i < 0) continue;
+    const PointR* trovato = std::find(v, v + n, letto.Vertici()[*i]);
+    if (trovato == v + n) return false;
+    *i = static_cast<int32_t>(trovato - v);
+  }
+  return true;
+}
+
 enum class Tipo { Lettura, Valore };
 
 struct Guasto {
@@ -165,8 +202,10 @@ EsitoImportazione LeggiTestoZEF(const char* dati, size_t n, Progetto& p) {
     // rather than the one after it.
     posBlocco = l.Posizione();
     if (!p.terraArmata.LeggiTesto(f, 1)) return fallito("geometria della terra armata");
-    for (const cRinforzo& k : p.terraArmata.rinforzi)
-      if (k.tipologia < 0 || k.tipologia >= nTipologie) return nonAmmesso(posBlocco, "geometria della terra armata");
+    for (cRinforzo& k : p.terraArmata.rinforzi)
+      if (k.tipologia < 0 || k.tipologia >= nTipologie || !ComeRiletto(k.contorno))
+        return nonAmmesso(posBlocco, "geometria della terra armata");
+    if (!ContornoComeRiletto(p.terraArmata)) return nonAmmesso(posBlocco, "geometria della terra armata");
 
     gruppo = "terreni";
     if (!conteggio(nTerreni, gruppo)) return false;

@@ -150,6 +150,28 @@ TEST(ImportaTesto, GruppiVuotiENomi) {
   }
 }
 
+// Outlines are kept as the project reader will read them back: a closing
+// vertex dropped, a clockwise outline turned round, the corners following.
+TEST(ImportaTesto, ContornoComeLoRileggeIlProgetto) {
+  Progetto p;
+  const std::string t = Con("geometria della terra armata", "4\n0  0  -3  0  -3  -4  0  -4  \n2 2 0 1 2 3",
+                            "5\n0  0  0  -4  -3  -4  -3  0  0  0  \n2 2 0 3 2 1");
+  const EsitoImportazione e = Leggi(t, p);
+  ASSERT_TRUE(e.letto) << e.messaggio;
+  const cTerraArmata& b = p.terraArmata;
+  ASSERT_EQ(b.NumeroPunti(), 4);
+  EXPECT_GT(b.contorno.Area(), 0.0);
+  EXPECT_EQ(b.Punto(b.iSommita1), (PointR{0.0, 0.0}));
+  EXPECT_EQ(b.Punto(b.iSommita2), (PointR{-3.0, 0.0}));
+  EXPECT_EQ(b.Punto(b.iFondazione1), (PointR{-3.0, -4.0}));
+  EXPECT_EQ(b.Punto(b.iFondazione2), (PointR{0.0, -4.0}));
+
+  // A corner on the dropped closing vertex has nowhere to go.
+  const std::string chiuso = Con("geometria della terra armata", "4\n0  0  -3  0  -3  -4  0  -4  \n2 2 0 1 2 3",
+                                 "5\n0  0  -3  0  -3  -4  0  -4  1e-7  0  \n2 2 4 1 2 3");
+  EXPECT_EQ(Leggi(chiuso, p).messaggio.rfind("Valore non ammesso alla riga 15 (geometria della terra armata)", 0), 0u);
+}
+
 TEST(ImportaTesto, PrimaParolaSbagliata) {
   const std::string resto = campione_zef::Testo().substr(std::strlen(MagicoTestoZEF));
   for (const std::string& t : {"MM_CONVERT_ZEF1" + resto, "mm_convert_zef11" + resto, "MM_CONVERT_ZEF11X" + resto,
