@@ -29,6 +29,7 @@
 #include "support/HelpRegistrato.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/ProgettoCampione.h"
+#include "support/ui/Schermata.h"
 
 namespace fs = std::filesystem;
 
@@ -149,6 +150,8 @@ TEST_F(ComandiPrincipali, ImportazioneEPoiOgniComando) {
       << finestra->windowTitle().toStdString();
   EXPECT_STREQ(Terreni[1].nome, "Argilla");
   ASSERT_EQ(finestra->Area()->subWindowList().size(), 1);  // the graphics window
+  finestra->Area()->subWindowList().front()->showMaximized();
+  SalvaSchermata(finestra.get(), "ImportazioneTesto.png");
 
   EseguiTutti();
   EXPECT_FALSE(messaggi.mostrati.empty());
