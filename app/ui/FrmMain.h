@@ -44,7 +44,7 @@ public:
   QAction* Azione(const QString& nome) const;
   QList<QAction*> Bottoni(const QString& nome) const;
   QMenu* Menu(const QString& nome) const;
-  // The names of every command, menu items that share a button included.
+  // The name of every command, one per menu item.
   QStringList NomiComandi() const;
   BarraGradiente* ToolBarMenu() const { return toolBarMenu_; }
   BarraGradiente* ToolBarMenu2() const { return toolBarMenu2_; }
