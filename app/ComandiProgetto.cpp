@@ -3,9 +3,11 @@
 #include <system_error>
 
 #include "app/Principale.h"
+#include "controls/Unita.h"
 #include "displacement/Accelerogrammi.h"
 #include "model/Cartelle.h"
 #include "model/FileProgetto.h"
+#include "model/ImportaTesto.h"
 #include "model/Progetto.h"
 #include "model/StatusFile.h"
 #include "platform/Messaggi.h"
@@ -156,6 +158,27 @@ void ComandiProgetto::FileScritto() {
   recenti_.Aggiungi(NomeFileProgetto.string());
   DatiModificati = 0;
   finestra_.FileCambiato();
+}
+
+bool ComandiProgetto::ImportaTesto() {
+  if (!DomandaSalvataggio()) return false;
+  const std::optional<fs::path> testo = finestra_.ScegliFileTesto();
+  if (!testo) return false;
+  // A refused file leaves the open project and its windows as they were.
+  if (!ImportaTestoZEF(*testo, [this] { finestra_.ChiudiFinestreDati(); })) return false;
+  finestra_.TipologiaCambiata();
+  NomeFileProgetto = fs::path(*testo).replace_extension(".vlm");
+  // Nothing of the previous project's folder belongs to this one.
+  StatusFile.percorsoFile = NomeFileProgetto;
+  StatusFile.cartellaProgetto.clear();
+  ResetUnita(UnitaCorrenti);
+  // Until it is written the imported project lives only in memory.
+  DatiModificati = 1;
+  finestra_.FileCambiato();
+  if (SalvaLavoroInCartella(NomeFileProgetto, 0) && ElencoAccelerogrammi)
+    ElencoAccelerogrammi->SetCartella(CartellaDelFile(NomeFileProgetto));
+  finestra_.ProgettoLetto();
+  return true;
 }
 
 bool ComandiProgetto::PuoChiudere() {

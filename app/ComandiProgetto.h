@@ -16,6 +16,8 @@ public:
   // The file chooser; nothing when cancelled.
   virtual std::optional<std::filesystem::path> ScegliFileDaAprire() = 0;
   virtual std::optional<std::filesystem::path> ScegliFileDaSalvare() = 0;
+  // The chooser of a converted text file of the earlier program.
+  virtual std::optional<std::filesystem::path> ScegliFileTesto() { return std::nullopt; }
   // Closes the windows that show project data or results.
   virtual void ChiudiFinestreDati() = 0;
   // The building code, the structure type or the whole project changed:
@@ -44,6 +46,11 @@ public:
   bool SalvaLavoroInCartella(const std::filesystem::path& scelto, int copia);
   // Reads NomeFileProgetto; true when read.
   bool ApriLavoro();
+  // "Importa file txt ZEF 11": the converted text replaces the open project
+  // only when it was read whole, and is saved at once as <name>/<name>.vlm
+  // beside the text. True when imported (even when the save was refused:
+  // the project then stays modified in memory).
+  bool ImportaTesto();
   // Whether the program may close: an unmodified project asks to quit, a
   // modified one offers to save first and closes only once it was saved.
   bool PuoChiudere();

@@ -4,6 +4,10 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <string>
+
+#include "platform/Utf8.h"
+#include "platform/Windows1252.h"
 
 namespace campi {
 
@@ -15,20 +19,18 @@ bool Linea(FILE* f, const char* formato, P*... p) {
 }
 
 // The name token of a text form: a word without blanks, each '&' standing
-// for one. False, `nome` unchanged, when the token is missing or longer than
-// the field: the rest of it would run on into the numbers that follow.
-// Callers hold a `LocaleC`.
+// for one, in Windows-1252 as files hold text. A token longer than the field
+// is read whole and cut at the field on a character boundary, so its tail
+// never runs on into the numbers that follow. False, `nome` unchanged, when
+// there is no token. Callers hold a `LocaleC`.
 inline bool Nome(FILE* f, char (&nome)[64]) {
-  char t[64] = {};
-  if (std::fscanf(f, "%63s", t) != 1) return false;
-  const int dopo = std::fgetc(f);
-  if (dopo != EOF) {
-    std::ungetc(dopo, f);
-    if (!std::isspace(dopo)) return false;
-  }
-  for (char& c : t)
-    if (c == '&') c = ' ';
-  std::memcpy(nome, t, sizeof t);
+  int c = std::fgetc(f);
+  while (c != EOF && std::isspace(c)) c = std::fgetc(f);
+  if (c == EOF) return false;
+  std::string t;
+  for (; c != EOF && !std::isspace(c); c = std::fgetc(f)) t += c == '&' ? ' ' : static_cast<char>(c);
+  if (c != EOF) std::ungetc(c, f);
+  CopiaInBuffer(nome, sizeof nome, Utf8DaWindows1252(t));
   return true;
 }
 

@@ -4,7 +4,10 @@
 # (60 s unless given), starting from seeds the writer makes. Findings are
 # left in build/fuzz/risultati; the corpus grows in build/fuzz/corpus.
 # VELMO_FUZZ_TARGET=modello fuzzes the readers of the displacement models'
-# side files instead (corpus and findings then under build/fuzz/modello).
+# side files instead (corpus and findings then under build/fuzz/modello);
+# VELMO_FUZZ_TARGET=testo the import of the earlier program's converted text
+# (under build/fuzz/testo); VELMO_FUZZ_TARGET=tutti each of the three in turn,
+# each for the seconds given.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup-deps.sh"
@@ -19,13 +22,18 @@ if [ ! -f "$dir/build.ninja" ]; then
 fi
 bersaglio=${VELMO_FUZZ_TARGET:-progetto}
 case "$bersaglio" in
-  progetto) lavoro="$dir" ;;
-  modello) lavoro="$dir/modello" ;;
-  *) echo "VELMO_FUZZ_TARGET: progetto or modello, not $bersaglio" >&2; exit 2 ;;
+  progetto|modello|testo) bersagli=("$bersaglio") ;;
+  tutti) bersagli=(progetto modello testo) ;;
+  *) echo "VELMO_FUZZ_TARGET: progetto, modello, testo or tutti, not $bersaglio" >&2; exit 2 ;;
 esac
-cmake --build "$dir" -j "$(nproc)" --target "fuzz_$bersaglio" "semi_$bersaglio"
-mkdir -p "$lavoro/corpus" "$lavoro/risultati"
-"$dir/fuzz/semi_$bersaglio" "$lavoro/semi"
-cd "$lavoro/risultati"
-exec "$dir/fuzz/fuzz_$bersaglio" -max_total_time="$secondi" -timeout=10 -rss_limit_mb=2048 \
-  "$@" "$lavoro/corpus" "$lavoro/semi"
+for b in "${bersagli[@]}"; do
+  cmake --build "$dir" -j "$(nproc)" --target "fuzz_$b" "semi_$b"
+done
+for b in "${bersagli[@]}"; do
+  lavoro="$dir"
+  [ "$b" != progetto ] && lavoro="$dir/$b"
+  mkdir -p "$lavoro/corpus" "$lavoro/risultati"
+  "$dir/fuzz/semi_$b" "$lavoro/semi"
+  (cd "$lavoro/risultati" && "$dir/fuzz/fuzz_$b" -max_total_time="$secondi" -timeout=10 -rss_limit_mb=2048 \
+    "$@" "$lavoro/corpus" "$lavoro/semi")
+done

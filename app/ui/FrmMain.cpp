@@ -18,6 +18,7 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include "app/AvvioAnalisi.h"
 #include "app/Principale.h"
 #include "app/Sfondo.h"
 #include "app/StatoComandi.h"
@@ -196,7 +197,7 @@ void TfrmMain::CreaMenu() {
   Voce(m, "Salva1", "Salva", &TfrmMain::Salva1Click);
   Voce(m, "Salvaconnome1", "Salva con nome ...", &TfrmMain::Salvaconnome1Click);
   m->addSeparator();
-  Voce(m, "Importafiletxt1", "Importa file txt ZEF 11");
+  Voce(m, "Importafiletxt1", "Importa file txt ZEF 11", &TfrmMain::ImportafileZEF111Click);
   Voce(m, "Opzioniletturafile1", "Opzioni lettura file", &TfrmMain::Opzioniletturafile1Click);
   m->addSeparator();
   Voce(m, "Esci1", "Esci", &TfrmMain::Esci1Click);
@@ -233,7 +234,7 @@ void TfrmMain::CreaMenu() {
   Voce(m, "Impostaanalisisismica1", "Imposta analisi sismica", &TfrmMain::Impostaanalisisismica1Click);
   m->addSeparator();
   Voce(m, "Magliadeicentri1", "Maglia dei centri", &TfrmMain::Magliadeicentri1Click);
-  Voce(m, "Avviaanalisi1", "Avvia analisi");
+  Voce(m, "Avviaanalisi1", "Avvia analisi", &TfrmMain::Avviaanalisi1Click);
   m->addSeparator();
   Voce(m, "Azzeraanalisi1", "Azzera analisi", &TfrmMain::Azzeraanalisi1Click);
 
@@ -293,7 +294,7 @@ void TfrmMain::CreaMenu() {
   Voce(m, "Temi1", "Temi", &TfrmMain::Temi1Click);
 
   m = nuovoMenu("MenuStrumenti", "Strumenti");
-  Voce(m, "ConvertifileZEF111", "Converti file ZEF 11");
+  Voce(m, "ConvertifileZEF111", "Converti file ZEF 11", &TfrmMain::ConvertifileZEF111Click);
   m->addSeparator();
   Voce(m, "Conversioniunitadimisura1", "Conversioni unità di misura", &TfrmMain::Conversioniunitadimisura1Click);
 
@@ -428,6 +429,12 @@ QList<QAction*> TfrmMain::Bottoni(const QString& nome) const {
   const auto it = comandiMenu_.find(nome);
   if (it == comandiMenu_.end()) return {};
   return it->second.azioni.mid(1);
+}
+
+QStringList TfrmMain::NomiComandi() const {
+  QStringList nomi;
+  for (const auto& [nome, comando] : comandiMenu_) nomi << nome;
+  return nomi;
 }
 
 QMenu* TfrmMain::Menu(const QString& nome) const {
@@ -592,6 +599,16 @@ std::optional<fs::path> TfrmMain::ScegliFileDaAprire() {
   return fs::path(d.selectedFiles().front().toStdString());
 }
 
+std::optional<fs::path> TfrmMain::ScegliFileTesto() {
+  if (sceltaFileTesto) return sceltaFileTesto();
+  QFileDialog d(this, "Importa file txt ZEF 11", ".", "File testo (*.txt)");
+  d.setFileMode(QFileDialog::ExistingFile);
+  d.setAcceptMode(QFileDialog::AcceptOpen);
+  d.setDefaultSuffix("txt");
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+  return fs::path(d.selectedFiles().front().toStdString());
+}
+
 std::optional<fs::path> TfrmMain::ScegliFileDaSalvare() {
   if (sceltaFile) return sceltaFile(true);
   QFileDialog d(this, "Salva con nome", ".", "File di dati Velmo (*.vlm)");
@@ -651,12 +668,16 @@ void TfrmMain::Apri1Click() { comandi_.Apri(); }
 void TfrmMain::Salva1Click() { comandi_.Salva(); }
 void TfrmMain::Salvaconnome1Click() { comandi_.SalvaConNome(); }
 
+void TfrmMain::ImportafileZEF111Click() { comandi_.ImportaTesto(); }
+
 void TfrmMain::Opzioniletturafile1Click() {
   TfrmOpzLettura d(this);
   d.exec();
 }
 
 void TfrmMain::Esci1Click() { close(); }
+
+void TfrmMain::Avviaanalisi1Click() { AvviaAnalisi(); }
 
 void TfrmMain::Azzeraanalisi1Click() {
   if (MessaggioConRisposta("Azzerare l'analisi ?", MB_YESNO | MB_ICONQUESTION) == IDNO) return;
@@ -709,9 +730,17 @@ void TfrmMain::Temi1Click() {
 void TfrmMain::Indice1Click() { ApriHelp(1); }
 void TfrmMain::Richiamiteorici1Click() { ApriHelp(2); }
 
-void TfrmMain::ManualePDF1Click() {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath("ManualeVELMO.pdf")));
+void TfrmMain::ApriConShell(const char* file) {
+  const QString percorso = QDir::current().absoluteFilePath(QString::fromUtf8(file));
+  const bool aperto =
+      apriConShell ? apriConShell(percorso) : QDesktopServices::openUrl(QUrl::fromLocalFile(percorso));
+  if (!aperto) Messaggio(std::string("Impossibile aprire ") + file);
 }
+
+void TfrmMain::ManualePDF1Click() { ApriConShell("ManualeVELMO.pdf"); }
+
+// The converter writes the text that the import reads; nothing is awaited.
+void TfrmMain::ConvertifileZEF111Click() { ApriConShell("ConvertZEF11.exe"); }
 
 void TfrmMain::Informazioni1Click() {
   TfrmAbout d(this);

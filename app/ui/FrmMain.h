@@ -33,12 +33,19 @@ public:
   // The file chooser of Open (false) and Save as (true); a test installs its
   // own. Empty: the program's file dialogs.
   std::function<std::optional<std::filesystem::path>(bool salva)> sceltaFile;
+  // The chooser of the text to import; empty: the program's file dialog.
+  std::function<std::optional<std::filesystem::path>()> sceltaFileTesto;
+  // Opens a file with the desktop's program for it; false when it could not.
+  // Empty: the desktop services.
+  std::function<bool(const QString& percorso)> apriConShell;
 
   // The menu item of a command, by its name ("Nuovo1", "Azzeraanalisi1", ...),
   // and the buttons that share it.
   QAction* Azione(const QString& nome) const;
   QList<QAction*> Bottoni(const QString& nome) const;
   QMenu* Menu(const QString& nome) const;
+  // The name of every command, one per menu item.
+  QStringList NomiComandi() const;
   BarraGradiente* ToolBarMenu() const { return toolBarMenu_; }
   BarraGradiente* ToolBarMenu2() const { return toolBarMenu2_; }
   QLabel* PanelNormativa() const { return panelNormativa_; }
@@ -78,10 +85,12 @@ private:
   void ApplicaSfondoBarra();
   void ClickSfondo(Qt::MouseButton bottone, Qt::KeyboardModifiers modificatori);
   void ChiudiRisultati();
+  void ApriConShell(const char* file);
 
   // FinestraProgetto
   std::optional<std::filesystem::path> ScegliFileDaAprire() override;
   std::optional<std::filesystem::path> ScegliFileDaSalvare() override;
+  std::optional<std::filesystem::path> ScegliFileTesto() override;
   void ChiudiFinestreDati() override;
   void TipologiaCambiata() override;
   void FileCambiato() override;
@@ -92,8 +101,10 @@ private:
   void Apri1Click();
   void Salva1Click();
   void Salvaconnome1Click();
+  void ImportafileZEF111Click();
   void Opzioniletturafile1Click();
   void Esci1Click();
+  void Avviaanalisi1Click();
   void Azzeraanalisi1Click();
   void Daticolata1Click();
   void Unitadimisura1Click();
@@ -123,6 +134,7 @@ private:
   void Indice1Click();
   void Richiamiteorici1Click();
   void ManualePDF1Click();
+  void ConvertifileZEF111Click();
   void Informazioni1Click();
   void Riferimentiprogetto1Click();
 

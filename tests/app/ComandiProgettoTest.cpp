@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <optional>
 
 #include "app/ComandiProgetto.h"
 #include "app/Principale.h"
+#include "controls/Unita.h"
+#include "model/ImportaTesto.h"
 #include "model/FileProgetto.h"
 #include "model/Progetto.h"
 #include "model/StatusFile.h"
 #include "support/CartellaTemporanea.h"
 #include "support/MessaggiRegistrati.h"
+#include "model/TestoZEFCampione.h"
 
 namespace fs = std::filesystem;
 
@@ -27,6 +31,7 @@ public:
 
   std::optional<fs::path> ScegliFileDaAprire() override { return Prossima(); }
   std::optional<fs::path> ScegliFileDaSalvare() override { return Prossima(); }
+  std::optional<fs::path> ScegliFileTesto() override { return Prossima(); }
   void ChiudiFinestreDati() override { ++finestreChiuse; }
   void TipologiaCambiata() override {}
   void FileCambiato() override {}
@@ -274,3 +279,58 @@ TEST_F(ComandiProgettoTest, AperturaDiUnFileNonProgetto) {
 }
 
 }  // namespace
+
+// The text import asks before it replaces a modified project, replaces it
+// only with a file read whole, and saves the result beside the text.
+TEST_F(ComandiProgettoTest, ImportaTesto) {
+  ProgettoAperto("Vecchio");
+  const fs::path vecchio = NomeFileProgetto;
+  ScriviTesto(dir / "Muro.txt", campione_zef::Testo());
+  ScriviTesto(dir / "Altro.txt", "MM_CONVERT_ZEF1\n");
+  std::strcpy(Terreni[0].nome, "Mio");
+  DatiModificati = 1;
+  UnitaCorrenti.L1 = 3;
+
+  // Cancel at the question: nothing is chosen.
+  messaggi.Rispondi(IDCANCEL);
+  EXPECT_FALSE(comandi.ImportaTesto());
+  EXPECT_EQ(finestra.scelteChieste, 0);
+
+  // A file that is not a converted one: refused, the project as it was.
+  messaggi.mostrati.clear();
+  messaggi.Rispondi(IDNO);
+  finestra.scelte.push_back(dir / "Altro.txt");
+  EXPECT_FALSE(comandi.ImportaTesto());
+  ASSERT_EQ(messaggi.mostrati.size(), 2u);
+  EXPECT_EQ(messaggi.mostrati[0].testo, "Vuoi salvare i dati su file ?");
+  EXPECT_EQ(messaggi.mostrati[1].testo, MessaggioNonZEF);
+  EXPECT_STREQ(Terreni[0].nome, "Mio");
+  EXPECT_EQ(NomeFileProgetto, vecchio);
+  EXPECT_EQ(DatiModificati, 1);
+  EXPECT_EQ(finestra.finestreChiuse, 1);  // only by the open above
+
+  messaggi.Rispondi(IDNO);
+  finestra.scelte.push_back(dir / "Muro.txt");
+  EXPECT_TRUE(comandi.ImportaTesto());
+  EXPECT_EQ(finestra.finestreChiuse, 2);
+  EXPECT_EQ(finestra.progettiLetti, 2);
+  EXPECT_STREQ(Terreni[0].nome, "Sabbia limosa");
+  EXPECT_EQ(UnitaCorrenti.L1, UNITA_MISURA{}.L1);
+  EXPECT_EQ(NomeFileProgetto, dir / "Muro" / "Muro.vlm");
+  EXPECT_EQ(DatiModificati, 0);
+  ASSERT_TRUE(fs::exists(dir / "Muro" / "Muro.vlm"));
+  for (const auto& e : fs::directory_iterator(dir / "Muro")) EXPECT_NE(e.path().extension(), ".mgr") << e.path();
+  EXPECT_EQ(comandi.Recenti().Voci().front(), NomeFileProgetto.string());
+
+  // The folder is there now: refusing to overwrite it keeps the import in memory only.
+  messaggi.mostrati.clear();
+  Terreni[0].peso = 1.0;
+  finestra.scelte.push_back(dir / "Muro.txt");
+  messaggi.Rispondi(IDNO);
+  EXPECT_TRUE(comandi.ImportaTesto());
+  EXPECT_EQ(messaggi.mostrati.size(), 1u);  // the unmodified project is not asked about
+  EXPECT_EQ(Terreni[0].peso, 1900.0);
+  EXPECT_EQ(NomeFileProgetto, dir / "Muro.vlm");
+  EXPECT_FALSE(fs::exists(dir / "Muro.vlm"));
+  EXPECT_EQ(DatiModificati, 1);
+}

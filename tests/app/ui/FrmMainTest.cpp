@@ -133,7 +133,7 @@ TEST_F(FinestraPrincipale, AllAvvio) {
       {"Generali1", "Generali", true},
       {"Unitadimisura1", "Unità di misura", true},
       {"Daticolata1", "Dati colata", false},
-      {"Avviaanalisi1", "Avvia analisi", false},
+      {"Avviaanalisi1", "Avvia analisi", true},
       {"TitoloStatica1", "________Analisi Statica_______", false},
   };
   for (const Voce& v : voci) {

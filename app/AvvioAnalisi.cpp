@@ -1,0 +1,20 @@
+#include "app/AvvioAnalisi.h"
+
+#include "model/ControlliInput.h"
+#include "model/ProgettoCarichi.h"
+#include "model/ProgettoTerreno.h"
+#include "platform/LocaleC.h"
+#include "platform/Messaggi.h"
+
+int AvviaAnalisi() {
+  for (int i = 0; i < ProfiloMonte.Numero(); ++i)
+    if (!ControllaPuntoProfilo(i, *ProfiloMonte[i])) {
+      Messaggio(FormatoC("Il punto n° %d del profilo del terreno non è valido.", i + 1));
+      return 0;
+    }
+  // Each refused load has told the user why.
+  for (const CaricoProfilo& c : Carichi)
+    if (!ControllaCarico(c)) return 0;
+  MessaggioConRisposta(MessaggioAnalisiEsterna, MB_OK | MB_ICONINFORMATION);
+  return 1;
+}
