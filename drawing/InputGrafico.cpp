@@ -129,6 +129,14 @@ PointR InputGrafico::Logico(int x, int y, const AreaGrafica& area) const {
   return PointR(p.x, p.y);
 }
 
+TPoint InputGrafico::Dispositivo(double x, double y, const AreaGrafica& area) const {
+  CanvasMappatura canvas;
+  ImpostaMappatura(&canvas, area);
+  TPoint p{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
+  canvas.LPtoDP(&p, 1);
+  return p;
+}
+
 PointR InputGrafico::Aggancia(double x, double y) const {
   OPZIONI_GRAFICHE o = OpzioniGrafiche;
   // A step of zero or less is no grid: the position stays as it is.

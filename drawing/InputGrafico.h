@@ -119,6 +119,8 @@ public:
   void ImpostaMappatura(TCanvas* canvas, const AreaGrafica& area) const;
   // A device point of the window as a logical point.
   PointR Logico(int x, int y, const AreaGrafica& area) const;
+  // A logical point as a device point of the window.
+  TPoint Dispositivo(double x, double y, const AreaGrafica& area) const;
   // A logical position as a point in metres, on the grid when the snap is on
   // and both steps are positive.
   PointR Aggancia(double x, double y) const;
