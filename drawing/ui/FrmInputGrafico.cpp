@@ -308,13 +308,13 @@ void TfrmInputGrafico::EvidenziaRinforzo(QV_Dxf* dc, int i, int evidenziato) {
     TerraArmata.DisegnaRinforzo(dc, ScalaDisegno, i, evidenziato);
     return;
   }
-  // Straight on the window: the next paint shows the highlight no more.
-  QPainter p(this);
-  TCanvasQt canvas(p);
-  ig_.ImpostaMappatura(&canvas, Area());
-  QV_Dxf contesto(&canvas);
-  contesto.FontQuote = const_cast<TFont*>(ig_.FontQuote());
-  TerraArmata.DisegnaRinforzo(&contesto, ScalaDisegno, i, evidenziato);
+  // A widget is painted only by its paint handler: the highlight is kept
+  // until the next plain call and drawn there.
+  if (evidenziato)
+    evidenziato_ = i;
+  else if (evidenziato_ == i)
+    evidenziato_ = -1;
+  update();
 }
 
 // --- Commands ---
@@ -499,6 +499,8 @@ void TfrmInputGrafico::paintEvent(QPaintEvent* /*evento*/) {
   {
     QV_Dxf dc(&canvas);
     ig_.DisegnaInput(&dc);
+    if (evidenziato_ >= 0 && evidenziato_ < TerraArmata.NumeroRinforzi())
+      TerraArmata.DisegnaRinforzo(&dc, ScalaDisegno, evidenziato_, 1);
   }
   if (ig_.zoom.attiva) {
     const TPoint a = ig_.Dispositivo(ig_.zoom.x1, ig_.zoom.y1, Area());

@@ -45,8 +45,8 @@ public:
 
   // Extents and view again, the pan kept; a repaint.
   void AdattaVista();
-  // Reinforcement i drawn highlighted (flag 1) or plain (0), straight on the
-  // window when there is no context.
+  // Reinforcement i drawn highlighted (flag 1) or plain (0) through the
+  // context; without one the window shows it so from its next paint.
   void EvidenziaRinforzo(QV_Dxf* dc, int i, int evidenziato);
 
   // --- Commands ---
@@ -111,6 +111,7 @@ private:
   int zoomScelto_ = 0;
   int muoviScelto_ = 0;
   QPoint ultimoDispositivo_;
+  int evidenziato_ = -1;  // reinforcement shown highlighted
 };
 
 extern QPointer<TfrmInputGrafico> frmInputGrafico;

@@ -2,7 +2,9 @@
 // section: edits made with the mouse through the tool buttons, each checked
 // on the project and on the change bits the main window gets; a picture of
 // every mode stays in the build folder to look at.
+#include <QAbstractButton>
 #include <QAction>
+#include <QLabel>
 #include <QApplication>
 #include <QImage>
 #include <QMainWindow>
@@ -17,14 +19,17 @@
 
 #include "drawing/SezioneProva.h"
 #include "drawing/ui/FrmInputGrafico.h"
+#include "model/CarichiModifica.h"
 #include "model/Progetto.h"
 #include "platform/TipoMsg.h"
 #include "platform/ui/FontQt.h"
 #include "support/CartellaTemporanea.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/ProgettoAperto.h"
+#include "support/ui/Finestre.h"
 #include "support/ui/ModuloProva.h"
 #include "support/ui/Schermata.h"
+#include "support/ui/Trova.h"
 
 namespace {
 
@@ -204,6 +209,59 @@ TEST_F(FinestraInput, CaricoConLoSnap) {
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
   EXPECT_EQ(messaggi.mostrati[0].testo, MSG_ELIMINA_CARICO);
   EXPECT_EQ(ricevuti.ricevuti.size(), 2u);
+}
+
+// Cancelled, the condition is put back; a new kind is announced, with the
+// reminder about the combinations when there are some.
+TEST_F(FinestraInput, CondizioneModificata) {
+  Premi("btCar");
+  CondizioneCarico& c = Condizioni[2];
+  const CondizioneCarico prima = c;
+  QuandoAppareModale([&](QWidget* d) {
+    c.tipo = prima.tipo == 0 ? 2 : 0;
+    PulsanteDi(d, "Annulla")->click();
+  });
+  Premi("btNomeCond");
+  EXPECT_EQ(c, prima);
+  EXPECT_TRUE(ricevuti.ricevuti.empty());
+
+  DatiProgetto.numeroCombinazioniBase = 1;
+  QuandoAppareModale([&](QWidget* d) {
+    c.tipo = prima.tipo == 0 ? 2 : 0;
+    PulsanteDi(d, "Accetta")->click();
+  });
+  Premi("btNomeCond");
+  EXPECT_NE(c.tipo, prima.tipo);
+  EXPECT_EQ(ricevuti.ricevuti, (Messaggi{{15, 0}}));
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_EQ(messaggi.mostrati[0].testo, MESSAGGIO_RIGENERA_COMBINAZIONI);
+  std::string testo;
+  TestoCondizione(testo, c);
+  EXPECT_EQ(F().findChild<QLabel*>("panelTipoEtichetta")->text().toStdString(), testo);
+}
+
+TEST_F(FinestraInput, CarichiDellaCondizioneEliminati) {
+  Premi("btCar");
+  messaggi.Rispondi(IDNO);
+  Premi("btDelCond");
+  EXPECT_EQ(Carichi.size(), 2u);
+  messaggi.Rispondi(IDYES);
+  Premi("btDelCond");
+  EXPECT_TRUE(Carichi.empty());
+  EXPECT_EQ(DatiProgetto.numeroCarichi, 0);
+  EXPECT_EQ(ricevuti.ricevuti, (Messaggi{{15, 0}}));
+  EXPECT_EQ(messaggi.mostrati.at(0).testo, MSG_ELIMINA_CARICHI_CONDIZIONE);
+  // Nothing left to delete: no question.
+  Premi("btDelCond");
+  EXPECT_EQ(messaggi.mostrati.size(), 2u);
+}
+
+TEST_F(FinestraInput, RinforzoEvidenziato) {
+  const QImage normale = F().grab().toImage();
+  F().EvidenziaRinforzo(nullptr, 1, 1);
+  EXPECT_NE(F().grab().toImage(), normale);
+  F().EvidenziaRinforzo(nullptr, 1, 0);
+  EXPECT_EQ(F().grab().toImage(), normale);
 }
 
 // A name that is none of the known kinds is written as a JPEG image.
