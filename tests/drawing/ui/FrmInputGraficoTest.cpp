@@ -264,6 +264,38 @@ TEST_F(FinestraInput, RinforzoEvidenziato) {
   EXPECT_EQ(F().grab().toImage(), normale);
 }
 
+TEST_F(FinestraInput, FinestraDiZoomPanEDidascalia) {
+  Premi("Zoomf");
+  EXPECT_EQ(F().Input().zoomArmato, 1);
+  Trascina(PointR(-4.0, -5.0), PointR(4.0, 2.0));
+  EXPECT_EQ(F().Input().zoomArmato, 0);
+  EXPECT_NEAR(F().Input().zoom.estensioneX, 800, 2);
+  EXPECT_NEAR(F().Input().zoom.minY, -500, 2);
+
+  // Panning by dragging with "Pan" down moves the drawing with the mouse.
+  Premi("btPan");
+  const QPoint da = Punto(0, 0);
+  QTest::mousePress(&F(), Qt::LeftButton, {}, da);
+  QTest::mouseMove(&F(), da + QPoint(50, 0));
+  QTest::mouseRelease(&F(), Qt::LeftButton, {}, da + QPoint(50, 0));
+  EXPECT_GT(F().Input().zoom.panX, 0);
+  EXPECT_LE((Punto(0, 0) - (da + QPoint(50, 0))).manhattanLength(), 2);
+  EXPECT_EQ(F().Input().modoPan, 1);
+  Premi("btPan");
+  Premi("Zoomt");
+  EXPECT_EQ(F().Input().zoom.panX, 0);
+
+  // A caption of the mode is dragged, whatever the action.
+  DIDASCALIA d = F().Input().NuovaDidascalia();
+  d.box = TQVRect(200, 300, 400, 250);
+  DidascalieInput.Aggiungi(d);
+  F().update();
+  Trascina(PointR(2.05, 2.95), PointR(4.05, 1.95));
+  EXPECT_NEAR(DidascalieInput[0]->box.altoSinistra.x, 400, 2);
+  EXPECT_NEAR(DidascalieInput[0]->box.altoSinistra.y, 200, 2);
+  EXPECT_TRUE(ricevuti.ricevuti.empty());
+}
+
 // A name that is none of the known kinds is written as a JPEG image.
 TEST_F(FinestraInput, EsportaComeJpeg) {
   const auto nome = cartella / "disegno.png";
