@@ -189,8 +189,7 @@ void InputGrafico::DisegnaBlocco(QV_Dxf* dc) {
   ImpostaPenna(dc, clBlack, psSolid, 0, 1);
   TerraArmata.DisegnaContorno(dc, ScalaDisegno, mostraVertici);
   ImpostaPennello(dc, static_cast<TColor>(0x00FFFF), bsSolid, 0);
-  const double r = 0.06 * ScalaDisegno;
-  dc->Canvas->Ellipse(T(-r), T(-r), T(r), T(r));
+  dc->CerchioCentro(0, 0, 0.06 * ScalaDisegno);
   RipristinaPennaPennello(dc, 1, 1);
 }
 
