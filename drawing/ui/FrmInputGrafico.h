@@ -50,6 +50,11 @@ public:
   void EvidenziaRinforzo(QV_Dxf* dc, int i, int evidenziato);
 
   // --- Commands ---
+  // Zoom commands in the order of their menu.
+  enum ComandoZoom { ZOOM_AVANTI, ZOOM_INDIETRO, ZOOM_FINESTRA, ZOOM_TRASCINATO, ZOOM_TUTTO };
+  // The caption dialog's help context.
+  static constexpr int CONTESTO_HELP_DIDASCALIA = 85;
+
   void ImpostaModo(int m);
   void ImpostaAzione(int a);
   void CondizionePrecedente();
