@@ -588,6 +588,13 @@ bool ComandoInputGrafico(QWidget* principale) {
     if (area) {
       QMdiSubWindow* figlia = area->addSubWindow(finestra);
       figlia->setAttribute(Qt::WA_DeleteOnClose);
+      // Brought to the front, it presses its own button and raises the graphics one.
+      QPointer<QAction> grafica = principale->findChild<QAction*>("Grafica1_ToolBar1");
+      QObject::connect(area, &QMdiArea::subWindowActivated, finestra, [figlia, bottone, grafica](QMdiSubWindow* w) {
+        if (w != figlia) return;
+        if (bottone) bottone->setChecked(true);
+        if (grafica) grafica->setChecked(false);
+      });
     } else {
       finestra->setParent(principale, Qt::Window);
     }

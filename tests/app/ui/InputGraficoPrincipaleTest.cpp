@@ -1,6 +1,6 @@
 // The main window's "Input grafico": the window opens inside the document
 // area with its button pressed, and its modify command reaches the main
-// window's editors.
+// window's editors; brought to the front it presses its button.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -62,6 +62,16 @@ TEST_F(InputDalPrincipale, ApreEModificaLaFalda) {
   EXPECT_TRUE(aperto);
   EXPECT_EQ(frmInputGrafico->Input().azione, AZIONE_MODIFICA);
   EXPECT_EQ(DatiModificati, 0);
+
+  // Brought back to the front after the graphics window: its button again.
+  finestra->Azione("Grafica1")->trigger();
+  QAction* grafica = finestra->Bottoni("Grafica1").back();
+  ASSERT_TRUE(grafica->isChecked());
+  EXPECT_FALSE(bottone->isChecked());
+  for (QMdiSubWindow* w : finestra->Area()->subWindowList())
+    if (w->widget() == frmInputGrafico.data()) finestra->Area()->setActiveSubWindow(w);
+  EXPECT_TRUE(bottone->isChecked());
+  EXPECT_FALSE(grafica->isChecked());
 
   finestra->Area()->closeAllSubWindows();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
