@@ -51,6 +51,8 @@
 #include "displacement/GestioneModelli.h"
 #include "displacement/ModelloCorrente.h"
 #include "drawing/ui/FrmGrafica.h"
+#include "drawing/ui/FrmInputGrafico.h"
+#include "app/ui/EditoriInputGrafico.h"
 #include "model/Progetto.h"
 #include "model/ProgettoDati.h"
 #include "model/ui/FrmCarichiTer.h"
@@ -286,7 +288,7 @@ void TfrmMain::CreaMenu() {
   Voce(m, "EsportadatiKANDRO1", "Esporta dati KANDRO");
 
   m = nuovoMenu("MenuWindow", "Window");
-  Voce(m, "Inputgrafico1", "Input grafico");
+  Voce(m, "Inputgrafico1", "Input grafico", &TfrmMain::Inputgrafico1Click);
   Voce(m, "Grafica1", "Grafica", &TfrmMain::Grafica1Click);
   m->addSeparator();
   Voce(m, "ChiudiFinestre1", "Chiudi Finestre", &TfrmMain::ChiudiFinestre1Click);
@@ -691,6 +693,7 @@ void TfrmMain::ElencoTipologieRinforzi1Click() { ComandoElencoTipiRinforzi(this)
 void TfrmMain::ProgettoVerificaRinforzi1Click() { ComandoGeomRinforzi(this); }
 void TfrmMain::Elencorinforzi1Click() { ComandoElencoRinforzi(this); }
 void TfrmMain::Grafica1Click() { ComandoGrafica(this); }
+void TfrmMain::Inputgrafico1Click() { InstallaEditoriInputGrafico(); ComandoInputGrafico(this); }
 void TfrmMain::Normativa1Click() { ComandoNormativa(this); MostraNormativa(); }
 void TfrmMain::Impostaanalisisismica1Click() { ComandoOpzSisma(this); }
 void TfrmMain::Magliadeicentri1Click() { ComandoMagliaCentri(this); }

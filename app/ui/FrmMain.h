@@ -113,6 +113,7 @@ private:
   void ProgettoVerificaRinforzi1Click();
   void Elencorinforzi1Click();
   void Grafica1Click();
+  void Inputgrafico1Click();
   void Normativa1Click();
   void Impostaanalisisismica1Click();
   void Magliadeicentri1Click();

@@ -1,0 +1,313 @@
+// The graphical input window on the offscreen screen, over the small sample
+// section: edits made with the mouse through the tool buttons, each checked
+// on the project and on the change bits the main window gets; a picture of
+// every mode stays in the build folder to look at.
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QApplication>
+#include <QImage>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "drawing/SezioneProva.h"
+#include "drawing/ui/FrmInputGrafico.h"
+#include "model/CarichiModifica.h"
+#include "model/Progetto.h"
+#include "platform/TipoMsg.h"
+#include "platform/ui/FontQt.h"
+#include "support/CartellaTemporanea.h"
+#include "support/MessaggiRegistrati.h"
+#include "support/ProgettoAperto.h"
+#include "support/ui/Finestre.h"
+#include "support/ui/ModuloProva.h"
+#include "support/ui/Schermata.h"
+#include "support/ui/Trova.h"
+
+namespace {
+
+constexpr int LARGHEZZA = 1000, ALTEZZA = 700;
+
+int Disegnati(const QImage& img) {
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) n += img.pixelColor(x, y) != QColor(Qt::white);
+  return n;
+}
+
+class FinestraInput : public ::testing::Test {
+protected:
+  void SetUp() override {
+    InstallaMisuratoreTestoQt();
+    prova::CreaProgetto();
+    DatiProgetto.risultatiPresenti = 0;
+    OpzioniGrafiche.SnapAttivo = 1;
+    OpzioniGrafiche.PassoGrigliaX = 0.5;
+    OpzioniGrafiche.PassoGrigliaY = 0.5;
+    precedente = ImpostaRicevitorePrincipale(&ricevuti);
+    Apri();
+  }
+  void TearDown() override {
+    if (frmInputGrafico) frmInputGrafico->parentWidget()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ImpostaRicevitorePrincipale(precedente);
+    ImpostaMisuratoreTesto(nullptr);
+  }
+  void Apri() {
+    principale.setCentralWidget(area);
+    principale.resize(LARGHEZZA + 40, ALTEZZA + 60);
+    principale.show();
+    ASSERT_TRUE(ComandoInputGrafico(&principale));
+    ASSERT_TRUE(frmInputGrafico);
+    frmInputGrafico->parentWidget()->showNormal();
+    frmInputGrafico->parentWidget()->resize(LARGHEZZA + 10, ALTEZZA + 30);
+    frmInputGrafico->resize(LARGHEZZA, ALTEZZA);
+    QApplication::processEvents();
+    frmInputGrafico->AdattaVista();
+  }
+  TfrmInputGrafico& F() { return *frmInputGrafico; }
+  void Premi(const char* nome) {
+    QAction* a = F().findChild<QAction*>(nome);
+    ASSERT_TRUE(a) << nome;
+    a->trigger();
+  }
+  // The device point of a point in metres.
+  QPoint Punto(double x, double y) {
+    const TPoint p = F().Input().Dispositivo(x * ScalaDisegno, y * ScalaDisegno, F().Area());
+    return {p.x, p.y};
+  }
+  void Clic(double x, double y) { QTest::mouseClick(&F(), Qt::LeftButton, {}, Punto(x, y)); }
+  void Trascina(PointR da, PointR a) {
+    QTest::mousePress(&F(), Qt::LeftButton, {}, Punto(da.x, da.y));
+    QTest::mouseMove(&F(), Punto((da.x + a.x) / 2, (da.y + a.y) / 2));
+    QTest::mouseMove(&F(), Punto(a.x, a.y));
+    QTest::mouseRelease(&F(), Qt::LeftButton, {}, Punto(a.x, a.y));
+  }
+
+  CartellaTemporanea cartella;
+  ProgettoAperto aperto;
+  MessaggiRegistrati messaggi;
+  RicevitoreRegistrato ricevuti;
+  RicevitoreTipoMsg* precedente = nullptr;
+  QMainWindow principale;
+  QMdiArea* area = new QMdiArea;
+};
+
+TEST_F(FinestraInput, UnaFinestraInModoProfilo) {
+  TfrmInputGrafico* prima = frmInputGrafico;
+  EXPECT_EQ(prima->windowTitle(), "Input Grafico");
+  EXPECT_EQ(F().Input().modo, MODO_PROFILO);
+  EXPECT_EQ(F().Input().condizione, 2);
+  EXPECT_FALSE(F().findChild<QAction*>("btCondP")->isEnabled());
+  ASSERT_TRUE(ComandoInputGrafico(&principale));
+  EXPECT_EQ(frmInputGrafico.data(), prima);
+  EXPECT_EQ(area->subWindowList().size(), 1);
+}
+
+TEST_F(FinestraInput, ImpattoSoloGeometria) {
+  frmInputGrafico->parentWidget()->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  DatiProgetto.tipoStruttura = STRUTTURA_IMPATTO_MASSI;
+  Apri();
+  EXPECT_EQ(F().Input().modo, MODO_BLOCCO);
+  for (const char* n : {"btProfilo", "btFalda", "btCar", "btMaglia", "btNomeCond"})
+    EXPECT_FALSE(F().findChild<QAction*>(n)->isVisible()) << n;
+  EXPECT_TRUE(F().findChild<QAction*>("btGeom")->isChecked());
+  SalvaSchermata(&F(), "input_impatto.png");
+}
+
+// A picture of each mode; the grid, the section and the mode's own marks.
+TEST_F(FinestraInput, OgniModoSulloSchermo) {
+  const char* nomi[] = {"btProfilo", "btFalda", "btGeom", "btCar", "btMaglia"};
+  for (int m = MODO_PROFILO; m <= MODO_MAGLIA; ++m) {
+    SCOPED_TRACE(m);
+    Premi(nomi[m]);
+    EXPECT_EQ(F().Input().modo, m);
+    EXPECT_EQ(F().findChild<QAction*>("btCondP")->isEnabled(), m == MODO_CARICHI);
+    EXPECT_EQ(F().findChild<QAction*>("btIns")->isEnabled(), m != MODO_MAGLIA);
+    const QImage img = F().grab().toImage();
+    EXPECT_GT(Disegnati(img), 5000);
+    SalvaSchermata(&F(), ("input_modo_" + std::to_string(m) + ".png").c_str());
+  }
+  EXPECT_TRUE(messaggi.mostrati.empty());
+  EXPECT_TRUE(ricevuti.ricevuti.empty());
+}
+
+TEST_F(FinestraInput, PuntoDelProfiloConIlMouse) {
+  Premi("btIns");
+  Clic(5.1, 1.2);
+  ASSERT_EQ(ProfiloMonte.Numero(), 3);
+  EXPECT_NEAR(ProfiloMonte[1]->x, 5.0, 1e-9);
+  EXPECT_NEAR(ProfiloMonte[1]->y, 1.0, 1e-9);
+  EXPECT_EQ(ricevuti.ricevuti, (Messaggi{{15, 0}}));
+  // No action chosen: a click changes nothing.
+  Premi("btIns");
+  EXPECT_EQ(F().Input().azione, AZIONE_NESSUNA);
+  Clic(6.0, 1.3);
+  EXPECT_EQ(ProfiloMonte.Numero(), 3);
+}
+
+TEST_F(FinestraInput, VerticeDelBloccoERinforzi) {
+  Premi("btGeom");
+  Premi("btIns");
+  Clic(0.2, -1.0);  // splits the back at its midpoint
+  ASSERT_EQ(TerraArmata.NumeroPunti(), 5);
+  EXPECT_EQ(TerraArmata.Punto(4), PointR(0.0, -2.0));
+  EXPECT_EQ(ricevuti.ricevuti.size(), 1u);
+
+  // Dragged above the top: the block's rules refuse it, the outline stays.
+  const cTerraArmata prima = TerraArmata;
+  Premi("btMove");
+  Trascina(PointR(0.0, -2.0), PointR(0.5, 1.0));
+  EXPECT_EQ(TerraArmata, prima);
+  EXPECT_EQ(ricevuti.ricevuti.size(), 1u);
+
+  // Moved into the block, snapped: the layers below are laid again, shorter.
+  const double lunghezza = TerraArmata.rinforzi[3].L;
+  Trascina(PointR(0.0, -2.0), PointR(-1.1, -1.9));
+  EXPECT_EQ(TerraArmata.Punto(4), PointR(-1.0, -2.0));
+  EXPECT_EQ(ricevuti.ricevuti, (Messaggi{{15, 0}, {15, 0}}));
+  EXPECT_NEAR(TerraArmata.rinforzi[3].L, 2.75, 1e-9);
+
+  // Deleting the vertex lays them across the whole block again.
+  Premi("btDel");
+  Clic(-1.0, -2.0);
+  EXPECT_EQ(TerraArmata.NumeroPunti(), 4);
+  EXPECT_NEAR(TerraArmata.rinforzi[3].L, lunghezza, 1e-9);
+  EXPECT_EQ(ricevuti.ricevuti.size(), 3u);
+}
+
+TEST_F(FinestraInput, CaricoConLoSnap) {
+  Premi("btCar");
+  F().Input().servizi.modificaCarico = [](CaricoProfilo& c) {
+    c.tipo = 1;
+    c.fv = 800;
+    return true;
+  };
+  Premi("btIns");
+  Clic(7.3, 2.9);
+  ASSERT_EQ(Carichi.size(), 3u);
+  const CaricoProfilo& c = Carichi.back();
+  EXPECT_EQ(c.condizione, 2);
+  EXPECT_NEAR(c.x, 7.5, 1e-9);
+  EXPECT_NEAR(c.quota, 0.5 + 5.5 / 7.0, 1e-9);
+  EXPECT_EQ(ricevuti.ricevuti, (Messaggi{{15, 0}}));
+  SalvaSchermata(&F(), "input_carico.png");
+
+  // And deleted again after the question.
+  messaggi.Rispondi(IDYES);
+  Premi("btDel");
+  Clic(7.5, c.quota);
+  EXPECT_EQ(Carichi.size(), 2u);
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_EQ(messaggi.mostrati[0].testo, MSG_ELIMINA_CARICO);
+  EXPECT_EQ(ricevuti.ricevuti.size(), 2u);
+}
+
+// Cancelled, the condition is put back; a new kind is announced, with the
+// reminder about the combinations when there are some.
+TEST_F(FinestraInput, CondizioneModificata) {
+  Premi("btCar");
+  CondizioneCarico& c = Condizioni[2];
+  const CondizioneCarico prima = c;
+  QuandoAppareModale([&](QWidget* d) {
+    c.tipo = prima.tipo == 0 ? 2 : 0;
+    PulsanteDi(d, "Annulla")->click();
+  });
+  Premi("btNomeCond");
+  EXPECT_EQ(c, prima);
+  EXPECT_TRUE(ricevuti.ricevuti.empty());
+
+  DatiProgetto.numeroCombinazioniBase = 1;
+  QuandoAppareModale([&](QWidget* d) {
+    c.tipo = prima.tipo == 0 ? 2 : 0;
+    PulsanteDi(d, "Accetta")->click();
+  });
+  Premi("btNomeCond");
+  EXPECT_NE(c.tipo, prima.tipo);
+  EXPECT_EQ(ricevuti.ricevuti, (Messaggi{{15, 0}}));
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_EQ(messaggi.mostrati[0].testo, MESSAGGIO_RIGENERA_COMBINAZIONI);
+  std::string testo;
+  TestoCondizione(testo, c);
+  EXPECT_EQ(F().findChild<QLabel*>("panelTipoEtichetta")->text().toStdString(), testo);
+}
+
+TEST_F(FinestraInput, CarichiDellaCondizioneEliminati) {
+  Premi("btCar");
+  messaggi.Rispondi(IDNO);
+  Premi("btDelCond");
+  EXPECT_EQ(Carichi.size(), 2u);
+  messaggi.Rispondi(IDYES);
+  Premi("btDelCond");
+  EXPECT_TRUE(Carichi.empty());
+  EXPECT_EQ(DatiProgetto.numeroCarichi, 0);
+  EXPECT_EQ(ricevuti.ricevuti, (Messaggi{{15, 0}}));
+  EXPECT_EQ(messaggi.mostrati.at(0).testo, MSG_ELIMINA_CARICHI_CONDIZIONE);
+  // Nothing left to delete: no question.
+  Premi("btDelCond");
+  EXPECT_EQ(messaggi.mostrati.size(), 2u);
+}
+
+TEST_F(FinestraInput, RinforzoEvidenziato) {
+  const QImage normale = F().grab().toImage();
+  F().EvidenziaRinforzo(nullptr, 1, 1);
+  EXPECT_NE(F().grab().toImage(), normale);
+  F().EvidenziaRinforzo(nullptr, 1, 0);
+  EXPECT_EQ(F().grab().toImage(), normale);
+}
+
+TEST_F(FinestraInput, FinestraDiZoomPanEDidascalia) {
+  Premi("Zoomf");
+  EXPECT_EQ(F().Input().zoomArmato, 1);
+  Trascina(PointR(-4.0, -5.0), PointR(4.0, 2.0));
+  EXPECT_EQ(F().Input().zoomArmato, 0);
+  EXPECT_NEAR(F().Input().zoom.estensioneX, 800, 2);
+  EXPECT_NEAR(F().Input().zoom.minY, -500, 2);
+
+  // Panning by dragging with "Pan" down moves the drawing with the mouse.
+  Premi("btPan");
+  const QPoint da = Punto(0, 0);
+  QTest::mousePress(&F(), Qt::LeftButton, {}, da);
+  QTest::mouseMove(&F(), da + QPoint(50, 0));
+  QTest::mouseRelease(&F(), Qt::LeftButton, {}, da + QPoint(50, 0));
+  EXPECT_GT(F().Input().zoom.panX, 0);
+  EXPECT_LE((Punto(0, 0) - (da + QPoint(50, 0))).manhattanLength(), 2);
+  EXPECT_EQ(F().Input().modoPan, 1);
+  Premi("btPan");
+  Premi("Zoomt");
+  EXPECT_EQ(F().Input().zoom.panX, 0);
+
+  // A caption of the mode is dragged, whatever the action.
+  DIDASCALIA d = F().Input().NuovaDidascalia();
+  d.box = TQVRect(200, 300, 400, 250);
+  DidascalieInput.Aggiungi(d);
+  F().update();
+  Trascina(PointR(2.05, 2.95), PointR(4.05, 1.95));
+  EXPECT_NEAR(DidascalieInput[0]->box.altoSinistra.x, 400, 2);
+  EXPECT_NEAR(DidascalieInput[0]->box.altoSinistra.y, 200, 2);
+  EXPECT_TRUE(ricevuti.ricevuti.empty());
+}
+
+// A name that is none of the known kinds is written as a JPEG image.
+TEST_F(FinestraInput, EsportaComeJpeg) {
+  const auto nome = cartella / "disegno.png";
+  ASSERT_TRUE(F().Esporta(nome));
+  std::ifstream f(nome, std::ios::binary);
+  unsigned char testa[2] = {};
+  f.read(reinterpret_cast<char*>(testa), 2);
+  EXPECT_EQ(testa[0], 0xFF);
+  EXPECT_EQ(testa[1], 0xD8);
+  const auto dxf = cartella / "disegno.dxf";
+  EXPECT_TRUE(F().Esporta(dxf));
+  EXPECT_GT(std::filesystem::file_size(dxf), 1000u);
+}
+
+}  // namespace
