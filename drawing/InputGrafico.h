@@ -14,6 +14,7 @@
 
 #include "drawing/DisegnoSezione.h"
 #include "drawing/Impaginatore.h"
+#include "drawing/InterazioneGrafica.h"
 #include "drawing/VistaGrafica.h"
 #include "geometry/Poligono.h"
 #include "geometry/PointR.h"
@@ -37,11 +38,6 @@ inline constexpr int AZIONE_INSERISCI = 0;
 inline constexpr int AZIONE_MODIFICA = 1;
 inline constexpr int AZIONE_SPOSTA = 2;
 inline constexpr int AZIONE_ELIMINA = 3;
-
-// Drag kinds.
-inline constexpr int TRASCINA_NIENTE = 0;
-inline constexpr int TRASCINA_PAN = 1;
-inline constexpr int TRASCINA_ZOOM = 2;
 
 // Every edit of this window tells the main window all four change bits.
 inline constexpr int MSG_INPUT = 15;

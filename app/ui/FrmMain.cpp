@@ -560,6 +560,7 @@ void TfrmMain::RiceviTipoMsg(int bits, int /*tag*/) {
   // No model window exists yet to refresh.
   FlagModelloCambiato = 0;
   AggiornaGrafica(bits);
+  AggiornaInputGrafico(bits);
   AggiornaStatoComandi();
 }
 

@@ -23,6 +23,7 @@
 #include "drawing/ui/FrmElencoDida.h"
 #include "drawing/ui/FrmFont.h"
 #include "drawing/ui/FrmGriglia.h"
+#include "drawing/ui/FrmPreview.h"
 #include "drawing/ui/FrmOpzQuote.h"
 #include "geometry/QV_Dxf.h"
 #include "model/CarichiGeometria.h"
@@ -40,7 +41,6 @@
 namespace fs = std::filesystem;
 
 QPointer<TfrmInputGrafico> frmInputGrafico;
-bool (*TfrmInputGrafico::apriAnteprima)(QWidget*, SorgenteDisegni&, IMPAGINATORE&) = nullptr;
 
 namespace {
 
@@ -234,9 +234,7 @@ void TfrmInputGrafico::CreaBarre() {
   connect(Azione(barraSotto_, "btDxf", "Esporta"), &QAction::triggered, this, &TfrmInputGrafico::EsportaDisegno);
   connect(Azione(barraSotto_, "btDida", "Didascalia"), &QAction::triggered, this, &TfrmInputGrafico::NuovaDidascalia);
   connect(Azione(barraSotto_, "btOpz", "Opzioni"), &QAction::triggered, this, &TfrmInputGrafico::Opzioni);
-  QAction* anteprima = Azione(barraSotto_, "ToolButton20", "Anteprima");
-  anteprima->setEnabled(apriAnteprima != nullptr);
-  connect(anteprima, &QAction::triggered, this, &TfrmInputGrafico::Anteprima);
+  connect(Azione(barraSotto_, "ToolButton20", "Anteprima"), &QAction::triggered, this, &TfrmInputGrafico::Anteprima);
   connect(Azione(barraSotto_, "btGriglia", "Griglia", "Griglia e snap"), &QAction::triggered, this,
           &TfrmInputGrafico::Griglia);
   connect(Azione(barraSotto_, "btHelp", "Help"), &QAction::triggered, this, [] { ApriHelp(CONTESTO_HELP); });
@@ -430,10 +428,8 @@ void TfrmInputGrafico::Colore() {
 }
 
 void TfrmInputGrafico::Anteprima() {
-  if (!apriAnteprima) return;
-  if (ig_.impaginatore.NumeroDisegni() == 0) AggiungiDisegnoCorrente(ig_.impaginatore);
   const int modo = ig_.modo;
-  apriAnteprima(Principale(this), *this, ig_.impaginatore);
+  ApriAnteprima(Principale(this), *this, ig_.impaginatore);
   ig_.modo = modo;
   update();
 }

@@ -73,13 +73,11 @@ public:
   bool Esporta(const std::filesystem::path& nome);
   QImage Immagine();
   bool CopiaImmagine();
-  // The print preview on the window's pager; off until one is installed.
+  // The print preview on the window's pager.
   void Anteprima();
 
   // Test seam for the save dialog: empty means cancelled.
   std::function<std::optional<std::filesystem::path>()> sceltaFile;
-  // Where the preview runs (null: the command is disabled).
-  static bool (*apriAnteprima)(QWidget* principale, SorgenteDisegni& sorgente, IMPAGINATORE& impaginatore);
 
   // --- SorgenteDisegni ---
   void DisegnaDisegno(QV_Dxf* dc, const DISEGNO_PAGINA& disegno) override;

@@ -311,3 +311,18 @@ TEST_F(FinestraInput, EsportaComeJpeg) {
 }
 
 }  // namespace
+
+// The preview places the mode shown then; the window keeps its mode after it.
+TEST_F(FinestraInput, AnteprimaDelModo) {
+  Premi("btGeom");
+  bool aperta = false;
+  QuandoAppareModale([&](QWidget* w) {
+    aperta = w->objectName() == "frmPreview";
+    w->close();
+  });
+  Premi("ToolButton20");
+  EXPECT_TRUE(aperta);
+  ASSERT_EQ(F().Input().impaginatore.NumeroDisegni(), 1);
+  EXPECT_EQ(F().Input().impaginatore.disegni.front().vista, MODO_BLOCCO);
+  EXPECT_EQ(F().Input().modo, MODO_BLOCCO);
+}
