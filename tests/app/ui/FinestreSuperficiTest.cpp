@@ -206,6 +206,19 @@ TEST_F(FinestreSuperfici, DettagliStrisceEValori) {
   EXPECT_EQ(p->Label[0]->text(), "");
 }
 
+TEST_F(FinestreSuperfici, StrisceTagliateDallaSuperficie) {
+  // What the graphics window does before it shows the slices of a surface.
+  cSuperficieScorrimento& s = SuperficiGlobali[0];
+  s.Calcola(0);
+  ASSERT_FALSE(s.strisce.empty());
+  TfrmRisStrisce* t = MostraRisultatiStrisce(nullptr, &s, 0);
+  EXPECT_EQ(t->QVGrid1->DataRowCount(), static_cast<int>(s.strisce.size()));
+  const cStriscia& prima = s.strisce[0];
+  EXPECT_EQ(TestoCella(t->QVGrid1, 3, 1).toStdString(), FormattaValore(prima.peso - prima.carico.y, FORZA1, 2));
+  EXPECT_EQ(TestoCella(t->QVGrid1, 2, 1).toStdString(),
+            FormattaValore(prima.xMin, LUNG1, 2) + "; " + FormattaValore(prima.xMax, LUNG1, 2));
+}
+
 TEST_F(FinestreSuperfici, RisultatiAzzeratiSottoLeFinestre) {
   AboutMostrato = 1;
   TfrmMain principale;  // it starts a new project: the sample comes after
