@@ -34,7 +34,7 @@ void ChiudiFinestreSuperfici() {
   Chiudi(frmVisValueStriscia);
 }
 
-void RegistraFinestreSuperfici() {
+void InstallaFinestreSuperfici() {
   FinestreSuperficiGrafica& f = ServiziFinestreSuperfici();
   f.risultatiComposti = [](QWidget* principale) { MostraRisultatiComposti(principale); };
   f.dettagli = [](QWidget* owner, const cSuperficieScorrimento& s, int indice) {

@@ -6,4 +6,4 @@ void ChiudiFinestreSuperfici();
 
 // Installs these windows as those the graphics window opens
 // (drawing/ui/FinestreSuperficiGrafica.h). Once, at start-up.
-void RegistraFinestreSuperfici();
+void InstallaFinestreSuperfici();

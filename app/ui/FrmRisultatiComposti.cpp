@@ -66,9 +66,14 @@ TfrmRisultatiComposti::TfrmRisultatiComposti(QWidget* owner)
   auto* g = new QGridLayout(gruppo);
   const char* titoli[3] = {"MINIMO COMB.", "RICHIESTI", "MINIMO ASSOLUTO"};
   QLabel** valori[3] = {&lbMinimoComb, &lbRichiesti, &lbMinimoAssoluto};
+  // Only the caption of the group is bold.
+  QFont normale = font();
   for (int i = 0; i < 3; ++i) {
-    g->addWidget(new QLabel(titoli[i], gruppo), 0, i, Qt::AlignCenter);
+    auto* titolo = new QLabel(titoli[i], gruppo);
+    titolo->setFont(normale);
+    g->addWidget(titolo, 0, i, Qt::AlignCenter);
     *valori[i] = new QLabel("---", gruppo);
+    (*valori[i])->setFont(normale);
     (*valori[i])->setAlignment(Qt::AlignCenter);
     g->addWidget(*valori[i], 1, i);
   }

@@ -208,7 +208,7 @@ TEST_F(FinestreSuperfici, DettagliStrisceEValori) {
 }
 
 TEST_F(FinestreSuperfici, ApertiDallaFinestraGrafica) {
-  RegistraFinestreSuperfici();
+  InstallaFinestreSuperfici();
   FinestreSuperficiGrafica& g = ServiziFinestreSuperfici();
   g.risultatiComposti(nullptr);
   g.sforzoRinforzi(nullptr, &SuperficiComposte[1], 0);
