@@ -54,7 +54,8 @@ std::string TestoCombinazione(int c) {
 }
 
 double FsCompostaRichiesto(int c) {
-  const bool sismica = c >= 0 && c < NumeroCombinazioniRisultati() && CombinazioniCalcolo[static_cast<size_t>(c)].sismica;
+  const bool sismica =
+      c >= 0 && c < NumeroCombinazioniRisultati() && CombinazioniCalcolo[static_cast<size_t>(c)].sismica;
   return sismica ? OpzioniAnalisi.fsCompostaSismica : OpzioniAnalisi.fsComposta;
 }
 
@@ -182,8 +183,9 @@ std::string CellaSintesi(const StatoSintesi& s, int colonna, int riga) {
       }
     }
     case 1: {
-      const cSuperficieScorrimento* sup =
-          Dentro(s.doppioCuneo, SuperficiDoppioCuneo) ? &SuperficiDoppioCuneo[static_cast<size_t>(s.doppioCuneo)] : nullptr;
+      const cSuperficieScorrimento* sup = Dentro(s.doppioCuneo, SuperficiDoppioCuneo)
+                                              ? &SuperficiDoppioCuneo[static_cast<size_t>(s.doppioCuneo)]
+                                              : nullptr;
       switch (colonna) {
         case 1: return "Doppio cuneo";
         case 2: return "---";
