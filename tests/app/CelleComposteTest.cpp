@@ -56,6 +56,15 @@ TEST_F(CelleComposte, RigheDelleSuperficiPerCombinazione) {
   }
 }
 
+TEST_F(CelleComposte, ValoriNelleUnitaDelProgetto) {
+  UnitaCorrenti.L1 = 1;  // cm: the decimals keep the centimetre
+  UnitaCorrenti.F1 = 1;  // T
+  EXPECT_EQ(CellaComposta(3, 0, 0).testo, "125");
+  Lista<TPoint> coppie;
+  EXPECT_EQ(CellaDoppioCuneo(RigaDoppioCuneo(0, 2, coppie), 4), "2.20000");
+  EXPECT_EQ(CellaDoppioCuneo(RigaDoppioCuneo(0, 2, coppie), 6), "2.00");
+}
+
 TEST_F(CelleComposte, SommarioConFattoreRichiestoDellaCombinazione) {
   const SommarioComposte statica = CalcolaSommarioComposte(0);
   EXPECT_EQ(statica.minimoCombinazione, "1.25");
