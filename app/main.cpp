@@ -5,6 +5,7 @@
 
 #include <exception>
 
+#include "app/ui/FinestreSuperfici.h"
 #include "app/ui/FrmMain.h"
 #include "drawing/ui/FrmDidascalia.h"
 #include "platform/Messaggi.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   InstallaMessaggiQt();
   InstallaHelpQt();
   InstallaDialogoDidascalia();
+  InstallaFinestreSuperfici();
   try {
     TfrmMain finestra;
     // Without a window manager "maximised" means nothing: take the screen first.

@@ -44,6 +44,9 @@
 #include "app/ui/FrmOpzAna.h"
 #include "app/ui/FrmOpzLettura.h"
 #include "app/ui/FrmOpzSisma.h"
+#include "app/ui/FrmRisultatiComposti.h"
+#include "app/ui/FrmSintesiSuperfici.h"
+#include "app/ui/FrmVerificheDoppioCuneo.h"
 #include "controls/ErroriCalcolo.h"
 #include "controls/ui/FrmConversione.h"
 #include "controls/ui/FrmErrori.h"
@@ -250,10 +253,11 @@ void TfrmMain::CreaMenu() {
   Voce(sub, "SintesiRinforzi1", "Sintesi");
   Voce(sub, "DettagliRinforzi1", "Dettagli");
   sub = nuovoMenu("MenuVerificheComposte", "Verifiche Composte", m);
-  Voce(sub, "SintesiComposte1", "Sintesi");
-  Voce(sub, "Tuttelesuperfici1", "Tutte le superfici");
-  Voce(m, "VerificheDoppioCuneo1", "Verifiche Doppio Cuneo");
-  Voce(m, "Meccanismiecombinazionicritiche1", "Meccanismi e combinazioni critiche");
+  Voce(sub, "SintesiComposte1", "Sintesi", &TfrmMain::SintesiComposte1Click);
+  Voce(sub, "Tuttelesuperfici1", "Tutte le superfici", &TfrmMain::Tuttelesuperfici1Click);
+  Voce(m, "VerificheDoppioCuneo1", "Verifiche Doppio Cuneo", &TfrmMain::VerificheDoppioCuneo1Click);
+  Voce(m, "Meccanismiecombinazionicritiche1", "Meccanismi e combinazioni critiche",
+       &TfrmMain::Meccanismiecombinazionicritiche1Click);
   m->addSeparator();
   Voce(m, "Visualizzaerrori1", "Visualizza errori", &TfrmMain::Visualizzaerrori1Click);
   m->addSeparator();
@@ -717,6 +721,10 @@ void TfrmMain::Visualizzaerrori1Click() {
 }
 
 void TfrmMain::Chiudirisultati1Click() { ChiudiRisultati(); }
+void TfrmMain::SintesiComposte1Click() { MostraVerificheDoppioCuneo(this, 1); }
+void TfrmMain::Tuttelesuperfici1Click() { MostraRisultatiComposti(this); }
+void TfrmMain::VerificheDoppioCuneo1Click() { MostraVerificheDoppioCuneo(this, 0); }
+void TfrmMain::Meccanismiecombinazionicritiche1Click() { MostraSintesiSuperfici(this); }
 
 void TfrmMain::Azzeramodelli1Click() {
   if (MessaggioConRisposta("Azzerare i modelli presenti ?", MB_YESNO | MB_ICONQUESTION) == IDNO) return;

@@ -129,6 +129,10 @@ private:
   void Elencocombinazioni1Click();
   void Visualizzaerrori1Click();
   void Chiudirisultati1Click();
+  void SintesiComposte1Click();
+  void Tuttelesuperfici1Click();
+  void VerificheDoppioCuneo1Click();
+  void Meccanismiecombinazionicritiche1Click();
   void Azzeramodelli1Click();
   void ChiudiFinestre1Click();
   void Temi1Click();
