@@ -33,10 +33,7 @@ void Segmento(S& s, V& v) {
 // array is allocated; false (the array untouched) on a short stream.
 template <class T, class F>
 bool LeggiArray(LettoreBinario& r, int32_t n, size_t dimensione, std::vector<T>& dest, F campi) {
-  if (n < 0 || !r.Ok() || r.Rimanenti() / dimensione < static_cast<size_t>(n)) {
-    r.Fallisci();
-    return false;
-  }
+  if (!r.ContoValido(n, dimensione)) return false;
   std::vector<T> letti(static_cast<size_t>(n));
   campi::Lettore l(r);
   for (T& t : letti) campi(t, l);
@@ -61,10 +58,7 @@ bool LeggiTriple(LettoreBinario& r, Lista<cPoint3D>& l);
 // `byteMinimi` bytes): the count is checked before the array is sized.
 template <class T, class L>
 bool LeggiRecord(LettoreBinario& r, int32_t n, size_t byteMinimi, std::vector<T>& dest, L leggi) {
-  if (n < 0 || !r.Ok() || r.Rimanenti() / byteMinimi < static_cast<size_t>(n)) {
-    r.Fallisci();
-    return false;
-  }
+  if (!r.ContoValido(n, byteMinimi)) return false;
   std::vector<T> letti(static_cast<size_t>(n));
   for (T& t : letti)
     if (!leggi(t)) return false;

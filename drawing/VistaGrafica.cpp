@@ -351,6 +351,8 @@ void VistaGrafica::DisegnaVista(QV_Dxf* dc, const int* v, const int* c) {
       if (vista > VISTA_DIAGRAMMI_SFORZI && vista < NUMERO_VISTE) DisegnaBloccoPieno(dc);
       break;
   }
+  if (diagrammaRinforzi && (vista == VISTA_COMPOUND || vista == VISTA_TIEBACK || vista == VISTA_DOPPIO_CUNEO))
+    TerraArmata.DisegnaDiagrammaForze(dc, S, combinazione, -1);
 
   if (OpzioniGrafiche.MostraDidascalie) {
     const int layer = LayerDxf.Corrente;

@@ -81,6 +81,20 @@ bool SulProfilo(const PointR& p) {
   return false;
 }
 
+// Where the global surfaces leave the section: the start of the leftmost one
+// starting left of the downstream ground's start, the end of the rightmost
+// one ending past the profile; (0, 0) on a side none reaches.
+void EstensioniStabilita(PointR& sinistra, PointR& destra) {
+  sinistra = destra = PointR();
+  if (ProfiloMonte.Vuota()) return;
+  const double xs = PuntoInizioValle.x, xd = ProfiloMonte.Ultimo()->x;
+  for (const cSuperficieScorrimento& s : SuperficiGlobali) {
+    if (s.tipo == SUPERFICIE_VUOTA) continue;
+    if (s.P1.x < xs && (sinistra == PointR() || s.P1.x < sinistra.x)) sinistra = s.P1;
+    if (s.P2.x > xd && (destra == PointR() || s.P2.x > destra.x)) destra = s.P2;
+  }
+}
+
 }  // namespace
 
 void VistaGrafica::TestoRosso(QV_Dxf* dc, const std::string& testo, double y) {
@@ -346,7 +360,10 @@ void VistaGrafica::DisegnaVistaCompound(QV_Dxf* dc, int strisce) {
 void VistaGrafica::DisegnaVistaStabilita(QV_Dxf* dc) {
   if (!dc) return;
   const double S = ScalaDisegno;
-  DisegnaTerreni(dc, 50.0);
+  PointR sinistra, destra;
+  EstensioniStabilita(sinistra, destra);
+  if (PoligoniTerreno(ProgettoCorrente, sinistra, destra).empty()) return;
+  DisegnaTerreni(dc, 50.0, sinistra, destra);
   DisegnaBlocco(dc);
   ImpostaPenna(dc, clBlack, psSolid, 3, 1);
   ImpostaPennello(dc, clWhite, bsClear, 1);

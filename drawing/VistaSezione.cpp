@@ -23,8 +23,13 @@ constexpr double TOLLERANZA_DIAGRAMMA = 0.001;
 }  // namespace
 
 void VistaGrafica::DisegnaTerreni(QV_Dxf* dc, double scostamentoEtichetta) {
+  DisegnaTerreni(dc, scostamentoEtichetta, PointR(), PointR());
+}
+
+void VistaGrafica::DisegnaTerreni(QV_Dxf* dc, double scostamentoEtichetta, const PointR& sinistra,
+                                  const PointR& destra) {
   if (!dc || !dc->Canvas) return;
-  const std::vector<cPoligono> poligoni = PoligoniTerreno(ProgettoCorrente);
+  const std::vector<cPoligono> poligoni = PoligoniTerreno(ProgettoCorrente, sinistra, destra);
   if (poligoni.empty()) return;
   TCanvas& canvas = *dc->Canvas;
   const int h = canvas.TextHeight("M");

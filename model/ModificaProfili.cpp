@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "controls/Unita.h"
-#include "geometry/Poligono.h"
 #include "model/Superficie.h"
 
 namespace {
@@ -65,19 +64,4 @@ bool EliminaPuntoFalda(LPointR& falda, int riga) {
 
 void StratiDaCollocare(std::vector<cSuperficie>& strati) {
   for (cSuperficie& s : strati) s.puntoLontano.x = PUNTO_NON_COLLOCATO;
-}
-
-bool PuntoProfiloAccettabile(const LPointR& profilo, const cPoligono& blocco, int i) {
-  const int n = profilo.Numero();
-  if (i < 0 || i >= n) return false;
-  const PointR c = *profilo[i];
-  const PointR prec = Precedente(profilo, i);
-  if (blocco.PuntoInterno(c, 1)) return false;
-  if (!blocco.NonIntersecaSegmento(prec, c, 1) || (c.y >= 0 && c.x < X_MINIMA_INSERIMENTO)) return false;
-  if (!blocco.Vuoto() && c.y < blocco.Minimo().y) return false;
-  for (int k = 1; k < n; ++k)
-    if (k != i && std::hypot(profilo[k]->x - c.x, profilo[k]->y - c.y) < X_MINIMA_INSERIMENTO) return false;
-  if (i == 0) return true;
-  if (i == n - 1) return c.x > prec.x;
-  return prec.x < c.x && c.x < profilo[i + 1]->x;
 }

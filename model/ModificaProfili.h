@@ -8,7 +8,6 @@
 
 #include "geometry/LPointR.h"
 
-class cPoligono;
 class cSuperficie;
 
 // The last point moved 1 m on (1, 0 for an empty profile).
@@ -31,9 +30,3 @@ bool EliminaPuntoFalda(LPointR& falda, int riga);
 
 // Every stratum's label to be placed again against the new ground.
 void StratiDaCollocare(std::vector<cSuperficie>& strati);
-
-// Point i of the upstream profile, already holding its new value, may stay:
-// outside the block, its segment from the point before (the origin for the
-// first) crossing no edge of the block, not below the block, not within
-// 0.01 m of another point, and between its neighbours in x.
-bool PuntoProfiloAccettabile(const LPointR& profilo, const cPoligono& blocco, int i);

@@ -76,24 +76,44 @@ cPoligono PoligonoTerrenoSemplice(const Progetto& p) {
   return poligono;
 }
 
-std::vector<cPoligono> PoligoniTerreno(Progetto& p) {
+std::vector<cPoligono> PoligoniTerreno(Progetto& p) { return PoligoniTerreno(p, PointR(), PointR()); }
+
+std::vector<cPoligono> PoligoniTerreno(Progetto& p, const PointR& sinistra, const PointR& destra) {
   std::vector<cPoligono> parti;
   const LPointR& profilo = p.profiloMonte;
   const int nStrati = std::min(p.dati.numeroStrati, static_cast<int>(p.strati.size()));
   if (profilo.Vuota() || nStrati <= 0) return parti;
   double profondita = 0.0;
   for (int i = 0; i < nStrati; ++i) profondita += p.strati[static_cast<size_t>(i)].spessore;
-  // The profile starts at the block's top corner at the back, the origin.
+  const PointR nessuna;
+  const bool aSinistra = !PuntiCoincidenti(sinistra, nessuna) && sinistra.x < p.puntoInizioValle.x;
+  const bool aDestra = !PuntiCoincidenti(destra, nessuna) && destra.x > profilo.Ultimo()->x;
   cPoligono terreno;
+  if (aSinistra) {
+    // The downstream ground, then up the facing and over the block to the
+    // origin: the block is taken away below, the air in front never enters.
+    Aggiungi(terreno, sinistra);
+    Aggiungi(terreno, p.puntoInizioValle);
+    const cTerraArmata& blocco = p.terraArmata;
+    Aggiungi(terreno, blocco.puntoRiferimento);
+    if (!blocco.contorno.Vuoto() && blocco.iSommita2 >= 0 && blocco.iFondazione1 < blocco.NumeroPunti())
+      for (int k = blocco.iFondazione1; k >= blocco.iSommita2; --k)
+        if (blocco.Punto(k).y > blocco.puntoRiferimento.y) Aggiungi(terreno, blocco.Punto(k));
+  }
+  // The profile starts at the block's top corner at the back, the origin.
   Aggiungi(terreno, PointR());
   for (const PointR& q : profilo) Aggiungi(terreno, q);
-  Aggiungi(terreno, {profilo.Ultimo()->x, -profondita});
-  Aggiungi(terreno, {terreno.PrimoVertice().x, -profondita});
+  if (aDestra) Aggiungi(terreno, destra);
+  Aggiungi(terreno, {terreno.UltimoVertice().x, -profondita});
+  Aggiungi(terreno, {aSinistra ? sinistra.x : 0.0, -profondita});
   if (terreno.Area() < 0.0) terreno.InvertiVerso();
   std::vector<cPoligono> pezzi = {terreno};
   if (!p.terraArmata.contorno.Vuoto()) pezzi = DifferenzaPoligoni(terreno, p.terraArmata.contorno);
   if (pezzi.empty()) return parti;
-  cPoligono resto = pezzi.front();
+  // A block reaching below the strata splits the ground: the larger part is drawn.
+  cPoligono resto = *std::max_element(pezzi.begin(), pezzi.end(), [](const cPoligono& a, const cPoligono& b) {
+    return std::fabs(a.Area()) < std::fabs(b.Area());
+  });
   if (nStrati == 1) return {resto};
   double quota = 0.0;
   for (int i = 0; i < nStrati; ++i) {

@@ -31,6 +31,12 @@ cPoligono PoligonoTerrenoSemplice(const Progetto& p);
 // the part above its line of what the strata above left. Empty without
 // profile points or strata.
 std::vector<cPoligono> PoligoniTerreno(Progetto& p);
+// The same ground reaching further, for slip surfaces that leave the section:
+// to the left from `sinistra` along the downstream ground, when it lies left
+// of the downstream start; to the right to `destra` after the profile, when
+// it lies right of the last profile point. (0, 0) extends nothing on that
+// side. The block's derived geometry must be up to date (AggiornaGeometria).
+std::vector<cPoligono> PoligoniTerreno(Progetto& p, const PointR& sinistra, const PointR& destra);
 
 #include "geometry/Lista.h"
 

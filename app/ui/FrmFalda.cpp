@@ -7,6 +7,7 @@
 
 #include "app/ModificaProtetta.h"
 #include "app/ui/GrigliaNumerata.h"
+#include "app/ui/VistaFalda.h"
 #include "controls/ui/QVGrid.h"
 #include "model/ModificaProfili.h"
 #include "model/Progetto.h"
@@ -36,7 +37,12 @@ TfrmFalda::TfrmFalda(QWidget* owner) : DialogoModale(owner, "Definizione falda",
   auto* g = new QVBoxLayout(gruppo);
   g->addWidget(griglia_, 1);
   g->addLayout(pulsanti);
-  Corpo()->addWidget(gruppo);
+  disegno_ = new VistaFalda(this);
+  auto* affiancati = new QHBoxLayout;
+  affiancati->addWidget(gruppo);
+  affiancati->addWidget(disegno_, 1);
+  Corpo()->addLayout(affiancati);
+  griglia_->OnRowChanged = [this](QVGrid*, int, int riga) { disegno_->Seleziona(riga - 1); };
 
   connect(inserisci, &QPushButton::clicked, this, [this] {
     InserisciPuntoFalda(ProfiloFalda, griglia_->CurrentDataRow());
@@ -53,6 +59,8 @@ void TfrmFalda::Aggiorna() {
   griglia_->SetDataRowCount(ProfiloFalda.Numero());
   griglia_->RefreshData();
   elimina_->setEnabled(!ProfiloFalda.Vuota());
+  disegno_->Seleziona(griglia_->CurrentDataRow() - 1);
+  disegno_->Adatta();
 }
 
 void TfrmFalda::Cella(int colonna, int riga, QVariant& v) {
@@ -65,6 +73,7 @@ void TfrmFalda::Modificata(int colonna, int riga) {
   if (riga < 1 || riga > ProfiloFalda.Numero()) return;
   PointR& p = *ProfiloFalda[riga - 1];
   griglia_->GetDataCol(colonna, colonna == 2 ? &p.x : &p.y);
+  disegno_->Adatta();
 }
 
 bool ComandoFalda(QWidget* principale) {

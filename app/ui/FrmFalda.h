@@ -1,10 +1,12 @@
 #pragma once
 // "Definizione falda": the points of the water table, edited in place in a
-// table; the command compares them with a copy on "Accetta".
+// table with the section's picture beside it; the command compares them with
+// a copy on "Accetta".
 #include "controls/ui/DialogoModale.h"
 
 class QPushButton;
 class QVGrid;
+class VistaFalda;
 
 class TfrmFalda : public DialogoModale {
   Q_OBJECT
@@ -16,6 +18,7 @@ public:
 
   void Aggiorna();
   QVGrid* Griglia() const { return griglia_; }
+  VistaFalda* Disegno() const { return disegno_; }
 
 private:
   void Cella(int colonna, int riga, QVariant& valore);
@@ -23,6 +26,7 @@ private:
 
   QVGrid* griglia_;
   QPushButton* elimina_;
+  VistaFalda* disegno_;
 };
 
 // The command "Falda": the dialog, modal, with the points restored on

@@ -10,6 +10,8 @@
 #include "app/ui/GrigliaNumerata.h"
 #include "app/ui/GruppoValle.h"
 #include "controls/ui/QVGrid.h"
+#include "model/CarichiGeometria.h"
+#include "model/ControlliInput.h"
 #include "model/ModificaProfili.h"
 #include "model/Progetto.h"
 #include "platform/Help.h"
@@ -63,11 +65,16 @@ TfrmProfilo::TfrmProfilo(QWidget* owner) : QWidget(owner, Qt::Window | Qt::Windo
     AggiungiPuntoProfilo(ProfiloMonte);
     Aggiorna();
   });
+  // The loads stand on the ground: their levels follow before the change is announced.
   connect(inserisci, &QPushButton::clicked, this, [this] {
-    if (InserisciPuntoProfilo(ProfiloMonte, griglia_->CurrentDataRow())) Aggiorna();
+    if (!InserisciPuntoProfilo(ProfiloMonte, griglia_->CurrentDataRow())) return;
+    AggiornaQuoteCarichi(ProgettoCorrente);
+    Aggiorna();
   });
   connect(elimina, &QPushButton::clicked, this, [this] {
-    if (EliminaPuntoProfilo(ProfiloMonte, griglia_->CurrentDataRow())) Aggiorna();
+    if (!EliminaPuntoProfilo(ProfiloMonte, griglia_->CurrentDataRow())) return;
+    AggiornaQuoteCarichi(ProgettoCorrente);
+    Aggiorna();
   });
   connect(help, &QPushButton::clicked, this, [] { ApriHelp(CONTESTO_HELP); });
   griglia_->SetDataRowCount(ProfiloMonte.Numero());
@@ -100,7 +107,8 @@ void TfrmProfilo::Modificata(int colonna, int riga) {
   PointR& p = *ProfiloMonte[riga - 1];
   const PointR prima = p;
   griglia_->GetDataCol(colonna, colonna == COLONNA_X ? &p.x : &p.y);
-  if (!PuntoProfiloAccettabile(ProfiloMonte, TerraArmata.contorno, riga - 1)) p = prima;
+  if (!ControllaPuntoProfilo(riga - 1, p)) p = prima;
+  AggiornaQuoteCarichi(ProgettoCorrente);
   Aggiorna();
 }
 

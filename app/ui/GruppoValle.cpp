@@ -6,6 +6,7 @@
 #include "app/ModificaProtetta.h"
 #include "controls/ui/Form.h"
 #include "controls/ui/QVEdit.h"
+#include "model/CarichiGeometria.h"
 #include "model/Progetto.h"
 
 QGroupBox* GruppoValle(QWidget* finestra) {
@@ -18,6 +19,9 @@ QGroupBox* GruppoValle(QWidget* finestra) {
   inclinazione->tipomsg = MSG_TUTTI;
   inclinazione->SetVar(DatiProgetto.inclinazioneValle, nullptr, nullptr, 1);
   for (TQVEdit* campo : {quota, inclinazione})
-    QObject::connect(campo, &TQVEdit::OnExit, gruppo, [] { AggiornaGeometria(); });
+    QObject::connect(campo, &TQVEdit::OnExit, gruppo, [] {
+      AggiornaGeometria();
+      AggiornaQuoteCarichi(ProgettoCorrente);
+    });
   return gruppo;
 }

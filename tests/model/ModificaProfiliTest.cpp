@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "geometry/Poligono.h"
 #include "model/Superficie.h"
 
 namespace {
@@ -75,29 +74,4 @@ TEST(ModificaProfili, StratiDaCollocare) {
   EXPECT_EQ(s[0].puntoLontano.x, PUNTO_NON_COLLOCATO);
   EXPECT_EQ(s[1].puntoLontano.x, PUNTO_NON_COLLOCATO);
   EXPECT_EQ(s[1].puntoLontano.y, 6);
-}
-
-// Against the default block (0, 0), (-3, 0), (-3, -4), (0, -4).
-TEST(ModificaProfili, PuntoModificatoAccettabile) {
-  cPoligono blocco;
-  for (PointR p : {PointR{0, 0}, PointR{-3, 0}, PointR{-3, -4}, PointR{0, -4}}) blocco.AggiungiVertice(p, 1);
-  struct Caso {
-    const char* nome;
-    LPointR profilo;
-    int i;
-    bool valido;
-  } casi[] = {
-      {"primo libero", Punti({{2, 1}, {6, 1}}), 0, true},
-      {"nel blocco", Punti({{-1, -1}, {6, 1}}), 0, false},
-      {"sul bordo", Punti({{0, -2}, {6, 1}}), 0, false},
-      {"sotto il blocco", Punti({{2, -5}, {6, 1}}), 0, false},
-      {"sopra, troppo vicino all'asse", Punti({{0.005, 1}, {6, 1}}), 0, false},
-      {"segmento attraverso il blocco", Punti({{2, 1}, {-4, -1}, {6, 1}}), 1, false},
-      {"ultimo alla stessa ascissa", Punti({{2, 1}, {2, 3}}), 1, false},
-      {"ultimo oltre", Punti({{2, 1}, {2.5, 3}}), 1, true},
-      {"in mezzo fuori ordine", Punti({{2, 1}, {7, 1}, {6, 1}}), 1, false},
-      {"in mezzo", Punti({{2, 1}, {4, 1}, {6, 1}}), 1, true},
-      {"vicino a un altro", Punti({{2, 1}, {4, 1}, {4.005, 1}}), 1, false},
-  };
-  for (const Caso& c : casi) EXPECT_EQ(PuntoProfiloAccettabile(c.profilo, blocco, c.i), c.valido) << c.nome;
 }

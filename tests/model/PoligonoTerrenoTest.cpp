@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "model/OpzioniColata.h"
 #include "model/Progetto.h"
 
@@ -41,6 +43,35 @@ TEST(PoligonoTerreno, UnPoligonoPerStrato) {
   EXPECT_EQ(p.strati[0].P1, PointR(0, -4));
   EXPECT_EQ(p.strati[1].P1, PointR(0, -6));
   EXPECT_NEAR(p.strati[1].P2.y, -5.0, 1e-12);
+}
+
+// The default block (3 x 4 m) on strata 4 and 2 m thick, profile to x = 5: the
+// ground reaches the points where slip surfaces leave the section, never
+// the air in front of the facing.
+TEST(PoligonoTerreno, StratiEstesiFinoAlleSuperfici) {
+  struct Caso {
+    const char* nome;
+    PointR sinistra, destra;
+    double quotaValle, area0, area1;
+  } casi[] = {
+      {"nessuna", {}, {}, 0, 20, 10},
+      {"a destra", {}, {8, 0}, 0, 32, 16},
+      {"a sinistra", {-10, -4}, {}, 0, 20, 30},
+      {"entrambe", {-10, -4}, {8, 0}, 0, 32, 36},
+      {"dentro la sezione", {-5, -4}, {4, 0}, 0, 20, 10},
+      {"terreno a valle rialzato", {-10, -3}, {}, 1, 27, 30},
+  };
+  for (const Caso& c : casi) {
+    Progetto p;
+    InizializzaProgetto(p);
+    p.dati.quotaValle = c.quotaValle;
+    AggiornaGeometria(p);
+    const std::vector<cPoligono> parti = PoligoniTerreno(p, c.sinistra, c.destra);
+    ASSERT_EQ(parti.size(), 2u) << c.nome;
+    EXPECT_NEAR(std::fabs(parti[0].Area()), c.area0, 1e-9) << c.nome;
+    EXPECT_NEAR(std::fabs(parti[1].Area()), c.area1, 1e-9) << c.nome;
+    for (const cPoligono& q : parti) EXPECT_FALSE(q.PuntoInterno({-5, -2}, 0)) << c.nome;  // air
+  }
 }
 
 // The deposits of three flows on the default block (3 x 4 m, bottom at -4), as

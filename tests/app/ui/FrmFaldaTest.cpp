@@ -11,6 +11,7 @@
 #include "CelleGriglia.h"
 #include "RiletturaProgetto.h"
 #include "app/ModificaProtetta.h"
+#include "app/ui/VistaFalda.h"
 #include "model/Progetto.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/ProgettoAperto.h"
@@ -50,7 +51,14 @@ TEST_F(FrmFalda, InserisciModificaElimina) {
   ScriviCella(g, 2, 1, "600");
   ScriviCella(g, 3, 1, "-200");
   EXPECT_EQ(Falda(), (std::vector<PointR>{{6, -2}}));
+  // The picture follows the points and the current row.
+  VistaFalda* disegno = d.Disegno();
+  ScriviCella(g, 2, 1, "-2000");
+  EXPECT_LE(disegno->Vista().xmin, -2000);
+  ScriviCella(g, 2, 1, "600");
+  EXPECT_GT(disegno->Vista().xmin, -2000);
   g->SetCurrentDataRow(1);
+  EXPECT_EQ(disegno->Selezionato(), 0);
   PulsanteDi(&d, "Inserisci")->click();
   EXPECT_EQ(Falda(), (std::vector<PointR>{{3, -1}, {6, -2}}));
   EXPECT_EQ(g->DataRowCount(), 2);
@@ -60,12 +68,12 @@ TEST_F(FrmFalda, InserisciModificaElimina) {
   EXPECT_EQ(box.mostrati[0].testo.rfind("Valore fuori dai limiti ammessi", 0), 0u);
   EXPECT_EQ(ProfiloFalda[1]->x, 6.0);
 
+  const char* cartella = std::getenv("VELMO_BINARY_DIR");
+  EXPECT_TRUE(d.grab().toImage().save(QDir(cartella ? cartella : ".").filePath("FrmFalda.png")));
   g->SetCurrentDataRow(1);
   PulsanteDi(&d, "Elimina")->click();
   EXPECT_EQ(Falda(), (std::vector<PointR>{{6, -2}}));
   EXPECT_TRUE(principale.ricevuti.empty());  // the command announces
-  const char* cartella = std::getenv("VELMO_BINARY_DIR");
-  EXPECT_TRUE(d.grab().toImage().save(QDir(cartella ? cartella : ".").filePath("FrmFalda.png")));
 }
 
 TEST_F(FrmFalda, IlComandoRipristinaOAnnuncia) {

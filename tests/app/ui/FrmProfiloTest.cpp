@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "CelleGriglia.h"
 #include "RiletturaProgetto.h"
@@ -103,6 +104,52 @@ TEST_F(FrmProfilo, PuntiModificatiEControllati) {
   EXPECT_EQ(Profilo(), (std::vector<PointR>{{5, -3}, {10, 2}}));
   EXPECT_EQ(principale.ricevuti.size(), 4u);  // every finished edit refreshes and announces
   EXPECT_TRUE(RiapreUguale());
+}
+
+// The loads stand on the ground: every change of it moves their stored level.
+TEST_F(FrmProfilo, QuoteDeiCarichiSeguonoIlTerreno) {
+  UnitaCorrenti.L1 = 1;
+  CaricoProfilo monte;  // on the upstream profile
+  monte.tipo = 1;
+  monte.x = 7.5;
+  monte.fv = 10;
+  CaricoProfilo valle = monte;  // on the downstream ground, left of the toe
+  valle.x = -5;
+  Carichi = {monte, valle};
+  DatiProgetto.numeroCarichi = 2;
+  QWidget* f = Apri();
+  QVGrid* g = frmProfilo->Griglia();
+  const auto stale = [] {
+    for (CaricoProfilo& c : Carichi) c.quota = -99;
+  };
+  struct Caso {
+    const char* nome;
+    std::function<void()> azione;
+    double monte, valle;
+  } casi[] = {
+      {"riga modificata", [&] { ScriviCella(g, 3, 2, "400"); }, 2.0, -4.0},       // (5, 0) (10, 4)
+      {"punto rifiutato", [&] { ScriviCella(g, 2, 2, "400"); }, 2.0, -4.0},       // put back, levels still set
+      {"Inserisci", [&] {
+         g->SetCurrentDataRow(2);
+         PulsanteDi(frmProfilo, "Inserisci")->click();                             // (7.5, 2) added
+       }, 2.0, -4.0},
+      {"Elimina", [&] {
+         g->SetCurrentDataRow(1);
+         PulsanteDi(frmProfilo, "Elimina")->click();                               // (7.5, 2) (10, 4)
+       }, 2.0, -4.0},
+      {"Elimina il punto del carico", [&] {
+         g->SetCurrentDataRow(1);
+         PulsanteDi(frmProfilo, "Elimina")->click();                               // (10, 4) from the origin
+       }, 3.0, -4.0},
+      {"quota a valle", [&] { Digita(CampoDi(f, "Quota terreno rispetto al piano di posa"), "150"); }, 3.0, -2.5},
+  };
+  for (const Caso& c : casi) {
+    stale();
+    c.azione();
+    EXPECT_NEAR(Carichi[0].quota, c.monte, 1e-9) << c.nome;
+    EXPECT_NEAR(Carichi[1].quota, c.valle, 1e-9) << c.nome;
+  }
+  EXPECT_EQ(Profilo(), (std::vector<PointR>{{10, 4}}));
 }
 
 TEST_F(FrmProfilo, TerrenoAValle) {
