@@ -43,6 +43,10 @@
 #include "app/ui/FrmOpzAna.h"
 #include "app/ui/FrmOpzLettura.h"
 #include "app/ui/FrmOpzSisma.h"
+#include "app/ui/FrmVerDettagliInterne.h"
+#include "app/ui/FrmVerEsterne.h"
+#include "app/ui/FrmVerImpatti.h"
+#include "app/ui/FrmVerSintesiInterne.h"
 #include "controls/ErroriCalcolo.h"
 #include "controls/ui/FrmConversione.h"
 #include "controls/ui/FrmErrori.h"
@@ -240,12 +244,12 @@ void TfrmMain::CreaMenu() {
   m = nuovoMenu("MenuRisultati", "Risultati");
   Voce(m, "Visualizzatuttiirisultati1", "Visualizza tutti i risultati");
   m->addSeparator();
-  Voce(m, "VerificheEsterne1", "Verifiche Esterne");
-  Voce(m, "Verificheimpatti1", "Verifiche impatti");
-  Voce(m, "Verificherinforziimpatti1", "Verifiche rinforzi impatti");
+  Voce(m, "VerificheEsterne1", "Verifiche Esterne", &TfrmMain::VerificheEsterne1Click);
+  Voce(m, "Verificheimpatti1", "Verifiche impatti", &TfrmMain::Verificheimpatti1Click);
+  Voce(m, "Verificherinforziimpatti1", "Verifiche rinforzi impatti", &TfrmMain::Verificherinforziimpatti1Click);
   QMenu* sub = nuovoMenu("MenuVerificheRinforzi", "Verifiche Rinforzi", m);
-  Voce(sub, "SintesiRinforzi1", "Sintesi");
-  Voce(sub, "DettagliRinforzi1", "Dettagli");
+  Voce(sub, "SintesiRinforzi1", "Sintesi", &TfrmMain::SintesiRinforzi1Click);
+  Voce(sub, "DettagliRinforzi1", "Dettagli", &TfrmMain::DettagliRinforzi1Click);
   sub = nuovoMenu("MenuVerificheComposte", "Verifiche Composte", m);
   Voce(sub, "SintesiComposte1", "Sintesi");
   Voce(sub, "Tuttelesuperfici1", "Tutte le superfici");
@@ -692,6 +696,12 @@ void TfrmMain::Visualizzaerrori1Click() {
 }
 
 void TfrmMain::Chiudirisultati1Click() { ChiudiRisultati(); }
+
+void TfrmMain::VerificheEsterne1Click() { MostraRisultatiEsterni(this); }
+void TfrmMain::Verificheimpatti1Click() { MostraRisultatiImpatti(this); }
+void TfrmMain::Verificherinforziimpatti1Click() { MostraDettagliVerificheInterne(this); }
+void TfrmMain::SintesiRinforzi1Click() { MostraSintesiVerificheInterne(this); }
+void TfrmMain::DettagliRinforzi1Click() { MostraDettagliVerificheInterne(this); }
 
 void TfrmMain::Azzeramodelli1Click() {
   if (MessaggioConRisposta("Azzerare i modelli presenti ?", MB_YESNO | MB_ICONQUESTION) == IDNO) return;

@@ -117,6 +117,11 @@ private:
   void Elencocombinazioni1Click();
   void Visualizzaerrori1Click();
   void Chiudirisultati1Click();
+  void VerificheEsterne1Click();
+  void Verificheimpatti1Click();
+  void Verificherinforziimpatti1Click();
+  void SintesiRinforzi1Click();
+  void DettagliRinforzi1Click();
   void Azzeramodelli1Click();
   void ChiudiFinestre1Click();
   void Temi1Click();
