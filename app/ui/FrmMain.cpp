@@ -47,6 +47,10 @@
 #include "app/ui/FrmRisultatiComposti.h"
 #include "app/ui/FrmSintesiSuperfici.h"
 #include "app/ui/FrmVerificheDoppioCuneo.h"
+#include "app/ui/FrmVerDettagliInterne.h"
+#include "app/ui/FrmVerEsterne.h"
+#include "app/ui/FrmVerImpatti.h"
+#include "app/ui/FrmVerSintesiInterne.h"
 #include "controls/ErroriCalcolo.h"
 #include "controls/ui/FrmConversione.h"
 #include "controls/ui/FrmErrori.h"
@@ -246,12 +250,12 @@ void TfrmMain::CreaMenu() {
   m = nuovoMenu("MenuRisultati", "Risultati");
   Voce(m, "Visualizzatuttiirisultati1", "Visualizza tutti i risultati");
   m->addSeparator();
-  Voce(m, "VerificheEsterne1", "Verifiche Esterne");
-  Voce(m, "Verificheimpatti1", "Verifiche impatti");
-  Voce(m, "Verificherinforziimpatti1", "Verifiche rinforzi impatti");
+  Voce(m, "VerificheEsterne1", "Verifiche Esterne", &TfrmMain::VerificheEsterne1Click);
+  Voce(m, "Verificheimpatti1", "Verifiche impatti", &TfrmMain::Verificheimpatti1Click);
+  Voce(m, "Verificherinforziimpatti1", "Verifiche rinforzi impatti", &TfrmMain::Verificherinforziimpatti1Click);
   QMenu* sub = nuovoMenu("MenuVerificheRinforzi", "Verifiche Rinforzi", m);
-  Voce(sub, "SintesiRinforzi1", "Sintesi");
-  Voce(sub, "DettagliRinforzi1", "Dettagli");
+  Voce(sub, "SintesiRinforzi1", "Sintesi", &TfrmMain::SintesiRinforzi1Click);
+  Voce(sub, "DettagliRinforzi1", "Dettagli", &TfrmMain::DettagliRinforzi1Click);
   sub = nuovoMenu("MenuVerificheComposte", "Verifiche Composte", m);
   Voce(sub, "SintesiComposte1", "Sintesi", &TfrmMain::SintesiComposte1Click);
   Voce(sub, "Tuttelesuperfici1", "Tutte le superfici", &TfrmMain::Tuttelesuperfici1Click);
@@ -725,6 +729,12 @@ void TfrmMain::SintesiComposte1Click() { MostraVerificheDoppioCuneo(this, 1); }
 void TfrmMain::Tuttelesuperfici1Click() { MostraRisultatiComposti(this); }
 void TfrmMain::VerificheDoppioCuneo1Click() { MostraVerificheDoppioCuneo(this, 0); }
 void TfrmMain::Meccanismiecombinazionicritiche1Click() { MostraSintesiSuperfici(this); }
+
+void TfrmMain::VerificheEsterne1Click() { MostraRisultatiEsterni(this); }
+void TfrmMain::Verificheimpatti1Click() { MostraRisultatiImpatti(this); }
+void TfrmMain::Verificherinforziimpatti1Click() { MostraDettagliVerificheInterne(this); }
+void TfrmMain::SintesiRinforzi1Click() { MostraSintesiVerificheInterne(this); }
+void TfrmMain::DettagliRinforzi1Click() { MostraDettagliVerificheInterne(this); }
 
 void TfrmMain::Azzeramodelli1Click() {
   if (MessaggioConRisposta("Azzerare i modelli presenti ?", MB_YESNO | MB_ICONQUESTION) == IDNO) return;

@@ -133,6 +133,11 @@ private:
   void Tuttelesuperfici1Click();
   void VerificheDoppioCuneo1Click();
   void Meccanismiecombinazionicritiche1Click();
+  void VerificheEsterne1Click();
+  void Verificheimpatti1Click();
+  void Verificherinforziimpatti1Click();
+  void SintesiRinforzi1Click();
+  void DettagliRinforzi1Click();
   void Azzeramodelli1Click();
   void ChiudiFinestre1Click();
   void Temi1Click();
