@@ -5,7 +5,7 @@
 
 #include <exception>
 
-#include "app/ui/FinestreSuperfici.h"
+#include "app/ui/FinestreGrafica.h"
 #include "app/ui/FrmMain.h"
 #include "drawing/ui/FrmDidascalia.h"
 #include "platform/Messaggi.h"
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   InstallaMessaggiQt();
   InstallaHelpQt();
   InstallaDialogoDidascalia();
-  InstallaFinestreSuperfici();
+  InstallaFinestreGrafica();
   try {
     TfrmMain finestra;
     // Without a window manager "maximised" means nothing: take the screen first.

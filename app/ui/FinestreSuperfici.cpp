@@ -7,7 +7,6 @@
 #include "app/ui/FrmSintesiSuperfici.h"
 #include "app/ui/FrmVerificheDoppioCuneo.h"
 #include "app/ui/FrmVisValue.h"
-#include "drawing/ui/FinestreSuperficiGrafica.h"
 
 namespace {
 
@@ -32,21 +31,4 @@ void ChiudiFinestreSuperfici() {
   Chiudi(frmVisValue);
   Chiudi(frmVisValueCuneo2);
   Chiudi(frmVisValueStriscia);
-}
-
-void InstallaFinestreSuperfici() {
-  FinestreSuperficiGrafica& f = ServiziFinestreSuperfici();
-  f.risultatiComposti = [](QWidget* principale) { MostraRisultatiComposti(principale); };
-  f.dettagli = [](QWidget* owner, const cSuperficieScorrimento& s, int indice) {
-    MostraDettagliSuperficie(owner, s, indice);
-  };
-  f.strisce = [](QWidget* owner, cSuperficieScorrimento* s, int c) { MostraRisultatiStrisce(owner, s, c); };
-  f.sforzoRinforzi = [](QWidget* owner, cSuperficieScorrimento* s, int c) { MostraSforzoRinforzi(owner, s, c); };
-  f.valoriPressione = [](QWidget* owner, int tipo, const PointR* p, int c) {
-    MostraValoriPressione(owner, tipo, p, c);
-  };
-  f.valoriDoppioCuneo = [](QWidget* owner, int indice) { MostraValoriDoppioCuneo(owner, indice); };
-  f.valoriStriscia = [](QWidget* owner, int vista, cSuperficieScorrimento& s, const PointR& p) {
-    MostraValoriStriscia(owner, vista, s, p);
-  };
 }

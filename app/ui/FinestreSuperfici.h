@@ -4,6 +4,3 @@
 // are closed or discarded and when the project is replaced.
 void ChiudiFinestreSuperfici();
 
-// Installs these windows as those the graphics window opens
-// (drawing/ui/FinestreSuperficiGrafica.h). Once, at start-up.
-void InstallaFinestreSuperfici();

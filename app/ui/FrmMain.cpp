@@ -28,6 +28,7 @@
 #include "app/ui/FrmAbout2.h"
 #include "app/ui/FrmChangeTheme.h"
 #include "app/ui/FrmColorForm.h"
+#include "app/ui/FinestreSuperfici.h"
 #include "app/ui/FinestreTerreno.h"
 #include "app/ui/FrmDatiColata.h"
 #include "app/ui/FrmNormativa.h"
@@ -49,6 +50,7 @@
 #include "app/ui/FrmVerificheDoppioCuneo.h"
 #include "app/ui/FrmVerDettagliInterne.h"
 #include "app/ui/FrmVerEsterne.h"
+#include "app/ui/FrmVerifiche.h"
 #include "app/ui/FrmVerImpatti.h"
 #include "app/ui/FrmVerSintesiInterne.h"
 #include "controls/ErroriCalcolo.h"
@@ -248,7 +250,7 @@ void TfrmMain::CreaMenu() {
   Voce(m, "Azzeraanalisi1", "Azzera analisi", &TfrmMain::Azzeraanalisi1Click);
 
   m = nuovoMenu("MenuRisultati", "Risultati");
-  Voce(m, "Visualizzatuttiirisultati1", "Visualizza tutti i risultati");
+  Voce(m, "Visualizzatuttiirisultati1", "Visualizza tutti i risultati", &TfrmMain::Visualizzatuttiirisultati1Click);
   m->addSeparator();
   Voce(m, "VerificheEsterne1", "Verifiche Esterne", &TfrmMain::VerificheEsterne1Click);
   Voce(m, "Verificheimpatti1", "Verifiche impatti", &TfrmMain::Verificheimpatti1Click);
@@ -631,6 +633,8 @@ std::optional<fs::path> TfrmMain::ScegliFileDaSalvare() {
 
 void TfrmMain::ChiudiRisultati() {
   if (frmErrori) frmErrori->close();
+  ChiudiFinestreVerifiche();
+  ChiudiFinestreSuperfici();
 }
 
 void TfrmMain::ChiudiFinestreDati() {
@@ -658,6 +662,7 @@ void TfrmMain::FileCambiato() {
 void TfrmMain::ProgettoLetto() {
   // The result windows an open shows come with their own windows.
   ComandoGrafica(this);
+  if (DatiProgetto.risultatiPresenti == 1) MostraRisultatiEsterni(this);
   AggiornaStatoComandi();
 }
 
@@ -725,9 +730,33 @@ void TfrmMain::Visualizzaerrori1Click() {
 }
 
 void TfrmMain::Chiudirisultati1Click() { ChiudiRisultati(); }
-void TfrmMain::SintesiComposte1Click() { MostraVerificheDoppioCuneo(this, 1); }
-void TfrmMain::Tuttelesuperfici1Click() { MostraRisultatiComposti(this); }
-void TfrmMain::VerificheDoppioCuneo1Click() { MostraVerificheDoppioCuneo(this, 0); }
+
+void TfrmMain::Visualizzatuttiirisultati1Click() {
+  VerificheEsterne1Click();
+  DettagliRinforzi1Click();
+  if (DatiProgetto.tipoStruttura == STRUTTURA_IMPATTO_COLATE) {
+    Verificheimpatti1Click();
+    return;
+  }
+  SintesiRinforzi1Click();
+  Tuttelesuperfici1Click();
+  SintesiComposte1Click();
+  VerificheDoppioCuneo1Click();
+  Meccanismiecombinazionicritiche1Click();
+}
+bool TfrmMain::CompostePresenti() {
+  return DatiProgetto.tipoStruttura != STRUTTURA_IMPATTO_COLATE && OpzioniAnalisi.meccanismoRotazionale;
+}
+
+void TfrmMain::SintesiComposte1Click() {
+  if (CompostePresenti()) MostraVerificheDoppioCuneo(this, 1);
+}
+void TfrmMain::Tuttelesuperfici1Click() {
+  if (CompostePresenti()) MostraRisultatiComposti(this);
+}
+void TfrmMain::VerificheDoppioCuneo1Click() {
+  if (OpzioniAnalisi.meccanismoDoppioCuneo) MostraVerificheDoppioCuneo(this, 0);
+}
 void TfrmMain::Meccanismiecombinazionicritiche1Click() { MostraSintesiSuperfici(this); }
 
 void TfrmMain::VerificheEsterne1Click() { MostraRisultatiEsterni(this); }

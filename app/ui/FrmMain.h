@@ -129,6 +129,8 @@ private:
   void Elencocombinazioni1Click();
   void Visualizzaerrori1Click();
   void Chiudirisultati1Click();
+  void Visualizzatuttiirisultati1Click();
+  static bool CompostePresenti();
   void SintesiComposte1Click();
   void Tuttelesuperfici1Click();
   void VerificheDoppioCuneo1Click();

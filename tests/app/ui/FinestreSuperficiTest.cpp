@@ -22,7 +22,6 @@
 #include "app/ui/GrigliaSuperfici.h"
 #include "app/Principale.h"
 #include "controls/ui/QVGrid.h"
-#include "drawing/ui/FinestreSuperficiGrafica.h"
 #include "model/ProgettoDati.h"
 #include "model/Risultati.h"
 #include "platform/TipoMsg.h"
@@ -205,20 +204,6 @@ TEST_F(FinestreSuperfici, DettagliStrisceEValori) {
   SalvaSchermata(v, "valori_striscia.png");
   TfrmVisValue* p = MostraValoriPressione(nullptr, 1, nullptr, -1);
   EXPECT_EQ(p->Label[0]->text(), "");
-}
-
-TEST_F(FinestreSuperfici, ApertiDallaFinestraGrafica) {
-  InstallaFinestreSuperfici();
-  FinestreSuperficiGrafica& g = ServiziFinestreSuperfici();
-  g.risultatiComposti(nullptr);
-  g.sforzoRinforzi(nullptr, &SuperficiComposte[1], 0);
-  g.valoriDoppioCuneo(nullptr, 2);
-  EXPECT_TRUE(frmRisultatiComposti);
-  ASSERT_TRUE(frmResRinforziCerchio);
-  EXPECT_EQ(frmResRinforziCerchio->lbSomma1->text(), "F= 1000.00");
-  ASSERT_TRUE(frmVisValueCuneo2);
-  EXPECT_EQ(frmVisValueCuneo2->Label[4]->text(), "Fs= 2.00");
-  g = FinestreSuperficiGrafica{};
 }
 
 TEST_F(FinestreSuperfici, StrisceTagliateDallaSuperficie) {
