@@ -110,6 +110,9 @@ void InstallaFinestreGrafica() {
     }
     if (frmDettagliSuperficie) DettagliSuperficie(g);
   };
+  FinestreRisultati.chiudiSforzi = [] {
+    if (frmResRinforziCerchio) frmResRinforziCerchio->close();
+  };
   FinestreRisultati.chiudi = [] {
     for (QWidget* w : std::initializer_list<QWidget*>{frmVisValue, frmVisValueStriscia, frmVisValueCuneo2,
                                                       frmResRinforziCerchio})

@@ -466,8 +466,13 @@ void TfrmGrafica::MostraVista(int v) {
       }
     }
   }
-  if (v == VISTA_DOPPIO_CUNEO) vista_.CalcolaMappatura();
-  ChiudiFinestreRisultati();
+  if (v == VISTA_DOPPIO_CUNEO) {
+    vista_.CalcolaMappatura();
+    // The double-wedge pop-ups stay: they read the mechanism this view shows.
+    if (FinestreRisultati.chiudiSforzi) FinestreRisultati.chiudiSforzi();
+  } else {
+    ChiudiFinestreRisultati();
+  }
   const bool destra = v == VISTA_PRESSIONI_TOTALI || v == VISTA_PRESSIONI_INTERNE || v == VISTA_CUNEO_STATICO ||
                       v == VISTA_CUNEO_SISMICO || v == VISTA_CUNEI_INTERNI || v == VISTA_DIAGRAMMI_SFORZI;
   for (const char* nome : {"gruppoViste", "gruppoRidotta", "gruppoDestra"})

@@ -201,6 +201,8 @@ struct FinestreRisultatiGrafica {
   std::function<void(TfrmGrafica&, int rinforzo)> diagrammaRinforzo;
   // Closes them all (a change of view, discarded results).
   std::function<void()> chiudi;
+  // Closes only the reinforcement-force window (the double-wedge view keeps the rest).
+  std::function<void()> chiudiSforzi;
 };
 extern FinestreRisultatiGrafica FinestreRisultati;
 

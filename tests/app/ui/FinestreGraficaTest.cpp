@@ -88,6 +88,22 @@ TEST_F(FinestreGrafica, DoppioCuneoDellaCombinazione) {
   EXPECT_EQ(frmVisValueCuneo2->Label[4]->text(), "Fs= 1.75");
 }
 
+// Going to the double-wedge view closes only the reinforcement forces; any
+// other view closes every pop-up.
+TEST_F(FinestreGrafica, CambioDiVistaChiudeIPopup) {
+  Premi("btTieback");
+  Premi("ToolButton13");
+  ASSERT_TRUE(frmResRinforziCerchio);
+  MostraValoriPressione(frmGrafica, 1, nullptr, 0);
+  Premi("btCuneo2");
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(frmResRinforziCerchio);
+  EXPECT_TRUE(frmVisValue);
+  Premi("btProfilo");
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(frmVisValue);
+}
+
 // Other views show the external checks, which then follow the combination.
 TEST_F(FinestreGrafica, RisultatiEsterniSeguonoLaCombinazione) {
   Premi("btPressCunei");
