@@ -297,7 +297,10 @@ TEST_F(GraficaInterattiva, PreviewDalBottone) {
   const int combinazione = frmGrafica->Vista().combinazione;
   bool aperta = false;
   QuandoAppareModale([&](QWidget* w) {
-    aperta = w->objectName() == "frmPreview" || w->inherits("TfrmPreview");
+    aperta = w->objectName() == "frmPreview";
+    w->resize(900, 700);
+    QApplication::processEvents();
+    Salva(w->grab().toImage(), "grafica_preview.png");
     w->close();
   });
   Azione("ToolButton21")->trigger();
