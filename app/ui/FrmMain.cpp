@@ -70,6 +70,7 @@
 #include "platform/Help.h"
 #include "platform/Messaggi.h"
 #include "platform/ui/ColoriQt.h"
+#include "report/ui/FrmFRel.h"
 
 namespace fs = std::filesystem;
 
@@ -293,7 +294,7 @@ void TfrmMain::CreaMenu() {
 
   m = nuovoMenu("MenuRelazione", "Relazione");
   Voce(m, "Generarelazione1", "Genera relazione");
-  Voce(m, "Formatorelazione1", "Formato relazione");
+  Voce(m, "Formatorelazione1", "Formato relazione", &TfrmMain::Formatorelazione1Click);
   m->addSeparator();
   Voce(m, "EsportadatiKANDRO1", "Esporta dati KANDRO");
 
@@ -772,6 +773,12 @@ void TfrmMain::Azzeramodelli1Click() {
 }
 
 void TfrmMain::ChiudiFinestre1Click() { ChiudiFinestreDati(); }
+
+// Owned by the application, as the report dialogs' styles are.
+void TfrmMain::Formatorelazione1Click() {
+  TfrmFRel d;
+  d.exec();
+}
 
 void TfrmMain::Temi1Click() {
   TfrmChangeTheme d(this);

@@ -142,6 +142,7 @@ private:
   void DettagliRinforzi1Click();
   void Azzeramodelli1Click();
   void ChiudiFinestre1Click();
+  void Formatorelazione1Click();
   void Temi1Click();
   void Indice1Click();
   void Richiamiteorici1Click();
