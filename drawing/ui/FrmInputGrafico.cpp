@@ -3,10 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QBoxLayout>
-#include <QClipboard>
 #include <QColorDialog>
-#include <QFileDialog>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -19,11 +16,11 @@
 #include <string>
 
 #include "drawing/DidascaliaDisegno.h"
-#include "drawing/InputGraficoEsporta.h"
 #include "drawing/ui/FrmElencoDida.h"
 #include "drawing/ui/FrmFont.h"
 #include "drawing/ui/FrmGriglia.h"
 #include "drawing/ui/FrmPreview.h"
+#include "drawing/ui/UscitaDisegno.h"
 #include "drawing/ui/FrmOpzQuote.h"
 #include "geometry/QV_Dxf.h"
 #include "model/CarichiGeometria.h"
@@ -45,7 +42,6 @@ QPointer<TfrmInputGrafico> frmInputGrafico;
 namespace {
 
 constexpr int CONTESTO_HELP = 85;
-constexpr const char* MESSAGGIO_APPUNTI = "Copiatura negli Appunti fallita!";
 
 EditoriInputGrafico editori;
 
@@ -509,65 +505,22 @@ void TfrmInputGrafico::paintEvent(QPaintEvent* /*evento*/) {
 
 // --- Output ---
 
-QImage TfrmInputGrafico::Immagine() {
-  ModoDisegnoTemporaneo modo(MODO_IMMAGINE);
-  TCanvasImmagine canvas(std::max(width(), 1), std::max(height(), 1), ig_.sfondo);
-  ig_.ImpostaMappatura(&canvas, Area());
-  {
-    QV_Dxf dc(&canvas);
-    ig_.DisegnaInput(&dc);
-  }
-  return canvas.Immagine().copy();
+DisegnoEsportato TfrmInputGrafico::Disegno() {
+  return {[this](TCanvas* canvas) { ig_.ImpostaMappatura(canvas, Area()); }, [this](QV_Dxf* dc) { ig_.DisegnaInput(dc); }};
 }
 
-bool TfrmInputGrafico::Esporta(const fs::path& nome) {
-  const TipoFileGrafica tipo = TipoFileDaNome(nome);
-  switch (tipo) {
-    case TipoFileGrafica::Dxf:
-      return EsportaInputDxf(ig_, nome, Area());
-    case TipoFileGrafica::Metafile:
-    case TipoFileGrafica::MetafileLogico:
-      return EsportaInputMetafile(ig_, nome, Area(), tipo == TipoFileGrafica::Metafile);
-    case TipoFileGrafica::Bitmap:
-    case TipoFileGrafica::Jpeg: {
-      const QImage immagine = Immagine();
-      std::string errore;
-      const bool scritto =
-          tipo == TipoFileGrafica::Bitmap ? SalvaBmp(immagine, nome, &errore) : SalvaJpeg(immagine, nome, &errore);
-      if (!scritto) Messaggio(errore.empty() ? "Impossibile scrivere il file \"" + nome.string() + "\"." : errore);
-      return scritto;
-    }
-  }
-  return false;
-}
+QImage TfrmInputGrafico::Immagine() { return ImmagineDisegno(Disegno(), size(), ig_.sfondo); }
+
+bool TfrmInputGrafico::Esporta(const fs::path& nome) { return EsportaFileDisegno(Disegno(), nome, size(), ig_.sfondo); }
 
 void TfrmInputGrafico::EsportaDisegno() {
-  std::optional<fs::path> nome;
-  if (sceltaFile) {
-    nome = sceltaFile();
-  } else {
-    QFileDialog d(this, "Salva disegno", "disegno",
-                  "File DXF (*.dxf);;File BMP (*.bmp);;Windows Metafile (*.wmf);;Immagine JPEG (*.jpg)");
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setDefaultSuffix("dxf");
-    if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
-      nome = fs::path(d.selectedFiles().front().toStdString());
-  }
+  const std::optional<fs::path> nome = ChiediFileDisegno(this, sceltaFile);
   if (!nome) return;
   Esporta(*nome);
   update();
 }
 
-bool TfrmInputGrafico::CopiaImmagine() {
-  const QImage immagine = Immagine();
-  QClipboard* appunti = QGuiApplication::clipboard();
-  if (!immagine.isNull() && appunti) {
-    appunti->setImage(immagine);
-    if (!appunti->image().isNull()) return true;
-  }
-  Messaggio(MESSAGGIO_APPUNTI);
-  return false;
-}
+bool TfrmInputGrafico::CopiaImmagine() { return CopiaImmagineAppunti(Immagine()); }
 
 // --- Main window ---
 

@@ -14,6 +14,7 @@
 
 #include "drawing/InputGrafico.h"
 #include "drawing/SorgenteDisegni.h"
+#include "drawing/ui/UscitaDisegno.h"
 
 class QAction;
 class QActionGroup;
@@ -76,8 +77,8 @@ public:
   // The print preview on the window's pager.
   void Anteprima();
 
-  // Test seam for the save dialog: empty means cancelled.
-  std::function<std::optional<std::filesystem::path>()> sceltaFile;
+  // Test seam for the save dialog.
+  SceltaFileDisegno sceltaFile;
 
   // --- SorgenteDisegni ---
   void DisegnaDisegno(QV_Dxf* dc, const DISEGNO_PAGINA& disegno) override;
@@ -100,6 +101,7 @@ private:
   void Premi(QMouseEvent* evento, bool doppio);
   void Zoom(int comando);
   void Muovi(int direzione);
+  DisegnoEsportato Disegno();
 
   InputGrafico ig_;
   QToolBar* barraSopra_ = nullptr;
