@@ -4,8 +4,6 @@
 #include <QActionGroup>
 #include <QBoxLayout>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
 #include <QToolBar>
@@ -14,6 +12,7 @@
 #include <string>
 
 #include "drawing/EsportaGrafica.h"
+#include "drawing/ui/FinestraDisegno.h"
 #include "drawing/ui/FrmOpzImpaginatore.h"
 #include "drawing/ui/FrmPreview.h"
 #include "drawing/ui/UscitaDisegno.h"
@@ -599,41 +598,9 @@ bool TfrmGrafica::CopiaAppunti() { return CopiaImmagineAppunti(Immagine()); }
 // --- Main window ---
 
 bool ComandoGrafica(QWidget* principale) {
-  // The main window's "Grafica" button stays pressed while the window exists.
-  QPointer<QAction> bottone = principale ? principale->findChild<QAction*>("Grafica1_ToolBar1") : nullptr;
-  const bool nuova = !frmGrafica && principale;
-  if (!frmGrafica) {
-    auto* area = principale ? principale->findChild<QMdiArea*>() : nullptr;
-    auto* finestra = new TfrmGrafica(nullptr);
-    if (bottone)
-      QObject::connect(finestra, &QObject::destroyed, bottone, [bottone] {
-        if (bottone) bottone->setChecked(false);
-      });
-    if (area) {
-      QMdiSubWindow* figlia = area->addSubWindow(finestra);
-      figlia->setAttribute(Qt::WA_DeleteOnClose);
-    } else {
-      finestra->setParent(principale, Qt::Window);
-    }
-  }
-  QWidget* w = frmGrafica->parentWidget() && qobject_cast<QMdiSubWindow*>(frmGrafica->parentWidget())
-                   ? frmGrafica->parentWidget()
-                   : frmGrafica.data();
-  w->showMaximized();
-  frmGrafica->show();
-  // Activated again among the other children: the main window's buttons follow.
-  QPointer<QWidget> finestraPrincipale = principale;
-  auto attiva = [finestraPrincipale] {
-    if (!finestraPrincipale) return;
-    if (auto* b = finestraPrincipale->findChild<QAction*>("Grafica1_ToolBar1")) b->setChecked(true);
-    if (auto* input = finestraPrincipale->findChild<QAction*>("Inputgrafico1_ToolBar1")) input->setChecked(false);
-  };
-  attiva();
-  if (nuova)
-    if (auto* area = principale->findChild<QMdiArea*>())
-      QObject::connect(area, &QMdiArea::subWindowActivated, frmGrafica, [attiva](QMdiSubWindow* figlia) {
-        if (figlia && figlia->widget() == frmGrafica.data()) attiva();
-      });
+  const bool nuova = !frmGrafica;
+  if (nuova) new TfrmGrafica(nullptr);
+  MostraFinestraDisegno(principale, frmGrafica, nuova, "Grafica1_ToolBar1", "Inputgrafico1_ToolBar1");
   frmGrafica->AdattaVista();
   return true;
 }

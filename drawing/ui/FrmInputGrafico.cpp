@@ -5,8 +5,6 @@
 #include <QBoxLayout>
 #include <QColorDialog>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
 #include <QToolBar>
@@ -16,6 +14,7 @@
 #include <string>
 
 #include "drawing/DidascaliaDisegno.h"
+#include "drawing/ui/FinestraDisegno.h"
 #include "drawing/ui/FrmElencoDida.h"
 #include "drawing/ui/FrmFont.h"
 #include "drawing/ui/FrmGriglia.h"
@@ -525,37 +524,9 @@ bool TfrmInputGrafico::CopiaImmagine() { return CopiaImmagineAppunti(Immagine())
 // --- Main window ---
 
 bool ComandoInputGrafico(QWidget* principale) {
-  // The main window's input button stays pressed while the window exists.
-  QPointer<QAction> bottone = principale ? principale->findChild<QAction*>("Inputgrafico1_ToolBar1") : nullptr;
-  if (!frmInputGrafico) {
-    auto* area = principale ? principale->findChild<QMdiArea*>() : nullptr;
-    auto* finestra = new TfrmInputGrafico(nullptr);
-    if (bottone)
-      QObject::connect(finestra, &QObject::destroyed, bottone, [bottone] {
-        if (bottone) bottone->setChecked(false);
-      });
-    if (area) {
-      QMdiSubWindow* figlia = area->addSubWindow(finestra);
-      figlia->setAttribute(Qt::WA_DeleteOnClose);
-      // Brought to the front, it presses its own button and raises the graphics one.
-      QPointer<QAction> grafica = principale->findChild<QAction*>("Grafica1_ToolBar1");
-      QObject::connect(area, &QMdiArea::subWindowActivated, finestra, [figlia, bottone, grafica](QMdiSubWindow* w) {
-        if (w != figlia) return;
-        if (bottone) bottone->setChecked(true);
-        if (grafica) grafica->setChecked(false);
-      });
-    } else {
-      finestra->setParent(principale, Qt::Window);
-    }
-  }
-  QWidget* w = frmInputGrafico->parentWidget() && qobject_cast<QMdiSubWindow*>(frmInputGrafico->parentWidget())
-                   ? frmInputGrafico->parentWidget()
-                   : frmInputGrafico.data();
-  w->showMaximized();
-  frmInputGrafico->show();
-  if (bottone) bottone->setChecked(true);
-  if (auto* grafica = principale ? principale->findChild<QAction*>("Grafica1_ToolBar1") : nullptr)
-    grafica->setChecked(false);
+  const bool nuova = !frmInputGrafico;
+  if (nuova) new TfrmInputGrafico(nullptr);
+  MostraFinestraDisegno(principale, frmInputGrafico, nuova, "Inputgrafico1_ToolBar1", "Grafica1_ToolBar1");
   frmInputGrafico->AdattaVista();
   return true;
 }
