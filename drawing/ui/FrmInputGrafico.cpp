@@ -169,54 +169,11 @@ void TfrmInputGrafico::CreaBarre() {
   });
 
   // View and output.
-  auto* menuZoom = new QMenu(this);
-  menuZoom->setObjectName("PopupMenuZoom");
-  const char* zoom[][2] = {{"Zoomp", "Zoom +"}, {"Zoomm", "Zoom -"}, {"Zoomf", "Zoom finestra"},
-                           {"ZoomD1", "Zoom dinamico"}, {"Zoomt", "Zoom tutto"}};
-  auto* gruppoZoom = new QActionGroup(this);
-  for (int i = 0; i < 5; ++i) {
-    QAction* a = menuZoom->addAction(zoom[i][1]);
-    a->setObjectName(zoom[i][0]);
-    a->setCheckable(true);
-    a->setChecked(i == 0);
-    gruppoZoom->addAction(a);
-    connect(a, &QAction::triggered, this, [this, i, a] {
-      zoomScelto_ = i;
-      btZoom_->setText(a->text());
-      Zoom(i);
-    });
-  }
-  btZoom_ = new QToolButton(barraSotto_);
-  btZoom_->setObjectName("btZoom");
-  btZoom_->setText("Zoom +");
-  btZoom_->setMenu(menuZoom);
-  btZoom_->setPopupMode(QToolButton::MenuButtonPopup);
-  connect(btZoom_, &QToolButton::clicked, this, [this] { Zoom(zoomScelto_); });
-  barraSotto_->addWidget(btZoom_);
-
-  auto* menuMuovi = new QMenu(this);
-  menuMuovi->setObjectName("PopupMenuMuovi");
-  const char* muovi[][2] = {{"Left", "Sinistra"}, {"Right", "Destra"}, {"Up", "Su"}, {"Down", "Giù"}};
-  auto* gruppoMuovi = new QActionGroup(this);
-  for (int i = 0; i < 4; ++i) {
-    QAction* a = menuMuovi->addAction(QString::fromUtf8(muovi[i][1]));
-    a->setObjectName(muovi[i][0]);
-    a->setCheckable(true);
-    a->setChecked(i == 0);
-    gruppoMuovi->addAction(a);
-    connect(a, &QAction::triggered, this, [this, i, a] {
-      muoviScelto_ = i;
-      btMuovi_->setText(a->text());
-      Muovi(i);
-    });
-  }
-  btMuovi_ = new QToolButton(barraSotto_);
-  btMuovi_->setObjectName("btMuovi");
-  btMuovi_->setText("Sinistra");
-  btMuovi_->setMenu(menuMuovi);
-  btMuovi_->setPopupMode(QToolButton::MenuButtonPopup);
-  connect(btMuovi_, &QToolButton::clicked, this, [this] { Muovi(muoviScelto_); });
-  barraSotto_->addWidget(btMuovi_);
+  static const char* const zoom[][2] = {{"Zoomp", "Zoom +"}, {"Zoomm", "Zoom -"}, {"Zoomf", "Zoom finestra"},
+                                        {"ZoomD1", "Zoom dinamico"}, {"Zoomt", "Zoom tutto"}};
+  BottoneMenu("btZoom", "PopupMenuZoom", zoom, 5, &zoomScelto_, &TfrmInputGrafico::Zoom);
+  static const char* const muovi[][2] = {{"Left", "Sinistra"}, {"Right", "Destra"}, {"Up", "Su"}, {"Down", "Giù"}};
+  BottoneMenu("btMuovi", "PopupMenuMuovi", muovi, 4, &muoviScelto_, &TfrmInputGrafico::Muovi);
 
   QAction* pan = Azione(barraSotto_, "btPan", "Pan");
   pan->setCheckable(true);
@@ -267,6 +224,34 @@ AreaGrafica TfrmInputGrafico::Area() const {
   a.barraSotto = barraSotto_->height();
   a.barraSopra = barraSopra_->height();
   return a;
+}
+
+// A button of the lower bar that repeats the command last chosen from its
+// menu, and shows its name.
+void TfrmInputGrafico::BottoneMenu(const char* nome, const char* nomeMenu, const char* const (*voci)[2], int n,
+                                   int* scelto, void (TfrmInputGrafico::*esegui)(int)) {
+  auto* menu = new QMenu(this);
+  menu->setObjectName(nomeMenu);
+  auto* gruppo = new QActionGroup(this);
+  auto* bottone = new QToolButton(barraSotto_);
+  for (int i = 0; i < n; ++i) {
+    QAction* a = menu->addAction(QString::fromUtf8(voci[i][1]));
+    a->setObjectName(voci[i][0]);
+    a->setCheckable(true);
+    a->setChecked(i == 0);
+    gruppo->addAction(a);
+    connect(a, &QAction::triggered, this, [this, i, a, bottone, scelto, esegui] {
+      *scelto = i;
+      bottone->setText(a->text());
+      (this->*esegui)(i);
+    });
+  }
+  bottone->setObjectName(nome);
+  bottone->setText(QString::fromUtf8(voci[0][1]));
+  bottone->setMenu(menu);
+  bottone->setPopupMode(QToolButton::MenuButtonPopup);
+  connect(bottone, &QToolButton::clicked, this, [this, scelto, esegui] { (this->*esegui)(*scelto); });
+  barraSotto_->addWidget(bottone);
 }
 
 void TfrmInputGrafico::AggiornaComandi() {

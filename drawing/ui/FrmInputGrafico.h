@@ -20,7 +20,6 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QToolBar;
-class QToolButton;
 
 // The editors of the main window that the modify command opens in modes 0,
 // 1, 2 and 4, and the refresh of the ground-profile window; the main window
@@ -97,6 +96,8 @@ protected:
 private:
   void CreaBarre();
   QAction* Azione(QToolBar* barra, const char* nome, const char* testo, const char* suggerimento = nullptr);
+  void BottoneMenu(const char* nome, const char* nomeMenu, const char* const (*voci)[2], int n, int* scelto,
+                   void (TfrmInputGrafico::*esegui)(int));
   void AggiornaComandi();
   void Premi(QMouseEvent* evento, bool doppio);
   void Zoom(int comando);
@@ -111,8 +112,6 @@ private:
   QActionGroup* azioni_ = nullptr;
   QLabel* panelTipo_ = nullptr;
   QLabel* panel1_ = nullptr;
-  QToolButton* btZoom_ = nullptr;
-  QToolButton* btMuovi_ = nullptr;
   int zoomScelto_ = 0;
   int muoviScelto_ = 0;
   QPoint ultimoDispositivo_;
