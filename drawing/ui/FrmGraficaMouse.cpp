@@ -13,7 +13,7 @@
 #include "drawing/ui/FrmGrafica.h"
 #include "model/Progetto.h"
 #include "model/Risultati.h"
-#include "platform/CanvasRegistrato.h"
+#include "platform/CanvasVuoto.h"
 
 namespace {
 
@@ -25,14 +25,14 @@ TPoint Dispositivo(const QPointF& p) { return {static_cast<int>(p.x()), static_c
 }  // namespace
 
 TPoint TfrmGrafica::Logico(TPoint d) const {
-  TCanvasRegistrato canvas;
+  TCanvasVuoto canvas;
   ImpostaMappatura(&canvas);
   canvas.DPtoLP(&d, 1);
   return d;
 }
 
 TSize TfrmGrafica::MisuraM(int n) const {
-  TCanvasRegistrato canvas;
+  TCanvasVuoto canvas;
   ImpostaMappatura(&canvas);
   if (const TFont* f = vista_.FontTesto()) canvas.Font = *f;
   return canvas.TextExtent(std::string(static_cast<size_t>(n), 'm'));
