@@ -5,21 +5,8 @@
 
 #include "geometry/QV_Dxf.h"
 #include "platform/CanvasEmf.h"
+#include "platform/CanvasVuoto.h"
 #include "platform/Messaggi.h"
-
-namespace {
-
-// DXF needs no picture: the entities are written by the primitives alone.
-class CanvasVuoto final : public TCanvas {
-protected:
-  void DisegnaLinee(const std::vector<PuntoD>&) override {}
-  void DisegnaPoligono(const std::vector<PuntoD>&, bool) override {}
-  void DisegnaEllisse(PuntoD, PuntoD) override {}
-  void DisegnaArco(PuntoD, PuntoD, double, double) override {}
-  void DisegnaTesto(const TestoD&) override {}
-};
-
-}  // namespace
 
 TipoFileGrafica TipoFileDaNome(const std::filesystem::path& nome) {
   std::string e = nome.extension().string();
@@ -31,26 +18,40 @@ TipoFileGrafica TipoFileDaNome(const std::filesystem::path& nome) {
   return TipoFileGrafica::Jpeg;
 }
 
-bool EsportaDxf(VistaGrafica& vista, const std::filesystem::path& nome, const AreaGrafica& area) {
+bool EsportaDxf(const DisegnoEsportato& disegno, const std::filesystem::path& nome) {
   ModoDisegnoTemporaneo modo(MODO_DXF);
-  CanvasVuoto canvas;
-  vista.ImpostaMappatura(&canvas, area);
+  // DXF needs no picture: the entities are written by the primitives alone.
+  TCanvasVuoto canvas;
+  disegno.mappa(&canvas);
   QV_Dxf dc(&canvas);
   if (!dc.ApriDxf(nome)) return false;
-  vista.DisegnaVista(&dc);
+  disegno.disegna(&dc);
   return dc.ChiudiDxf();
 }
 
-bool EsportaMetafile(VistaGrafica& vista, const std::filesystem::path& nome, const AreaGrafica& area, bool mappato) {
+bool EsportaMetafile(const DisegnoEsportato& disegno, const std::filesystem::path& nome, bool mappato) {
   ModoDisegnoTemporaneo modo(mappato ? MODO_IMMAGINE : MODO_SCHERMO);
   TCanvasEmf canvas(nome);
-  if (mappato) vista.ImpostaMappatura(&canvas, area);
+  if (mappato) disegno.mappa(&canvas);
   {
     QV_Dxf dc(&canvas);
-    vista.DisegnaVista(&dc);
+    disegno.disegna(&dc);
   }
   std::string errore;
   if (canvas.Chiudi(&errore)) return true;
   Messaggio(errore.empty() ? "Impossibile scrivere il file \"" + nome.string() + "\"." : errore);
   return false;
+}
+
+DisegnoEsportato DisegnoVista(VistaGrafica& vista, const AreaGrafica& area) {
+  return {[&vista, area](TCanvas* canvas) { vista.ImpostaMappatura(canvas, area); },
+          [&vista](QV_Dxf* dc) { vista.DisegnaVista(dc); }};
+}
+
+bool EsportaDxf(VistaGrafica& vista, const std::filesystem::path& nome, const AreaGrafica& area) {
+  return EsportaDxf(DisegnoVista(vista, area), nome);
+}
+
+bool EsportaMetafile(VistaGrafica& vista, const std::filesystem::path& nome, const AreaGrafica& area, bool mappato) {
+  return EsportaMetafile(DisegnoVista(vista, area), nome, mappato);
 }

@@ -14,30 +14,12 @@
 #include "geometry/QV_Dxf.h"
 #include "model/CarichiGeometria.h"
 #include "model/Progetto.h"
+#include "platform/CanvasVuoto.h"
 
 namespace {
 
-TFont FontPredefinito() {
-  TFont f;
-  f.Name = "Times New Roman";
-  f.Height = -13;
-  f.Charset = ANSI_CHARSET;
-  f.Color = clBlack;
-  return f;
-}
-
 int A(double v) { return Arrotonda(v * ScalaDisegno, 1); }
 int T(double v) { return static_cast<int>(v); }
-
-// Only the mapping is wanted of it: nothing is drawn.
-class CanvasMappatura final : public TCanvas {
-protected:
-  void DisegnaLinee(const std::vector<PuntoD>&) override {}
-  void DisegnaPoligono(const std::vector<PuntoD>&, bool) override {}
-  void DisegnaEllisse(PuntoD, PuntoD) override {}
-  void DisegnaArco(PuntoD, PuntoD, double, double) override {}
-  void DisegnaTesto(const TestoD&) override {}
-};
 
 }  // namespace
 
@@ -48,8 +30,8 @@ void TestoCondizione(std::string& testo, const CondizioneCarico& c) {
 }
 
 InputGrafico::InputGrafico() {
-  fontTesto_ = std::make_unique<TFont>(FontPredefinito());
-  fontQuote_ = std::make_unique<TFont>(FontPredefinito());
+  fontTesto_ = std::make_unique<TFont>(FontPredefinitoGrafica());
+  fontQuote_ = std::make_unique<TFont>(FontPredefinitoGrafica());
   InizializzaFont();
   ImpostaVista();
 }
@@ -59,7 +41,7 @@ InputGrafico::~InputGrafico() = default;
 // --- Fonts ---
 
 void InputGrafico::InizializzaFont() {
-  const TFont base = FontPredefinito();
+  const TFont base = FontPredefinitoGrafica();
   if (font.testo.lfHeight == 0) LogFontDaFont(&font.testo, &base, 0);
   if (font.quote.lfHeight == 0) LogFontDaFont(&font.quote, &base, 0);
   CreaFont();
@@ -111,7 +93,7 @@ void InputGrafico::ImpostaMappatura(TCanvas* canvas, const AreaGrafica& area) co
 }
 
 PointR InputGrafico::Logico(int x, int y, const AreaGrafica& area) const {
-  CanvasMappatura canvas;
+  TCanvasVuoto canvas;
   ImpostaMappatura(&canvas, area);
   TPoint p{x, y};
   canvas.DPtoLP(&p, 1);
@@ -119,7 +101,7 @@ PointR InputGrafico::Logico(int x, int y, const AreaGrafica& area) const {
 }
 
 TPoint InputGrafico::Dispositivo(double x, double y, const AreaGrafica& area) const {
-  CanvasMappatura canvas;
+  TCanvasVuoto canvas;
   ImpostaMappatura(&canvas, area);
   TPoint p{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
   canvas.LPtoDP(&p, 1);
@@ -313,7 +295,7 @@ DIDASCALIA InputGrafico::NuovaDidascalia() const {
   }
   DIDASCALIA d;
   std::snprintf(d.testo, sizeof d.testo, "Disegno %d", DidascalieInput.Numero() + 1);
-  const TFont base = FontPredefinito();
+  const TFont base = FontPredefinitoGrafica();
   LogFontDaFont(&d.font, &base, 0);
   d.colore = 0;
   d.vista = modo;

@@ -15,17 +15,6 @@
 
 namespace {
 
-// The font of the window's font dialog, from which the fonts of a view not
-// yet chosen start.
-TFont FontPredefinito() {
-  TFont f;
-  f.Name = "Times New Roman";
-  f.Height = -13;
-  f.Charset = ANSI_CHARSET;
-  f.Color = clBlack;
-  return f;
-}
-
 int A(double v) { return Arrotonda(v * ScalaDisegno, 1); }
 int T(double v) { return static_cast<int>(v); }
 
@@ -61,9 +50,18 @@ double AscissaMassimaCunei() {
 
 }  // namespace
 
+TFont FontPredefinitoGrafica() {
+  TFont f;
+  f.Name = "Times New Roman";
+  f.Height = -13;
+  f.Charset = ANSI_CHARSET;
+  f.Color = clBlack;
+  return f;
+}
+
 VistaGrafica::VistaGrafica() {
-  fontTesto_ = std::make_unique<TFont>(FontPredefinito());
-  fontQuote_ = std::make_unique<TFont>(FontPredefinito());
+  fontTesto_ = std::make_unique<TFont>(FontPredefinitoGrafica());
+  fontQuote_ = std::make_unique<TFont>(FontPredefinitoGrafica());
 }
 
 VistaGrafica::~VistaGrafica() = default;
@@ -78,7 +76,7 @@ std::vector<std::string> VistaGrafica::NomiViste() {
 // --- Fonts ---
 
 void VistaGrafica::CompletaFont() {
-  const TFont base = FontPredefinito();
+  const TFont base = FontPredefinitoGrafica();
   for (FONT_VISTA& f : FontDisegno.viste) {
     if (f.testo.lfHeight == 0) LogFontDaFont(&f.testo, &base, 0);
     if (f.quote.lfHeight == 0) LogFontDaFont(&f.quote, &base, 0);

@@ -46,6 +46,10 @@ struct AreaGrafica {
   int barraSopra = 0;        // height of the upper bar; the drawing area starts below it
 };
 
+// The font of the drawing windows' font dialog, from which every font not yet
+// chosen starts.
+TFont FontPredefinitoGrafica();
+
 // A load of the combination with its multiplier x 10^4.
 struct CaricoCombinazione {
   int carico = 0;

@@ -3,12 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QBoxLayout>
-#include <QClipboard>
-#include <QFileDialog>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
 #include <QToolBar>
@@ -17,8 +12,10 @@
 #include <string>
 
 #include "drawing/EsportaGrafica.h"
+#include "drawing/ui/FinestraDisegno.h"
 #include "drawing/ui/FrmOpzImpaginatore.h"
 #include "drawing/ui/FrmPreview.h"
+#include "drawing/ui/UscitaDisegno.h"
 #include "drawing/Impaginatore.h"
 #include "geometry/QV_Dxf.h"
 #include "model/Progetto.h"
@@ -37,7 +34,6 @@ FinestreRisultatiGrafica FinestreRisultati;
 
 namespace {
 
-constexpr const char* MESSAGGIO_APPUNTI = "Copiatura negli Appunti fallita!";
 
 // The zoom and pan menus: object name and caption, in the order of their commands.
 constexpr const char* VOCI_ZOOM[][2] = {
@@ -584,106 +580,27 @@ void TfrmGrafica::resizeEvent(QResizeEvent* evento) {
 
 // --- Output ---
 
-QImage TfrmGrafica::Immagine() {
-  ModoDisegnoTemporaneo modo(MODO_IMMAGINE);
-  // The whole client area, painted in the background colour first.
-  TCanvasImmagine canvas(std::max(width(), 1), std::max(height(), 1), vista_.sfondo);
-  ImpostaMappatura(&canvas);
-  {
-    QV_Dxf dc(&canvas);
-    vista_.DisegnaVista(&dc);
-  }
-  return canvas.Immagine().copy();
-}
+QImage TfrmGrafica::Immagine() { return ImmagineDisegno(DisegnoVista(vista_, Area()), size(), vista_.sfondo); }
 
 bool TfrmGrafica::Esporta(const fs::path& nome) {
-  const TipoFileGrafica tipo = TipoFileDaNome(nome);
-  switch (tipo) {
-    case TipoFileGrafica::Dxf:
-      return EsportaDxf(vista_, nome, Area());
-    case TipoFileGrafica::Metafile:
-    case TipoFileGrafica::MetafileLogico:
-      return EsportaMetafile(vista_, nome, Area(), tipo == TipoFileGrafica::Metafile);
-    case TipoFileGrafica::Bitmap:
-    case TipoFileGrafica::Jpeg: {
-      const QImage immagine = Immagine();
-      std::string errore;
-      const bool scritto =
-          tipo == TipoFileGrafica::Bitmap ? SalvaBmp(immagine, nome, &errore) : SalvaJpeg(immagine, nome, &errore);
-      if (!scritto) Messaggio(errore.empty() ? "Impossibile scrivere il file \"" + nome.string() + "\"." : errore);
-      return scritto;
-    }
-  }
-  return false;
+  return EsportaFileDisegno(DisegnoVista(vista_, Area()), nome, size(), vista_.sfondo);
 }
 
 void TfrmGrafica::EsportaDisegno() {
-  std::optional<fs::path> nome;
-  if (sceltaFile) {
-    nome = sceltaFile();
-  } else {
-    QFileDialog d(this, "Salva disegno", "disegno",
-                  "File DXF (*.dxf);;File BMP (*.bmp);;Windows Metafile (*.wmf);;Immagine JPEG (*.jpg)");
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setDefaultSuffix("dxf");
-    d.setOption(QFileDialog::ReadOnly, false);
-    if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
-      nome = fs::path(d.selectedFiles().front().toStdString());
-  }
+  const std::optional<fs::path> nome = ChiediFileDisegno(this, sceltaFile);
   if (!nome) return;
   Esporta(*nome);
   update();
 }
 
-bool TfrmGrafica::CopiaAppunti() {
-  const QImage immagine = Immagine();
-  QClipboard* appunti = QGuiApplication::clipboard();
-  if (!immagine.isNull() && appunti) {
-    appunti->setImage(immagine);
-    if (!appunti->image().isNull()) return true;
-  }
-  Messaggio(MESSAGGIO_APPUNTI);
-  return false;
-}
+bool TfrmGrafica::CopiaAppunti() { return CopiaImmagineAppunti(Immagine()); }
 
 // --- Main window ---
 
 bool ComandoGrafica(QWidget* principale) {
-  // The main window's "Grafica" button stays pressed while the window exists.
-  QPointer<QAction> bottone = principale ? principale->findChild<QAction*>("Grafica1_ToolBar1") : nullptr;
-  const bool nuova = !frmGrafica && principale;
-  if (!frmGrafica) {
-    auto* area = principale ? principale->findChild<QMdiArea*>() : nullptr;
-    auto* finestra = new TfrmGrafica(nullptr);
-    if (bottone)
-      QObject::connect(finestra, &QObject::destroyed, bottone, [bottone] {
-        if (bottone) bottone->setChecked(false);
-      });
-    if (area) {
-      QMdiSubWindow* figlia = area->addSubWindow(finestra);
-      figlia->setAttribute(Qt::WA_DeleteOnClose);
-    } else {
-      finestra->setParent(principale, Qt::Window);
-    }
-  }
-  QWidget* w = frmGrafica->parentWidget() && qobject_cast<QMdiSubWindow*>(frmGrafica->parentWidget())
-                   ? frmGrafica->parentWidget()
-                   : frmGrafica.data();
-  w->showMaximized();
-  frmGrafica->show();
-  // Activated again among the other children: the main window's buttons follow.
-  QPointer<QWidget> finestraPrincipale = principale;
-  auto attiva = [finestraPrincipale] {
-    if (!finestraPrincipale) return;
-    if (auto* b = finestraPrincipale->findChild<QAction*>("Grafica1_ToolBar1")) b->setChecked(true);
-    if (auto* input = finestraPrincipale->findChild<QAction*>("Inputgrafico1_ToolBar1")) input->setChecked(false);
-  };
-  attiva();
-  if (nuova)
-    if (auto* area = principale->findChild<QMdiArea*>())
-      QObject::connect(area, &QMdiArea::subWindowActivated, frmGrafica, [attiva](QMdiSubWindow* figlia) {
-        if (figlia && figlia->widget() == frmGrafica.data()) attiva();
-      });
+  const bool nuova = !frmGrafica;
+  if (nuova) new TfrmGrafica(nullptr);
+  MostraFinestraDisegno(principale, frmGrafica, nuova, "Grafica1_ToolBar1", "Inputgrafico1_ToolBar1");
   frmGrafica->AdattaVista();
   return true;
 }

@@ -20,6 +20,7 @@
 #include "drawing/SorgenteDisegni.h"
 #include "drawing/StatoGrafica.h"
 #include "drawing/VistaGrafica.h"
+#include "drawing/ui/UscitaDisegno.h"
 #include "geometry/TQVRect.h"
 
 class QAction;
@@ -106,9 +107,9 @@ public:
   void DisegnaDisegno(QV_Dxf* dc, const DISEGNO_PAGINA& disegno) override;
   void AggiungiDisegnoCorrente(IMPAGINATORE& impaginatore) override;
 
-  // Test seams: the save dialog (empty means cancelled), the input boxes
-  // (caption, prompt, default; empty means cancelled) and the colour dialog.
-  std::function<std::optional<std::filesystem::path>()> sceltaFile;
+  // Test seams: the save dialog, the input boxes (caption, prompt, default;
+  // empty means cancelled) and the colour dialog.
+  SceltaFileDisegno sceltaFile;
   std::function<std::optional<std::string>(const std::string&, const std::string&, const std::string&)> chiediTesto;
   std::function<std::optional<TColor>(TColor)> sceltaColore;
 
@@ -144,6 +145,7 @@ private:
 
   // Mouse: P logical, D device.
   void Premi(Qt::MouseButton b, TPoint d, bool doppio);
+  void Afferra(Trascinato cosa, const TQVRect& r, TPoint p);
   bool TrovaEtichettaStrato(TPoint p);
   bool TrovaLineaQuoteRinforzi(TPoint p);
   bool TrovaRiquadro(TPoint p);

@@ -13,7 +13,7 @@
 #include "drawing/ui/FrmGrafica.h"
 #include "model/Progetto.h"
 #include "model/Risultati.h"
-#include "platform/CanvasRegistrato.h"
+#include "platform/CanvasVuoto.h"
 
 namespace {
 
@@ -25,20 +25,29 @@ TPoint Dispositivo(const QPointF& p) { return {static_cast<int>(p.x()), static_c
 }  // namespace
 
 TPoint TfrmGrafica::Logico(TPoint d) const {
-  TCanvasRegistrato canvas;
+  TCanvasVuoto canvas;
   ImpostaMappatura(&canvas);
   canvas.DPtoLP(&d, 1);
   return d;
 }
 
 TSize TfrmGrafica::MisuraM(int n) const {
-  TCanvasRegistrato canvas;
+  TCanvasVuoto canvas;
   ImpostaMappatura(&canvas);
   if (const TFont* f = vista_.FontTesto()) canvas.Font = *f;
   return canvas.TextExtent(std::string(static_cast<size_t>(n), 'm'));
 }
 
 // --- Hit tests ---
+
+// The frame r starts being dragged from p.
+void TfrmGrafica::Afferra(Trascinato cosa, const TQVRect& r, TPoint p) {
+  trascinato_ = cosa;
+  riquadroColpito_ = r;
+  vista_.zoom.mouseX = p.x;
+  vista_.zoom.mouseY = p.y;
+  update();
+}
 
 bool TfrmGrafica::TrovaEtichettaStrato(TPoint p) {
   const TSize m = MisuraM(26);
@@ -48,11 +57,7 @@ bool TfrmGrafica::TrovaEtichettaStrato(TPoint p) {
     const TQVRect r(q.x, q.y, q.x + m.cx, q.y - 4.0 * m.cy);
     if (!r.Contiene(p.x, p.y)) continue;
     strato_ = i;
-    trascinato_ = Trascinato::Etichetta;
-    riquadroColpito_ = r;
-    vista_.zoom.mouseX = p.x;
-    vista_.zoom.mouseY = p.y;
-    update();
+    Afferra(Trascinato::Etichetta, r, p);
     return true;
   }
   return false;
@@ -67,11 +72,7 @@ bool TfrmGrafica::TrovaLineaQuoteRinforzi(TPoint p) {
   const double a = OpzioniGrafiche.AscissaLineaQuote * S;
   const TQVRect r(a - 10, 5, a + 10, S * TerraArmata.PuntoBaseMonte().y - 5);
   if (!r.Contiene(p.x, p.y)) return false;
-  trascinato_ = Trascinato::Riquadro;
-  riquadroColpito_ = r;
-  vista_.zoom.mouseX = p.x;
-  vista_.zoom.mouseY = p.y;
-  update();
+  Afferra(Trascinato::Riquadro, r, p);
   return true;
 }
 
@@ -83,11 +84,7 @@ bool TfrmGrafica::TrovaRiquadro(TPoint p) {
   const TSize m = MisuraM(20);
   const TQVRect r(q.x, q.y - 5.0 * m.cy, q.x + m.cx, q.y);
   if (!r.Contiene(p.x, p.y)) return false;
-  trascinato_ = Trascinato::Riquadro;
-  riquadroColpito_ = r;
-  vista_.zoom.mouseX = p.x;
-  vista_.zoom.mouseY = p.y;
-  update();
+  Afferra(Trascinato::Riquadro, r, p);
   return true;
 }
 
@@ -138,9 +135,7 @@ void TfrmGrafica::Premi(Qt::MouseButton b, TPoint d, bool doppio) {
     vista_.zoom.mouseY = p.y;
     if (i >= 0) {
       didascalia_ = i;
-      trascinato_ = Trascinato::Didascalia;
-      riquadroColpito_ = DidascalieGrafica[i]->box;
-      update();
+      Afferra(Trascinato::Didascalia, DidascalieGrafica[i]->box, p);
       return;
     }
   }

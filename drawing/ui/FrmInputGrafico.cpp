@@ -3,13 +3,8 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QBoxLayout>
-#include <QClipboard>
 #include <QColorDialog>
-#include <QFileDialog>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
 #include <QToolBar>
@@ -19,11 +14,12 @@
 #include <string>
 
 #include "drawing/DidascaliaDisegno.h"
-#include "drawing/InputGraficoEsporta.h"
+#include "drawing/ui/FinestraDisegno.h"
 #include "drawing/ui/FrmElencoDida.h"
 #include "drawing/ui/FrmFont.h"
 #include "drawing/ui/FrmGriglia.h"
 #include "drawing/ui/FrmPreview.h"
+#include "drawing/ui/UscitaDisegno.h"
 #include "drawing/ui/FrmOpzQuote.h"
 #include "geometry/QV_Dxf.h"
 #include "model/CarichiGeometria.h"
@@ -45,7 +41,6 @@ QPointer<TfrmInputGrafico> frmInputGrafico;
 namespace {
 
 constexpr int CONTESTO_HELP = 85;
-constexpr const char* MESSAGGIO_APPUNTI = "Copiatura negli Appunti fallita!";
 
 EditoriInputGrafico editori;
 
@@ -174,54 +169,11 @@ void TfrmInputGrafico::CreaBarre() {
   });
 
   // View and output.
-  auto* menuZoom = new QMenu(this);
-  menuZoom->setObjectName("PopupMenuZoom");
-  const char* zoom[][2] = {{"Zoomp", "Zoom +"}, {"Zoomm", "Zoom -"}, {"Zoomf", "Zoom finestra"},
-                           {"ZoomD1", "Zoom dinamico"}, {"Zoomt", "Zoom tutto"}};
-  auto* gruppoZoom = new QActionGroup(this);
-  for (int i = 0; i < 5; ++i) {
-    QAction* a = menuZoom->addAction(zoom[i][1]);
-    a->setObjectName(zoom[i][0]);
-    a->setCheckable(true);
-    a->setChecked(i == 0);
-    gruppoZoom->addAction(a);
-    connect(a, &QAction::triggered, this, [this, i, a] {
-      zoomScelto_ = i;
-      btZoom_->setText(a->text());
-      Zoom(i);
-    });
-  }
-  btZoom_ = new QToolButton(barraSotto_);
-  btZoom_->setObjectName("btZoom");
-  btZoom_->setText("Zoom +");
-  btZoom_->setMenu(menuZoom);
-  btZoom_->setPopupMode(QToolButton::MenuButtonPopup);
-  connect(btZoom_, &QToolButton::clicked, this, [this] { Zoom(zoomScelto_); });
-  barraSotto_->addWidget(btZoom_);
-
-  auto* menuMuovi = new QMenu(this);
-  menuMuovi->setObjectName("PopupMenuMuovi");
-  const char* muovi[][2] = {{"Left", "Sinistra"}, {"Right", "Destra"}, {"Up", "Su"}, {"Down", "Giù"}};
-  auto* gruppoMuovi = new QActionGroup(this);
-  for (int i = 0; i < 4; ++i) {
-    QAction* a = menuMuovi->addAction(QString::fromUtf8(muovi[i][1]));
-    a->setObjectName(muovi[i][0]);
-    a->setCheckable(true);
-    a->setChecked(i == 0);
-    gruppoMuovi->addAction(a);
-    connect(a, &QAction::triggered, this, [this, i, a] {
-      muoviScelto_ = i;
-      btMuovi_->setText(a->text());
-      Muovi(i);
-    });
-  }
-  btMuovi_ = new QToolButton(barraSotto_);
-  btMuovi_->setObjectName("btMuovi");
-  btMuovi_->setText("Sinistra");
-  btMuovi_->setMenu(menuMuovi);
-  btMuovi_->setPopupMode(QToolButton::MenuButtonPopup);
-  connect(btMuovi_, &QToolButton::clicked, this, [this] { Muovi(muoviScelto_); });
-  barraSotto_->addWidget(btMuovi_);
+  static const char* const zoom[][2] = {{"Zoomp", "Zoom +"}, {"Zoomm", "Zoom -"}, {"Zoomf", "Zoom finestra"},
+                                        {"ZoomD1", "Zoom dinamico"}, {"Zoomt", "Zoom tutto"}};
+  BottoneMenu("btZoom", "PopupMenuZoom", zoom, 5, &zoomScelto_, &TfrmInputGrafico::Zoom);
+  static const char* const muovi[][2] = {{"Left", "Sinistra"}, {"Right", "Destra"}, {"Up", "Su"}, {"Down", "Giù"}};
+  BottoneMenu("btMuovi", "PopupMenuMuovi", muovi, 4, &muoviScelto_, &TfrmInputGrafico::Muovi);
 
   QAction* pan = Azione(barraSotto_, "btPan", "Pan");
   pan->setCheckable(true);
@@ -272,6 +224,34 @@ AreaGrafica TfrmInputGrafico::Area() const {
   a.barraSotto = barraSotto_->height();
   a.barraSopra = barraSopra_->height();
   return a;
+}
+
+// A button of the lower bar that repeats the command last chosen from its
+// menu, and shows its name.
+void TfrmInputGrafico::BottoneMenu(const char* nome, const char* nomeMenu, const char* const (*voci)[2], int n,
+                                   int* scelto, void (TfrmInputGrafico::*esegui)(int)) {
+  auto* menu = new QMenu(this);
+  menu->setObjectName(nomeMenu);
+  auto* gruppo = new QActionGroup(this);
+  auto* bottone = new QToolButton(barraSotto_);
+  for (int i = 0; i < n; ++i) {
+    QAction* a = menu->addAction(QString::fromUtf8(voci[i][1]));
+    a->setObjectName(voci[i][0]);
+    a->setCheckable(true);
+    a->setChecked(i == 0);
+    gruppo->addAction(a);
+    connect(a, &QAction::triggered, this, [this, i, a, bottone, scelto, esegui] {
+      *scelto = i;
+      bottone->setText(a->text());
+      (this->*esegui)(i);
+    });
+  }
+  bottone->setObjectName(nome);
+  bottone->setText(QString::fromUtf8(voci[0][1]));
+  bottone->setMenu(menu);
+  bottone->setPopupMode(QToolButton::MenuButtonPopup);
+  connect(bottone, &QToolButton::clicked, this, [this, scelto, esegui] { (this->*esegui)(*scelto); });
+  barraSotto_->addWidget(bottone);
 }
 
 void TfrmInputGrafico::AggiornaComandi() {
@@ -509,100 +489,29 @@ void TfrmInputGrafico::paintEvent(QPaintEvent* /*evento*/) {
 
 // --- Output ---
 
-QImage TfrmInputGrafico::Immagine() {
-  ModoDisegnoTemporaneo modo(MODO_IMMAGINE);
-  TCanvasImmagine canvas(std::max(width(), 1), std::max(height(), 1), ig_.sfondo);
-  ig_.ImpostaMappatura(&canvas, Area());
-  {
-    QV_Dxf dc(&canvas);
-    ig_.DisegnaInput(&dc);
-  }
-  return canvas.Immagine().copy();
+DisegnoEsportato TfrmInputGrafico::Disegno() {
+  return {[this](TCanvas* canvas) { ig_.ImpostaMappatura(canvas, Area()); }, [this](QV_Dxf* dc) { ig_.DisegnaInput(dc); }};
 }
 
-bool TfrmInputGrafico::Esporta(const fs::path& nome) {
-  const TipoFileGrafica tipo = TipoFileDaNome(nome);
-  switch (tipo) {
-    case TipoFileGrafica::Dxf:
-      return EsportaInputDxf(ig_, nome, Area());
-    case TipoFileGrafica::Metafile:
-    case TipoFileGrafica::MetafileLogico:
-      return EsportaInputMetafile(ig_, nome, Area(), tipo == TipoFileGrafica::Metafile);
-    case TipoFileGrafica::Bitmap:
-    case TipoFileGrafica::Jpeg: {
-      const QImage immagine = Immagine();
-      std::string errore;
-      const bool scritto =
-          tipo == TipoFileGrafica::Bitmap ? SalvaBmp(immagine, nome, &errore) : SalvaJpeg(immagine, nome, &errore);
-      if (!scritto) Messaggio(errore.empty() ? "Impossibile scrivere il file \"" + nome.string() + "\"." : errore);
-      return scritto;
-    }
-  }
-  return false;
-}
+QImage TfrmInputGrafico::Immagine() { return ImmagineDisegno(Disegno(), size(), ig_.sfondo); }
+
+bool TfrmInputGrafico::Esporta(const fs::path& nome) { return EsportaFileDisegno(Disegno(), nome, size(), ig_.sfondo); }
 
 void TfrmInputGrafico::EsportaDisegno() {
-  std::optional<fs::path> nome;
-  if (sceltaFile) {
-    nome = sceltaFile();
-  } else {
-    QFileDialog d(this, "Salva disegno", "disegno",
-                  "File DXF (*.dxf);;File BMP (*.bmp);;Windows Metafile (*.wmf);;Immagine JPEG (*.jpg)");
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setDefaultSuffix("dxf");
-    if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
-      nome = fs::path(d.selectedFiles().front().toStdString());
-  }
+  const std::optional<fs::path> nome = ChiediFileDisegno(this, sceltaFile);
   if (!nome) return;
   Esporta(*nome);
   update();
 }
 
-bool TfrmInputGrafico::CopiaImmagine() {
-  const QImage immagine = Immagine();
-  QClipboard* appunti = QGuiApplication::clipboard();
-  if (!immagine.isNull() && appunti) {
-    appunti->setImage(immagine);
-    if (!appunti->image().isNull()) return true;
-  }
-  Messaggio(MESSAGGIO_APPUNTI);
-  return false;
-}
+bool TfrmInputGrafico::CopiaImmagine() { return CopiaImmagineAppunti(Immagine()); }
 
 // --- Main window ---
 
 bool ComandoInputGrafico(QWidget* principale) {
-  // The main window's input button stays pressed while the window exists.
-  QPointer<QAction> bottone = principale ? principale->findChild<QAction*>("Inputgrafico1_ToolBar1") : nullptr;
-  if (!frmInputGrafico) {
-    auto* area = principale ? principale->findChild<QMdiArea*>() : nullptr;
-    auto* finestra = new TfrmInputGrafico(nullptr);
-    if (bottone)
-      QObject::connect(finestra, &QObject::destroyed, bottone, [bottone] {
-        if (bottone) bottone->setChecked(false);
-      });
-    if (area) {
-      QMdiSubWindow* figlia = area->addSubWindow(finestra);
-      figlia->setAttribute(Qt::WA_DeleteOnClose);
-      // Brought to the front, it presses its own button and raises the graphics one.
-      QPointer<QAction> grafica = principale->findChild<QAction*>("Grafica1_ToolBar1");
-      QObject::connect(area, &QMdiArea::subWindowActivated, finestra, [figlia, bottone, grafica](QMdiSubWindow* w) {
-        if (w != figlia) return;
-        if (bottone) bottone->setChecked(true);
-        if (grafica) grafica->setChecked(false);
-      });
-    } else {
-      finestra->setParent(principale, Qt::Window);
-    }
-  }
-  QWidget* w = frmInputGrafico->parentWidget() && qobject_cast<QMdiSubWindow*>(frmInputGrafico->parentWidget())
-                   ? frmInputGrafico->parentWidget()
-                   : frmInputGrafico.data();
-  w->showMaximized();
-  frmInputGrafico->show();
-  if (bottone) bottone->setChecked(true);
-  if (auto* grafica = principale ? principale->findChild<QAction*>("Grafica1_ToolBar1") : nullptr)
-    grafica->setChecked(false);
+  const bool nuova = !frmInputGrafico;
+  if (nuova) new TfrmInputGrafico(nullptr);
+  MostraFinestraDisegno(principale, frmInputGrafico, nuova, "Inputgrafico1_ToolBar1", "Grafica1_ToolBar1");
   frmInputGrafico->AdattaVista();
   return true;
 }

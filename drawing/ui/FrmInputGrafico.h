@@ -14,12 +14,12 @@
 
 #include "drawing/InputGrafico.h"
 #include "drawing/SorgenteDisegni.h"
+#include "drawing/ui/UscitaDisegno.h"
 
 class QAction;
 class QActionGroup;
 class QLabel;
 class QToolBar;
-class QToolButton;
 
 // The editors of the main window that the modify command opens in modes 0,
 // 1, 2 and 4, and the refresh of the ground-profile window; the main window
@@ -76,8 +76,8 @@ public:
   // The print preview on the window's pager.
   void Anteprima();
 
-  // Test seam for the save dialog: empty means cancelled.
-  std::function<std::optional<std::filesystem::path>()> sceltaFile;
+  // Test seam for the save dialog.
+  SceltaFileDisegno sceltaFile;
 
   // --- SorgenteDisegni ---
   void DisegnaDisegno(QV_Dxf* dc, const DISEGNO_PAGINA& disegno) override;
@@ -96,10 +96,13 @@ protected:
 private:
   void CreaBarre();
   QAction* Azione(QToolBar* barra, const char* nome, const char* testo, const char* suggerimento = nullptr);
+  void BottoneMenu(const char* nome, const char* nomeMenu, const char* const (*voci)[2], int n, int* scelto,
+                   void (TfrmInputGrafico::*esegui)(int));
   void AggiornaComandi();
   void Premi(QMouseEvent* evento, bool doppio);
   void Zoom(int comando);
   void Muovi(int direzione);
+  DisegnoEsportato Disegno();
 
   InputGrafico ig_;
   QToolBar* barraSopra_ = nullptr;
@@ -109,8 +112,6 @@ private:
   QActionGroup* azioni_ = nullptr;
   QLabel* panelTipo_ = nullptr;
   QLabel* panel1_ = nullptr;
-  QToolButton* btZoom_ = nullptr;
-  QToolButton* btMuovi_ = nullptr;
   int zoomScelto_ = 0;
   int muoviScelto_ = 0;
   QPoint ultimoDispositivo_;

@@ -13,6 +13,7 @@
 #include "app/Principale.h"
 #include "app/ui/AreaClient.h"
 #include "app/ui/FrmMain.h"
+#include "drawing/ui/FrmGrafica.h"
 #include "drawing/ui/FrmInputGrafico.h"
 #include "model/Progetto.h"
 #include "model/StatusFile.h"
@@ -72,6 +73,11 @@ TEST_F(InputDalPrincipale, ApreEModificaLaFalda) {
     if (w->widget() == frmInputGrafico.data()) finestra->Area()->setActiveSubWindow(w);
   EXPECT_TRUE(bottone->isChecked());
   EXPECT_FALSE(grafica->isChecked());
+  // And the graphics window brought to the front presses its own.
+  for (QMdiSubWindow* w : finestra->Area()->subWindowList())
+    if (w->widget() == frmGrafica.data()) finestra->Area()->setActiveSubWindow(w);
+  EXPECT_TRUE(grafica->isChecked());
+  EXPECT_FALSE(bottone->isChecked());
 
   finestra->Area()->closeAllSubWindows();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -284,6 +284,16 @@ TEST_F(FinestraInput, FinestraDiZoomPanEDidascalia) {
   Premi("btPan");
   Premi("Zoomt");
   EXPECT_EQ(F().Input().zoom.panX, 0);
+  // The move button repeats the step last chosen from its menu.
+  Premi("Right");
+  const int passo = F().Input().zoom.panX;
+  EXPECT_GT(passo, 0);
+  auto* muovi = F().findChild<QAbstractButton*>("btMuovi");
+  ASSERT_TRUE(muovi);
+  EXPECT_EQ(muovi->text(), "Destra");
+  muovi->click();
+  EXPECT_EQ(F().Input().zoom.panX, 2 * passo);
+  Premi("Zoomt");
 
   // A caption of the mode is dragged, whatever the action.
   DIDASCALIA d = F().Input().NuovaDidascalia();
