@@ -6,11 +6,10 @@
 // read back and write again unchanged.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "Guasto.h"
 #include "displacement/FileDinamica.h"
 #include "displacement/Geometria.h"
 #include "displacement/GestioneModelli.h"
@@ -20,11 +19,6 @@
 #include "tests/displacement/ModelloCampione.h"
 
 namespace {
-
-[[noreturn]] void Guasto(const char* perche) {
-  std::fprintf(stderr, "%s\n", perche);
-  std::abort();
-}
 
 void Elenco(const uint8_t* dati, size_t n) {
   LettoreBinario r(dati, n);

@@ -4,22 +4,9 @@
 // reader reads back to the same bytes.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
-#include "model/FileProgetto.h"
+#include "RiscritturaProgetto.h"
 #include "model/ImportaTesto.h"
-#include "model/Progetto.h"
-#include "platform/FlussoBinario.h"
-
-namespace {
-
-[[noreturn]] void Guasto(const char* perche) {
-  std::fprintf(stderr, "%s\n", perche);
-  std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
   Progetto p = ProgettoNuovo(Progetto{});
@@ -28,16 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
     if (esito.messaggio.empty() || esito.riga < 1) Guasto("a refusal without its message or line");
     return 0;
   }
-
-  const INTESTAZIONE_FILE intestazione;
-  ScrittoreBinario primo;
-  if (!ScriviProgettoInMemoria(p, intestazione, primo)) Guasto("an imported project cannot be written");
-  Progetto q = ProgettoNuovo(Progetto{});
-  LetturaProgetto lettura;
-  if (LeggiProgettoDaMemoria(primo.Dati().data(), primo.Dimensione(), q, lettura) != EsitoLettura::Letto)
-    Guasto("an imported project, written, cannot be read");
-  ScrittoreBinario secondo;
-  if (!ScriviProgettoInMemoria(q, intestazione, secondo)) Guasto("an imported project read back cannot be written");
-  if (primo.Dati() != secondo.Dati()) Guasto("an imported project read back writes other bytes");
+  RiscriviUguale(p, INTESTAZIONE_FILE{}, "an imported project");
   return 0;
 }

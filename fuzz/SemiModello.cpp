@@ -3,9 +3,11 @@
 // by the writers.
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "CartellaSemi.h"
 #include "displacement/GestioneModelli.h"
 #include "tests/displacement/ModelloCampione.h"
 
@@ -21,13 +23,10 @@ bool Scrivi(const std::filesystem::path& p, uint8_t lettore, const std::vector<u
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "uso: semi_modello <cartella>\n");
-    return 2;
-  }
+  const std::optional<std::filesystem::path> scelta = CartellaSemi(argc, argv);
+  if (!scelta) return 2;
   namespace c = campione_modello;
-  const std::filesystem::path dir = argv[1];
-  std::filesystem::create_directories(dir);
+  const std::filesystem::path& dir = *scelta;
   GestioneModelli elenco;
   elenco.AggiungiModello(0, 2, 1);
   elenco.AggiungiModello(1, -1, 0);

@@ -4,8 +4,10 @@
 // them, one of which the reader's version fix-up applies to.
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "CartellaSemi.h"
 #include "platform/File.h"
 #include "tests/support/ProgettoCampione.h"
 #include "tests/model/ProgettoTracciato.h"
@@ -24,12 +26,9 @@ const campione::CasoVersione Versioni[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "uso: %s cartella\n", argv[0]);
-    return 2;
-  }
-  const std::filesystem::path cartella = argv[1];
-  std::filesystem::create_directories(cartella);
+  const std::optional<std::filesystem::path> scelta = CartellaSemi(argc, argv);
+  if (!scelta) return 2;
+  const std::filesystem::path& cartella = *scelta;
   struct Seme {
     const char* nome;
     campione::Dimensioni d;

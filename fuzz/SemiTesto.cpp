@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "CartellaSemi.h"
 #include "tests/model/TestoZEFCampione.h"
 
 namespace {
@@ -18,12 +20,9 @@ void ScriviTesto(const std::filesystem::path& p, const std::string& testo) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "uso: %s cartella\n", argv[0]);
-    return 2;
-  }
-  const std::filesystem::path cartella = argv[1];
-  std::filesystem::create_directories(cartella);
+  const std::optional<std::filesystem::path> scelta = CartellaSemi(argc, argv);
+  if (!scelta) return 2;
+  const std::filesystem::path& cartella = *scelta;
   const std::vector<campione_zef::Sezione> sezioni = campione_zef::Sezioni();
   ScriviTesto(cartella / "completo.txt", campione_zef::Testo(sezioni));
 

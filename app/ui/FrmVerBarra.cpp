@@ -8,6 +8,7 @@
 
 #include "app/VerificheTesti.h"
 #include "controls/ui/QVGrid.h"
+#include "model/Progetto.h"
 #include "platform/Messaggi.h"
 
 BarraVerifiche::BarraVerifiche(QWidget* parent, const char* nomePannello, bool conHelp) : QWidget(parent) {
@@ -70,6 +71,22 @@ std::optional<int> ChiediIndiceVerifiche(QWidget* parent, const QString& titolo,
   const std::optional<int> indice = IndiceScelto(testo, n);
   if (!indice && n > 0) Messaggio(MessaggioIndiceNonValido(testo));
   return indice;
+}
+
+void CollegaCombinazioni(BarraVerifiche* barra, QWidget* finestra, int* combinazione, std::function<void()> aggiorna) {
+  const auto sposta = [combinazione, aggiorna](int direzione) {
+    *combinazione = CombinazioneVerificheVicina(*combinazione, direzione);
+    aggiorna();
+  };
+  QObject::connect(barra, &BarraVerifiche::Precedente, finestra, [sposta] { sposta(-1); });
+  QObject::connect(barra, &BarraVerifiche::Successiva, finestra, [sposta] { sposta(1); });
+  QObject::connect(barra, &BarraVerifiche::PannelloCliccato, finestra, [finestra, combinazione, aggiorna] {
+    const std::optional<int> c =
+        ChiediIndiceVerifiche(finestra, "Seleziona combinazione", *combinazione, DatiProgetto.numeroCombinazioni);
+    if (!c) return;
+    *combinazione = *c;
+    aggiorna();
+  });
 }
 
 void ImpostaGrigliaVerifiche(QVGrid* g) {

@@ -4,6 +4,7 @@
 // The window connects the four signals; the bar decides nothing.
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -40,6 +41,10 @@ protected:
 // 0 .. n - 1; nothing on cancel, with n <= 0, or for a text that is no
 // integer (then explained in a message).
 std::optional<int> ChiediIndiceVerifiche(QWidget* parent, const QString& titolo, int corrente, int n);
+
+// The arrows of `barra` step `*combinazione` among the combinations checked,
+// its panel asks `finestra`'s user for one; `aggiorna` follows each change.
+void CollegaCombinazioni(BarraVerifiche* barra, QWidget* finestra, int* combinazione, std::function<void()> aggiorna);
 
 // The read-only look of the result tables: maroon bold 9-point headers and
 // black 8-point cells in Arial.

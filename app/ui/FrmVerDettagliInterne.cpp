@@ -113,9 +113,7 @@ TfrmDettagliVerificheInterne::TfrmDettagliVerificheInterne(QWidget* owner) : QWi
 
   barra_ = new BarraVerifiche(this, "Pcomb", true);
   colonna->addWidget(barra_);
-  connect(barra_, &BarraVerifiche::Precedente, this, [this] { Sposta(-1); });
-  connect(barra_, &BarraVerifiche::Successiva, this, [this] { Sposta(1); });
-  connect(barra_, &BarraVerifiche::PannelloCliccato, this, &TfrmDettagliVerificheInterne::Scegli);
+  CollegaCombinazioni(barra_, this, &comb_, [this] { Aggiorna(); });
   connect(barra_->help, &QPushButton::clicked, this, [] { ApriHelp(CONTESTO_HELP); });
   connect(barraSuperfici_, &BarraVerifiche::Precedente, this, [this] { SpostaSuperficie(-1); });
   connect(barraSuperfici_, &BarraVerifiche::Successiva, this, [this] { SpostaSuperficie(1); });
@@ -152,19 +150,6 @@ void TfrmDettagliVerificheInterne::Aggiorna() {
     g->RefreshData();
     g->viewport()->update();
   }
-}
-
-void TfrmDettagliVerificheInterne::Sposta(int direzione) {
-  comb_ = CombinazioneVerificheVicina(comb_, direzione);
-  Aggiorna();
-}
-
-void TfrmDettagliVerificheInterne::Scegli() {
-  const std::optional<int> c =
-      ChiediIndiceVerifiche(this, "Seleziona combinazione", comb_, DatiProgetto.numeroCombinazioni);
-  if (!c) return;
-  comb_ = *c;
-  Aggiorna();
 }
 
 void TfrmDettagliVerificheInterne::SpostaSuperficie(int direzione) {

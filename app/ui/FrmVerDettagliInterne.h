@@ -35,8 +35,6 @@ protected:
   void closeEvent(QCloseEvent* e) override;
 
 private:
-  void Sposta(int direzione);
-  void Scegli();
   void SpostaSuperficie(int direzione);
   void ScegliSuperficie();
 

@@ -79,9 +79,7 @@ TfrmSintesiRisultatiInterni::TfrmSintesiRisultatiInterni(QWidget* owner)
   barra_ = new BarraVerifiche(this, "Pcomb", true);
   colonna->addWidget(barra_);
   barra_->MostraNavigazione(DatiProgetto.numeroCombinazioni > 1);
-  connect(barra_, &BarraVerifiche::Precedente, this, [this] { Sposta(-1); });
-  connect(barra_, &BarraVerifiche::Successiva, this, [this] { Sposta(1); });
-  connect(barra_, &BarraVerifiche::PannelloCliccato, this, &TfrmSintesiRisultatiInterni::Scegli);
+  CollegaCombinazioni(barra_, this, &comb_, [this] { Aggiorna(); });
   connect(barra_->help, &QPushButton::clicked, this, [] { ApriHelp(CONTESTO_HELP); });
 
   resize(560, 380);
@@ -105,19 +103,6 @@ void TfrmSintesiRisultatiInterni::Aggiorna() {
   riepilogo_->RefreshData();
   rinforzi_->viewport()->update();
   riepilogo_->viewport()->update();
-}
-
-void TfrmSintesiRisultatiInterni::Sposta(int direzione) {
-  comb_ = CombinazioneVerificheVicina(comb_, direzione);
-  Aggiorna();
-}
-
-void TfrmSintesiRisultatiInterni::Scegli() {
-  const std::optional<int> c =
-      ChiediIndiceVerifiche(this, "Seleziona combinazione", comb_, DatiProgetto.numeroCombinazioni);
-  if (!c) return;
-  comb_ = *c;
-  Aggiorna();
 }
 
 void MostraSintesiVerificheInterne(QWidget* principale) {

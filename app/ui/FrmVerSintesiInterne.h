@@ -27,9 +27,6 @@ protected:
   void closeEvent(QCloseEvent* e) override;
 
 private:
-  void Sposta(int direzione);
-  void Scegli();
-
   int comb_ = 0;
   QVGrid* rinforzi_;
   QVGrid* riepilogo_;

@@ -14,6 +14,7 @@
 #include "model/StatusFile.h"
 #include "support/CartellaTemporanea.h"
 #include "support/MessaggiRegistrati.h"
+#include "support/StatoFile.h"
 #include "model/TestoZEFCampione.h"
 
 namespace fs = std::filesystem;
@@ -54,10 +55,7 @@ protected:
   static void Azzera() {
     ChiudiLavoro();
     InizializzaLavoro();
-    NomeFileProgetto.clear();
-    DatiModificati = 0;
-    StatusFile = cStatusFile{};
-    OpzioniLettura = OPZIONI_LETTURA{};
+    AzzeraStatoFile();
   }
 
   // A project written and opened at dir/<nome>/<nome>.vlm, with a model side file.

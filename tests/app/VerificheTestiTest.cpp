@@ -15,6 +15,7 @@
 
 namespace {
 
+using risultati_campione::Ntc;
 using risultati_campione::Opzioni;
 
 class VerificheTesti : public ::testing::Test {
@@ -23,13 +24,6 @@ protected:
   UnitaIniziali unita;
   ProgettoAperto progetto;
 };
-
-Opzioni Ntc(std::vector<int> tipi) {
-  Opzioni o;
-  o.normativa = NORMATIVA_NTC18;
-  o.tipi = std::move(tipi);
-  return o;
-}
 
 struct Riga {
   std::string calcolato, richiesto, minimo;

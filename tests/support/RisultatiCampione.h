@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "model/FileProgetto.h"
@@ -38,6 +39,14 @@ struct Opzioni {
   int superficiGlobali = 2;
   int superficiComposte = 2;
 };
+
+// The sample under the N.T.C. rules with design combinations of the kinds `tipi`.
+inline Opzioni Ntc(std::vector<int> tipi) {
+  Opzioni o;
+  o.normativa = NORMATIVA_NTC18;
+  o.tipi = std::move(tipi);
+  return o;
+}
 
 inline cSuperficieScorrimento Cerchio(int k, int tipo, int nComb, int nRinf) {
   cSuperficieScorrimento s;

@@ -29,6 +29,7 @@
 #include "support/HelpRegistrato.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/ProgettoCampione.h"
+#include "support/StatoFile.h"
 #include "support/ui/Schermata.h"
 
 namespace fs = std::filesystem;
@@ -58,10 +59,7 @@ class ComandiPrincipali : public ::testing::Test {
 protected:
   void SetUp() override {
     AboutMostrato = 1;
-    NomeFileProgetto.clear();
-    DatiModificati = 0;
-    StatusFile = cStatusFile{};
-    OpzioniLettura = OPZIONI_LETTURA{};
+    AzzeraStatoFile();
     finestra = std::make_unique<TfrmMain>();
     finestra->sceltaFile = [this](bool) { return Prossima(); };
     finestra->sceltaFileTesto = [this] { return Prossima(); };
@@ -77,9 +75,7 @@ protected:
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ChiudiLavoro();
     InizializzaLavoro();
-    NomeFileProgetto.clear();
-    DatiModificati = 0;
-    StatusFile = cStatusFile{};
+    AzzeraStatoFile();
   }
 
   std::optional<fs::path> Prossima() {

@@ -40,6 +40,7 @@
 #include "support/MessaggiRegistrati.h"
 #include "support/ui/Finestre.h"
 #include "support/ProgettoCampione.h"
+#include "support/StatoFile.h"
 
 namespace fs = std::filesystem;
 
@@ -55,10 +56,7 @@ class FinestraPrincipale : public ::testing::Test {
 protected:
   void SetUp() override {
     AboutMostrato = 1;  // the About box of the first paint is not what these tests look at
-    NomeFileProgetto.clear();
-    DatiModificati = 0;
-    StatusFile = cStatusFile{};
-    OpzioniLettura = OPZIONI_LETTURA{};
+    AzzeraStatoFile();
     finestra = std::make_unique<TfrmMain>();
     finestra->sceltaFile = [this](bool) -> std::optional<fs::path> {
       if (scelte.empty()) return std::nullopt;
@@ -70,9 +68,7 @@ protected:
   void TearDown() override {
     finestra.reset();
     ChiudiLavoro();
-    NomeFileProgetto.clear();
-    DatiModificati = 0;
-    StatusFile = cStatusFile{};
+    AzzeraStatoFile();
   }
 
   void Esegui(const char* comando) {

@@ -35,6 +35,7 @@
 
 namespace {
 
+using risultati_campione::Ntc;
 using risultati_campione::Opzioni;
 
 // A stand-in for the main window's handling of the change message: a discard
@@ -58,13 +59,6 @@ protected:
   MessaggiRegistrati box;
   HelpRegistrato help;
 };
-
-Opzioni Ntc(std::vector<int> tipi) {
-  Opzioni o;
-  o.normativa = NORMATIVA_NTC18;
-  o.tipi = std::move(tipi);
-  return o;
-}
 
 QString Testo(QVGrid* g, int c, int r) {
   QVariant v;

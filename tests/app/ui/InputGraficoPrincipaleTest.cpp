@@ -18,6 +18,7 @@
 #include "model/Progetto.h"
 #include "model/StatusFile.h"
 #include "support/MessaggiRegistrati.h"
+#include "support/StatoFile.h"
 #include "support/ui/Finestre.h"
 #include "support/ui/Trova.h"
 
@@ -27,9 +28,7 @@ class InputDalPrincipale : public ::testing::Test {
 protected:
   void SetUp() override {
     AboutMostrato = 1;
-    NomeFileProgetto.clear();
-    DatiModificati = 0;
-    StatusFile = cStatusFile{};
+    AzzeraStatoFile();
     finestra = std::make_unique<TfrmMain>();
   }
   void TearDown() override {
