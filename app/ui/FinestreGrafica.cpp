@@ -15,8 +15,8 @@ namespace {
 // The selected surface of the view (compound in view 6, global in view 7),
 // or the double-wedge surface of the combination in view 10; null when the
 // index falls outside what the results hold.
-cSuperficieScorrimento* SuperficieDellaVista(const TfrmGrafica& g) {
-  const VistaGrafica& v = const_cast<TfrmGrafica&>(g).Vista();
+cSuperficieScorrimento* SuperficieDellaVista(TfrmGrafica& g) {
+  const VistaGrafica& v = g.Vista();
   auto elemento = [](std::vector<cSuperficieScorrimento>& s, int i) {
     return i >= 0 && i < static_cast<int>(s.size()) ? &s[static_cast<size_t>(i)] : nullptr;
   };
