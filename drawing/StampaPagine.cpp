@@ -11,7 +11,7 @@
 #include "geometry/Numerica.h"
 #include "geometry/QV_Dxf.h"
 #include "platform/Canvas.h"
-#include "platform/CanvasRegistrato.h"
+#include "platform/CanvasVuoto.h"
 
 namespace {
 
@@ -156,7 +156,7 @@ int StampaPagine(TCanvas* canvas, IMPAGINATORE& impaginatore, SorgenteDisegni& s
 
 TPoint PuntoPaginaAnteprima(int px, int py, const CartaStampante& carta, double scala, int larghezzaPannello,
                             int altezzaPannello) {
-  TCanvasRegistrato mappa;
+  TCanvasVuoto mappa;
   MappaturaAnteprima(&mappa, carta, scala, larghezzaPannello, altezzaPannello);
   TPoint p{px, py};
   mappa.DPtoLP(&p, 1);
