@@ -5,6 +5,7 @@
 
 #include <exception>
 
+#include "app/ui/EditoriInputGrafico.h"
 #include "app/ui/FinestreGrafica.h"
 #include "app/ui/FrmMain.h"
 #include "drawing/ui/FrmDidascalia.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   InstallaHelpQt();
   InstallaDialogoDidascalia();
   InstallaFinestreGrafica();
+  InstallaEditoriInputGrafico();
   try {
     TfrmMain finestra;
     // Without a window manager "maximised" means nothing: take the screen first.

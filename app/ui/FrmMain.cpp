@@ -61,7 +61,6 @@
 #include "displacement/ModelloCorrente.h"
 #include "drawing/ui/FrmGrafica.h"
 #include "drawing/ui/FrmInputGrafico.h"
-#include "app/ui/EditoriInputGrafico.h"
 #include "model/Progetto.h"
 #include "model/ProgettoDati.h"
 #include "model/ui/FrmCarichiTer.h"
@@ -708,7 +707,7 @@ void TfrmMain::ElencoTipologieRinforzi1Click() { ComandoElencoTipiRinforzi(this)
 void TfrmMain::ProgettoVerificaRinforzi1Click() { ComandoGeomRinforzi(this); }
 void TfrmMain::Elencorinforzi1Click() { ComandoElencoRinforzi(this); }
 void TfrmMain::Grafica1Click() { ComandoGrafica(this); }
-void TfrmMain::Inputgrafico1Click() { InstallaEditoriInputGrafico(); ComandoInputGrafico(this); }
+void TfrmMain::Inputgrafico1Click() { ComandoInputGrafico(this); }
 void TfrmMain::Normativa1Click() { ComandoNormativa(this); MostraNormativa(); }
 void TfrmMain::Impostaanalisisismica1Click() { ComandoOpzSisma(this); }
 void TfrmMain::Magliadeicentri1Click() { ComandoMagliaCentri(this); }

@@ -12,6 +12,7 @@
 
 #include "app/Principale.h"
 #include "app/ui/AreaClient.h"
+#include "app/ui/EditoriInputGrafico.h"
 #include "app/ui/FrmMain.h"
 #include "drawing/ui/FrmGrafica.h"
 #include "drawing/ui/FrmInputGrafico.h"
@@ -29,6 +30,7 @@ protected:
   void SetUp() override {
     AboutMostrato = 1;
     AzzeraStatoFile();
+    InstallaEditoriInputGrafico();
     finestra = std::make_unique<TfrmMain>();
   }
   void TearDown() override {
