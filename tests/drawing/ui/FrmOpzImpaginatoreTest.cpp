@@ -168,4 +168,12 @@ TEST_F(Impaginazione, NomiDelleVisteNellElenco) {
   EXPECT_EQ(f.windowTitle(), "Drawing list");
   EXPECT_EQ(f.QVGrid1->TestoIntestazione(2), "Drawing");
   EXPECT_EQ(f.Button1->text(), "Delete");
+  // The combination follows the view's name only for drawings that have one.
+  QVariant v;
+  f.QVGrid1->OnCellLoaded(f.QVGrid1, 2, 1, v);
+  EXPECT_EQ(v.toString(), "Sezione");
+  f.QVGrid1->OnCellLoaded(f.QVGrid1, 2, 2, v);
+  EXPECT_EQ(v.toString(), "Pressioni (comb 2)");
+  f.QVGrid1->OnCellLoaded(f.QVGrid1, 2, 3, v);
+  EXPECT_EQ(v.toString(), QString::fromUtf8("Stabilità"));
 }
