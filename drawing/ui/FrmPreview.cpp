@@ -218,6 +218,13 @@ void TfrmPreview::ControllaIndici() {
   if (selezionato_ < 0) trascina_ = false;
 }
 
+// The layout changed here: the list, open or not, must show it as well.
+void TfrmPreview::Modificato() {
+  Ridisegna();
+  AggiornaPannelli();
+  if (frmElencoDisegni) frmElencoDisegni->Aggiorna();
+}
+
 void TfrmPreview::ElencoModificato() {
   Ridisegna();
   AggiornaPannelli();
@@ -283,8 +290,7 @@ void TfrmPreview::Mosso(QPoint pixel) {
 void TfrmPreview::Rilasciato() {
   if (!trascina_) return;
   trascina_ = false;
-  Ridisegna();
-  if (frmElencoDisegni) frmElencoDisegni->Aggiorna();
+  Modificato();
 }
 
 // --- Commands ---
@@ -297,8 +303,7 @@ void TfrmPreview::EliminaSelezionato() {
   impaginatore_.RimuoviDisegno(selezionato_);
   if (tagliato_ > selezionato_) --tagliato_;
   selezionato_ = -1;
-  Ridisegna();
-  if (frmElencoDisegni) frmElencoDisegni->Aggiorna();
+  Modificato();
 }
 
 void TfrmPreview::CancellaTutti() {
@@ -307,9 +312,7 @@ void TfrmPreview::CancellaTutti() {
     return;
   impaginatore_.SvuotaDisegni();
   selezionato_ = tagliato_ = -1;
-  Ridisegna();
-  AggiornaPannelli();
-  if (frmElencoDisegni) frmElencoDisegni->Aggiorna();
+  Modificato();
 }
 
 void TfrmPreview::ApriElenco() { MostraElencoDisegni(this, impaginatore_, [this] { ElencoModificato(); }); }
@@ -366,9 +369,7 @@ void TfrmPreview::Opzioni() {
   }
   LeggiCarta();
   if (impaginatore_.riposiziona || impaginatore_.spaziatura != spaziatura) impaginatore_.ImpaginaAutomatico(W_, H_);
-  AggiornaPannelli();
-  Ridisegna();
-  if (frmElencoDisegni) frmElencoDisegni->Aggiorna();
+  Modificato();
 }
 
 void TfrmPreview::SetupStampante() {
@@ -431,9 +432,7 @@ void TfrmPreview::Taglia() {
   TagliaDisegno(impaginatore_, selezionato_);
   tagliato_ = selezionato_;
   selezionato_ = -1;
-  AggiornaPannelli();
-  Ridisegna();
-  if (frmElencoDisegni) frmElencoDisegni->Aggiorna();
+  Modificato();
 }
 
 void TfrmPreview::Incolla() {
@@ -441,9 +440,7 @@ void TfrmPreview::Incolla() {
   const TPoint p = PuntoPagina(puntoDestro_);
   IncollaDisegno(impaginatore_, tagliato_, pagina_, p.x, p.y);
   tagliato_ = -1;
-  AggiornaPannelli();
-  Ridisegna();
-  if (frmElencoDisegni) frmElencoDisegni->Aggiorna();
+  Modificato();
 }
 
 void TfrmPreview::done(int risultato) {

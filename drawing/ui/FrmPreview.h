@@ -78,6 +78,7 @@ private:
   void LeggiCarta();
   void Ridisegna();
   void AggiornaPannelli();
+  void Modificato();
   // Selection and cut drawing stay valid after drawings went or moved.
   void ControllaIndici();
   void ElencoModificato();

@@ -251,6 +251,7 @@ TEST_F(FrmPreview, EliminaConConferma) {
   Azione(f.get(), "btDelS")->trigger();
   ASSERT_EQ(imp.NumeroDisegni(), 2);
   EXPECT_EQ(f->Selezionato(), -1);
+  EXPECT_EQ(f->pannelloStato->text(), QString::fromUtf8("N° disegni 2 * N° pagine 2"));
   Mouse(area, QEvent::MouseButtonPress, Pixel(*f, 500, -500), Qt::RightButton);
   Azione(f.get(), "Incolla1")->trigger();
   EXPECT_EQ(imp.disegni[0].vista, 1);
