@@ -12,21 +12,23 @@
 
 namespace {
 
+// Null when the index falls outside what the results hold.
+cSuperficieScorrimento* Elemento(std::vector<cSuperficieScorrimento>& s, int i) {
+  return i >= 0 && i < static_cast<int>(s.size()) ? &s[static_cast<size_t>(i)] : nullptr;
+}
+
 // The selected surface of the view (compound in view 6, global in view 7),
 // or the double-wedge surface of the combination in view 10; null when the
 // index falls outside what the results hold.
 cSuperficieScorrimento* SuperficieDellaVista(TfrmGrafica& g) {
   const VistaGrafica& v = g.Vista();
-  auto elemento = [](std::vector<cSuperficieScorrimento>& s, int i) {
-    return i >= 0 && i < static_cast<int>(s.size()) ? &s[static_cast<size_t>(i)] : nullptr;
-  };
   switch (v.vista) {
     case VISTA_COMPOUND:
-      return elemento(SuperficiComposte, v.superficie);
+      return Elemento(SuperficiComposte, v.superficie);
     case VISTA_STABILITA:
-      return elemento(SuperficiGlobali, v.superficie);
+      return Elemento(SuperficiGlobali, v.superficie);
     case VISTA_DOPPIO_CUNEO:
-      return elemento(SuperficiDoppioCuneo, v.combinazione);
+      return Elemento(SuperficiDoppioCuneo, v.combinazione);
     default:
       return nullptr;
   }
@@ -93,10 +95,10 @@ void InstallaFinestreGrafica() {
   FinestreRisultati.superficieCambiata = [](TfrmGrafica& g) {
     const int c = g.Vista().combinazione;
     const int m = g.Vista().superficie;
-    if (frmResRinforziCerchio && m >= 0 && m < static_cast<int>(SuperficiComposte.size()))
-      frmResRinforziCerchio->ImpostaSuperficie(c, &SuperficiComposte[static_cast<size_t>(m)]);
-    if (frmRisStrisce && m >= 0 && m < static_cast<int>(SuperficiGlobali.size()))
-      frmRisStrisce->ImpostaSuperficie(&SuperficiGlobali[static_cast<size_t>(m)], c);
+    if (cSuperficieScorrimento* s = Elemento(SuperficiComposte, m); frmResRinforziCerchio && s)
+      frmResRinforziCerchio->ImpostaSuperficie(c, s);
+    if (cSuperficieScorrimento* s = Elemento(SuperficiGlobali, m); frmRisStrisce && s)
+      frmRisStrisce->ImpostaSuperficie(s, c);
     if (frmDettagliSuperficie) DettagliSuperficie(g);
   };
   FinestreRisultati.combinazioneCambiata = [](TfrmGrafica& g) {
@@ -105,8 +107,8 @@ void InstallaFinestreGrafica() {
     if (frmResRinforziCerchio) {
       const int s = g.GetVista() == VISTA_COMPOUND ? g.Vista().superficie : c;
       auto& superfici = g.GetVista() == VISTA_COMPOUND ? SuperficiComposte : SuperficiDoppioCuneo;
-      if (s >= 0 && s < static_cast<int>(superfici.size()))
-        frmResRinforziCerchio->ImpostaSuperficie(c, &superfici[static_cast<size_t>(s)]);
+      if (cSuperficieScorrimento* superficie = Elemento(superfici, s))
+        frmResRinforziCerchio->ImpostaSuperficie(c, superficie);
     }
     if (frmDettagliSuperficie) DettagliSuperficie(g);
   };
