@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "controls/ui/Form.h"
 #include "controls/ui/QVCheck.h"
 #include "controls/ui/QVEdit.h"
 #include "drawing/Impaginatore.h"
@@ -16,15 +17,6 @@ constexpr double CM_MASSIMI = 100;
 
 QString Testo(int inglese, const char* italiano, const char* english) {
   return QString::fromUtf8(inglese ? english : italiano);
-}
-
-TQVEdit* Campo(QWidget* padre, double minimo, double massimo) {
-  auto* e = new TQVEdit(padre);
-  e->SetVuni(UDIM);
-  e->Setndec(2);
-  e->SetVmin(minimo);
-  e->SetVmax(massimo);
-  return e;
 }
 
 }  // namespace
@@ -40,7 +32,12 @@ TfrmScala::TfrmScala(QWidget* owner, int inglese, int contestoHelp, IMPAGINATORE
   Corpo()->addLayout(campi);
 
   auto* label1 = new QLabel(Testo(inglese, "Scala  1  cm = ", "Scale  1  cm = "), this);
-  QVEdit1 = Campo(this, SCALA_MINIMA, SCALA_MASSIMA);
+  // Not a RigaCampo: the unit follows the field on the same row.
+  QVEdit1 = new TQVEdit(this);
+  QVEdit1->SetVuni(UDIM);
+  QVEdit1->Setndec(2);
+  QVEdit1->SetVmin(SCALA_MINIMA);
+  QVEdit1->SetVmax(SCALA_MASSIMA);
   label1->setBuddy(QVEdit1);
   auto* scala = new QHBoxLayout;
   scala->addWidget(QVEdit1);
@@ -51,18 +48,13 @@ TfrmScala::TfrmScala(QWidget* owner, int inglese, int contestoHelp, IMPAGINATORE
   QVCheck1 = new TQVCheck(this);
   QVCheck1->setText(Testo(inglese, "Riposiziona disegni", "Repositions drawing"));
   campi->addRow(QVCheck1);
-  auto* label2 = new QLabel(Testo(inglese, "Distanza tra i disegni (cm)", "Distance between drawing (cm)"), this);
-  QVEdit2 = Campo(this, 0, CM_MASSIMI);
-  label2->setBuddy(QVEdit2);
-  campi->addRow(label2, QVEdit2);
+  QVEdit2 = RigaCampo(campi, Testo(inglese, "Distanza tra i disegni (cm)", "Distance between drawing (cm)"), UDIM, 2,
+                      0, CM_MASSIMI, false);
   QVEdit2->SetVar(impaginatore.spaziatura, nullptr, nullptr, 0);
   QVCheck1->SetVar(impaginatore.riposiziona, 0);
   connect(QVCheck1, &TQVCheck::OnClick, this, &TfrmScala::RiposizionaCliccato);
 
-  auto* label3 = new QLabel(Testo(inglese, "Snap spostamento (cm)", "Snap shift (cm)"), this);
-  QVEdit3 = Campo(this, 0, CM_MASSIMI);
-  label3->setBuddy(QVEdit3);
-  campi->addRow(label3, QVEdit3);
+  QVEdit3 = RigaCampo(campi, Testo(inglese, "Snap spostamento (cm)", "Snap shift (cm)"), UDIM, 2, 0, CM_MASSIMI, false);
   QVEdit3->SetVar(impaginatore.passoSnap, nullptr, nullptr, 0);
   QVCheck2 = new TQVCheck(this);
   QVCheck2->setText(Testo(inglese, "Attiva snap spostamento", "Active snap shift"));
