@@ -1,7 +1,6 @@
 #include "app/CelleComposte.h"
 
 #include <algorithm>
-#include <span>
 
 #include "controls/Unita.h"
 #include "geometry/Numerica.h"
@@ -33,13 +32,6 @@ bool ValoreSlot(const std::vector<double>& v, const cSuperficieScorrimento& s, i
   return true;
 }
 
-std::span<const cCOMBINAZIONE> Combinazioni() {
-  const size_t n = static_cast<size_t>(NumeroCombinazioniRisultati());
-  return std::span<const cCOMBINAZIONE>(CombinazioniCalcolo.data(), n);
-}
-
-bool CodiceConCombinazioniScelte() { return DatiProgetto.normativa >= NORMATIVA_NTC08_A1; }
-
 }  // namespace
 
 int NumeroCombinazioniRisultati() {
@@ -57,20 +49,6 @@ double FsCompostaRichiesto(int c) {
   const bool sismica =
       c >= 0 && c < NumeroCombinazioniRisultati() && CombinazioniCalcolo[static_cast<size_t>(c)].sismica;
   return sismica ? OpzioniAnalisi.fsCompostaSismica : OpzioniAnalisi.fsComposta;
-}
-
-int PrimaCombinazioneComposte() {
-  if (NumeroCombinazioniRisultati() == 0) return -1;
-  return CodiceConCombinazioniScelte() ? CombinazioneSuccessiva(-1, 1, Combinazioni()) : 0;
-}
-
-int PassoCombinazioneComposte(int c, int direzione) {
-  const int n = NumeroCombinazioniRisultati();
-  if (n == 0) return -1;
-  if (CodiceConCombinazioniScelte()) return CombinazioneSuccessiva(c, direzione == 1 ? 1 : -1, Combinazioni());
-  // A combination lost from the results starts the walk again.
-  if (c < 0 || c >= n) c = 0;
-  return direzione == 1 ? IndiceSuccessivo(&c, n) : IndicePrecedente(&c, n);
 }
 
 CellaRisultato CellaComposta(int colonna, int riga, int combinazione) {

@@ -24,12 +24,6 @@ std::string TestoCombinazione(int combinazione);
 // The required compound factor: the seismic one for a seismic combination.
 double FsCompostaRichiesto(int combinazione);
 
-// Browsing: under codes 0 and 1 every combination with wrap-around, under 2
-// to 4 only those neither EQU nor STAB. -1 when there is none.
-int PrimaCombinazioneComposte();
-// direzione 1 forward, -1 backward; -1 when there is none.
-int PassoCombinazioneComposte(int combinazione, int direzione);
-
 // Compound results, one row (0-based) per compound surface; columns 1 to 8.
 CellaRisultato CellaComposta(int colonna, int riga, int combinazione);
 

@@ -44,8 +44,7 @@ bool Planare() { return OpzioniAnalisi.meccanismoPlanare != 0; }
 
 // The wrap-around pull-out factor of a reinforcement.
 constexpr int VALORE_FS_RISVOLTO = 17;  // offset 136 of the record
-// The reinforcement's free and anchored length in the planar mechanism.
-constexpr int VALORE_LUNGHEZZA_LIBERA = 3;    // offset 24
+// The reinforcement's anchored length in the planar mechanism.
 constexpr int VALORE_LUNGHEZZA_ANCORATA = 6;  // offset 48
 // The compound surface of the rotational maximum force.
 constexpr int INTERO_SUPERFICIE_ROTAZIONALE = 1;  // offset 164
@@ -177,7 +176,7 @@ CellaVerifica CellaMeccanismo(int pagina, int colonna, int rinforzo, int combina
       case 8:
         if (!tipologia) return {};
         return FattoreControllato(FsTrazioneRinforzo(*r, *tipologia, m, 0, nullptr, regole), o.fsTrazione);
-      case 9: return {FormattaValore(r->valori[VALORE_LUNGHEZZA_LIBERA], LUNG1, 2)};
+      case 9: return {FormattaValore(r->LunghezzaLibera(), LUNG1, 2)};
       case 10: return {FormattaValore(r->valori[VALORE_LUNGHEZZA_ANCORATA], LUNG1, 2)};
       default: return {};
     }

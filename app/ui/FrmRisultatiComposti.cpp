@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/CelleComposte.h"
+#include "app/VerificheTesti.h"
 #include "app/ui/FrmResRinforziCerchio.h"
 #include "app/ui/GrigliaSuperfici.h"
 #include "controls/ui/QVGrid.h"
@@ -107,7 +108,7 @@ TfrmRisultatiComposti::TfrmRisultatiComposti(QWidget* owner)
   connect(btHelp, &QPushButton::clicked, this, [] { ApriHelp(CONTESTO_HELP); });
   resize(20 + 2 * 40 + 6 * 80 + 40, 420);
 
-  combinazione_ = PrimaCombinazioneComposte();
+  combinazione_ = PrimaCombinazioneVerifiche();
   Aggiorna();
 }
 
@@ -135,7 +136,7 @@ void TfrmRisultatiComposti::Aggiorna() {
 
 void TfrmRisultatiComposti::Passo(int direzione) {
   if (combinazione_ < 0) return;
-  combinazione_ = PassoCombinazioneComposte(combinazione_, direzione);
+  combinazione_ = CombinazioneVerificheVicina(combinazione_, direzione);
   Aggiorna();
 }
 

@@ -146,10 +146,7 @@ TfrmDettagliVerificheInterne::~TfrmDettagliVerificheInterne() {
 void TfrmDettagliVerificheInterne::Aggiorna() {
   barra_->ImpostaTesto(QString::fromStdString(PannelloCombinazioneVerifiche(comb_, true)));
   barraSuperfici_->ImpostaTesto(QString::fromStdString(PannelloSuperficieComposta(superficie_)));
-  for (QVGrid* g : griglie_) {
-    g->RefreshData();
-    g->viewport()->update();
-  }
+  for (QVGrid* g : griglie_) g->RefreshData();
 }
 
 void TfrmDettagliVerificheInterne::SpostaSuperficie(int direzione) {

@@ -246,8 +246,6 @@ TfrmRisultatiEsterni::~TfrmRisultatiEsterni() {
   if (frmRisultatiEsterni == this) frmRisultatiEsterni = nullptr;
 }
 
-QLabel* TfrmRisultatiEsterni::Valore(const char* nome) { return findChild<QLabel*>(nome); }
-
 QLabel* TfrmRisultatiEsterni::Etichetta(const QString& nome) const { return findChild<QLabel*>(nome); }
 
 void TfrmRisultatiEsterni::MostraRisultati() {
@@ -255,7 +253,7 @@ void TfrmRisultatiEsterni::MostraRisultati() {
   const TestiVerificheEsterne& t = testi_;
   barra_->ImpostaTesto(Q(t.pannello));
   auto scrivi = [this](const char* nome, const std::string& testo) {
-    if (QLabel* l = Valore(nome)) l->setText(Q(testo));
+    if (QLabel* l = Etichetta(nome)) l->setText(Q(testo));
   };
   scrivi("valoreSpintaStatica", t.spintaStatica);
   scrivi("valoreSpintaX", t.spintaX);
@@ -307,7 +305,6 @@ void TfrmRisultatiEsterni::MostraRisultati() {
     indicatori_[i]->setVisible(r.indicatore);
   }
   cerchi_->RefreshData();
-  cerchi_->viewport()->update();
 }
 
 void TfrmRisultatiEsterni::ColoraIndicatori() {
@@ -339,10 +336,7 @@ void TfrmRisultatiEsterni::ImpostaCombinazione(int combinazione) {
 void TfrmRisultatiEsterni::Sposta(int direzione) {
   const int c = IndiceCiclico(comb_, direzione, DatiProgetto.numeroCombinazioni);
   if (c < 0) return;
-  comb_ = c;
-  MostraRisultati();
-  ImpostaPagine();
-  ColoraIndicatori();
+  ImpostaCombinazione(c);
   if (!frmDettQU) return;
   if (pagine_->isTabVisible(PAGINA_RISULTANTI))
     frmDettQU->MostraCombinazione(comb_);

@@ -50,7 +50,6 @@ protected:
 private:
   void Sposta(int direzione);
   void Dettagli();
-  QLabel* Valore(const char* nome);
   void CellaCerchio(int colonna, int riga, QVariant& valore);
 
   int comb_ = 0;

@@ -101,8 +101,6 @@ void TfrmSintesiRisultatiInterni::Aggiorna() {
   barra_->ImpostaTesto(QString::fromStdString(PannelloCombinazioneVerifiche(comb_, false)));
   rinforzi_->RefreshData();
   riepilogo_->RefreshData();
-  rinforzi_->viewport()->update();
-  riepilogo_->viewport()->update();
 }
 
 void MostraSintesiVerificheInterne(QWidget* principale) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/VerificheTesti.h"
+#include "model/Combinazione.h"
 #include "model/ProgettoCarichi.h"
 #include "model/ProgettoDati.h"
 #include "model/ProgettoOpzioni.h"
@@ -87,31 +89,40 @@ TEST_F(CelleComposte, SommarioConFattoreRichiestoDellaCombinazione) {
 
 TEST_F(CelleComposte, PassiTraLeCombinazioni) {
   // N.T.C.: EQU (combination 3) is skipped both ways.
-  EXPECT_EQ(PrimaCombinazioneComposte(), 0);
-  EXPECT_EQ(PassoCombinazioneComposte(0, 1), 1);
-  EXPECT_EQ(PassoCombinazioneComposte(1, 1), 0);
-  EXPECT_EQ(PassoCombinazioneComposte(0, -1), 1);
+  EXPECT_EQ(PrimaCombinazioneVerifiche(), 0);
+  EXPECT_EQ(CombinazioneVerificheVicina(0, 1), 1);
+  EXPECT_EQ(CombinazioneVerificheVicina(1, 1), 0);
+  EXPECT_EQ(CombinazioneVerificheVicina(0, -1), 1);
   // D.M. 1988: every combination, with wrap-around.
   DatiProgetto.normativa = NORMATIVA_DM88_TA;
-  EXPECT_EQ(PrimaCombinazioneComposte(), 0);
-  EXPECT_EQ(PassoCombinazioneComposte(1, 1), 2);
-  EXPECT_EQ(PassoCombinazioneComposte(2, 1), 0);
-  EXPECT_EQ(PassoCombinazioneComposte(0, -1), 2);
+  EXPECT_EQ(PrimaCombinazioneVerifiche(), 0);
+  EXPECT_EQ(CombinazioneVerificheVicina(1, 1), 2);
+  EXPECT_EQ(CombinazioneVerificheVicina(2, 1), 0);
+  EXPECT_EQ(CombinazioneVerificheVicina(0, -1), 2);
   // Only EQU and STAB combinations: none to show, and no step.
   DatiProgetto.normativa = NORMATIVA_NTC08_A2;
   for (cCOMBINAZIONE& k : CombinazioniCalcolo) k.tipo = 8;
-  EXPECT_EQ(PrimaCombinazioneComposte(), -1);
-  EXPECT_EQ(PassoCombinazioneComposte(-1, 1), -1);
+  EXPECT_EQ(PrimaCombinazioneVerifiche(), -1);
+  EXPECT_EQ(CombinazioneVerificheVicina(-1, 1), -1);
+}
+
+TEST_F(CelleComposte, UnicaCombinazioneValidaTraEquEStab) {
+  // EQU, A, STAB: the walk from the only A combination meets its start.
+  const int tipi[3] = {COMBINAZIONE_EQU, 2, COMBINAZIONE_STAB};
+  for (size_t c = 0; c < 3; ++c) CombinazioniCalcolo[c].tipo = tipi[c];
+  EXPECT_EQ(PrimaCombinazioneVerifiche(), 1);
+  EXPECT_EQ(CombinazioneVerificheVicina(1, 1), 1);
+  EXPECT_EQ(CombinazioneVerificheVicina(1, -1), 1);
 }
 
 TEST_F(CelleComposte, SenzaCombinazioniNeSuperficiNessunaLetturaFuoriLimite) {
   AzzeraAnalisi(0, 0);
   DatiProgetto.numeroCombinazioni = 0;
   CombinazioniCalcolo.clear();
-  EXPECT_EQ(PrimaCombinazioneComposte(), -1);
+  EXPECT_EQ(PrimaCombinazioneVerifiche(), -1);
   DatiProgetto.normativa = NORMATIVA_DM88_TA;
-  EXPECT_EQ(PassoCombinazioneComposte(0, 1), -1);  // no modulo by zero
-  EXPECT_EQ(PassoCombinazioneComposte(0, -1), -1);
+  EXPECT_EQ(CombinazioneVerificheVicina(0, 1), -1);  // no modulo by zero
+  EXPECT_EQ(CombinazioneVerificheVicina(0, -1), -1);
   EXPECT_EQ(CellaComposta(1, 0, 0).testo, "");
   EXPECT_EQ(CalcolaSommarioComposte(0).richiesto, "---");
   Lista<TPoint> coppie;

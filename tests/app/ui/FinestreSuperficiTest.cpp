@@ -22,6 +22,9 @@
 #include "app/ui/GrigliaSuperfici.h"
 #include "app/Principale.h"
 #include "controls/ui/QVGrid.h"
+#include "model/Combinazione.h"
+#include "model/Progetto.h"
+#include "model/ProgettoCarichi.h"
 #include "model/ProgettoDati.h"
 #include "model/Risultati.h"
 #include "platform/TipoMsg.h"
@@ -237,28 +240,50 @@ TEST_F(FinestreSuperfici, RisultatiAzzeratiSottoLeFinestre) {
   MostraDettagliSuperficie(nullptr, SuperficiComposte[1], 0);
   ASSERT_TRUE(frmResRinforziCerchio);
 
-  // The results go while the windows are open: what they still draw reads nothing.
+  // Discarding the results closes every result window.
   InviaTipoMsg(MSG_GRAPH | MSG_DATACNG | MSG_AZZERAANA);
   ASSERT_TRUE(SuperficiComposte.empty());
-  for (QWidget* w : std::initializer_list<QWidget*>{frmRisultatiComposti, frmVerificheDoppioCuneo,
-                                                    frmVerificheDoppioCuneo2, frmSintesiSuperfici,
-                                                    frmResRinforziCerchio, frmRisStrisce})
-    if (w) {
-      EXPECT_FALSE(w->grab().isNull());
-    }
-  if (frmRisultatiComposti) {
-    Premi(frmRisultatiComposti, ">>");
-    Premi(frmRisultatiComposti, "Sforzo Rinforzi >>");
-    EXPECT_EQ(TestoCella(frmRisultatiComposti->QVGrid1, 8, 1), "");
-  }
-  if (frmResRinforziCerchio) {
-    EXPECT_EQ(TestoCella(frmResRinforziCerchio->QVGrid1, 3, 1), "");
-  }
-
-  ChiudiFinestreSuperfici();
+  Libera();
   EXPECT_FALSE(frmRisultatiComposti || frmVerificheDoppioCuneo || frmVerificheDoppioCuneo2 || frmSintesiSuperfici ||
                frmResRinforziCerchio || frmRisStrisce || frmDettagliSuperficie);
   Libera();
+}
+
+TEST_F(FinestreSuperfici, RisultatiAzzeratiConLeFinestreAperte) {
+  MostraRisultatiComposti(nullptr);
+  ASSERT_TRUE(frmRisultatiComposti);
+  Premi(frmRisultatiComposti, "Sforzo Rinforzi >>");
+  ASSERT_TRUE(frmResRinforziCerchio);
+  ASSERT_EQ(TestoCella(frmRisultatiComposti->QVGrid1, 8, 1), "1.25");
+
+  // No main window to close them: what they still draw reads nothing.
+  AzzeraAnalisi(0, 0);
+  ASSERT_TRUE(SuperficiComposte.empty());
+  ASSERT_TRUE(frmRisultatiComposti && frmResRinforziCerchio);
+  EXPECT_FALSE(frmRisultatiComposti->grab().isNull());
+  EXPECT_FALSE(frmResRinforziCerchio->grab().isNull());
+  EXPECT_EQ(TestoCella(frmRisultatiComposti->QVGrid1, 8, 1), "");
+  EXPECT_EQ(TestoCella(frmResRinforziCerchio->QVGrid1, 3, 1), "");
+  Premi(frmRisultatiComposti, ">>");
+  EXPECT_EQ(TestoCella(frmRisultatiComposti->QVGrid1, 8, 1), "");
+  Premi(frmRisultatiComposti, "Sforzo Rinforzi >>");
+  ASSERT_TRUE(frmResRinforziCerchio);
+  EXPECT_EQ(TestoCella(frmResRinforziCerchio->QVGrid1, 3, 1), "");
+}
+
+TEST_F(FinestreSuperfici, UnicaCombinazioneValidaTraEquEStab) {
+  // EQU, A, STAB: ">>" and "<<" stay on the only A combination.
+  const int tipi[3] = {COMBINAZIONE_EQU, 2, COMBINAZIONE_STAB};
+  for (size_t c = 0; c < 3; ++c) CombinazioniCalcolo[c].tipo = tipi[c];
+  MostraRisultatiComposti(nullptr);
+  TfrmRisultatiComposti* f = frmRisultatiComposti;
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->Combinazione(), 1);
+  Premi(f, ">>");
+  EXPECT_EQ(f->Combinazione(), 1);
+  EXPECT_EQ(TestoCella(f->QVGrid1, 8, 1), "1.20");
+  Premi(f, "<<");
+  EXPECT_EQ(f->Combinazione(), 1);
 }
 
 }  // namespace

@@ -357,11 +357,16 @@ TEST_F(FinestreVerifiche, LoScartoDeiRisultatiChiudeLeFinestre) {
   // A window still open when the results go reads nothing past them.
   MostraSintesiVerificheInterne(nullptr);
   MostraDettagliVerificheInterne(nullptr);
+  QVGrid* planare = frmDettagliVerificheInterne->Griglia(TfrmDettagliVerificheInterne::SCHEDA_PLANARE);
+  ASSERT_NE(Testo(frmSintesiRisultatiInterni->Rinforzi(), 2, 1), "");
+  ASSERT_NE(Testo(planare, 2, 1), "");
   AzzeraAnalisi(0, 0);
   frmSintesiRisultatiInterni->Aggiorna();
   frmDettagliVerificheInterne->Aggiorna();
   frmSintesiRisultatiInterni->grab();
   frmDettagliVerificheInterne->grab();
+  EXPECT_EQ(Testo(frmSintesiRisultatiInterni->Rinforzi(), 2, 1), "");
+  EXPECT_EQ(Testo(planare, 2, 1), "");
 }
 
 TEST_F(FinestreVerifiche, IComandiDelMenuApronoLeFinestre) {
