@@ -227,18 +227,11 @@ std::string InputGrafico::TestoCondizioneCorrente() const {
 
 // --- Zoom and pan ---
 
-void InputGrafico::ZoomAvanti() {
-  zoom.estensioneX = std::max(T(zoom.estensioneX * (1.0 / 1.1)), 1);
-  zoom.estensioneY = std::max(T(zoom.estensioneY * (1.0 / 1.1)), 1);
-}
+// The graphics window's zoom steps, so that zoom in stops where a pan step
+// still moves the view.
+bool InputGrafico::ZoomAvanti() { return ::ZoomAvanti(zoom); }
 
-bool InputGrafico::ZoomIndietro() {
-  const double x = zoom.estensioneX * 1.1, y = zoom.estensioneY * 1.1;
-  if (x > ESTENSIONE_MASSIMA_INPUT || y > ESTENSIONE_MASSIMA_INPUT) return false;
-  zoom.estensioneX = T(x);
-  zoom.estensioneY = T(y);
-  return true;
-}
+bool InputGrafico::ZoomIndietro() { return ::ZoomIndietro(zoom); }
 
 void InputGrafico::Adatta() {
   zoom.panX = 0;
@@ -247,14 +240,7 @@ void InputGrafico::Adatta() {
 }
 
 void InputGrafico::PassoPan(int direzione) {
-  const int passo = zoom.estensioneX / 20;
-  switch (direzione) {
-    case 0: zoom.panX -= passo; break;
-    case 1: zoom.panX += passo; break;
-    case 2: zoom.panY += passo; break;
-    case 3: zoom.panY -= passo; break;
-    default: break;
-  }
+  if (direzione >= PAN_SINISTRA && direzione <= PAN_GIU) ::PassoPan(zoom, static_cast<ComandoPan>(direzione));
 }
 
 bool InputGrafico::ZoomTrascinato(int y) {

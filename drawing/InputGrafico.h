@@ -46,7 +46,7 @@ inline constexpr double TOLLERANZA_SCELTA = 1.0;
 // The picked element is the whole centres grid.
 inline constexpr int SCELTA_MAGLIA = -2;
 // A window extent may not grow past this by zooming out.
-inline constexpr int ESTENSIONE_MASSIMA_INPUT = 32600;
+inline constexpr int ESTENSIONE_MASSIMA_INPUT = ESTENSIONE_MASSIMA;
 // A vertical zoom drag acts every this many pixels.
 inline constexpr int PASSO_ZOOM_TRASCINATO = 20;
 // The snap grid is not drawn with more crosses than this (a tiny step).
@@ -153,7 +153,8 @@ public:
   bool EliminaCarichiCondizione();
 
   // --- Zoom and pan ---
-  void ZoomAvanti();
+  // False (nothing changed) when an extent would fall below ESTENSIONE_MINIMA.
+  bool ZoomAvanti();
   // False when a window extent would pass ESTENSIONE_MASSIMA_INPUT.
   bool ZoomIndietro();
   // Pan 0 and the view fitted.

@@ -1,16 +1,18 @@
 #include "drawing/StatoGrafica.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 
+#include "controls/FormatoNumeri.h"
 #include "controls/Unita.h"
 #include "drawing/Impaginatore.h"
 #include "model/Combinazione.h"
 #include "model/Progetto.h"
 
-std::string TestoCoordinate(TPoint p) {
-  return "X = " + FormattaValore(p.x / ScalaDisegno, LUNG1, 2) + ";  Y = " + FormattaValore(p.y / ScalaDisegno, LUNG1, 2);
+std::string TestoCoordinate(TPoint p) { return TestoCoordinate(p.x, p.y); }
+
+std::string TestoCoordinate(double x, double y) {
+  return "X = " + FormattaValore(x / ScalaDisegno, LUNG1, 2) + ";  Y = " + FormattaValore(y / ScalaDisegno, LUNG1, 2);
 }
 
 std::string TestoPannelloCombinazione(int vista, int combinazione, int modo, double tempo) {
@@ -44,16 +46,9 @@ int IndiceConPasso(int indice, int passo, int n) {
 }
 
 std::optional<int> IndiceDaTesto(const std::string& testo, int n) {
-  if (n <= 0) return std::nullopt;
-  const char* inizio = testo.c_str();
-  while (*inizio == ' ') ++inizio;
-  char* fine = nullptr;
-  errno = 0;
-  const long v = std::strtol(inizio, &fine, 10);
-  if (fine == inizio || errno == ERANGE) return std::nullopt;
-  while (*fine == ' ') ++fine;
-  if (*fine) return std::nullopt;
-  const long i = v - 1;
+  int v = 0;
+  if (n <= 0 || !LeggiIntero(testo, &v)) return std::nullopt;
+  const long long i = static_cast<long long>(v) - 1;  // INT_MIN - 1 must not overflow
   return static_cast<int>(i < 0 ? 0 : i > n - 1 ? n - 1 : i);
 }
 

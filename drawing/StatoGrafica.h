@@ -10,6 +10,8 @@
 
 // The coordinate read-out of a logical point: metres in the first length unit.
 std::string TestoCoordinate(TPoint p);
+// The same read-out of a point not rounded to logical units.
+std::string TestoCoordinate(double x, double y);
 
 // The combination panel. `modo` and `tempo` are those of the model views
 // (vibration mode, time of the step shown).

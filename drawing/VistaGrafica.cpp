@@ -7,6 +7,7 @@
 #include "drawing/CarichiGrafica.h"
 #include "drawing/DidascaliaDisegno.h"
 #include "drawing/Impaginatore.h"
+#include "drawing/StatoGrafica.h"
 #include "geometry/Disegno.h"
 #include "geometry/DisegnoFont.h"
 #include "geometry/Numerica.h"
@@ -400,9 +401,7 @@ void VistaGrafica::SpostaCuneo(int passo) {
   int i = cuneo;
   // One full turn at most: when every wedge is empty the selection stays.
   for (int giri = 0; giri < n; ++giri) {
-    i += passo;
-    if (i < 0) i = n - 1;
-    if (i >= n) i = 0;
+    i = IndiceConPasso(i, passo, n);
     if (!vuoto(i)) {
       cuneo = i;
       return;

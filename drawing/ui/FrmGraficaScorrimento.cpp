@@ -43,9 +43,19 @@ void TfrmGrafica::Inviluppo() {
 }
 
 void TfrmGrafica::ScegliCombinazione(const std::string& risposta) {
-  const std::optional<int> c = IndiceDaTesto(risposta, DatiProgetto.numeroCombinazioni);
+  // The same count the step buttons walk over: the flows for impact structures.
+  const bool spinta = DatiProgetto.tipoStruttura == STRUTTURA_SPINTA;
+  const int n = spinta ? DatiProgetto.numeroCombinazioni : DatiColata.numeroColate;
+  if (n <= 0) return;  // nothing to choose: no typed value is wrong
+  const std::optional<int> c = IndiceDaTesto(risposta, n);
   if (!c) {
     Messaggio("'" + risposta + "' non è un valore intero valido");
+    return;
+  }
+  if (!spinta) {
+    vista_.combinazione = *c;
+    AggiornaPannelli();
+    update();
     return;
   }
   // As the step buttons do: the loads of the combination come along.

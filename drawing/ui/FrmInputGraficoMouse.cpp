@@ -5,8 +5,8 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-#include "controls/Unita.h"
 #include "drawing/DidascaliaDisegno.h"
+#include "drawing/StatoGrafica.h"
 #include "drawing/ui/FrmElencoDida.h"
 #include "drawing/ui/FrmInputGrafico.h"
 #include "model/Progetto.h"
@@ -61,9 +61,7 @@ void TfrmInputGrafico::Premi(QMouseEvent* evento, bool doppio) {
 void TfrmInputGrafico::mouseMoveEvent(QMouseEvent* evento) {
   const QPoint d = evento->position().toPoint();
   const PointR l = ig_.Logico(d.x(), d.y(), Area());
-  const double S = ScalaDisegno;
-  panel1_->setText(QString::fromStdString("X = " + FormattaValore(l.x / S, LUNG1, 2) +
-                                          ";  Y = " + FormattaValore(l.y / S, LUNG1, 2)));
+  panel1_->setText(QString::fromStdString(TestoCoordinate(l.x, l.y)));
   if (ig_.zoom.attiva) {
     ig_.zoom.x2 = static_cast<int>(l.x);
     ig_.zoom.y2 = static_cast<int>(l.y);

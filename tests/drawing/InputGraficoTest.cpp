@@ -131,6 +131,29 @@ TEST_F(Input, ZoomEPan) {
   EXPECT_EQ(ig.zoom.estensioneX, static_cast<int>(2000 / 1.1));
 }
 
+// Zoom in stops at the graphics window's floor, where a pan step still moves.
+TEST_F(Input, ZoomAvantiSiFermaEIlPanMuoveAncora) {
+  Modo(MODO_PROFILO);
+  ig.zoom.estensioneX = 3000;
+  ig.zoom.estensioneY = 2000;
+  int passi = 0;
+  while (ig.ZoomAvanti()) ASSERT_LT(++passi, 1000);
+  EXPECT_GT(passi, 0);
+  EXPECT_GE(ig.zoom.estensioneX, ESTENSIONE_MINIMA);
+  EXPECT_GE(ig.zoom.estensioneY, ESTENSIONE_MINIMA);
+  const FinestraZoom prima = ig.zoom;
+  EXPECT_FALSE(ig.ZoomAvanti());
+  EXPECT_EQ(ig.zoom.estensioneX, prima.estensioneX);
+  ig.zoom.mouseY = 300;
+  ig.ZoomTrascinato(200);
+  EXPECT_EQ(ig.zoom.estensioneY, prima.estensioneY);
+  for (int d = 0; d < 4; ++d) ig.PassoPan(d);
+  ig.PassoPan(1);
+  EXPECT_GT(ig.zoom.panX, prima.panX);
+  ig.PassoPan(2);
+  EXPECT_GT(ig.zoom.panY, prima.panY);
+}
+
 TEST_F(Input, PuntiDelProfiloEDellaFalda) {
   Modo(MODO_PROFILO);
   ig.InserisciPunto(L(5.1), L(1.2));  // snapped to (5, 1)

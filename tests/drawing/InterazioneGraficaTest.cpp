@@ -196,6 +196,8 @@ TEST(InterazioneGrafica, ZoomDinamico) {
 TEST(PannelliGrafica, CoordinateEScorrimento) {
   ProgettoAperto aperto;
   EXPECT_EQ(TestoCoordinate({125, -50}), "X = 1.25;  Y = -0.50");
+  EXPECT_EQ(TestoCoordinate(125.0, -50.0), TestoCoordinate({125, -50}));
+  EXPECT_EQ(TestoCoordinate(125.6, -50.4), "X = 1.26;  Y = -0.50");  // not rounded to logical units first
   EXPECT_EQ(TestoPannelloCerchio(6, 2), "Cerchio n. 3");
   EXPECT_EQ(TestoPannelloCerchio(0, 2), "---");
   EXPECT_EQ(IndiceConPasso(0, -1, 4), 3);

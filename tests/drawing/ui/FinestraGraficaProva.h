@@ -35,6 +35,12 @@ inline int Disegnati(const QImage& img) {
   return n;
 }
 
+// Only the drawing area of a grabbed window: the tool bars around it are grey
+// and would be counted as drawn.
+inline QImage AreaDisegno(const QImage& img, const AreaGrafica& a) {
+  return img.copy(0, a.barraSopra, a.larghezza - a.barraDestra, a.altezza - a.barraSopra - a.barraSotto);
+}
+
 // The sample project with results, written by the project writer and read back.
 class FinestraGrafica : public ::testing::Test {
 protected:

@@ -182,6 +182,32 @@ TEST_F(GraficaInterattiva, CombinazioneDigitata) {
   EXPECT_EQ(frmGrafica->Vista().combinazione, 0);
 }
 
+// With no combinations a typed value is no error; an impact structure takes
+// the typed index over its flows, as its step buttons do.
+TEST_F(GraficaInterattiva, CombinazioneDigitataSenzaCombinazioniOImpatto) {
+  const int combinazioni = DatiProgetto.numeroCombinazioni;
+  DatiProgetto.numeroCombinazioni = 0;
+  const int prima = frmGrafica->Vista().combinazione;
+  frmGrafica->ScegliCombinazione("1");
+  EXPECT_EQ(frmGrafica->Vista().combinazione, prima);
+  EXPECT_TRUE(messaggi.mostrati.empty());
+
+  DatiProgetto.tipoStruttura = 1;
+  DatiColata.numeroColate = 3;
+  frmGrafica->AdattaVista();
+  frmGrafica->ScegliCombinazione("2");
+  EXPECT_EQ(frmGrafica->Vista().combinazione, 1);
+  EXPECT_TRUE(messaggi.mostrati.empty());
+  DatiProgetto.numeroCombinazioni = combinazioni + 10;
+  frmGrafica->ScegliCombinazione("99");
+  EXPECT_EQ(frmGrafica->Vista().combinazione, 2);  // the last flow
+  EXPECT_EQ(frmGrafica->findChild<QLabel*>("Panelco")->text().left(6), "Step 3");
+  frmGrafica->ScegliCombinazione("tre");
+  EXPECT_EQ(frmGrafica->Vista().combinazione, 2);
+  EXPECT_EQ(messaggi.mostrati.size(), 1u);
+  DatiProgetto.numeroCombinazioni = combinazioni;
+}
+
 // The envelope: toggled in the section, refused in the surface views.
 TEST_F(GraficaInterattiva, Inviluppo) {
   Azione("btCombInv")->trigger();

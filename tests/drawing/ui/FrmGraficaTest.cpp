@@ -59,7 +59,7 @@ TEST_F(FinestraGrafica, OgniVistaSulloSchermo) {
     const QImage img = frmGrafica->grab().toImage();
     img.save(cartellaPng + QString("/grafica_vista_%1.png").arg(v, 2, 10, QChar('0')));
     EXPECT_EQ(frmGrafica->GetVista(), v);
-    EXPECT_GT(Disegnati(img), 2000);
+    EXPECT_GT(Disegnati(AreaDisegno(img, frmGrafica->Area())), 2000);
   }
   EXPECT_EQ(ModoDisegno, MODO_SCHERMO);
   EXPECT_TRUE(messaggi.mostrati.empty());
@@ -127,5 +127,5 @@ TEST_F(FinestraGrafica, RisultatiAzzerati) {
   AzzeraRisultati(ProgettoCorrente);
   AggiornaGrafica(MSG_AZZERAANA | MSG_GRAPH);
   EXPECT_EQ(frmGrafica->GetVista(), VISTA_SEZIONE);
-  EXPECT_GT(Disegnati(frmGrafica->grab().toImage()), 2000);
+  EXPECT_GT(Disegnati(AreaDisegno(frmGrafica->grab().toImage(), frmGrafica->Area())), 2000);
 }

@@ -42,6 +42,12 @@ int Disegnati(const QImage& img) {
   return n;
 }
 
+// Only the drawing area of a grabbed window: the tool bars around it are grey
+// and would be counted as drawn.
+QImage AreaDisegno(const QImage& img, const AreaGrafica& a) {
+  return img.copy(0, a.barraSopra, a.larghezza - a.barraDestra, a.altezza - a.barraSopra - a.barraSotto);
+}
+
 class FinestraInput : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -133,7 +139,7 @@ TEST_F(FinestraInput, OgniModoSulloSchermo) {
     EXPECT_EQ(F().findChild<QAction*>("btCondP")->isEnabled(), m == MODO_CARICHI);
     EXPECT_EQ(F().findChild<QAction*>("btIns")->isEnabled(), m != MODO_MAGLIA);
     const QImage img = F().grab().toImage();
-    EXPECT_GT(Disegnati(img), 5000);
+    EXPECT_GT(Disegnati(AreaDisegno(img, F().Area())), 5000);
     SalvaSchermata(&F(), ("input_modo_" + std::to_string(m) + ".png").c_str());
   }
   EXPECT_TRUE(messaggi.mostrati.empty());
