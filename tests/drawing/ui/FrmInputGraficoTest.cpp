@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "FinestraGraficaProva.h"
 #include "drawing/SezioneProva.h"
 #include "drawing/ui/FrmInputGrafico.h"
 #include "model/CarichiModifica.h"
@@ -42,11 +43,7 @@ int Disegnati(const QImage& img) {
   return n;
 }
 
-// Only the drawing area of a grabbed window: the tool bars around it are grey
-// and would be counted as drawn.
-QImage AreaDisegno(const QImage& img, const AreaGrafica& a) {
-  return img.copy(0, a.barraSopra, a.larghezza - a.barraDestra, a.altezza - a.barraSopra - a.barraSotto);
-}
+using grafica_prova::AreaDisegno;
 
 class FinestraInput : public ::testing::Test {
 protected:
