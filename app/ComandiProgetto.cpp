@@ -175,8 +175,15 @@ bool ComandiProgetto::ImportaTesto() {
   // Until it is written the imported project lives only in memory.
   DatiModificati = 1;
   finestra_.FileCambiato();
-  if (SalvaLavoroInCartella(NomeFileProgetto, 0) && ElencoAccelerogrammi)
-    ElencoAccelerogrammi->SetCartella(CartellaDelFile(NomeFileProgetto));
+  if (SalvaLavoroInCartella(NomeFileProgetto, 0)) {
+    if (ElencoAccelerogrammi) ElencoAccelerogrammi->SetCartella(CartellaDelFile(NomeFileProgetto));
+  } else {
+    // Unsaved, the project has no file yet: "Salva" must ask where, rather
+    // than write beside the text, outside a folder of its own.
+    NomeFileProgetto.clear();
+    StatusFile.percorsoFile.clear();
+    finestra_.FileCambiato();
+  }
   finestra_.ProgettoLetto();
   return true;
 }

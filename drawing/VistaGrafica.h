@@ -122,8 +122,9 @@ public:
 
   // Section view and the drawings the check views share (VistaSezione.cpp).
   void DisegnaTerreni(QV_Dxf* dc, double scostamentoEtichetta = 25.0);
-  // The strata reaching to the extension points of PoligoniTerreno.
-  void DisegnaTerreni(QV_Dxf* dc, double scostamentoEtichetta, const PointR& sinistra, const PointR& destra);
+  // The strata reaching to the extension points of PoligoniTerreno; false
+  // when there are no strata polygons, so the caller need not build them too.
+  bool DisegnaTerreni(QV_Dxf* dc, double scostamentoEtichetta, const PointR& sinistra, const PointR& destra);
   void DisegnaBlocco(QV_Dxf* dc);
   void DisegnaBloccoPieno(QV_Dxf* dc);
   void DisegnaSezione(QV_Dxf* dc);

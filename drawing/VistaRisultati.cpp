@@ -362,8 +362,7 @@ void VistaGrafica::DisegnaVistaStabilita(QV_Dxf* dc) {
   const double S = ScalaDisegno;
   PointR sinistra, destra;
   EstensioniStabilita(sinistra, destra);
-  if (PoligoniTerreno(ProgettoCorrente, sinistra, destra).empty()) return;
-  DisegnaTerreni(dc, 50.0, sinistra, destra);
+  if (!DisegnaTerreni(dc, 50.0, sinistra, destra)) return;
   DisegnaBlocco(dc);
   ImpostaPenna(dc, clBlack, psSolid, 3, 1);
   ImpostaPennello(dc, clWhite, bsClear, 1);

@@ -26,11 +26,13 @@ void VistaGrafica::DisegnaTerreni(QV_Dxf* dc, double scostamentoEtichetta) {
   DisegnaTerreni(dc, scostamentoEtichetta, PointR(), PointR());
 }
 
-void VistaGrafica::DisegnaTerreni(QV_Dxf* dc, double scostamentoEtichetta, const PointR& sinistra,
+bool VistaGrafica::DisegnaTerreni(QV_Dxf* dc, double scostamentoEtichetta, const PointR& sinistra,
                                   const PointR& destra) {
-  if (!dc || !dc->Canvas) return;
+  if (!dc) return false;
   const std::vector<cPoligono> poligoni = PoligoniTerreno(ProgettoCorrente, sinistra, destra);
-  if (poligoni.empty()) return;
+  if (poligoni.empty()) return false;
+  // Without a canvas there is nothing to paint on, though the strata are there.
+  if (!dc->Canvas) return true;
   TCanvas& canvas = *dc->Canvas;
   const int h = canvas.TextHeight("M");
   canvas.SetTextAlign(TA_CENTER | TA_BOTTOM);
@@ -57,6 +59,7 @@ void VistaGrafica::DisegnaTerreni(QV_Dxf* dc, double scostamentoEtichetta, const
   const int c = DatiProgetto.risultatiPresenti ? combinazione : -1;
   for (size_t i = 0; i < n; ++i)
     ScriviEtichettaTerreno(dc, Strati[i].terreno, Strati[i].puntoLontano.x, Strati[i].puntoLontano.y, c);
+  return true;
 }
 
 void VistaGrafica::DisegnaBlocco(QV_Dxf* dc) {

@@ -96,7 +96,7 @@ bool cCOMBINAZIONE::LeggiTesto(FILE* f, int numeroCondizioni) {
   for (int32_t i = 0; i < n; ++i) {
     VoceCombinazione v;
     if (!campi::Linea(f, "%d %d %lf\n", &v.condizione, &v.favorevole, &v.coefficiente) ||
-        !IndiceValido(v.condizione, numeroCondizioni))
+        (numeroCondizioni != SenzaVerifica && !IndiceValido(v.condizione, numeroCondizioni)))
       return false;
     t.voci.push_back(v);
   }

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "model/SenzaVerifica.h"
+
 class ScrittoreBinario;
 class LettoreBinario;
 class CoeffNormativa;

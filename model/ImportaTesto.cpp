@@ -175,6 +175,7 @@ EsitoImportazione LeggiTestoZEF(const char* dati, size_t n, Progetto& p) {
   int nTipologie = 0, nTerreni = 0, nStrati = 0, nCarichi = 0, nCondizioni = 0, nCombinazioni = 0;
   std::vector<size_t> righeCarichi;
   size_t posBlocco = 0;
+  cTerraArmata::RigheTesto righeBlocco;
   const bool letto = [&] {
     const char* gruppo = "dati generali";
     size_t pos = l.Posizione();
@@ -198,14 +199,24 @@ EsitoImportazione LeggiTestoZEF(const char* dati, size_t n, Progetto& p) {
     }
     if (!LeggiOpzioniRinforziTesto(p.opzioniRinforzi, f)) return fallito("opzioni dei rinforzi");
 
-    // Indices are checked here, so that the message names the block's line
-    // rather than the one after it.
+    // Indices are checked here, so that the message names the value's own
+    // line rather than the one after the record.
+    gruppo = "geometria della terra armata";
     posBlocco = l.Posizione();
-    if (!p.terraArmata.LeggiTesto(f, 1)) return fallito("geometria della terra armata");
-    for (cRinforzo& k : p.terraArmata.rinforzi)
-      if (k.tipologia < 0 || k.tipologia >= nTipologie || !ComeRiletto(k.contorno))
-        return nonAmmesso(posBlocco, "geometria della terra armata");
-    if (!ContornoComeRiletto(p.terraArmata)) return nonAmmesso(posBlocco, "geometria della terra armata");
+    cTerraArmata& b = p.terraArmata;
+    if (!b.LeggiTesto(f, 1, SenzaVerifica, &righeBlocco)) return fallito(gruppo);
+    const size_t posIndici = static_cast<size_t>(righeBlocco.indici);
+    const int nVertici = b.contorno.NumeroVertici();
+    for (int32_t i : {b.iSommita1, b.iSommita2, b.iFondazione1, b.iFondazione2})
+      if (nVertici == 0 ? i != -1 : i < 0 || i >= nVertici) return nonAmmesso(posIndici, gruppo);
+    for (size_t i = 0; i < b.strati.size(); ++i)
+      if (b.strati[i].terreno < 0) return nonAmmesso(static_cast<size_t>(righeBlocco.strati[i]), gruppo);
+    for (size_t i = 0; i < b.rinforzi.size(); ++i) {
+      const size_t pos = static_cast<size_t>(righeBlocco.rinforzi[i]);
+      if (b.rinforzi[i].tipologia < 0 || b.rinforzi[i].tipologia >= nTipologie) return nonAmmesso(pos, gruppo);
+      if (!ComeRiletto(b.rinforzi[i].contorno)) return nonAmmesso(posBlocco, gruppo);
+    }
+    if (!ContornoComeRiletto(b)) return nonAmmesso(posBlocco, gruppo);
 
     gruppo = "terreni";
     if (!conteggio(nTerreni, gruppo)) return false;
@@ -224,8 +235,9 @@ EsitoImportazione LeggiTestoZEF(const char* dati, size_t n, Progetto& p) {
       p.terreni.push_back(t);
     }
     // The block comes before the soils its fill layers name.
-    for (const StratoRiempimento& s : p.terraArmata.strati)
-      if (s.terreno < 0 || s.terreno >= nTerreni) return nonAmmesso(posBlocco, "geometria della terra armata");
+    for (size_t i = 0; i < p.terraArmata.strati.size(); ++i)
+      if (p.terraArmata.strati[i].terreno >= nTerreni)
+        return nonAmmesso(static_cast<size_t>(righeBlocco.strati[i]), "geometria della terra armata");
 
     gruppo = "stratigrafia";
     if (!conteggio(nStrati, gruppo)) return false;
@@ -233,9 +245,9 @@ EsitoImportazione LeggiTestoZEF(const char* dati, size_t n, Progetto& p) {
     for (int i = 0; i < nStrati; ++i) {
       pos = l.Posizione();
       cSuperficie s;
-      if (!s.LeggiTesto(f)) return fallito(gruppo);
+      if (!s.LeggiTesto(f, SenzaVerifica)) return fallito(gruppo);
       // The soil is on the stratum's second line.
-      if (s.terreno >= nTerreni) return nonAmmesso(pos, gruppo, 1);
+      if (s.terreno < 0 || s.terreno >= nTerreni) return nonAmmesso(pos, gruppo, 1);
       p.strati.push_back(s);
     }
 
@@ -275,9 +287,11 @@ EsitoImportazione LeggiTestoZEF(const char* dati, size_t n, Progetto& p) {
     for (int i = 0; i < nCombinazioni; ++i) {
       pos = l.Posizione();
       cCOMBINAZIONE c;
-      if (!c.LeggiTesto(f)) return fallito(gruppo);
-      for (const VoceCombinazione& v : c.voci)
-        if (v.condizione < 0 || v.condizione >= nCondizioni) return nonAmmesso(pos, gruppo);
+      if (!c.LeggiTesto(f, SenzaVerifica)) return fallito(gruppo);
+      // Each item has its own line after the heading.
+      for (size_t j = 0; j < c.voci.size(); ++j)
+        if (c.voci[j].condizione < 0 || c.voci[j].condizione >= nCondizioni)
+          return nonAmmesso(pos, gruppo, 1 + static_cast<int>(j));
       c.principale = -1;
       p.combinazioniBase.push_back(std::move(c));
     }

@@ -61,7 +61,7 @@ bool cRinforzo::LeggiRinforzoTesto(FILE* f, int importa, int numeroTipologie) {
     return false;
   if (!importa && !campi::Linea(f, "%lf %lf\n", &t.fds, &t.fpo)) return false;
   if (!t.contorno.LeggiTesto(f)) return false;
-  if (!TipologiaValida(t.tipologia, numeroTipologie)) return false;
+  if (numeroTipologie != SenzaVerifica && !TipologiaValida(t.tipologia, numeroTipologie)) return false;
   *this = std::move(t);
   return true;
 }

@@ -13,6 +13,7 @@
 
 #include "geometry/Poligono.h"
 #include "geometry/PointR.h"
+#include "model/SenzaVerifica.h"
 #include "geometry/Segmento.h"
 
 class ScrittoreBinario;

@@ -61,7 +61,7 @@ bool cSuperficie::LeggiTesto(FILE* f, int numeroTerreni) {
   if (!campi::Linea(f, "%lf %lf %lf %lf\n", &t.P1.x, &t.P1.y, &t.P2.x, &t.P2.y)) return false;
   if (!campi::Linea(f, "%d %lf %lf\n", &terreno, &t.inclinazione, &t.spessore)) return false;
   if (!campi::Linea(f, "%lf %lf\n", &t.puntoLontano.x, &t.puntoLontano.y)) return false;
-  if (!TerrenoValido(terreno, numeroTerreni)) return false;
+  if (numeroTerreni != SenzaVerifica && !TerrenoValido(terreno, numeroTerreni)) return false;
   t.terreno = terreno;
   *this = t;
   return true;

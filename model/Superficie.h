@@ -14,6 +14,7 @@
 #include <span>
 
 #include "geometry/PointR.h"
+#include "model/SenzaVerifica.h"
 
 class ScrittoreBinario;
 class LettoreBinario;

@@ -195,30 +195,34 @@ bool cTerraArmata::Leggi(LettoreBinario& r, int numeroTipologie, int numeroTerre
   return true;
 }
 
-bool cTerraArmata::LeggiTesto(FILE* f, int importa, int numeroTipologie) {
+bool cTerraArmata::LeggiTesto(FILE* f, int importa, int numeroTipologie, RigheTesto* righe) {
   LocaleC l;
   cTerraArmata t;
   t.puntoRiferimento = puntoRiferimento;
   if (!t.contorno.LeggiTesto(f)) return false;
   int nStrati = 0, nRinforzi = 0;
+  RigheTesto posizioni;
+  posizioni.indici = std::ftell(f);
   if (!campi::Linea(f, "%d %d %d %d %d %d\n", &nStrati, &nRinforzi, &t.iSommita1, &t.iSommita2, &t.iFondazione1,
                     &t.iFondazione2))
     return false;
-  if (nStrati < 0 || nRinforzi < 0 || !IndiciValidi(t)) return false;
+  if (nStrati < 0 || nRinforzi < 0 || (!righe && !IndiciValidi(t))) return false;
   // The soils follow the block in that file: only a negative index can be told wrong here.
   if (!importa && !campi::Linea(f, "%lf %lf\n", &t.puntoRiferimento.x, &t.puntoRiferimento.y)) return false;
   // No room is taken on the word of a count: a count larger than the text fails at its end.
   for (int i = 0; i < nStrati; ++i) {
     StratoRiempimento s;
+    posizioni.strati.push_back(std::ftell(f));
     if (!campi::Linea(f, "%d %lf %lf %lf\n", &s.terreno, &s.altezza, &s.Fds, &s.Fpo)) return false;
     t.strati.push_back(s);
   }
   for (int i = 0; i < nRinforzi; ++i) {
     cRinforzo k;
-    if (!k.LeggiRinforzoTesto(f, importa, numeroTipologie)) return false;
+    posizioni.rinforzi.push_back(std::ftell(f));
+    if (!k.LeggiRinforzoTesto(f, importa, righe ? SenzaVerifica : numeroTipologie)) return false;
     t.rinforzi.push_back(std::move(k));
   }
-  if (!TerreniValidi(t, INT_MAX)) return false;
+  if (!righe && !TerreniValidi(t, INT_MAX)) return false;
   if (importa && !t.strati.empty()) {
     for (cRinforzo& k : t.rinforzi) {
       k.fds = t.strati.front().Fds;
@@ -226,5 +230,6 @@ bool cTerraArmata::LeggiTesto(FILE* f, int importa, int numeroTipologie) {
     }
   }
   *this = std::move(t);
+  if (righe) *righe = std::move(posizioni);
   return true;
 }

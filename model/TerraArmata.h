@@ -304,7 +304,13 @@ public:
   // the same flag. With `importa` every reinforcement takes the Fds and Fpo of
   // the first fill layer (without fill layers it keeps its defaults). Same
   // failure rule as Leggi.
-  bool LeggiTesto(FILE* f, int importa, int numeroTipologie = INT_MAX);
+  // With `righe` no index is checked: the caller checks them at their own
+  // lines, which are recorded there as stream offsets.
+  struct RigheTesto {
+    long indici = -1;
+    std::vector<long> strati, rinforzi;
+  };
+  bool LeggiTesto(FILE* f, int importa, int numeroTipologie = INT_MAX, RigheTesto* righe = nullptr);
 };
 
 // The project's block, part of the open project (model/Progetto.h), which

@@ -328,7 +328,18 @@ TEST_F(ComandiProgettoTest, ImportaTesto) {
   EXPECT_TRUE(comandi.ImportaTesto());
   EXPECT_EQ(messaggi.mostrati.size(), 1u);  // the unmodified project is not asked about
   EXPECT_EQ(Terreni[0].peso, 1900.0);
-  EXPECT_EQ(NomeFileProgetto, dir / "Muro.vlm");
+  EXPECT_EQ(NomeFileProgetto, fs::path());
+  EXPECT_EQ(StatusFile.percorsoFile, fs::path());
   EXPECT_FALSE(fs::exists(dir / "Muro.vlm"));
   EXPECT_EQ(DatiModificati, 1);
+
+  // "Salva" then asks where, and the project goes into a folder of its own.
+  finestra.scelte.push_back(dir / "Nuovo.vlm");
+  const int scelte = finestra.scelteChieste;
+  EXPECT_TRUE(comandi.Salva());
+  EXPECT_EQ(finestra.scelteChieste, scelte + 1);
+  EXPECT_FALSE(fs::exists(dir / "Muro.vlm"));
+  EXPECT_EQ(NomeFileProgetto, dir / "Nuovo" / "Nuovo.vlm");
+  EXPECT_TRUE(fs::exists(dir / "Nuovo" / "Nuovo.vlm"));
+  EXPECT_EQ(DatiModificati, 0);
 }

@@ -17,6 +17,7 @@
 #include "support/ProgettoAperto.h"
 #include "support/UnitaIniziali.h"
 #include "support/ui/Finestre.h"
+#include "support/ui/Griglia.h"
 #include "support/ui/ModuloProva.h"
 #include "support/ui/Trova.h"
 
@@ -62,6 +63,11 @@ TEST_F(FrmFalda, InserisciModificaElimina) {
   PulsanteDi(&d, "Inserisci")->click();
   EXPECT_EQ(Falda(), (std::vector<PointR>{{3, -1}, {6, -2}}));
   EXPECT_EQ(g->DataRowCount(), 2);
+  // A click on either row moves the marked point along with it.
+  ClicCella(g, 2, 2);
+  EXPECT_EQ(disegno->Selezionato(), 1);
+  ClicCella(g, 2, 1);
+  EXPECT_EQ(disegno->Selezionato(), 0);
 
   ScriviCella(g, 2, 2, "1000000");
   ASSERT_EQ(box.mostrati.size(), 1u);
