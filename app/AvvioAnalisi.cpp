@@ -3,13 +3,12 @@
 #include "model/ControlliInput.h"
 #include "model/ProgettoCarichi.h"
 #include "model/ProgettoTerreno.h"
-#include "platform/LocaleC.h"
 #include "platform/Messaggi.h"
 
 int AvviaAnalisi() {
   for (int i = 0; i < ProfiloMonte.Numero(); ++i)
     if (!ControllaPuntoProfilo(i, *ProfiloMonte[i])) {
-      Messaggio(FormatoC("Il punto n° %d del profilo del terreno non è valido.", i + 1));
+      Messaggio(MessaggioPuntoProfilo(i));
       return 0;
     }
   // Each refused load has told the user why.

@@ -4,6 +4,7 @@
 
 #include "geometry/Numerica.h"
 #include "model/Progetto.h"
+#include "platform/LocaleC.h"
 #include "platform/Messaggi.h"
 
 namespace {
@@ -75,4 +76,8 @@ int ControllaModuloElastico() {
     return 1;
   Messaggio("Occorre definire il modulo Elastico del terreno costituente la terra armata.");
   return 0;
+}
+
+std::string MessaggioPuntoProfilo(int indice) {
+  return FormatoC("Il punto n° %d del profilo del terreno non è valido.", indice + 1);
 }

@@ -3,6 +3,8 @@
 // the upstream ground profile, or the generation of a displacement model. They
 // read the open project (upstream profile, block, soils), never change it, and
 // return 1 when the input is acceptable, 0 otherwise. Lengths in m.
+#include <string>
+
 #include "geometry/PointR.h"
 
 struct CaricoProfilo;
@@ -24,6 +26,8 @@ int ControllaCarico(const CaricoProfilo& carico);
 // of ProfiloMonte already holds its new value (`punto` is not read). Shows
 // nothing: the caller tells the user and undoes the edit.
 int ControllaPuntoProfilo(int indice, const PointR& punto);
+// What the user is told of a refused profile point (`indice` from 0).
+std::string MessaggioPuntoProfilo(int indice);
 
 // The soil of the block's first fill layer has an elastic modulus. A block
 // without fill layers, or a layer whose soil does not exist, has none. Tells

@@ -15,6 +15,7 @@
 #include "model/ModificaProfili.h"
 #include "model/Progetto.h"
 #include "platform/Help.h"
+#include "platform/Messaggi.h"
 
 TfrmProfilo* frmProfilo = nullptr;
 
@@ -107,7 +108,10 @@ void TfrmProfilo::Modificata(int colonna, int riga) {
   PointR& p = *ProfiloMonte[riga - 1];
   const PointR prima = p;
   griglia_->GetDataCol(colonna, colonna == COLONNA_X ? &p.x : &p.y);
-  if (!ControllaPuntoProfilo(riga - 1, p)) p = prima;
+  if (!ControllaPuntoProfilo(riga - 1, p)) {
+    p = prima;
+    Messaggio(MessaggioPuntoProfilo(riga - 1));
+  }
   AggiornaQuoteCarichi(ProgettoCorrente);
   Aggiorna();
 }

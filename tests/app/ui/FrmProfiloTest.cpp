@@ -98,9 +98,11 @@ TEST_F(FrmProfilo, PuntiModificatiEControllati) {
   ScriviCella(g, 3, 1, "-500");  // below the block
   ScriviCella(g, 2, 2, "400");   // left of the point before
   EXPECT_EQ(Profilo(), (std::vector<PointR>{{5, -3}, {10, 2}}));
-  EXPECT_TRUE(box.mostrati.empty());
+  ASSERT_EQ(box.mostrati.size(), 2u);  // each refused point is told, not just put back
+  EXPECT_EQ(box.mostrati[0].testo, "Il punto n° 1 del profilo del terreno non è valido.");
+  EXPECT_EQ(box.mostrati[1].testo, "Il punto n° 2 del profilo del terreno non è valido.");
   ScriviCella(g, 2, 1, "10000000");  // refused by the column
-  ASSERT_EQ(box.mostrati.size(), 1u);
+  ASSERT_EQ(box.mostrati.size(), 3u);
   EXPECT_EQ(Profilo(), (std::vector<PointR>{{5, -3}, {10, 2}}));
   EXPECT_EQ(principale.ricevuti.size(), 4u);  // every finished edit refreshes and announces
   EXPECT_TRUE(RiapreUguale());
