@@ -7,12 +7,11 @@
 #include "RelazioneProva.h"
 #include "report/Table.h"
 #include "report/TestoRtf.h"
+#include "support/TestoDaRtf.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool ComandoPresente(const char* nome) { return std::system(("command -v " + std::string(nome) + " >/dev/null 2>&1").c_str()) == 0; }
 
 const std::string NOME_UTENTE = "Ing. {Rossi} \\Bianchi\\ #1";
 
@@ -39,8 +38,7 @@ void ScriviDocumento(GeneratoreRelazione& r) {
 }  // namespace
 
 TEST_F(RelazioneProva, LettaDaUnWordProcessor) {
-  if (!ComandoPresente("soffice")) GTEST_SKIP() << "soffice (LibreOffice) non installato: conversione non provata";
-  ASSERT_TRUE(ComandoPresente("pdftotext")) << "pdftotext (poppler-utils) manca";
+  if (!ConvertitoriPresenti()) GTEST_SKIP() << "soffice o pdftotext non installati: conversione non provata";
   {
     bool aperto = false;
     GeneratoreRelazione r(aperto, File(), "VELMO", false, 0);
@@ -48,17 +46,11 @@ TEST_F(RelazioneProva, LettaDaUnWordProcessor) {
     ScriviDocumento(r);
     ASSERT_TRUE(r.Concludi());
   }
-  const fs::path dir = cartella.Percorso();
-  const std::string converti = "cd " + dir.string() + " && timeout 300 soffice -env:UserInstallation=file://" +
-                               (dir / "profilo").string() + " --headless --convert-to pdf --outdir " + dir.string() +
-                               " rel.rtf >soffice.log 2>&1";
-  ASSERT_EQ(std::system(converti.c_str()), 0) << LeggiTesto(dir / "soffice.log");
-  ASSERT_TRUE(fs::exists(dir / "rel.pdf")) << LeggiTesto(dir / "soffice.log");
-  ASSERT_EQ(std::system(("pdftotext -layout " + (dir / "rel.pdf").string() + " " + (dir / "rel.txt").string()).c_str()), 0);
+  std::string errore;
+  const std::string testo = TestoDaRtf(File(), errore);
+  ASSERT_FALSE(testo.empty()) << errore;
   if (const char* binari = std::getenv("VELMO_BINARY_DIR"))
-    fs::copy_file(dir / "rel.pdf", fs::path(binari) / "relazione-prova.pdf", fs::copy_options::overwrite_existing);
-
-  const std::string testo = LeggiTesto(dir / "rel.txt");
+    fs::copy_file(cartella / "rel.pdf", fs::path(binari) / "relazione-prova.pdf", fs::copy_options::overwrite_existing);
   for (const char* atteso : {"Orsekon s.r.l. * VELMO", "Relazione di calcolo", "Dati generali", "Terreni",
                              "Progettista: Ing. {Rossi} \\Bianchi\\ #1",
                              "Unità di misura: la verifica è soddisfatta, φ = 30°, γ ≤ 20 kN/m²"})
