@@ -1,6 +1,7 @@
 #include "report/Relazione.h"
 
 #include <filesystem>
+#include <set>
 
 #include "RelazioneProva.h"
 #include "model/Progetto.h"
@@ -34,6 +35,16 @@ protected:
     EXPECT_TRUE(aperto);
     EXPECT_TRUE(ScriviRelazione(r));
     return r.Titoli();
+  }
+  // Those the driver writes itself, the chapters' own left out.
+  std::vector<std::string> TitoliDelDriver() {
+    static const std::set<std::string> driver = {"Richiami teorici", "Verifiche", "Dati", "Risultati",
+                                                 "Verifiche esterne", "Verifiche interne", "Verifiche composte",
+                                                 "Risultati spostamenti", "Modello statico", "Modello dinamico",
+                                                 "Modello analisi modale"};
+    std::vector<std::string> t = Titoli();
+    std::erase_if(t, [](const std::string& s) { return !driver.contains(s); });
+    return t;
   }
 
 private:
@@ -76,13 +87,14 @@ TEST_F(RelazioneTest, CapitoliScritti) {
     OpzioniRelazione.CapVerificheComposte = c.composte;
     OpzioniRelazione.CapModelloStatico = OpzioniRelazione.CapModelloModale = OpzioniRelazione.CapModelloDinamico =
         c.modelli;
-    EXPECT_EQ(Titoli(), c.attesi);
+    EXPECT_EQ(TitoliDelDriver(), c.attesi);
     const std::string testo = LeggiTesto(File());
     EXPECT_EQ(testo.substr(testo.size() - 5), "\\par}");
     EXPECT_EQ(testo.find("Non \\u232\\'e8 stata selezionata nessuna superficie.\\par ") != std::string::npos,
               c.risultati && c.modelli);
   }
   OpzioniRelazione.CapMetodi = OpzioniRelazione.CapDati = 0;
+  OpzioniRelazione.CapNormative = OpzioniRelazione.CapCombinazioni = 0;
   DatiProgetto.risultatiPresenti = 0;
   EXPECT_EQ(Titoli(), Elenco{});
   EXPECT_TRUE(messaggi.mostrati.empty());
