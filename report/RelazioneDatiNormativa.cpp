@@ -92,7 +92,8 @@ void Geotecnici(GeneratoreRelazione& r, const CoeffNormativa& c, bool ultimo) {
 }
 
 void NormativaDM(GeneratoreRelazione& r, int codice) {
-  r.Scrivi(codice == NORMATIVA_DM88_SL ? "\\par Verifiche agli Stati Limite" : "\\par Verifiche alle Tensioni ammissibili");
+  r.Scrivi(codice == NORMATIVA_DM88_SL ? "\\par Verifiche agli Stati Limite"
+                                       : "\\par Verifiche alle Tensioni ammissibili");
   r.Scrivi("\\par {\\ul Spinte e verifiche secondo} : ");
   r.Scrivi("\\par \\tab - D.M. 11/03/1988");
   r.Scrivi("\\par \\tab - D.M. 16/01/1996");
@@ -177,7 +178,8 @@ void RichiesteInterne(GeneratoreRelazione& r) {
   r.Scrivi("\\par ");
   r.Scrivi("\\par\\par {\\b Verifiche compound - Coefficienti di sicurezza richiesti}\\par");
   r.ScriviF("\\par Coefficiente di sicurezza alla stabilità locale\\tab %.2f", OpzioniAnalisi.fsComposta);
-  r.ScriviF("\\par Coefficiente di sicurezza alla stabilità locale sismica\\tab %.2f", OpzioniAnalisi.fsCompostaSismica);
+  r.ScriviF("\\par Coefficiente di sicurezza alla stabilità locale sismica\\tab %.2f",
+            OpzioniAnalisi.fsCompostaSismica);
   r.ChiudiGruppo();
   r.Scrivi("\\par ");
 }
