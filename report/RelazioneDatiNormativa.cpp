@@ -59,17 +59,19 @@ void Simbologia(GeneratoreRelazione& r, std::initializer_list<const char*> righe
   r.Scrivi("} ");
 }
 
-void TabulazioniAzioni(GeneratoreRelazione& r) { r.TabulazioniTipo(1, {15, 45, 80, 100, 120, 140}); }
+constexpr const char* STATICHE = "\\par {\\b Coefficienti di partecipazione combinazioni statiche}";
+constexpr const char* SISMICHE = "{\\b Coefficienti di partecipazione combinazioni sismiche}";
 
-void Azioni(GeneratoreRelazione& r, const CoeffNormativa& c, bool sismiche) {
-  TabulazioniAzioni(r);
-  if (sismiche) {
-    r.Scrivi("{\\b Coefficienti di partecipazione combinazioni sismiche}");
-  } else {
-    r.Scrivi("\\par {\\b Coefficienti di partecipazione combinazioni statiche}");
-  }
+// The tab group of the partial factors on the actions and its opening lines.
+void ApriAzioni(GeneratoreRelazione& r, const char* titolo) {
+  r.TabulazioniTipo(1, {15, 45, 80, 100, 120, 140});
+  r.Scrivi(titolo);
   r.Scrivi("\\par ");
   r.Scrivi("\\par {\\ul Coefficienti parziali per le azioni o per l'effetto delle azioni:}");
+}
+
+void Azioni(GeneratoreRelazione& r, const CoeffNormativa& c, bool sismiche) {
+  ApriAzioni(r, sismiche ? SISMICHE : STATICHE);
   r.Scrivi("\\par {\\i \\tab Carichi \\tab Effetto \\tab \\tab EQU \\tab A1 \\tab A2}");
   auto riga = [&](const RigaAzioni& a) {
     r.ScriviF("\\par \\tab %s\\tab %s\\tab %s \\tab %.2f \\tab %.2f \\tab %.2f", a.carichi, a.effetto, a.simbolo,
@@ -104,10 +106,7 @@ void NormativaDM(GeneratoreRelazione& r, int codice) {
                  "\\par {\\f1 g}{\\sub Gfav}\\tab Coefficiente parziale favorevole sulle azioni permanenti",
                  "\\par {\\f1 g}{\\sub Qsfav}\\tab Coefficiente parziale sulle azioni variabili"});
   const CoeffNormativa& c = CoeffStatici;
-  TabulazioniAzioni(r);
-  r.Scrivi("\\par {\\b Coefficienti di partecipazione combinazioni statiche}");
-  r.Scrivi("\\par ");
-  r.Scrivi("\\par {\\ul Coefficienti parziali per le azioni o per l'effetto delle azioni:}");
+  ApriAzioni(r, STATICHE);
   r.Scrivi("\\par {\\i \\tab Carichi \\tab Effetto}");
   r.ScriviF("\\par \\tab Permanenti \\tab Favorevole \\tab {\\f1 g}{\\sub Gfav} \\tab %.2f", c[F::GfavDM96]);
   r.ScriviF("\\par \\tab Permanenti \\tab Sfavorevole \\tab {\\f1 g}{\\sub Gsfav} \\tab %.2f", c[F::GsfavDM96]);
