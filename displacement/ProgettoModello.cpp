@@ -7,8 +7,10 @@
 #include "displacement/GestioneModelli.h"
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
-#include "model/Progetto.h"
+#include "model/ProgettoCarichi.h"
+#include "model/ProgettoDati.h"
 #include "model/ProgettoRelazione.h"
+#include "model/ProgettoRisultati.h"
 #include "model/Risultati.h"
 #include "model/StatusFile.h"
 

@@ -8,10 +8,14 @@
 #include "geometry/DisegnoTesto.h"
 #include "geometry/Numerica.h"
 #include "geometry/QV_Dxf.h"
-#include "model/Progetto.h"
+#include "model/ProgettoCarichi.h"
+#include "model/ProgettoDati.h"
+#include "model/ProgettoOpzioni.h"
+#include "model/ProgettoRisultati.h"
 #include "model/RinforzoDisegno.h"
 #include "model/RinforzoVerifiche.h"
 #include "model/TerraArmata.h"
+#include "model/TipologiaRinforzo.h"
 
 namespace {
 
