@@ -4,7 +4,8 @@
 
 #include "app/Principale.h"
 #include "controls/Unita.h"
-#include "displacement/Accelerogrammi.h"
+#include "displacement/ProgettoLavoro.h"
+#include "model/Accelerogrammi.h"
 #include "model/Cartelle.h"
 #include "model/FileProgetto.h"
 #include "model/ImportaTesto.h"

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "displacement/ProgettoLavoro.h"
 #include "model/FileProgetto.h"
 #include "model/Progetto.h"
 #include "platform/Messaggi.h"

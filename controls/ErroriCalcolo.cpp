@@ -6,7 +6,7 @@
 
 #include "platform/Utf8.h"
 #include "platform/FlussoBinario.h"
-#include "model/MessaggiVerifica.h"
+#include "controls/MessaggiVerifica.h"
 
 Lista<cErrore> ElencoErrori;
 int MostraElencoErrori = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // Coded analysis errors: the records the checks leave with the results, the
 // two stores that hold them, and the text and colour of each line of the error
-// window. The texts come from the message table (model/MessaggiVerifica.h).
+// window. The texts come from the message table (controls/MessaggiVerifica.h).
 #include <cstddef>
 #include <cstdint>
 #include <string>

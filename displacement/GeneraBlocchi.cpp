@@ -6,7 +6,7 @@
 #include "displacement/Geometria.h"
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
-#include "displacement/OpzioniModello.h"
+#include "model/OpzioniModello.h"
 #include "geometry/ArrayUtil.h"
 #include "model/TerraArmata.h"
 

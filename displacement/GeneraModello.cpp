@@ -14,7 +14,7 @@
 #include "displacement/LineeGeometria.h"
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
-#include "displacement/OpzioniModello.h"
+#include "model/OpzioniModello.h"
 #include "geometry/ArrayUtil.h"
 #include "model/ParametriProgetto.h"
 #include "model/Progetto.h"

@@ -8,7 +8,7 @@
 #include "displacement/Geometria.h"
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
-#include "displacement/OpzioniModello.h"
+#include "model/OpzioniModello.h"
 #include "geometry/LPointR.h"
 #include "model/ParametriProgetto.h"
 #include "model/Progetto.h"

@@ -251,8 +251,11 @@ int AzzeraModelli(const fs::path& progetto, std::string* errore) {
     ElencoModelli.EliminaModello(progetto, ModelloCorrente->ID);
     LiberaModelloCorrente();
   }
-  // Emptied first: the list on disk then agrees with the one in memory.
+  // Emptied first: the list on disk then agrees with the one in memory, also
+  // when no model was current (the caller may delete every model file next).
   ElencoModelli.Azzera();
   IndiceModelloCorrente = -1;
-  return corrente ? ScriviFileElenco(ElencoModelli, progetto, errore) : 1;
+  std::error_code ec;
+  if (progetto.empty() || (!corrente && !fs::exists(NomeFileElencoModelli(progetto), ec))) return 1;
+  return ScriviFileElenco(ElencoModelli, progetto, errore);
 }

@@ -94,6 +94,7 @@ int ScriviElencoModelli(const std::filesystem::path& progetto, std::string* erro
 // list; the list then stays as it was.
 int LeggiElencoModelli(const std::filesystem::path& progetto, std::string* errore = nullptr);
 // Deletes the current model (its files and row), empties the list, rewrites
-// B.mds (when there was a current model) and sets no current row. 0, with the
-// reason in `errore`, when B.mds could not be written.
+// B.mds (whether or not a model was current; an absent one stays absent) and
+// sets no current row. 0, with the reason in `errore`, when B.mds could not be
+// written.
 int AzzeraModelli(const std::filesystem::path& progetto, std::string* errore = nullptr);

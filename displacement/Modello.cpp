@@ -6,7 +6,7 @@
 #include "displacement/Geometria.h"
 #include "displacement/GestioneModelli.h"
 #include "displacement/ModelloCorrente.h"
-#include "displacement/OpzioniModello.h"
+#include "model/OpzioniModello.h"
 #include "geometry/QV_Dxf.h"
 #include "model/ProgettoOpzioni.h"
 #include "model/SuperficieScorrimento.h"

@@ -8,7 +8,7 @@
 // any-phase mode, so that an edited caption stays visible where it was.
 #include <string>
 
-#include "drawing/Didascalia.h"
+#include "model/Didascalia.h"
 
 class QV_Dxf;
 

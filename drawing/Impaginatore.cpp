@@ -3,7 +3,6 @@
 #include <algorithm>
 
 IMPAGINATORE ImpaginatoreGrafica;
-double ScalaDisegno = 100.0;
 
 void IMPAGINATORE::SvuotaDisegni() {
   disegni.clear();

@@ -10,7 +10,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "drawing/Didascalia.h"
+#include "geometry/Disegno.h"
+#include "model/Didascalia.h"
 #include "geometry/Lista.h"
 #include "geometry/PointR.h"
 #include "geometry/TQVRect.h"
@@ -77,6 +78,3 @@ public:
 
 // The pager of the graphics window.
 extern IMPAGINATORE ImpaginatoreGrafica;
-
-// Logical units per metre of the drawings of the section: a logical unit is a centimetre.
-extern double ScalaDisegno;

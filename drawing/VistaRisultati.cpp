@@ -12,7 +12,7 @@
 #include "drawing/VistaGrafica.h"
 #include "geometry/Disegno.h"
 #include "geometry/DisegnoFont.h"
-#include "geometry/DisegnoQuote.h"
+#include "controls/DisegnoQuote.h"
 #include "geometry/DisegnoTesto.h"
 #include "geometry/Numerica.h"
 #include "geometry/QV_Dxf.h"

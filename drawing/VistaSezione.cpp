@@ -9,7 +9,7 @@
 #include "drawing/Impaginatore.h"
 #include "drawing/VistaGrafica.h"
 #include "geometry/Disegno.h"
-#include "geometry/DisegnoQuote.h"
+#include "controls/DisegnoQuote.h"
 #include "geometry/QV_Dxf.h"
 #include "model/ParametriProgetto.h"
 #include "model/PoligonoTerreno.h"

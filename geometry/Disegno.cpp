@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+double ScalaDisegno = 100.0;
+
 namespace {
 
 struct Salvati {

@@ -5,6 +5,10 @@
 // A null context, or one without a canvas, is left alone.
 #include "geometry/QV_Dxf.h"
 
+// Logical units per metre of the drawings of the section: a logical unit is a
+// centimetre. Shared by every routine that draws the section and by the pager.
+extern double ScalaDisegno;
+
 void ImpostaPennello(QV_Dxf* dc, TColor colore, TBrushStyle stile, int salva);
 // `larghezza` in logical units (0 is one pixel).
 void ImpostaPenna(QV_Dxf* dc, TColor colore, TPenStyle stile, int larghezza, int salva);

@@ -8,14 +8,10 @@
 #include <system_error>
 #include <utility>
 
-#include "displacement/GestioneModelli.h"
-#include "displacement/ModelloCorrente.h"
 #include "platform/FlussoBinario.h"
 #include "model/FileProgettoArray.h"
 #include "model/ProgettoConteggi.h"
-#include "model/Cartelle.h"
 #include "model/Progetto.h"
-#include "model/StatusFile.h"
 #include "platform/File.h"
 #include "platform/Messaggi.h"
 
@@ -45,9 +41,10 @@ bool MagicoValido(const uint8_t* dati) {
   return magico == MagicoVelmo14 || magico == MagicoVelmo12;
 }
 
-// A version date this program can know: a real day no later than its own.
-bool VersioneLeggibile(int32_t v) {
-  if (v <= 0 || v > VersioneProgramma) return false;
+// A version date that is a real day; whether this program knows its layout
+// is a separate question.
+bool DataReale(int32_t v) {
+  if (v <= 0) return false;
   using namespace std::chrono;
   return year_month_day{year(v / 10000), month(static_cast<unsigned>(v / 100 % 100)),
                         day(static_cast<unsigned>(v % 100))}.ok();
@@ -152,7 +149,8 @@ EsitoLettura LeggiProgettoDaMemoria(const uint8_t* dati, size_t n, Progetto& p, 
   LettoreBinario r(dati, n);
   if (!lettura.intestazione.Leggi(r)) return EsitoLettura::Danneggiato;
   const int32_t v = lettura.intestazione.versione;
-  if (!VersioneLeggibile(v)) return EsitoLettura::Recente;
+  if (!DataReale(v)) return EsitoLettura::Danneggiato;
+  if (v > VersioneProgramma) return EsitoLettura::Recente;
   if (!LeggiDati(r, p, v)) return EsitoLettura::Danneggiato;
 
   AggiornaGeometria(p);
@@ -261,75 +259,5 @@ int VerificaFileProgetto(const fs::path& percorso, std::vector<uint8_t>* dati) {
     return 0;
   }
   if (dati) *dati = std::move(letti);
-  return 1;
-}
-
-int LeggiProgetto(const fs::path& percorso) {
-  std::vector<uint8_t> dati;
-  if (!VerificaFileProgetto(percorso, &dati)) return 0;
-
-  Progetto nuovo = ProgettoNuovo(ProgettoCorrente);
-  LetturaProgetto lettura;
-  lettura.opzioni = OpzioniLettura;
-  const EsitoLettura esito = LeggiProgettoDaMemoria(dati.data(), dati.size(), nuovo, lettura);
-  if (esito == EsitoLettura::Recente) {
-    Messaggio("Il file " + percorso.string() +
-              " è stato scritto da una versione più recente del programma: progetto non letto.");
-    return 0;
-  }
-  if (esito != EsitoLettura::Letto) {
-    Messaggio("Il file " + percorso.string() + " è danneggiato o incompleto: progetto non letto.");
-    return 0;
-  }
-
-  // The whole project is there: it replaces the open one.
-  LiberaModelloCorrente();
-  ElencoModelli.Azzera();
-  SvuotaErrori();
-  ProgettoCorrente = std::move(nuovo);
-  IntestazioneFile = lettura.intestazione;
-  StatusFile.cartellaProgetto = CartellaDelFile(percorso);
-  if (lettura.analisiAzzerata) Messaggio("Analisi azzerata!\nControllare le impostazioni di analisi.");
-
-  // The model list was emptied above: without the models it stays so.
-  IndiceModelloCorrente = -1;
-  if (lettura.opzioni.leggiModelli != 0) {
-    std::string errore;
-    if (!LeggiElencoModelli(percorso, &errore) && !errore.empty())
-      Messaggio("Elenco dei modelli numerici non letto.\n" + errore);
-  }
-  if (lettura.opzioni.leggiRisultati == 1 && ElencoModelli.ModelliPresenti != 0 &&
-      CaricaModello(percorso, ElencoModelli.IDCorrente) == 1)
-    IndiceModelloCorrente = 0;
-  return 1;
-}
-
-int ScriviProgetto(const fs::path& percorso) {
-  std::snprintf(IntestazioneFile.magico, sizeof IntestazioneFile.magico, "%s", MagicoVelmo14);
-  IntestazioneFile.versione = VersioneProgramma;
-  AllineaConteggi(ProgettoCorrente);
-
-  ScrittoreBinario w;
-  std::string errore;
-  bool scartati = false;
-  if (!ScriviProgettoInMemoria(ProgettoCorrente, IntestazioneFile, w, &errore, &scartati)) {
-    Messaggio("Impossibile salvare il progetto: dati incoerenti (" + errore + ").");
-    return 0;
-  }
-  if (!ScriviFileAtomico(percorso, w.Dati(), &errore)) {
-    Messaggio("Impossibile salvare il progetto.\n" + errore);
-    return 0;
-  }
-  if (scartati) {
-    // What was written: the results are gone from the project too.
-    AzzeraRisultati(ProgettoCorrente);
-    AllineaConteggi(ProgettoCorrente);
-    Messaggio("I risultati dell'analisi non corrispondono più ai dati e sono stati scartati; i dati sono stati salvati.");
-  }
-  if (!ScriviElencoModelli(percorso, &errore)) {
-    Messaggio("Impossibile salvare l'elenco dei modelli numerici.\n" + errore);
-    return 0;
-  }
-  if (GeometriaCorrente && ElencoModelli.Chiavi.Numero() > 0) ScriviModello();
   return 1;
 }

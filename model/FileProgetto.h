@@ -18,8 +18,8 @@
 //
 // Reading never trusts the file: every count and length is checked against
 // the bytes there, and a file that does not hold a whole project is refused
-// with the open project left as it was. Writing builds the file in memory and
-// replaces the old one only once the new one is safely on disk.
+// with the open project left as it was. The open project is read from disk
+// and written there, with its model list, by displacement/ProgettoLavoro.h.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -92,30 +92,14 @@ extern OPZIONI_LETTURA OpzioniLettura;
 // dati di VELMO") and returns 0. On 1 the file's bytes are in `dati` when given.
 int VerificaFileProgetto(const std::filesystem::path& percorso, std::vector<uint8_t>* dati = nullptr);
 
-// Reads the project file into the open project. 1 after a complete read
-// (also after the version fix-up, when its message "Analisi azzerata!..." is
-// shown, and when the results were dropped by the reading options); then the
-// project folder of StatusFile is the file's folder, the displacement-model
-// list is read from its side file (or emptied by the options) and the current
-// model loaded. 0 when the check refused the file or the file is damaged or
-// incomplete, or comes from a newer version (a message says so): the open
-// project is then untouched.
-int LeggiProgetto(const std::filesystem::path& percorso);
-
-// Writes the open project, replacing the file only once the new one is whole
-// on disk, then the displacement-model list beside it. 1 when both were
-// written; 0 after a message when anything failed (the old file, if any, is
-// then as it was unless only the model list failed).
-int ScriviProgetto(const std::filesystem::path& percorso);
-
 // --- Any project, in memory ---
 
 enum class EsitoLettura {
   Letto,
   TroppoCorto,  // shorter than DimensioneMinimaFile
   NonVelmo,     // no magic text
-  Danneggiato,  // a record is missing, short or impossible
-  Recente,      // written by a newer version, or with an impossible version date
+  Danneggiato,  // a record is missing, short or impossible; also a version date that is no real day
+  Recente,      // written by a newer version
 };
 
 struct LetturaProgetto {

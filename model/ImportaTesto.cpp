@@ -324,22 +324,3 @@ EsitoImportazione LeggiTestoZEF(const char* dati, size_t n, Progetto& p) {
   esito.letto = true;
   return esito;
 }
-
-int ImportaTestoZEF(const fs::path& percorso, const std::function<void()>& primaDiSostituire) {
-  std::vector<uint8_t> dati;
-  if (!LeggiFile(percorso, dati)) {
-    Messaggio("Errore nell'apertura del file " + percorso.string());
-    return 0;
-  }
-  Progetto nuovo = ProgettoNuovo(ProgettoCorrente);
-  const EsitoImportazione esito = LeggiTestoZEF(reinterpret_cast<const char*>(dati.data()), dati.size(), nuovo);
-  if (!esito.letto) {
-    Messaggio(esito.messaggio);
-    return 0;
-  }
-  if (primaDiSostituire) primaDiSostituire();
-  ChiudiLavoro();
-  InizializzaLavoro();
-  ProgettoCorrente = std::move(nuovo);
-  return 1;
-}

@@ -32,10 +32,3 @@ struct EsitoImportazione {
 // (ProgettoNuovo): what the file lacks keeps its new-project value. On
 // failure `p` holds a partial read and is to be thrown away. Touches no global.
 EsitoImportazione LeggiTestoZEF(const char* dati, size_t n, Progetto& p);
-
-// Reads the file into a new project and, when the whole file was read, calls
-// `primaDiSostituire` (the windows that show the old project close there) and
-// puts it in place of the open project; returns 1. Otherwise tells the user
-// why and returns 0: the open project is then untouched.
-int ImportaTestoZEF(const std::filesystem::path& percorso,
-                    const std::function<void()>& primaDiSostituire = nullptr);

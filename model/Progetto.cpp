@@ -6,12 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "displacement/GestioneModelli.h"
-#include "displacement/Modello.h"
-#include "displacement/ModelloCorrente.h"
-#include "drawing/Impaginatore.h"
-#include "geometry/QV_Dxf.h"
-#include "model/StatusFile.h"
 
 Progetto ProgettoCorrente;
 
@@ -302,27 +296,5 @@ void AzzeraRisultati(Progetto& p) {
 }
 
 // --- The open project ---
-
-void InizializzaLavoro() {
-  ImpostaLayerDxf();
-  InizializzaProgetto(ProgettoCorrente);
-}
-
-int ChiudiLavoro() {
-  AzzeraAnalisi(0, 0);
-  ChiudiProgetto(ProgettoCorrente);
-  ImpaginatoreGrafica.Azzera();
-  LiberaLayerDxf();
-  return 0;
-}
-
-void AzzeraAnalisi(int soloSePresenti, int cancellaFileModelli) {
-  if (soloSePresenti == 1 && DatiProgetto.risultatiPresenti == 0) return;
-  AzzeraRisultati(ProgettoCorrente);
-  if (cancellaFileModelli == 1) ElencoModelli.EliminaModello(StatusFile.percorsoFile, -1);
-  ModelloCorrente.reset();
-  ElencoModelli.Azzera();
-  SvuotaErrori();
-}
 
 void AggiornaGeometria() { AggiornaGeometria(ProgettoCorrente); }

@@ -18,15 +18,16 @@
 // apart and put it in place only once it is complete (a damaged file leaves
 // the open project as it was), and lets tests and tools work on a project of
 // their own. The routines taking a `Progetto&` act on that project alone;
-// those without arguments act on the open one and also on what lives beside
-// it (the DXF layers, the drawing pager, the current displacement model).
+// those without arguments act on the open one. Opening, saving and emptying
+// the open project together with what lives beside it (its displacement
+// models, the drawing pager, the DXF layers) is displacement/ProgettoLavoro.h.
 #include <memory>
 #include <vector>
 
 #include "controls/Unita.h"
-#include "displacement/Accelerogrammi.h"
-#include "displacement/OpzioniModello.h"
-#include "drawing/Didascalia.h"
+#include "model/Accelerogrammi.h"
+#include "model/OpzioniModello.h"
+#include "model/Didascalia.h"
 #include "geometry/LPointR.h"
 #include "geometry/Lista.h"
 #include "geometry/PointR.h"
@@ -83,21 +84,6 @@ extern Progetto ProgettoCorrente;
 
 // --- The open project ---
 
-// Fills the open project with a new project: its records, the default soils,
-// strata, reinforcement type, block and load conditions, the building code
-// N.T.C. 2018; the DXF layers back to the program's own. Keeps the general
-// data, the advanced options, the centres grid, the drawing options, the
-// debris-flow data, the seismic site, the unit system and the water-table
-// points.
-void InizializzaLavoro();
-// Frees the open project's data (results first), empties the caption lists
-// and the drawing pager and frees the DXF layers. Returns 0.
-int ChiudiLavoro();
-// Discards every result: with `soloSePresenti` 1 nothing happens unless the
-// project holds results. Also frees the current displacement model and
-// empties the model list; with `cancellaFileModelli` 1 the side files of
-// every model beside the project file are deleted first.
-void AzzeraAnalisi(int soloSePresenti, int cancellaFileModelli);
 // Recomputes the block's reference point (the facing at the level of the
 // downstream ground) and `PuntoInizioValle`; called after every change of the
 // block, the profile or the loads.

@@ -3,7 +3,7 @@
 // the chapters chosen in the report dialogs and what to print of each. They
 // are neither saved with the project nor reset by a new or opened project.
 // What each flag selects is the report's; the counting helpers give the
-// report's progress display the number of model chapters and tables.
+// report's progress display the number of model chapters.
 #include <cstdint>
 
 #include "geometry/Lista.h"
@@ -51,14 +51,7 @@ public:
   int CapitoliModello() const;
   // The entries of SelModelli added up.
   int ConteggioSelezioni() const;
-  // Tables of each model chapter: the chapter flag times the selected models
-  // that have results of that kind, times the four sub-flags added up for the
-  // static and the dynamic chapters. A model's results are looked at after
-  // making it the current one, so the last selected model stays current; a
-  // model that cannot be made current counts as one without results.
-  int TabelleModelloStatico() const;
-  int TabelleModelloDinamico() const;
-  int TabelleModelloModale() const;
+  // The tables of each model chapter are counted by displacement/ProgettoModello.h.
 };
 
 extern cRelazione OpzioniRelazione;

@@ -1,4 +1,3 @@
-#include "drawing/Impaginatore.h"
 #include "geometry/Disegno.h"
 #include "geometry/QV_Dxf.h"
 #include "model/Striscia.h"

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "geometry/Poligono.h"
@@ -280,14 +281,13 @@ public:
   // The force diagram of combination c along layer i (-1 every layer), hatched.
   void DisegnaDiagrammaForze(QV_Dxf* dc, double scala, int c, int i) const;
 
-  // --- Results of the current displacement model (TerraArmataRisultati.cpp) ---
-  // x (the smallest vertical wrap when 0) over the largest beam force of the
-  // current model; 1 without forces.
-  double ScalaForze(double x) const;
-  // The force band of every connection element, static (modo 0) or dynamic (1).
-  void DisegnaRisultatiModello(QV_Dxf* dc, double scala, double x, int modo) const;
-  // The beam elements of layer i (-1 all) and, from s up, their end forces.
-  void DisegnaForzeModello(QV_Dxf* dc, double scala, int i, double s) const;
+  // --- Bands of forces computed elsewhere (a displacement model's) ---
+  // The smallest vertical wrap of the layers (1e10 without layers).
+  double LrvMinimoRinforzi() const;
+  // One band per (layer, force) pair beside the block, s long per unit of
+  // force, in the colours of view `vista`; then the sum of the forces.
+  void DisegnaBandeForze(QV_Dxf* dc, double scala, const std::vector<std::pair<int, double>>& forze, double s,
+                         int vista) const;
 
   // --- Storage ---
   void Scrivi(ScrittoreBinario& w) const;

@@ -5,7 +5,7 @@
 #include "controls/Unita.h"
 #include "geometry/Disegno.h"
 #include "geometry/DisegnoFont.h"
-#include "geometry/DisegnoQuote.h"
+#include "controls/DisegnoQuote.h"
 #include "geometry/DisegnoTesto.h"
 #include "geometry/Numerica.h"
 #include "geometry/QV_Dxf.h"

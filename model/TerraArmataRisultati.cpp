@@ -3,18 +3,19 @@
 #include <string>
 
 #include "controls/Unita.h"
-#include "displacement/Modello.h"
-#include "displacement/ModelloCorrente.h"
-#include "drawing/Impaginatore.h"
 #include "geometry/Disegno.h"
 #include "geometry/DisegnoFont.h"
 #include "geometry/DisegnoTesto.h"
 #include "geometry/Numerica.h"
 #include "geometry/QV_Dxf.h"
-#include "model/Progetto.h"
+#include "model/ProgettoCarichi.h"
+#include "model/ProgettoDati.h"
+#include "model/ProgettoOpzioni.h"
+#include "model/ProgettoRisultati.h"
 #include "model/RinforzoDisegno.h"
 #include "model/RinforzoVerifiche.h"
 #include "model/TerraArmata.h"
+#include "model/TipologiaRinforzo.h"
 
 namespace {
 
@@ -291,13 +292,6 @@ double LrvMinimo(const std::vector<cRinforzo>& rinforzi) {
   return minimo;
 }
 
-// The model's beam forces at the two ends of an element.
-double ForzaEstremo(const cElementoTrave& e, int k) {
-  const int j = k == 0 ? 0 : 3;
-  return e.forze.Dimensione() > j ? *e.forze[j] : 0.0;
-}
-
-bool ModelloConAnalisi() { return ModelloCorrente && ModelloCorrente->AnalisiPresenti() > 0; }
 
 }  // namespace
 
@@ -331,57 +325,19 @@ void cTerraArmata::DisegnaDiagrammaForze(QV_Dxf* dc, double scala, int c, int i)
   RipristinaPennaPennello(dc, 1, 0);
 }
 
-double cTerraArmata::ScalaForze(double x) const {
-  if (x == 0.0) {
-    x = LrvMinimo(rinforzi);
-    if (x < 1e-5) x = 0.5;
-  }
-  const double s = ModelloCorrente ? ModelloCorrente->SforzoMassimoTravi() : 0.0;
-  return s > 0 ? x / s : 1.0;
-}
+double cTerraArmata::LrvMinimoRinforzi() const { return LrvMinimo(rinforzi); }
 
-void cTerraArmata::DisegnaRisultatiModello(QV_Dxf* dc, double scala, double x, int modo) const {
-  if (!dc || !ModelloConAnalisi() || contorno.Vuoto() || rinforzi.empty()) return;
-  const double s = ScalaForze(x);
+void cTerraArmata::DisegnaBandeForze(QV_Dxf* dc, double scala, const std::vector<std::pair<int, double>>& forze,
+                                     double s, int vista) const {
+  if (!dc || contorno.Vuoto() || rinforzi.empty()) return;
   const double X0 = contorno.Massimo().x + SCOSTAMENTO_CUNEO;
   const double spessore = SpessoreBande();
   InizioBande(*this, dc, scala, X0);
   double somma = 0.0;
-  for (int i : ModelloCorrente->ElementiConnessione()) {
-    const cElementoTrave& e = ModelloCorrente->elementi[static_cast<size_t>(i)];
-    const int r = e.IndiceRinforzo();
+  for (auto [r, F] : forze) {
     if (r < 0 || r >= NumeroRinforzi()) continue;
-    const double F = Max(std::fabs(ForzaEstremo(e, 0)), std::fabs(ForzaEstremo(e, 1)));
-    DisegnaBandaRinforzo(rinforzi[static_cast<size_t>(r)], dc, -1, X0 + s * F, X0, spessore, scala,
-                         VISTA_RINFORZI_MODELLO + modo, -1, &F);
+    DisegnaBandaRinforzo(rinforzi[static_cast<size_t>(r)], dc, -1, X0 + s * F, X0, spessore, scala, vista, -1, &F);
     somma += F;
   }
   FineBande(*this, dc, scala, X0, somma, nullptr, clBlack);
-}
-
-void cTerraArmata::DisegnaForzeModello(QV_Dxf* dc, double scala, int i, double s) const {
-  if (!dc || !ModelloConAnalisi()) return;
-  const cModello& m = *ModelloCorrente;
-  ImpostaPenna(dc, clBlack, psSolid, 1, 1);
-  m.DisegnaTravi(dc, scala, i);
-  if (s >= 1e-6) {
-    for (const cElementoTrave& e : m.elementi) {
-      const int r = e.IndiceRinforzo();
-      if (r < 0 || (i != -1 && r != i)) continue;
-      const PointR a = e.segmento.A, b = e.segmento.B;
-      PointR n(-(b.y - a.y), b.x - a.x);  // across the element, upwards
-      const double l = std::hypot(n.x, n.y);
-      if (l <= 0) continue;
-      if (n.y < 0 || (n.y == 0 && n.x < 0)) n = PointR(-n.x, -n.y);
-      n = PointR(n.x / l, n.y / l);
-      const double f0 = std::fabs(ForzaEstremo(e, 0)) * s, f1 = std::fabs(ForzaEstremo(e, 1)) * s;
-      cPoligono q;
-      q.AggiungiVertice(a, 0);
-      q.AggiungiVertice(b, 0);
-      q.AggiungiVertice(PointR(b.x + n.x * f1, b.y + n.y * f1), 0);
-      q.AggiungiVertice(PointR(a.x + n.x * f0, a.y + n.y * f0), 0);
-      q.Disegna(dc, ScalaDisegno, PointR{});
-    }
-  }
-  RipristinaPennaPennello(dc, 0, 1);
 }

@@ -1,6 +1,7 @@
 #include "platform/File.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,16 +28,30 @@ bool ETemporaneo(const std::string& nome, const std::string& prefisso) {
                      [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
 }
 
+// The open file is still the one the path names (nobody removed or replaced it).
+bool StessoFile(int fd, const fs::path& p) {
+  struct stat a {}, b {};
+  return ::fstat(fd, &a) == 0 && ::stat(p.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 // Temporary files that an earlier write of the same file left behind when it
-// was killed: nobody will ever rename them.
+// was killed: nobody will ever rename them. A write in progress, in this
+// process or another, holds a lock on its temporary file: that one is left.
 void RimuoviTemporaneiVecchi(const fs::path& cartella, const fs::path& destinazione) {
   const std::string prefisso = ModelloTemporaneo(destinazione);
   std::error_code ec;
   std::vector<fs::path> vecchi;
   for (fs::directory_iterator i(cartella, ec), fine; !ec && i != fine; i.increment(ec))
     if (ETemporaneo(i->path().filename().string(), prefisso) && i->is_regular_file(ec)) vecchi.push_back(i->path());
-  for (const fs::path& p : vecchi) fs::remove(p, ec);
+  for (const fs::path& p : vecchi) {
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) continue;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && StessoFile(fd, p)) ::unlink(p.c_str());
+    ::close(fd);
+  }
 }
+
+}  // namespace
 
 // Makes the rename itself durable: without it a power cut may bring back a
 // folder that holds neither the old file nor the new one. Best effort: the
@@ -47,6 +62,8 @@ void SincronizzaCartella(const fs::path& cartella) {
   ::fsync(fd);
   ::close(fd);
 }
+
+namespace {
 
 fs::path Cartella(const fs::path& destinazione) {
   return destinazione.has_parent_path() ? destinazione.parent_path() : fs::path(".");
@@ -79,12 +96,34 @@ bool FileSostitutivo::Apri(std::string* errore) {
   Annulla();
   const fs::path cartella = Cartella(destinazione_);
   RimuoviTemporaneiVecchi(cartella, destinazione_);
-  std::string modello = (cartella / (ModelloTemporaneo(destinazione_) + "XXXXXX")).string();
-  const int fd = mkstemp(modello.data());
+  std::string modello;
+  int fd = -1;
+  // Locked for the whole write, so that the clean-up of another write leaves
+  // it alone. A clean-up that took the file in the instant before the lock
+  // has removed it: then another name is drawn.
+  for (int tentativo = 0; fd < 0 && tentativo < 8; ++tentativo) {
+    modello = (cartella / (ModelloTemporaneo(destinazione_) + "XXXXXX")).string();
+    fd = mkstemp(modello.data());
+    if (fd < 0) {
+      Spiega(errore, "Impossibile scrivere il file", destinazione_, errno);
+      return false;
+    }
+    if (::flock(fd, LOCK_EX) != 0) {
+      ::close(fd);
+      ::unlink(modello.c_str());
+      fd = -1;
+    } else if (!StessoFile(fd, modello)) {
+      ::close(fd);
+      fd = -1;
+    }
+  }
   if (fd < 0) {
-    Spiega(errore, "Impossibile scrivere il file", destinazione_, errno);
+    Spiega(errore, "Impossibile scrivere il file", destinazione_, EBUSY);
     return false;
   }
+  // The lock lives as long as one descriptor of the file is open: this one
+  // keeps it past the close that precedes the rename.
+  blocco_ = ::dup(fd);
   // mkstemp creates the file readable by the owner only; give it the usual mode.
   const mode_t maschera = umask(0);
   umask(maschera);
@@ -101,23 +140,50 @@ bool FileSostitutivo::Apri(std::string* errore) {
   return true;
 }
 
-bool FileSostitutivo::Conferma(bool scritto, std::string* errore) {
-  if (!file_) return false;
+void FileSostitutivo::Sblocca() {
+  if (blocco_ >= 0) ::close(blocco_);
+  blocco_ = -1;
+}
+
+bool FileSostitutivo::Chiudi(bool scritto, std::string* errore) {
+  if (!file_) return !temporaneo_.empty();
   int err = scritto ? 0 : (errno ? errno : EIO);
   if (!err && (std::fflush(file_) != 0 || std::ferror(file_))) err = errno ? errno : EIO;
   if (!err && ::fsync(fileno(file_)) != 0) err = errno;
   if (std::fclose(file_) != 0 && !err) err = errno;
   file_ = nullptr;
-  if (!err && std::rename(temporaneo_.c_str(), destinazione_.c_str()) != 0) err = errno;
   if (err) {
-    ::unlink(temporaneo_.c_str());
-    temporaneo_.clear();
+    Annulla();
+    Spiega(errore, "Impossibile scrivere il file", destinazione_, err);
+    return false;
+  }
+  return true;
+}
+
+bool FileSostitutivo::Rinomina(std::string* errore) {
+  if (file_ || temporaneo_.empty()) return false;
+  if (std::rename(temporaneo_.c_str(), destinazione_.c_str()) != 0) {
+    const int err = errno;
+    Annulla();
     Spiega(errore, "Impossibile scrivere il file", destinazione_, err);
     return false;
   }
   temporaneo_.clear();
+  Sblocca();
   SincronizzaCartella(Cartella(destinazione_));
   return true;
+}
+
+bool FileSostitutivo::Conferma(bool scritto, std::string* errore) {
+  if (!file_) return false;
+  return Chiudi(scritto, errore) && Rinomina(errore);
+}
+
+void FileSostitutivo::Abbandona() {
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
+  temporaneo_.clear();
+  Sblocca();
 }
 
 void FileSostitutivo::Annulla() {
@@ -129,6 +195,7 @@ void FileSostitutivo::Annulla() {
     ::unlink(temporaneo_.c_str());
     temporaneo_.clear();
   }
+  Sblocca();
 }
 
 bool ScriviFileAtomico(const fs::path& percorso, const void* dati, size_t n, std::string* errore) {

@@ -3,7 +3,8 @@
 // in the same folder, flushed to disk and renamed over the old one, and the
 // folder is synced, so a failed write or a power cut leaves the old file or
 // the new one, whole. The temporary files of earlier writes of the same file
-// that were killed midway are removed at the next write.
+// that were killed midway are removed at the next write; a write in progress
+// locks its temporary file, so another write never removes it.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -35,13 +36,28 @@ public:
   // Flushes to disk and renames over the destination. False (the temporary
   // removed, the destination untouched) when `scritto` is false or any step fails.
   bool Conferma(bool scritto, std::string* errore = nullptr);
+  // The two halves of `Conferma`, for writers that replace several files
+  // together: the temporary file flushed to disk and closed (still locked and
+  // removed by `Annulla`), then renamed.
+  bool Chiudi(bool scritto, std::string* errore = nullptr);
+  bool Rinomina(std::string* errore = nullptr);
+  // The path of the temporary file, empty when there is none.
+  const std::string& Temporaneo() const { return temporaneo_; }
   void Annulla();
+  // Leaves the temporary file where it is, as a killed process would.
+  void Abbandona();
 
 private:
   std::filesystem::path destinazione_;
   std::string temporaneo_;
   FILE* file_ = nullptr;
+  int blocco_ = -1;  // holds the lock on the temporary file until it is renamed or removed
+
+  void Sblocca();
 };
+
+// Makes renames in the folder durable (best effort).
+void SincronizzaCartella(const std::filesystem::path& cartella);
 
 inline bool ScriviFileAtomico(const std::filesystem::path& percorso, const std::vector<uint8_t>& dati,
                               std::string* errore = nullptr) {

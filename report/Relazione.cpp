@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "displacement/ProgettoModello.h"
 #include "platform/LocaleC.h"
 #include "model/Combinazione.h"
 #include "model/ProgettoCarichi.h"
@@ -65,9 +66,9 @@ void RisultatiModelli(GeneratoreRelazione& r, const cRelazione& o) {
     r.Scrivi("Non è stata selezionata nessuna superficie.\\par ");
     return;
   }
-  if (o.TabelleModelloStatico() != 0) r.Titolo("Modello statico", 1, SALTO);
-  if (o.TabelleModelloDinamico() != 0) r.Titolo("Modello dinamico", 1, SALTO);
-  if (o.TabelleModelloModale() != 0) r.Titolo("Modello analisi modale", 1, SALTO);
+  if (TabelleModelloStatico(o) != 0) r.Titolo("Modello statico", 1, SALTO);
+  if (TabelleModelloDinamico(o) != 0) r.Titolo("Modello dinamico", 1, SALTO);
+  if (TabelleModelloModale(o) != 0) r.Titolo("Modello analisi modale", 1, SALTO);
 }
 
 bool Fine(GeneratoreRelazione& r) {

@@ -59,6 +59,7 @@
 #include "controls/ui/FrmUmisura.h"
 #include "displacement/GestioneModelli.h"
 #include "displacement/ModelloCorrente.h"
+#include "displacement/ProgettoLavoro.h"
 #include "drawing/ui/FrmGrafica.h"
 #include "drawing/ui/FrmInputGrafico.h"
 #include "model/Progetto.h"

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "displacement/ProgettoLavoro.h"
 #include "geometry/QV_Dxf.h"
 #include "model/Progetto.h"
 #include "platform/CanvasRegistrato.h"

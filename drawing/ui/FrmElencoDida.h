@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "drawing/Didascalia.h"
+#include "model/Didascalia.h"
 
 class QPushButton;
 class QVGrid;

@@ -8,6 +8,7 @@
 #include "app/ComandiProgetto.h"
 #include "app/Principale.h"
 #include "controls/Unita.h"
+#include "displacement/ProgettoLavoro.h"
 #include "model/ImportaTesto.h"
 #include "model/FileProgetto.h"
 #include "model/Progetto.h"

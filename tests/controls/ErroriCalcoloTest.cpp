@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/FlussoBinario.h"
-#include "model/MessaggiVerifica.h"
+#include "controls/MessaggiVerifica.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "displacement/Geometria.h"
 #include "displacement/Modello.h"
 #include "model/ParametriProgetto.h"
-#include "model/ProgettoModello.h"
+#include "displacement/ProgettoModello.h"
 #include "tests/displacement/MeccanismiCampione.h"
 #include "tests/support/CartellaTemporanea.h"
 #include "tests/support/MessaggiRegistrati.h"

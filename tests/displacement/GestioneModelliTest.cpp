@@ -248,11 +248,21 @@ TEST_F(ModelliTest, AzzeraModelliCancellaIlCorrenteEScriveLElencoVuoto) {
   ASSERT_EQ(LeggiElencoModelli(progetto), 1);
   EXPECT_EQ(Immagine(ElencoModelli), Immagine(GestioneModelli()));
 
-  // Without a current model nothing is deleted or written.
+  // Without a current model no model file is deleted, but the list on disk is
+  // still emptied: the reset deletes the model files next, and a reopened
+  // project must not list them.
+  ElencoModelli = TreModelli();
+  ASSERT_EQ(ScriviElencoModelli(progetto), 1);
+  EXPECT_EQ(AzzeraModelli(progetto), 1);
+  ElencoModelli = TreModelli();
+  ASSERT_EQ(LeggiElencoModelli(progetto), 1);
+  EXPECT_EQ(Immagine(ElencoModelli), Immagine(GestioneModelli()));
+  EXPECT_TRUE(fs::exists(dir / "muro_0000.mgr"));
+
+  // An absent list stays absent.
   fs::remove(dir / "muro.mds");
   EXPECT_EQ(AzzeraModelli(progetto), 1);
   EXPECT_FALSE(fs::exists(dir / "muro.mds"));
-  EXPECT_TRUE(fs::exists(dir / "muro_0000.mgr"));
 }
 
 TEST_F(ModelliTest, AzzeraModelliDiceQuandoLElencoNonSiScrive) {

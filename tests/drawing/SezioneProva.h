@@ -6,6 +6,7 @@
 // one drawing context, as every output draws it.
 #include <cstring>
 
+#include "displacement/ProgettoLavoro.h"
 #include "drawing/DidascaliaDisegno.h"
 #include "drawing/DisegnoCarichi.h"
 #include "drawing/DisegnoSezione.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <sstream>
 
-#include "geometry/DisegnoQuote.h"
+#include "controls/DisegnoQuote.h"
 #include "geometry/QV_Dxf.h"
 #include "platform/CanvasRegistrato.h"
 #include "support/CartellaTemporanea.h"

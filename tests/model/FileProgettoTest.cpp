@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "displacement/ProgettoLavoro.h"
 #include "support/ProgettoCampione.h"
 #include "ProgettoTracciato.h"
 #include "displacement/GestioneModelli.h"
@@ -266,17 +267,18 @@ TEST(FileProgetto, MagicoDellaVersione12) {
   EXPECT_STREQ(l.intestazione.magico, "MM ORSEK VELMO 12");
 }
 
-// A later date than this program's, or no date at all, is a layout this
-// program cannot know.
+// A later date than this program's is a layout this program cannot know; a
+// date that is no real day is damage, not news from a newer version.
 TEST(FileProgetto, VersioniPiuRecentiORifiutate) {
   const Byte b = campione::Scrivi(campione::Crea());
   const std::pair<int32_t, EsitoLettura> casi[] = {
       {VersioneProgramma, EsitoLettura::Letto},  {20160229, EsitoLettura::Letto},
-      {VersioneProgramma + 1, EsitoLettura::Recente}, {20190201, EsitoLettura::Recente},
-      {20260101, EsitoLettura::Recente},         {0, EsitoLettura::Recente},
-      {-20150101, EsitoLettura::Recente},        {20151300, EsitoLettura::Recente},
-      {20151132, EsitoLettura::Recente},         {20150229, EsitoLettura::Recente},
-      {20151100, EsitoLettura::Recente},         {INT32_MAX, EsitoLettura::Recente},
+      {VersioneProgramma + 1, EsitoLettura::Danneggiato}, {20190201, EsitoLettura::Recente},
+      {20260101, EsitoLettura::Recente},         {0, EsitoLettura::Danneggiato},
+      {-20150101, EsitoLettura::Danneggiato},    {20151300, EsitoLettura::Danneggiato},
+      {20151132, EsitoLettura::Danneggiato},     {20150229, EsitoLettura::Danneggiato},
+      {20151100, EsitoLettura::Danneggiato},     {INT32_MAX, EsitoLettura::Danneggiato},
+      {20261301, EsitoLettura::Danneggiato},
   };
   for (const auto& [versione, esito] : casi) {
     SCOPED_TRACE(versione);
@@ -401,6 +403,15 @@ TEST_F(FileSuDisco, FileDanneggiatoLasciaIlProgettoApertoComEra) {
   EXPECT_EQ(messaggi.mostrati[0].testo, "Il file " + f.string() + " è danneggiato o incompleto: progetto non letto.");
   EXPECT_EQ(campione::Scrivi(ProgettoCorrente), prima);
   EXPECT_EQ(StatusFile.cartellaProgetto, fs::path("/prima/"));
+}
+
+TEST_F(FileSuDisco, VersioneSenzaUnGiornoVeroDettaDanneggiata) {
+  Byte b = campione::Scrivi(campione::Crea());
+  ScriviInt(b, 20, 20181300);
+  const fs::path f = Salva("mese13.vlm", b);
+  EXPECT_EQ(LeggiProgetto(f), 0);
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_EQ(messaggi.mostrati[0].testo, "Il file " + f.string() + " è danneggiato o incompleto: progetto non letto.");
 }
 
 TEST_F(FileSuDisco, FileDiUnaVersionePiuRecenteRifiutato) {
@@ -558,9 +569,11 @@ TEST_F(FileSuDisco, ElencoDeiModelliConIGuastiSegnalati) {
   EXPECT_EQ(ScriviProgetto(f), 0);
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
   EXPECT_TRUE(messaggi.mostrati[0].testo.starts_with("Impossibile salvare l'elenco dei modelli numerici."));
-  EXPECT_TRUE(fs::exists(f));
+  // The project is not written without its list: the two go together.
+  EXPECT_FALSE(fs::exists(f));
 
   fs::remove(dir / "Muro.mds");
+  ASSERT_EQ(ScriviProgetto(f), 1);
   ScriviTesto(dir / "Muro.mds", "non un elenco");
   messaggi.mostrati.clear();
   EXPECT_EQ(LeggiProgetto(f), 1);

@@ -9,9 +9,10 @@
 #include "displacement/GestioneModelli.h"
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
-#include "displacement/Accelerogramma.h"
+#include "displacement/ProgettoLavoro.h"
+#include "model/Accelerogramma.h"
 #include "model/Progetto.h"
-#include "model/ProgettoModello.h"
+#include "displacement/ProgettoModello.h"
 #include "model/ProgettoRelazione.h"
 #include "support/CartellaTemporanea.h"
 
@@ -334,9 +335,9 @@ TEST_F(ProgettoAperto, ConteggiPerIlProgressoDellaRelazione) {
     ModelloCorrente->statica = ModelloCorrente->modale = ModelloCorrente->dinamica = 1;
   };
   corrente();
-  EXPECT_EQ(r.TabelleModelloStatico(), 0);
+  EXPECT_EQ(TabelleModelloStatico(r), 0);
   corrente();
-  EXPECT_EQ(r.TabelleModelloDinamico(), 0);
+  EXPECT_EQ(TabelleModelloDinamico(r), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "../displacement/ModelloCampione.h"
 #include "../drawing/SezioneRegistrata.h"
+#include "displacement/DisegnoModelloBlocco.h"
 #include "model/Progetto.h"
 #include "platform/CanvasRegistrato.h"
 
@@ -239,20 +240,20 @@ TEST_F(TerraArmataDisegno, DiagrammaDelleForzeLungoIRinforzi) {
 
 TEST_F(TerraArmataDisegno, RisultatiDelModelloDiSpostamento) {
   // No model: scale 1 and nothing drawn.
-  EXPECT_DOUBLE_EQ(TerraArmata.ScalaForze(0), 1.0);
-  TerraArmata.DisegnaRisultatiModello(&dc, 100, 0, 0);
-  TerraArmata.DisegnaForzeModello(&dc, 100, -1, 1.0);
+  EXPECT_DOUBLE_EQ(ScalaForzeModello(TerraArmata, 0), 1.0);
+  DisegnaRisultatiModello(TerraArmata, &dc, 100, 0, 0);
+  DisegnaForzeModello(&dc, 100, -1, 1.0);
   EXPECT_TRUE(c.primitive.empty());
 
   ModelloCorrenteCampione(2);
   // Largest beam force 250: the smallest wrap, 0.4 m, over it.
-  EXPECT_DOUBLE_EQ(TerraArmata.ScalaForze(0), 0.4 / 250);
-  EXPECT_DOUBLE_EQ(TerraArmata.ScalaForze(2), 2.0 / 250);
+  EXPECT_DOUBLE_EQ(ScalaForzeModello(TerraArmata, 0), 0.4 / 250);
+  EXPECT_DOUBLE_EQ(ScalaForzeModello(TerraArmata, 2), 2.0 / 250);
   for (cRinforzo& r : TerraArmata.rinforzi) r.Lrv = 0;
-  EXPECT_DOUBLE_EQ(TerraArmata.ScalaForze(0), 0.5 / 250);
+  EXPECT_DOUBLE_EQ(ScalaForzeModello(TerraArmata, 0), 0.5 / 250);
 
   // One connection element, of layer 2, with 120 at its second end.
-  TerraArmata.DisegnaRisultatiModello(&dc, 100, 1.0, 0);
+  DisegnaRisultatiModello(TerraArmata, &dc, 100, 1.0, 0);
   const auto bande = c.DiTipo(Tipo::Poligono);
   ASSERT_EQ(bande.size(), 1u);
   EXPECT_EQ(bande[0].brush.Color, RGB(166, 202, 240));
@@ -262,20 +263,20 @@ TEST_F(TerraArmataDisegno, RisultatiDelModelloDiSpostamento) {
 
   // The beams of layer 2 with their end forces across them; none of layer 0.
   c.primitive.clear();
-  TerraArmata.DisegnaForzeModello(&dc, 100, 2, 0.01);
+  DisegnaForzeModello(&dc, 100, 2, 0.01);
   const auto quadri = c.DiTipo(Tipo::Poligono);
   ASSERT_EQ(quadri.size(), 2u);
   double altezza = 0;
   for (const auto& p : quadri[1].punti) altezza = std::max(altezza, p.y - 100);  // the beam lies at y = 1 m
   EXPECT_NEAR(std::abs(altezza), 250 * 0.01 * ScalaDisegno, 1e-9);
   c.primitive.clear();
-  TerraArmata.DisegnaForzeModello(&dc, 100, 0, 0.01);
+  DisegnaForzeModello(&dc, 100, 0, 0.01);
   EXPECT_TRUE(c.DiTipo(Tipo::Poligono).empty());
 
   // A model without analyses draws nothing.
   ModelloCorrente->statica = ModelloCorrente->dinamica = ModelloCorrente->modale = 0;
   c.primitive.clear();
-  TerraArmata.DisegnaRisultatiModello(&dc, 100, 1.0, 0);
-  TerraArmata.DisegnaForzeModello(&dc, 100, -1, 1.0);
+  DisegnaRisultatiModello(TerraArmata, &dc, 100, 1.0, 0);
+  DisegnaForzeModello(&dc, 100, -1, 1.0);
   EXPECT_TRUE(c.primitive.empty());
 }

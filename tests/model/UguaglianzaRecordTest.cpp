@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "drawing/Didascalia.h"
+#include "model/Didascalia.h"
 #include "geometry/Terreno.h"
 #include "model/Rinforzo.h"
 #include "model/RisultatiSpinta.h"

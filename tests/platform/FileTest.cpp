@@ -66,3 +66,20 @@ TEST(File, TemporaneiRimastiSonoRimossiAllaScritturaSeguente) {
   EXPECT_TRUE(std::filesystem::is_directory(dir / ".progetto.vlm.cartel"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Percorso()), {}), 1 + 6 + 1);
 }
+
+// Two saves of the same file at once: the second one's clean-up must not take
+// the temporary file the first one is still writing.
+TEST(File, LaPuliziaLasciaIlTemporaneoDiUnaScritturaInCorso) {
+  CartellaTemporanea dir;
+  const auto p = dir / "progetto.vlm";
+  FileSostitutivo primo(p);
+  std::string errore;
+  ASSERT_TRUE(primo.Apri(&errore)) << errore;
+  ASSERT_GE(std::fputs("primo", primo.File()), 0);
+
+  ASSERT_TRUE(ScriviFileAtomico(p, std::vector<uint8_t>{'s', 'e', 'c', 'o', 'n', 'd', 'o'}, &errore)) << errore;
+  EXPECT_EQ(LeggiTesto(p), "secondo");
+  ASSERT_TRUE(primo.Conferma(true, &errore)) << errore;
+  EXPECT_EQ(LeggiTesto(p), "primo");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Percorso()), {}), 1);
+}

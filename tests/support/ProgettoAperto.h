@@ -4,6 +4,7 @@
 // kept for the run beside it (the impact model) are put back afterwards.
 #include <cstdint>
 
+#include "displacement/ProgettoLavoro.h"
 #include "model/Progetto.h"
 
 struct ProgettoAperto {

@@ -19,6 +19,7 @@
 #include "app/Principale.h"
 #include "app/ui/AreaClient.h"
 #include "app/ui/FrmMain.h"
+#include "displacement/ProgettoLavoro.h"
 #include "model/FileProgetto.h"
 #include "model/ImportaTesto.h"
 #include "model/Progetto.h"

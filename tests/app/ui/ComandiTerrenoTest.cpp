@@ -12,6 +12,7 @@
 #include "app/ui/FrmProfilo.h"
 #include "app/ui/FrmStratigrafia.h"
 #include "app/ui/FrmTerreni.h"
+#include "displacement/ProgettoLavoro.h"
 #include "model/Progetto.h"
 #include "model/StatusFile.h"
 #include "support/MessaggiRegistrati.h"

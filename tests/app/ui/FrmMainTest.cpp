@@ -28,6 +28,7 @@
 #include "controls/ui/QVCheck.h"
 #include "controls/ui/QVEdit.h"
 #include "controls/ui/RadioG.h"
+#include "displacement/ProgettoLavoro.h"
 #include "drawing/VistaGrafica.h"
 #include "drawing/ui/FrmGrafica.h"
 #include "model/FileProgetto.h"

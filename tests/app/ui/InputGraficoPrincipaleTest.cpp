@@ -14,6 +14,7 @@
 #include "app/ui/AreaClient.h"
 #include "app/ui/EditoriInputGrafico.h"
 #include "app/ui/FrmMain.h"
+#include "displacement/ProgettoLavoro.h"
 #include "drawing/ui/FrmGrafica.h"
 #include "drawing/ui/FrmInputGrafico.h"
 #include "model/Progetto.h"

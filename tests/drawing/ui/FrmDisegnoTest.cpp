@@ -13,6 +13,7 @@
 #include "controls/ui/QVCheck.h"
 #include "controls/ui/QVEdit.h"
 #include "controls/ui/RadioG.h"
+#include "displacement/ProgettoLavoro.h"
 #include "drawing/DidascaliaDisegno.h"
 #include "drawing/ui/FrmDidascalia.h"
 #include "drawing/ui/FrmFont.h"

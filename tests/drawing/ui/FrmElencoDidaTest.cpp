@@ -10,6 +10,7 @@
 
 #include "controls/ui/QVCheck.h"
 #include "controls/ui/QVGrid.h"
+#include "displacement/ProgettoLavoro.h"
 #include "drawing/DidascaliaDisegno.h"
 #include "drawing/ui/FrmElencoDida.h"
 #include "drawing/ui/SceltaFont.h"

@@ -10,7 +10,7 @@
 #include "../CanvasProva.h"
 #include "geometry/Disegno.h"
 #include "geometry/DisegnoFont.h"
-#include "geometry/DisegnoQuote.h"
+#include "controls/DisegnoQuote.h"
 #include "geometry/QV_Dxf.h"
 #include "platform/CanvasEmf.h"
 #include "platform/Jpeg.h"

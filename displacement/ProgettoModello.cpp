@@ -1,13 +1,16 @@
-#include "model/ProgettoModello.h"
+#include "displacement/ProgettoModello.h"
 
 #include <cctype>
 
-#include "displacement/Accelerogrammi.h"
+#include "model/Accelerogrammi.h"
 #include "displacement/GeneraModello.h"
 #include "displacement/GestioneModelli.h"
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
-#include "model/Progetto.h"
+#include "model/ProgettoCarichi.h"
+#include "model/ProgettoDati.h"
+#include "model/ProgettoRelazione.h"
+#include "model/ProgettoRisultati.h"
 #include "model/Risultati.h"
 #include "model/StatusFile.h"
 
@@ -35,6 +38,27 @@ bool Qualifica(int tipo, int superficie, int combinazione) {
     default:
       return false;
   }
+}
+
+
+enum class Analisi { Statica, Modale, Dinamica };
+
+// The selected models whose results include that analysis, each made current in turn.
+int ModelliSelezionatiCon(const cRelazione& r, Analisi analisi) {
+  int n = 0;
+  for (int i = 0; i < r.SelModelli.Numero() && i < ElencoModelli.Chiavi.Numero(); ++i) {
+    if (*r.SelModelli[i] == 0) continue;
+    const TPOINT3D chiave = *ElencoModelli.Chiavi[i];
+    int caricato = 0;
+    const int generato = PreparaModello(chiave.x, chiave.y, chiave.z, &caricato);
+    // A mechanism that no longer qualifies leaves the previous model current:
+    // its results are not this model's.
+    if ((!generato && !caricato) || !ModelloCorrente) continue;
+    const cModello& m = *ModelloCorrente;
+    const int32_t presente = analisi == Analisi::Statica ? m.statica : analisi == Analisi::Modale ? m.modale : m.dinamica;
+    if (presente) ++n;
+  }
+  return n;
 }
 
 }  // namespace
@@ -66,4 +90,18 @@ std::string NomeAccelerogrammaModello(const cModello& modello) {
   if (mancante) return {};
   for (char& c : nome) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return nome;
+}
+
+int TabelleModelloStatico(const cRelazione& r) {
+  return r.CapModelloStatico * ModelliSelezionatiCon(r, Analisi::Statica) *
+         (r.StatSpostBlocchi + r.StatSpostNodi + r.StatSforzoRinforzi + r.StatTensioniInterfacce);
+}
+
+int TabelleModelloDinamico(const cRelazione& r) {
+  return r.CapModelloDinamico * ModelliSelezionatiCon(r, Analisi::Dinamica) *
+         (r.DinSpostBlocchi + r.DinSpostNodi + r.DinSforzoRinforzi + r.DinTensioniInterfacce);
+}
+
+int TabelleModelloModale(const cRelazione& r) {
+  return r.CapModelloModale * ModelliSelezionatiCon(r, Analisi::Modale);
 }

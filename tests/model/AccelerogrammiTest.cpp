@@ -1,4 +1,4 @@
-#include "displacement/Accelerogrammi.h"
+#include "model/Accelerogrammi.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "displacement/Accelerogramma.h"
+#include "model/Accelerogramma.h"
 #include "platform/FlussoBinario.h"
 #include "support/CartellaTemporanea.h"
 #include "support/Byte.h"

@@ -1,4 +1,4 @@
-#include "displacement/Accelerogramma.h"
+#include "model/Accelerogramma.h"
 
 #include "platform/FlussoBinario.h"
 #include "platform/File.h"

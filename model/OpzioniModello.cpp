@@ -1,4 +1,4 @@
-#include "displacement/OpzioniModello.h"
+#include "model/OpzioniModello.h"
 
 #include "platform/FlussoBinario.h"
 #include "platform/Campi.h"

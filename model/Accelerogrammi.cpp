@@ -1,9 +1,9 @@
-#include "displacement/Accelerogrammi.h"
+#include "model/Accelerogrammi.h"
 
 #include <algorithm>
 #include <system_error>
 
-#include "displacement/Accelerogramma.h"
+#include "model/Accelerogramma.h"
 #include "platform/FlussoBinario.h"
 
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "geometry/DisegnoQuote.h"
+#include "controls/DisegnoQuote.h"
 
 #include <vector>
 

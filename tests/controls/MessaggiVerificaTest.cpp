@@ -1,4 +1,4 @@
-#include "model/MessaggiVerifica.h"
+#include "controls/MessaggiVerifica.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "drawing/Didascalia.h"
+#include "model/Didascalia.h"
 
 #include <cmath>
 #include <limits>

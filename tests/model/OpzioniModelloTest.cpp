@@ -1,4 +1,4 @@
-#include "displacement/OpzioniModello.h"
+#include "model/OpzioniModello.h"
 
 #include <gtest/gtest.h>
 

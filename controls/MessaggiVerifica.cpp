@@ -1,4 +1,4 @@
-#include "model/MessaggiVerifica.h"
+#include "controls/MessaggiVerifica.h"
 
 std::array<std::string, NUM_TESTI_ERRORE> TestiErrore;
 

@@ -1,0 +1,66 @@
+#pragma once
+// The open project together with what lives beside it: its displacement
+// models (the list, its side file, the current model), the drawing pager and
+// the DXF layers. Opening, saving, importing, emptying and discarding the
+// results go through here, so that the project and its models change together.
+//
+// A save replaces two files, the project (.vlm) and its model list (.mds).
+// Both are written whole beside their destinations first; then a small
+// journal beside the project names the two finished temporaries, and only
+// then are they renamed over the old files (the list first) and the journal
+// removed. Opening or saving the project first completes a save that a kill
+// interrupted after its journal was written; one interrupted before that
+// left the old pair untouched. Either way the project is never read with a
+// list that belongs to another save.
+#include <filesystem>
+#include <functional>
+
+// Fills the open project with a new project: its records, the default soils,
+// strata, reinforcement type, block and load conditions, the building code
+// N.T.C. 2018; the DXF layers back to the program's own. Keeps the general
+// data, the advanced options, the centres grid, the drawing options, the
+// debris-flow data, the seismic site, the unit system and the water-table
+// points.
+void InizializzaLavoro();
+// Frees the open project's data (results first), empties the caption lists
+// and the drawing pager and frees the DXF layers. Returns 0.
+int ChiudiLavoro();
+// Discards every result: with `soloSePresenti` 1 nothing happens unless the
+// project holds results. Also frees the current displacement model and
+// empties the model list; with `cancellaFileModelli` 1 the side files of
+// every model beside the project file are deleted first.
+void AzzeraAnalisi(int soloSePresenti, int cancellaFileModelli);
+
+// Reads the project file into the open project. 1 after a complete read
+// (also after the version fix-up, when its message "Analisi azzerata!..." is
+// shown, and when the results were dropped by the reading options); then the
+// project folder of StatusFile is the file's folder, the displacement-model
+// list is read from its side file (or emptied by the options) and the current
+// model loaded. 0 when the check refused the file or the file is damaged or
+// incomplete, or comes from a newer version (a message says so): the open
+// project is then untouched.
+int LeggiProgetto(const std::filesystem::path& percorso);
+
+// Writes the open project and its displacement-model list as one pair (see
+// above). 1 when both were written; 0 after a message when anything failed:
+// the old pair, if any, is then as it was.
+int ScriviProgetto(const std::filesystem::path& percorso);
+
+// Completes the save of the project at `percorso` that was interrupted after
+// its journal was written; does nothing when there is no journal.
+void CompletaSalvataggioInterrotto(const std::filesystem::path& percorso);
+// The journal of a save of the project at `percorso`.
+std::filesystem::path GiornaleSalvataggio(const std::filesystem::path& percorso);
+
+// The steps of a save, in order; a test stops a save after any of them as a
+// kill would, leaving every file as it is at that moment.
+enum class PassoSalvataggio { ElencoPronto = 1, ProgettoPronto, Giornale, ElencoSostituito, ProgettoSostituito };
+extern std::function<bool(PassoSalvataggio)> InterrompiSalvataggio;
+
+// Reads the earlier program's text file into a new project and, when the
+// whole file was read, calls `primaDiSostituire` (the windows that show the
+// old project close there) and puts it in place of the open project; returns
+// 1. Otherwise tells the user why and returns 0: the open project is then
+// untouched.
+int ImportaTestoZEF(const std::filesystem::path& percorso,
+                    const std::function<void()>& primaDiSostituire = nullptr);

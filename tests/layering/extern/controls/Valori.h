@@ -1,0 +1,2 @@
+#pragma once
+extern int Condiviso;  // read by controls, owned by model
