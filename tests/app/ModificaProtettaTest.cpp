@@ -83,7 +83,7 @@ TEST(ModificaProtetta, BitDatiDalChiamante) {
 }
 
 // What == leaves out still marks the project modified, alone or beside the
-// Part's bits; an edit undone before accepting sends nothing.
+// command's own bits; an edit undone before accepting sends nothing.
 TEST(ModificaProtetta, ImmagineDiversaSegnaIlProgettoModificato) {
   struct Caso {
     const char* nome;
