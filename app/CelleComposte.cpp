@@ -35,7 +35,7 @@ bool ValoreSlot(const std::vector<double>& v, const cSuperficieScorrimento& s, i
 }  // namespace
 
 int NumeroCombinazioniRisultati() {
-  return std::clamp(static_cast<int>(DatiProgetto.numeroCombinazioni), 0, static_cast<int>(CombinazioniCalcolo.size()));
+  return static_cast<int>(CombinazioniCalcolo.size());
 }
 
 std::string TestoCombinazione(int c) {
@@ -62,7 +62,7 @@ CellaRisultato CellaComposta(int colonna, int riga, int combinazione) {
   if (s.tipo == SUPERFICIE_VUOTA) return cella;
   switch (colonna) {
     case 2:
-      cella.testo = s.codice >= 0 && s.codice < DatiProgetto.numeroRinforzi ? std::to_string(s.codice + 1) : "Piede";
+      cella.testo = s.codice >= 0 && s.codice < TerraArmata.NumeroRinforzi() ? std::to_string(s.codice + 1) : "Piede";
       break;
     case 3: cella.testo = Valore(s.Centro().x, LUNG1); break;
     case 4: cella.testo = Valore(s.Centro().y, LUNG1); break;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/Progetto.h"
+#include "model/ProgettoConteggi.h"
 
 PARAMETRI_GENERAZIONE_RINFORZI ParametriGenerazioneRinforzi;
 
@@ -11,9 +12,9 @@ const char* GeneraRinforziDaParametri(PARAMETRI_GENERAZIONE_RINFORZI& p) {
   if (p.passoIniziale == 0) return "Passo iniziale nullo!!";
   if (p.passoFinale == 0) return "Passo finale nullo!!";
   if (DatiProgetto.lunghezzaRinforzi != 1) p.lunghezzaDefinita = 0;
-  DatiProgetto.numeroRinforzi =
-      TerraArmata.GeneraRinforzi(p.tipologia, p.lunghezzaDefinita, p.passoIniziale, p.passoFinale,
-                                 p.profonditaIniziale, p.lunghezza, p.Lro, p.risvoltoMassimo, p.fpo, p.fds);
+  TerraArmata.GeneraRinforzi(p.tipologia, p.lunghezzaDefinita, p.passoIniziale, p.passoFinale, p.profonditaIniziale,
+                             p.lunghezza, p.Lro, p.risvoltoMassimo, p.fpo, p.fds);
+  AllineaConteggi(ProgettoCorrente);
   return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "displacement/GestioneModelli.h"
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
+#include "model/ProgettoCarichi.h"
 #include "model/ProgettoDati.h"
 #include "model/ProgettoOpzioni.h"
 
@@ -11,7 +12,7 @@ SituazioneProgetto SituazioneCorrente() {
   s.tipoStruttura = DatiProgetto.tipoStruttura;
   s.risultati = DatiProgetto.risultatiPresenti != 0;
   s.risultatiModelli = ElencoModelli.RisultatiPresenti != 0;
-  s.combinazioniCalcolo = DatiProgetto.numeroCombinazioni;
+  s.combinazioniCalcolo = static_cast<int>(CombinazioniCalcolo.size());
   s.planare = OpzioniAnalisi.meccanismoPlanare != 0;
   s.doppioCuneo = OpzioniAnalisi.meccanismoDoppioCuneo != 0;
   s.rotazionale = OpzioniAnalisi.meccanismoRotazionale != 0;

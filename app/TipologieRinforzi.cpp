@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "model/Progetto.h"
+#include "model/ProgettoConteggi.h"
 #include "platform/LocaleC.h"
 #include "platform/TipoMsg.h"
 
@@ -11,8 +12,6 @@ namespace {
 
 constexpr double PASSO_DEFORMAZIONE = 0.2;  // % between points added
 constexpr double PASSO_FORZA = 1000;
-
-void ContaTipologie() { DatiProgetto.numeroTipologie = static_cast<int32_t>(TipologieRinforzo.size()); }
 
 }  // namespace
 
@@ -32,19 +31,23 @@ cTipologiaRinforzo NuovaTipologia() {
 
 void AggiungiTipologia(const cTipologiaRinforzo& t) {
   TipologieRinforzo.push_back(t);
-  ContaTipologie();
+  AllineaConteggi(ProgettoCorrente);
 }
 
 int BitsModificaTipologia(const cTipologiaRinforzo& prima, const cTipologiaRinforzo& dopo, bool inUso) {
   int bits = 0;
   if (prima.colore != dopo.colore || std::strncmp(prima.nome, dopo.nome, sizeof prima.nome) != 0) bits = MSG_DATACNG;
+  if (!(prima == TipologiaAccettata(prima, dopo)))
+    bits = inUso ? MSG_GRAPH | MSG_DATACNG | MSG_AZZERAANA | MSG_AZZERAARM : MSG_DATACNG;
+  return bits;
+}
+
+cTipologiaRinforzo TipologiaAccettata(const cTipologiaRinforzo& prima, cTipologiaRinforzo dopo) {
   // The editor recomputes the allowed strength when it opens: with the same
   // strength and factors that is rounding of the stored value, not a change.
-  cTipologiaRinforzo confronto = dopo;
   if (prima.LTDS == dopo.LTDS && ProdottoFattoriSicurezza(prima) == ProdottoFattoriSicurezza(dopo))
-    confronto.LTDSP = prima.LTDSP;
-  if (!(prima == confronto)) bits = inUso ? MSG_GRAPH | MSG_DATACNG | MSG_AZZERAANA | MSG_AZZERAARM : MSG_DATACNG;
-  return bits;
+    dopo.LTDSP = prima.LTDSP;
+  return dopo;
 }
 
 EsitoEliminaTipologia EliminaTipologia(int indice) {
@@ -58,7 +61,7 @@ EsitoEliminaTipologia EliminaTipologia(int indice) {
   progetto = std::clamp(progetto, 0, n - 2);
   TipologieRinforzo[static_cast<size_t>(indice)].Svuota();
   TipologieRinforzo.erase(TipologieRinforzo.begin() + indice);
-  ContaTipologie();
+  AllineaConteggi(ProgettoCorrente);
   return TIPOLOGIA_ELIMINATA;
 }
 

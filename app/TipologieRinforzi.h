@@ -21,6 +21,9 @@ void AggiungiTipologia(const cTipologiaRinforzo& t);
 // nothing changed. The allowed strength alone, recomputed from an unchanged
 // LTDS and unchanged factors, is no change.
 int BitsModificaTipologia(const cTipologiaRinforzo& prima, const cTipologiaRinforzo& dopo, bool inUso);
+// The type the editor gave back, as it is stored: with the allowed strength of
+// `prima` when only that recomputation changed it (the same rule).
+cTipologiaRinforzo TipologiaAccettata(const cTipologiaRinforzo& prima, cTipologiaRinforzo dopo);
 
 enum EsitoEliminaTipologia : int {
   TIPOLOGIA_NON_ELIMINATA = 0,  // the last type, or an index outside the list

@@ -13,7 +13,7 @@ const T* Record(const std::vector<T>& v, int i) {
 }
 
 const RisultatiRinforzo* RisultatiDi(int rinforzo, int combinazione) {
-  if (combinazione < 0 || combinazione >= DatiProgetto.numeroCombinazioni) return nullptr;
+  if (combinazione < 0 || combinazione >= static_cast<int>(CombinazioniCalcolo.size())) return nullptr;
   const std::vector<RisultatiRinforzo>* riga = Record(RisultatiRinforzi, rinforzo);
   return riga ? Record(*riga, combinazione) : nullptr;
 }
@@ -54,7 +54,7 @@ constexpr int INTERO_SUPERFICIE_ROTAZIONALE = 1;  // offset 164
 // equal ones); -1 without external-check records.
 int CombinazioneMinimoRisvolto() {
   int migliore = -1;
-  const int n = std::min(DatiProgetto.numeroCombinazioni, static_cast<int>(VerificheEsterne.size()));
+  const int n = std::min(static_cast<int>(CombinazioniCalcolo.size()), static_cast<int>(VerificheEsterne.size()));
   for (int c = 0; c < n; ++c) {
     const double fs = VerificheEsterne[static_cast<size_t>(c)].valori120[3];
     if (migliore < 0 || fs < VerificheEsterne[static_cast<size_t>(migliore)].valori120[3]) migliore = c;
@@ -70,7 +70,7 @@ std::string Minimo(double fs, int combinazione) {
 
 // The surface and its slot of a double-wedge or rotational page.
 const cSuperficieScorrimento* SuperficiePagina(int pagina, int combinazione, int superficie) {
-  if (combinazione < 0 || combinazione >= DatiProgetto.numeroCombinazioni) return nullptr;
+  if (combinazione < 0 || combinazione >= static_cast<int>(CombinazioniCalcolo.size())) return nullptr;
   if (pagina == PAGINA_DOPPIO_CUNEO) return Record(SuperficiDoppioCuneo, combinazione);
   return Record(SuperficiComposte, superficie);
 }
@@ -118,7 +118,7 @@ CellaVerifica CellaSintesiRiepilogo(int colonna, int riga, int combinazione) {
   switch (riga) {
     case 1: return {Fattore(richiesti[k])};
     case 2: {
-      if (combinazione >= DatiProgetto.numeroCombinazioni) return {};
+      if (combinazione >= static_cast<int>(CombinazioniCalcolo.size())) return {};
       const RisultatiVerificheEsterne* v = Record(VerificheEsterne, combinazione);
       if (!v) return {};
       return FattoreControllato(v->valori120[k], richiesti[k]);

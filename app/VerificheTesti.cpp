@@ -24,7 +24,7 @@ std::string TestoPassoColata(int n) {
 }
 
 std::string PannelloCombinazioneVerifiche(int combinazione, bool lungo) {
-  if (combinazione < 0 || combinazione >= DatiProgetto.numeroCombinazioni) return {};
+  if (combinazione < 0 || combinazione >= static_cast<int>(CombinazioniCalcolo.size())) return {};
   const int n = combinazione + 1;
   if (DatiProgetto.tipoStruttura != STRUTTURA_SPINTA) return TestoPassoColata(n);
   if (combinazione >= static_cast<int>(CombinazioniCalcolo.size())) return std::to_string(n);
@@ -42,7 +42,7 @@ bool NormativaDM() { return DatiProgetto.normativa <= NORMATIVA_DM88_SL; }
 // The combinations the stepping may reach: the design combinations counted
 // and present.
 int NumeroCombinazioni() {
-  const int n = DatiProgetto.numeroCombinazioni;
+  const int n = static_cast<int>(CombinazioniCalcolo.size());
   const int presenti = static_cast<int>(CombinazioniCalcolo.size());
   return n < presenti ? n : presenti;
 }

@@ -7,6 +7,7 @@
 #include "geometry/DisegnoFont.h"
 #include "geometry/DisegnoTesto.h"
 #include "platform/LocaleC.h"
+#include "platform/ModificaProtetta.h"
 #include "geometry/QV_Dxf.h"
 #include "platform/TipoMsg.h"
 
@@ -113,17 +114,18 @@ int ModificaDidascalia(Lista<DIDASCALIA>& lista, int* selezionata, int contestoH
   const int i = *selezionata;
   *selezionata = -1;
   if (i < 0 || i >= lista.Numero()) return 0;
+  // The whole list: an emptied caption leaves it before the message goes.
+  ModificaProtetta modifica(lista);
   DIDASCALIA& d = *lista[i];
-  const DIDASCALIA copia = d;
   int soloFase = d.fase != -1 ? 1 : 0;
   const int accettato = DialogoDidascalia(d, contestoHelp, &soloFase, riservato);
-  if (!accettato) d = copia;
+  if (!accettato) modifica.Concludi(false);
   d.box.angolo = d.rotazione;
   d.fase = soloFase ? fase : -1;
   if (d.testo[0] == '\0') lista.Rimuovi(i);
   if (!accettato) return 0;
   if (avvisoElenco_) avvisoElenco_();
-  InviaTipoMsg(MSG_DATACNG, 0);
+  modifica.Concludi(true, MSG_DATACNG);
   return 1;
 }
 

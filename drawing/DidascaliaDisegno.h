@@ -47,8 +47,8 @@ int DialogoDidascalia(DIDASCALIA& d, int contestoHelp, int* soloFase, int riserv
 // Edits caption *selezionata in the dialog: cancelled, the caption is put
 // back; either way its box angle takes its rotation and its phase becomes
 // `fase` or -1 by the dialog's choice; an empty text deletes it. The
-// selection becomes -1. Accepted: the main window is told the project
-// changed, and 1 is returned. Nothing for an index outside the list (0).
+// selection becomes -1. Accepted: 1, and the main window is told the project
+// changed when the captions did. Nothing for an index outside the list (0).
 int ModificaDidascalia(Lista<DIDASCALIA>& lista, int* selezionata, int contestoHelp, int fase, int riservato);
 
 // Told after a caption was edited and accepted, so that an open list of the

@@ -179,7 +179,7 @@ bool PressioneCombinazione(const BaseFondazione& b, double x, const RisultatiVer
 
 double PressioneFondazione(double x, int combinazione, int nonLimitato) {
   const BaseFondazione b = Base();
-  const int n = Min(DatiProgetto.numeroCombinazioni, static_cast<int>(VerificheEsterne.size()));
+  const int n = Min(static_cast<int>(CombinazioniCalcolo.size()), static_cast<int>(VerificheEsterne.size()));
   double p = 0.0;
   if (combinazione >= 0) {
     if (combinazione >= n || !PressioneCombinazione(b, x, VerificheEsterne[static_cast<size_t>(combinazione)], &p))

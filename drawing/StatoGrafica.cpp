@@ -25,7 +25,7 @@ std::string TestoPannelloCombinazione(int vista, int combinazione, int modo, dou
   if (vista == 16 || vista == 17 || vista == 19) return "T = " + FormattaValore(tempo, UDIM, 4) + " sec";
   if (vista == 12 || vista == 14 || vista == 15) return "---";
   if (combinazione == -1) return "INVILUPPO";
-  std::string testo = "Comb n° " + std::to_string(combinazione + 1) + "/" + std::to_string(DatiProgetto.numeroCombinazioni);
+  std::string testo = "Comb n° " + std::to_string(combinazione + 1) + "/" + std::to_string(CombinazioniCalcolo.size());
   if (combinazione >= 0 && combinazione < static_cast<int>(CombinazioniCalcolo.size()))
     testo += " - " + SiglaCombinazione(CombinazioniCalcolo[static_cast<size_t>(combinazione)], 0, DatiProgetto.normativa,
                                        DatiProgetto.tipoStruttura);

@@ -235,7 +235,7 @@ void VistaGrafica::DisegnaPressioniFondazione(QV_Dxf* dc) {
   if (p == 0.0) p = 1.0;
   const double f = b / p;
 
-  const int n = std::min(static_cast<int>(VerificheEsterne.size()), DatiProgetto.numeroCombinazioni);
+  const int n = std::min(static_cast<int>(VerificheEsterne.size()), static_cast<int>(CombinazioniCalcolo.size()));
   const bool tutte = combinazione == -1;
   for (int i = tutte ? 0 : combinazione; i < (tutte ? n : std::min(combinazione + 1, n)); ++i) {
     const RisultatiVerificheEsterne& v = VerificheEsterne[static_cast<size_t>(i)];

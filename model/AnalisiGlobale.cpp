@@ -43,7 +43,7 @@ std::vector<cStriscia>& cAnalisiGlobale::AnalizzaSuperficie(int standAlone, cSup
   standAlone_ = standAlone;
   combinazione_ = combinazione;
   if (standAlone_) {
-    const size_t n = std::min(p_.strati.size(), static_cast<size_t>(Max(p_.dati.numeroStrati, 0)));
+    const size_t n = p_.strati.size();
     stratiInUso_.assign(p_.strati.begin(), p_.strati.begin() + static_cast<std::ptrdiff_t>(n));
   } else {
     stratiInUso_ = stratiBlocco_;

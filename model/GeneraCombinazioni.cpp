@@ -108,7 +108,7 @@ int GeneraCombinazioniBase(Progetto& p, OpzioniGenerazione& o) {
   if (Oltre(totale)) return 0;
   for (size_t k = 0; k < gruppi.size(); ++k) GeneraCombinazioniGruppo(p, o, gruppi[k], k == 0);
   EliminaUguali(p.combinazioniBase, 0, p);
-  return p.dati.numeroCombinazioniBase;
+  return static_cast<int>(p.combinazioniBase.size());
 }
 
 int GeneraCombinazioniGruppo(Progetto& p, OpzioniGenerazione& o, const std::vector<int>& condizioni,
@@ -153,7 +153,7 @@ int GeneraCombinazioniGruppo(Progetto& p, OpzioniGenerazione& o, const std::vect
     ImpostaSismica(c, p, o);
     Aggiungi(p, base, std::move(c));
   }
-  return p.dati.numeroCombinazioniBase;
+  return static_cast<int>(p.combinazioniBase.size());
 }
 
 void ImpostaSismica(cCOMBINAZIONE& c, const Progetto& p, const OpzioniGenerazione& o) {
@@ -196,7 +196,7 @@ int GeneraCombinazioniCalcolo(Progetto& p, const OpzioniGenerazione& o) {
   Sostituisci(p, calcolo, base);
   if (normativa == NORMATIVA_DM88_TA) {
     for (cCOMBINAZIONE& c : calcolo) c.tipo = 0;
-    return p.dati.numeroCombinazioni;
+    return static_cast<int>(p.combinazioniCalcolo.size());
   }
   if (normativa >= NORMATIVA_NTC08_A1 && o.sismica) {
     const size_t n = calcolo.size();
@@ -228,7 +228,7 @@ int GeneraCombinazioniCalcolo(Progetto& p, const OpzioniGenerazione& o) {
   if (o.sle) GeneraCombinazioniEsercizio(p, static_cast<int>(calcolo.size()), o.sleSismica * o.sismica);
   ApplicaCoefficientiParziali(p);
   SpostaEsercizioInFondo(p);
-  return p.dati.numeroCombinazioni;
+  return static_cast<int>(p.combinazioniCalcolo.size());
 }
 
 int GeneraCombinazioniEsercizio(Progetto& p, int primo, int sleSismica) {
@@ -251,7 +251,7 @@ int GeneraCombinazioniEsercizio(Progetto& p, int primo, int sleSismica) {
       }
     }
   }
-  return p.dati.numeroCombinazioni;
+  return static_cast<int>(p.combinazioniCalcolo.size());
 }
 
 int GeneraCombinazioniEsercizioBase(Progetto& p, int primo, std::vector<int>& sismiche) {
@@ -272,7 +272,7 @@ int GeneraCombinazioniEsercizioBase(Progetto& p, int primo, std::vector<int>& si
     }
   }
   EliminaUguali(calcolo, 1, p);
-  return p.dati.numeroCombinazioni;
+  return static_cast<int>(p.combinazioniCalcolo.size());
 }
 
 void ImpostaFattoriEsercizio(cCOMBINAZIONE& c, const std::vector<CondizioneCarico>& condizioni) {

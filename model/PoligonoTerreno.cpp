@@ -81,7 +81,7 @@ std::vector<cPoligono> PoligoniTerreno(Progetto& p) { return PoligoniTerreno(p, 
 std::vector<cPoligono> PoligoniTerreno(Progetto& p, const PointR& sinistra, const PointR& destra) {
   std::vector<cPoligono> parti;
   const LPointR& profilo = p.profiloMonte;
-  const int nStrati = std::min(p.dati.numeroStrati, static_cast<int>(p.strati.size()));
+  const int nStrati = static_cast<int>(p.strati.size());
   if (profilo.Vuota() || nStrati <= 0) return parti;
   double profondita = 0.0;
   for (int i = 0; i < nStrati; ++i) profondita += p.strati[static_cast<size_t>(i)].spessore;

@@ -4,11 +4,11 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-#include "app/ModificaProtetta.h"
 #include "controls/ui/Form.h"
 #include "controls/ui/QVEdit.h"
 #include "controls/ui/RadioG.h"
 #include "model/Progetto.h"
+#include "platform/ModificaProtetta.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/Help.h"
 #include "platform/TipoMsg.h"
 
-TfrmDatiGen* frmDatiGen = nullptr;
+QPointer<TfrmDatiGen> frmDatiGen;
 
 TfrmDatiGen::TfrmDatiGen(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
   setAttribute(Qt::WA_DeleteOnClose);

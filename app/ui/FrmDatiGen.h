@@ -2,6 +2,7 @@
 // "Dati generali": the project's identification texts, written while the
 // user types. Stays on top, is not modal, frees itself when closed; at most
 // one is open: `frmDatiGen`.
+#include <QPointer>
 #include <QWidget>
 
 class TfrmDatiGen : public QWidget {
@@ -17,7 +18,7 @@ protected:
   void keyPressEvent(QKeyEvent* e) override;
 };
 
-extern TfrmDatiGen* frmDatiGen;
+extern QPointer<TfrmDatiGen> frmDatiGen;
 
 // The command "Generali": the open window shown again, or a new one.
 void ComandoDatiGenerali(QWidget* principale);

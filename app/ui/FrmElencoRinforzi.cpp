@@ -10,7 +10,7 @@
 #include "controls/ui/QVGrid.h"
 #include "model/Progetto.h"
 
-TfrmElencoRinforzi* frmElencoRinforzi = nullptr;
+QPointer<TfrmElencoRinforzi> frmElencoRinforzi;
 
 namespace {
 

@@ -3,6 +3,7 @@
 // Modeless, one at a time (`frmElencoRinforzi`), freed when closed; the rows
 // are counted again whenever the window is shown or activated and after a
 // change of the units, so that they follow the project in use.
+#include <QPointer>
 #include <QWidget>
 
 class QVGrid;
@@ -26,7 +27,7 @@ private:
   QVGrid* griglia_;
 };
 
-extern TfrmElencoRinforzi* frmElencoRinforzi;
+extern QPointer<TfrmElencoRinforzi> frmElencoRinforzi;
 
 // The command "Elenco rinforzi": the open window shown again, or a new one.
 void ComandoElencoRinforzi(QWidget* principale);

@@ -13,12 +13,14 @@
 #include "app/ui/NomiTipologie.h"
 #include "controls/ui/FrmUmisura.h"
 #include "controls/ui/QVGrid.h"
+#include "model/ImmagineRinforzi.h"
 #include "model/Progetto.h"
 #include "platform/Help.h"
 #include "platform/Messaggi.h"
+#include "platform/ModificaProtetta.h"
 #include "platform/TipoMsg.h"
 
-TfrmElencoTipiRinforzi* frmElencoTipiRinforzi = nullptr;
+QPointer<TfrmElencoTipiRinforzi> frmElencoTipiRinforzi;
 
 namespace {
 
@@ -117,16 +119,18 @@ void TfrmElencoTipiRinforzi::Aggiungi() {
 void TfrmElencoTipiRinforzi::Modifica() {
   const int i = griglia_->CurrentDataRow() - 1;
   if (i < 0 || i >= static_cast<int>(TipologieRinforzo.size())) return;
-  cTipologiaRinforzo copia = TipologieRinforzo[static_cast<size_t>(i)];
+  cTipologiaRinforzo tipologia = TipologieRinforzo[static_cast<size_t>(i)];
   {
-    TfrmTipoRinforzo d(this, copia);
+    TfrmTipoRinforzo d(this, tipologia);
     if (d.exec() != QDialog::Accepted) return;
   }
-  const int bits = BitsModificaTipologia(TipologieRinforzo[static_cast<size_t>(i)], copia, TipologiaInUso(i));
-  if (bits == 0) return;
-  InviaTipoMsg(bits);
-  TipologieRinforzo[static_cast<size_t>(i)] = copia;
+  if (i >= static_cast<int>(TipologieRinforzo.size())) return;
+  cTipologiaRinforzo& riga = TipologieRinforzo[static_cast<size_t>(i)];
+  const int bits = BitsModificaTipologia(riga, tipologia, TipologiaInUso(i));
+  ModificaProtetta modifica(riga);
+  riga = TipologiaAccettata(riga, tipologia);
   Aggiorna();
+  modifica.Concludi(true, bits);  // the row is stored before the main window hears of it
 }
 
 void TfrmElencoTipiRinforzi::Elimina() {

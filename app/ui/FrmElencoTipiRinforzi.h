@@ -4,6 +4,7 @@
 // time (`frmElencoTipiRinforzi`), freed when closed. The rows are counted
 // again whenever the window is shown or activated and after a change of the
 // units, so that they follow the project in use.
+#include <QPointer>
 #include <QWidget>
 
 class QPushButton;
@@ -37,7 +38,7 @@ private:
   QPushButton* elimina_;
 };
 
-extern TfrmElencoTipiRinforzi* frmElencoTipiRinforzi;
+extern QPointer<TfrmElencoTipiRinforzi> frmElencoTipiRinforzi;
 
 // The command "Elenco Tipologie Rinforzi": the open window shown again, or a new one.
 void ComandoElencoTipiRinforzi(QWidget* principale);

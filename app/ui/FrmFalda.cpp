@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/ModificaProtetta.h"
 #include "app/ui/GrigliaNumerata.h"
 #include "app/ui/VistaFalda.h"
 #include "controls/ui/QVGrid.h"
 #include "model/ModificaProfili.h"
 #include "model/Progetto.h"
+#include "platform/ModificaProtetta.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include <utility>
 
 #include "app/GeometriaRinforzi.h"
-#include "app/ModificaProtetta.h"
 #include "app/ui/FrmGeneraRinf.h"
 #include "app/ui/FrmSpecRinf.h"
 #include "app/ui/NomiTipologie.h"
@@ -22,8 +21,11 @@
 #include "controls/ui/QVEdit.h"
 #include "controls/ui/QVGrid.h"
 #include "controls/ui/RadioG.h"
+#include "model/ImmagineRinforzi.h"
 #include "model/Progetto.h"
+#include "model/ProgettoConteggi.h"
 #include "platform/Messaggi.h"
+#include "platform/ModificaProtetta.h"
 
 namespace {
 
@@ -31,8 +33,6 @@ constexpr int ALTEZZA = 440;
 constexpr int COL_N = 1;
 constexpr TColor SFONDO_LUNGHEZZA_CALCOLATA = RGB(255, 255, 204);
 constexpr TColor GRIGIO = RGB(192, 192, 192);
-constexpr int MSG_SECONDARI = MSG_GRAPH | MSG_DATACNG;
-constexpr int MSG_OPZIONI = MSG_GRAPH | MSG_DATACNG | MSG_AZZERAANA | MSG_AZZERAARM;
 
 }  // namespace
 
@@ -45,8 +45,7 @@ TfrmGeomRinforzi::TfrmGeomRinforzi(QWidget* owner)
   auto* calcolo = new TRadioG(this);
   calcolo->setTitle(" TIPO CALCOLO ");
   calcolo->SetItems({"Verifica", "Progetto"});
-  calcolo->tipomsg = MSG_OPZIONI;
-  calcolo->SetVar(&DatiProgetto.tipoCalcolo, 1);
+  calcolo->SetVar(&DatiProgetto.tipoCalcolo, 0);
   auto* specifiche = new QGroupBox("Specifiche", this);
   auto* s = new QVBoxLayout(specifiche);
   s->addWidget(pagine_);
@@ -59,7 +58,7 @@ TfrmGeomRinforzi::TfrmGeomRinforzi(QWidget* owner)
   auto* lunghezza = new TRadioG(this);
   lunghezza->setTitle(" Lunghezza rinforzi principali ");
   lunghezza->SetItems({"Pari alla dimensione del blocco", "Definita "});
-  lunghezza->SetVar(&DatiProgetto.lunghezzaRinforzi, 1);
+  lunghezza->SetVar(&DatiProgetto.lunghezzaRinforzi, 0);
   connect(lunghezza, &TRadioG::OnClick, this, &TfrmGeomRinforzi::ModoLunghezzaScelto);
 
   auto* secondari = new QGroupBox("Rinforzi Secondari", this);
@@ -67,19 +66,16 @@ TfrmGeomRinforzi::TfrmGeomRinforzi(QWidget* owner)
   auto* inserisci = new TQVCheck(secondari);
   inserisci->setText(QString::fromStdString("Inserisci rinforzi secondari per interasse maggiore di  " +
                                             EtichettaUnita(LUNG1)));
-  inserisci->tipomsg = MSG_SECONDARI;
-  inserisci->SetVar(OpzioniRinforzi.rinforziSecondari, 1);
+  inserisci->SetVar(OpzioniRinforzi.rinforziSecondari, 0);
   auto* interasse = new TQVEdit(secondari);
   interasse->SetVuni(LUNG1);
   interasse->Setndec(2);
   interasse->SetVmin(0);
   interasse->SetVmax(100);
-  interasse->tipomsg = MSG_SECONDARI;
-  interasse->SetVar(OpzioniRinforzi.interasseSecondari, nullptr, nullptr, 1);
+  interasse->SetVar(OpzioniRinforzi.interasseSecondari, nullptr, nullptr, 0);
   sec->addRow(inserisci, interasse);
   TQVEdit* lunghezzaSecondari = RigaCampo(sec, "Lunghezza rinforzi secondari", LUNG1, 2, 0, 100, true);
-  lunghezzaSecondari->tipomsg = MSG_SECONDARI;
-  lunghezzaSecondari->SetVar(OpzioniRinforzi.lunghezzaSecondari, nullptr, nullptr, 1);
+  lunghezzaSecondari->SetVar(OpzioniRinforzi.lunghezzaSecondari, nullptr, nullptr, 0);
   lunghezzaSecondari->setEnabled(OpzioniRinforzi.rinforziSecondari != 0);
   connect(inserisci, &TQVCheck::OnClick, this,
           [lunghezzaSecondari, inserisci] { lunghezzaSecondari->setEnabled(inserisci->isChecked()); });
@@ -90,7 +86,7 @@ TfrmGeomRinforzi::TfrmGeomRinforzi(QWidget* owner)
     auto* origine = new TRadioG(this);
     origine->setTitle(titolo);
     origine->SetItems({"Definito su singolo rinforzo", "Da diagramma tipologia rinforzo"});
-    origine->SetVar(campo, 1);
+    origine->SetVar(campo, 0);
     connect(origine, &TRadioG::OnClick, this, &TfrmGeomRinforzi::Aggiorna);
     origine->hide();
   }
@@ -179,31 +175,25 @@ QWidget* TfrmGeomRinforzi::PaginaProgetto() {
   auto* tipo = new TQVCombo(pagina);
   etichettaTipo->setBuddy(tipo);
   tipo->addItems(NomiTipologie());
-  tipo->tipomsg = MSG_OPZIONI;
-  tipo->SetVar(&OpzioniRinforzi.tipologia, 1);
+  tipo->SetVar(&OpzioniRinforzi.tipologia, 0);
   f->addRow(etichettaTipo, tipo);
   TQVEdit* risvolto = RigaCampo(f, "Lunghezza minima risvolto orizzontale", LUNG1, 2, 0.1, 100, true);
-  risvolto->tipomsg = MSG_OPZIONI;
-  risvolto->SetVar(OpzioniRinforzi.risvoltoOrizzontaleMinimo, nullptr, nullptr, 1);
+  risvolto->SetVar(OpzioniRinforzi.risvoltoOrizzontaleMinimo, nullptr, nullptr, 0);
   auto* passo = new TRadioG(pagina);
   passo->setTitle("Specifiche passo");
   passo->SetItems({"Passo variabile", "Passo costante"});
-  passo->tipomsg = MSG_OPZIONI;
-  passo->SetVar(&OpzioniRinforzi.passoCostante, 1);
+  passo->SetVar(&OpzioniRinforzi.passoCostante, 0);
   f->addRow(passo);
   passoMinimo_ = RigaCampo(f, "Passo minimo", LUNG1, 2, 0.1, 100, true);
-  passoMinimo_->tipomsg = MSG_OPZIONI;
-  passoMinimo_->SetVar(OpzioniRinforzi.passoMinimo, nullptr, nullptr, 1);
+  passoMinimo_->SetVar(OpzioniRinforzi.passoMinimo, nullptr, nullptr, 0);
   passoMassimo_ = RigaCampo(f, "Passo massimo", LUNG1, 2, 0.1, 100, true);
-  passoMassimo_->tipomsg = MSG_OPZIONI;
-  passoMassimo_->SetVar(OpzioniRinforzi.passoMassimo, nullptr, nullptr, 1);
+  passoMassimo_->SetVar(OpzioniRinforzi.passoMassimo, nullptr, nullptr, 0);
   for (TQVEdit* e : {passoMinimo_, passoMassimo_}) connect(e, &TQVEdit::OnExit, this, &TfrmGeomRinforzi::PassiLasciati);
   auto* facciata = new QGroupBox("Lunghezza risvolto di facciata", pagina);
   auto* g = new QFormLayout(facciata);
   TQVEdit* massimo =
       RigaCampo(g, "Pari all'interasse tra i rinforzi e comunque non maggiore di", LUNG1, 2, 0.1, 100, true);
-  massimo->tipomsg = MSG_OPZIONI;
-  massimo->SetVar(OpzioniRinforzi.risvoltoMassimo, nullptr, nullptr, 1);
+  massimo->SetVar(OpzioniRinforzi.risvoltoMassimo, nullptr, nullptr, 0);
   f->addRow(facciata);
   return pagina;
 }
@@ -272,18 +262,21 @@ void TfrmGeomRinforzi::Genera() {
 }
 
 void TfrmGeomRinforzi::Aggiungi() {
-  DatiProgetto.numeroRinforzi = TerraArmata.AggiungiRinforzo();
+  TerraArmata.AggiungiRinforzo();
+  AllineaConteggi(ProgettoCorrente);
   Aggiorna();
 }
 
 void TfrmGeomRinforzi::Inserisci() {
-  DatiProgetto.numeroRinforzi = TerraArmata.InserisciRinforzo(griglia_->CurrentDataRow() - 1);
+  TerraArmata.InserisciRinforzo(griglia_->CurrentDataRow() - 1);
+  AllineaConteggi(ProgettoCorrente);
   Aggiorna();
 }
 
 void TfrmGeomRinforzi::Elimina() {
   if (TerraArmata.NumeroRinforzi() == 0) return;
-  DatiProgetto.numeroRinforzi = TerraArmata.EliminaRinforzo(griglia_->CurrentDataRow() - 1);
+  TerraArmata.EliminaRinforzo(griglia_->CurrentDataRow() - 1);
+  AllineaConteggi(ProgettoCorrente);
   TerraArmata.CalcolaRinforzi(-1);
   Aggiorna();
 }

@@ -1,9 +1,10 @@
 #pragma once
 // "Geometria Rinforzi": the calculation type, the reinforcement layers of the
 // block (verification) or the design options (design), the length mode and
-// the secondary reinforcements, edited in place. The option fields send their
-// change bits while the dialog is open, as the layout always did. Accepting
-// is refused while the levels are not in decreasing order.
+// the secondary reinforcements, edited in place under the command's protected
+// edit: the fields send nothing while the dialog is open, so "Annulla" leaves
+// the project as it was. Accepting is refused while the levels are not in
+// decreasing order.
 #include "controls/ui/DialogoModale.h"
 
 class QMenu;

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 
-#include "app/ModificaProtetta.h"
 #include "app/ui/GrigliaNumerata.h"
 #include "app/ui/PannelloTerreno.h"
 #include "app/ui/VistaContornoBlocco.h"
@@ -22,6 +21,7 @@
 #include "model/ModificaTerreni.h"
 #include "model/Progetto.h"
 #include "platform/Messaggi.h"
+#include "platform/ModificaProtetta.h"
 
 namespace {
 

@@ -18,6 +18,8 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include <cassert>
+
 #include "app/AvvioAnalisi.h"
 #include "app/Principale.h"
 #include "app/Sfondo.h"
@@ -63,6 +65,7 @@
 #include "drawing/ui/FrmGrafica.h"
 #include "drawing/ui/FrmInputGrafico.h"
 #include "model/Progetto.h"
+#include "model/ProgettoConteggi.h"
 #include "model/ProgettoDati.h"
 #include "model/ui/FrmCarichiTer.h"
 #include "model/ui/FrmCombinazioniUtente.h"
@@ -555,6 +558,8 @@ void TfrmMain::AggiornaFileRecenti() {
 // --- The change message ---
 
 void TfrmMain::RiceviTipoMsg(int bits, int /*tag*/) {
+  // The counts the file stores follow the arrays, which every reader uses.
+  assert(DatiProgetto == DatiAllineati(ProgettoCorrente));
   AggiornaStatoComandi();
   if (bits & MSG_DATACNG) DatiModificati = 1;
   if (bits & MSG_AZZERAANA) {

@@ -7,13 +7,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/ModificaProtetta.h"
 #include "controls/ui/Form.h"
 #include "controls/ui/QVEdit.h"
 #include "controls/ui/RadioG.h"
 #include "model/Progetto.h"
 #include "model/ProgettoRelazione.h"
 #include "platform/Messaggi.h"
+#include "platform/ModificaProtetta.h"
 #include "platform/ui/ColoriQt.h"
 
 namespace {
@@ -278,22 +278,26 @@ void TfrmNormativa::accept() {
 
 bool ComandoNormativa(QWidget* principale) {
   const int32_t normativa = DatiProgetto.normativa;
+  // The code, and the seismic factors shared after the comparison, send no
+  // bits of their own; changed, they still mark the project modified.
+  ModificaProtetta codice(DatiProgetto.normativa, CoeffSismici);
   ModificaProtetta modifica(CoeffStatici, CoeffSismici, OpzioniAnalisi);
   bool accettato;
   {
     TfrmNormativa d(principale);
     accettato = d.exec() == QDialog::Accepted;
   }  // destroyed here: a field still being edited commits before the records are compared
-  if (!accettato) DatiProgetto.normativa = normativa;
   const bool inviato = modifica.Concludi(accettato);
+  if (accettato)
+    for (F f : {F::GsfavDM96, F::GfavDM96, F::QsfavDM96, F::QfavDM96}) CoeffSismici[f] = CoeffStatici[f];
+  const bool segnato = codice.Concludi(accettato, 0, inviato);
   if (!accettato) return false;
-  for (F f : {F::GsfavDM96, F::GfavDM96, F::QsfavDM96, F::QfavDM96}) CoeffSismici[f] = CoeffStatici[f];
-  if (DatiProgetto.normativa != normativa && DatiProgetto.numeroCombinazioni > 0) {
+  if (DatiProgetto.normativa != normativa && CombinazioniCalcolo.size() > 0) {
     OpzioniRelazione.SelCombinazioni.Svuota();
     OpzioniRelazione.SelCerchiEsterni.Svuota();
     OpzioniRelazione.SelCerchiComposti.Svuota();
     InviaTipoMsg(MSG_GRAPH | MSG_DATACNG | MSG_AZZERAANA);
     Messaggio("Attenzione!!\nEsistono delle combinazioni. Controllare le impostazioni.");
   }
-  return inviato;
+  return inviato || segnato;
 }

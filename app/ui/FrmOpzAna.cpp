@@ -7,7 +7,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/ModificaProtetta.h"
 #include "app/ui/FrmOpzAvanzate.h"
 #include "controls/ui/Form.h"
 #include "controls/ui/QVCheck.h"
@@ -16,6 +15,7 @@
 #include "controls/ui/Scelte.h"
 #include "model/Progetto.h"
 #include "model/SuperficieScorrimento.h"
+#include "platform/ModificaProtetta.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/ModificaProtetta.h"
 #include "controls/FormatoNumeri.h"
 #include "controls/ui/Form.h"
 #include "controls/ui/QVCombo.h"
@@ -18,6 +17,7 @@
 #include "model/SismaCoefficienti.h"
 #include "model/ui/FrmCalcSisma.h"
 #include "model/ui/FrmLocalitaSisma.h"
+#include "platform/ModificaProtetta.h"
 
 namespace {
 
@@ -261,16 +261,15 @@ void TfrmOpzSisma::Betam() {
 }
 
 void TfrmOpzSisma::Importa() {
-  const cParSisma copia = ParSisma;
+  // The site has no bits of its own: changed, it marks the project modified.
+  ModificaProtetta sito(ParSisma);
   bool accettato;
   {
     TfrmCalcSisma d(this, &ParSisma);
     accettato = d.exec() == QDialog::Accepted;
   }
-  if (!accettato) {
-    ParSisma = copia;
-    return;
-  }
+  sito.Concludi(accettato, 0);
+  if (!accettato) return;
   ImportaParametriSito(OpzioniSisma, ParSisma);
   agSLUVal_.ricordato = OpzioniSisma.agSLU;
   agSLEVal_.ricordato = OpzioniSisma.agSLE;

@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/ModificaProtetta.h"
 #include "app/ui/FrmProfilo2.h"
 #include "app/ui/GrigliaNumerata.h"
 #include "app/ui/GruppoValle.h"
@@ -16,8 +15,9 @@
 #include "model/Progetto.h"
 #include "platform/Help.h"
 #include "platform/Messaggi.h"
+#include "platform/ModificaProtetta.h"
 
-TfrmProfilo* frmProfilo = nullptr;
+QPointer<TfrmProfilo> frmProfilo;
 
 namespace {
 

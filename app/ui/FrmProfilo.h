@@ -4,6 +4,7 @@
 // point the profile cannot take is put back. Under a barrier only the
 // downstream ground is shown. Stays on top, is not modal, frees itself when
 // closed. At most one is open: `frmProfilo`.
+#include <QPointer>
 #include <QWidget>
 
 class QGroupBox;
@@ -33,7 +34,7 @@ private:
   QVGrid* griglia_;
 };
 
-extern TfrmProfilo* frmProfilo;
+extern QPointer<TfrmProfilo> frmProfilo;
 
 // The command "Profilo terreno": the window of the structure type, the open
 // one shown again or a new one.

@@ -7,7 +7,7 @@
 #include "app/ui/GruppoValle.h"
 #include "platform/Help.h"
 
-TfrmProfilo2* frmProfilo2 = nullptr;
+QPointer<TfrmProfilo2> frmProfilo2;
 
 TfrmProfilo2::TfrmProfilo2(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
   setAttribute(Qt::WA_DeleteOnClose);

@@ -2,6 +2,7 @@
 // "Profilo terreno" of a debris-flow barrier: the downstream ground only.
 // Stays on top, is not modal, frees itself when closed. At most one is open:
 // `frmProfilo2`.
+#include <QPointer>
 #include <QWidget>
 
 class TfrmProfilo2 : public QWidget {
@@ -14,4 +15,4 @@ public:
   ~TfrmProfilo2() override;
 };
 
-extern TfrmProfilo2* frmProfilo2;
+extern QPointer<TfrmProfilo2> frmProfilo2;

@@ -4,11 +4,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 
-#include "app/ModificaProtetta.h"
 #include "controls/ui/Form.h"
 #include "controls/ui/QVCheck.h"
 #include "controls/ui/QVEdit.h"
 #include "model/Progetto.h"
+#include "platform/ModificaProtetta.h"
 
 namespace {
 

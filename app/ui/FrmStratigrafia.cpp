@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/ModificaProtetta.h"
 #include "app/ui/GrigliaNumerata.h"
 #include "app/ui/PannelloTerreno.h"
 #include "controls/ui/QVGrid.h"
@@ -14,8 +13,9 @@
 #include "model/Progetto.h"
 #include "model/ProgettoConteggi.h"
 #include "platform/Help.h"
+#include "platform/ModificaProtetta.h"
 
-TfrmStratigrafia* frmStratigrafia = nullptr;
+QPointer<TfrmStratigrafia> frmStratigrafia;
 
 namespace {
 

@@ -4,6 +4,7 @@
 // only the soil of the single stratum is chosen ("Terreno di base"). Stays on
 // top, is not modal, frees itself when closed. At most one is open:
 // `frmStratigrafia`.
+#include <QPointer>
 #include <QWidget>
 
 class PannelloTerreno;
@@ -37,7 +38,7 @@ private:
   bool soloTerreno_;
 };
 
-extern TfrmStratigrafia* frmStratigrafia;
+extern QPointer<TfrmStratigrafia> frmStratigrafia;
 
 // The command "Stratigrafia": the open window shown again, or a new one.
 void ComandoStratigrafia(QWidget* principale);

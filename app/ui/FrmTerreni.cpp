@@ -13,9 +13,10 @@
 #include "model/Progetto.h"
 #include "model/ProgettoConteggi.h"
 #include "platform/Help.h"
+#include "platform/ModificaProtetta.h"
 #include "platform/TipoMsg.h"
 
-TfrmTerreni* frmTerreni = nullptr;
+QPointer<TfrmTerreni> frmTerreni;
 
 namespace {
 
@@ -139,22 +140,23 @@ void TfrmTerreni::Aggiungi() {
 void TfrmTerreni::Modifica() {
   const int k = griglia_->CurrentDataRow() - 1;
   if (k < 0 || k >= NumeroTerreni()) return;
-  const TERRENO copia = Terreni[static_cast<size_t>(k)];
+  const TERRENO prima = Terreni[static_cast<size_t>(k)];  // the bits depend on what changed
+  ModificaProtetta modifica(Terreni[static_cast<size_t>(k)]);
   bool accettato;
   {
     TfrmDefTerreno d(this, k, &Terreni[static_cast<size_t>(k)]);
     accettato = d.exec() == QDialog::Accepted;
   }  // destroyed here: a field still being edited commits before the soil is compared
-  TERRENO& t = Terreni[static_cast<size_t>(k)];
   if (!accettato) {
-    t = copia;
+    modifica.Concludi(false);
     return;
   }
   Aggiorna();
   bool azzeraModelli = false;
-  const int bits = BitsModificaTerreno(copia, t, TerrenoInUso(ProgettoCorrente, k), &azzeraModelli);
+  const int bits =
+      BitsModificaTerreno(prima, Terreni[static_cast<size_t>(k)], TerrenoInUso(ProgettoCorrente, k), &azzeraModelli);
   if (azzeraModelli) FlagAzzeraModelli = 1;
-  InviaTipoMsg(bits);
+  modifica.Concludi(true, bits);
 }
 
 void TfrmTerreni::Elimina() {

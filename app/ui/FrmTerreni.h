@@ -3,6 +3,7 @@
 // use marked " [A]"; soils are added, edited in their editor and deleted here.
 // Stays on top, is not modal, frees itself when closed. At most one is open:
 // `frmTerreni`.
+#include <QPointer>
 #include <QWidget>
 
 class QPushButton;
@@ -36,7 +37,7 @@ private:
   QPushButton* elimina_;
 };
 
-extern TfrmTerreni* frmTerreni;
+extern QPointer<TfrmTerreni> frmTerreni;
 
 // The command "Elenco terreni": the open list shown again, or a new one.
 void ComandoElencoTerreni(QWidget* principale);

@@ -82,7 +82,7 @@ void CollegaCombinazioni(BarraVerifiche* barra, QWidget* finestra, int* combinaz
   QObject::connect(barra, &BarraVerifiche::Successiva, finestra, [sposta] { sposta(1); });
   QObject::connect(barra, &BarraVerifiche::PannelloCliccato, finestra, [finestra, combinazione, aggiorna] {
     const std::optional<int> c =
-        ChiediIndiceVerifiche(finestra, "Seleziona combinazione", *combinazione, DatiProgetto.numeroCombinazioni);
+        ChiediIndiceVerifiche(finestra, "Seleziona combinazione", *combinazione, static_cast<int>(CombinazioniCalcolo.size()));
     if (!c) return;
     *combinazione = *c;
     aggiorna();

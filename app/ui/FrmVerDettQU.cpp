@@ -6,7 +6,7 @@
 
 #include "app/VerificheEsterneTesti.h"
 
-TfrmDettQU* frmDettQU = nullptr;
+QPointer<TfrmDettQU> frmDettQU;
 
 TfrmDettQU::TfrmDettQU(QWidget* owner, int left, int top, int combinazione)
     : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint) {

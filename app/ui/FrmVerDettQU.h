@@ -2,6 +2,7 @@
 // "Dettagli carico limite": the six bearing-capacity factors of one design
 // combination, beside the external checks window that owns it. Stays on top,
 // frees itself when closed; at most one, `frmDettQU`.
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -24,4 +25,4 @@ private:
   QLabel* valori_[6];
 };
 
-extern TfrmDettQU* frmDettQU;
+extern QPointer<TfrmDettQU> frmDettQU;

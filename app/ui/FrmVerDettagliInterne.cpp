@@ -12,7 +12,7 @@
 #include "model/Progetto.h"
 #include "platform/Help.h"
 
-TfrmDettagliVerificheInterne* frmDettagliVerificheInterne = nullptr;
+QPointer<TfrmDettagliVerificheInterne> frmDettagliVerificheInterne;
 
 namespace {
 

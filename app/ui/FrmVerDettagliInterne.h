@@ -4,6 +4,7 @@
 // forces, resistances, safety factors and lengths; the rotational page steps
 // through the compound surfaces. Frees itself when closed; at most one,
 // `frmDettagliVerificheInterne`.
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -46,7 +47,7 @@ private:
   BarraVerifiche* barraSuperfici_;
 };
 
-extern TfrmDettagliVerificheInterne* frmDettagliVerificheInterne;
+extern QPointer<TfrmDettagliVerificheInterne> frmDettagliVerificheInterne;
 
 // The commands "Dettagli" and "Verifiche rinforzi impatti": the open window
 // shown again, or a new one.

@@ -17,7 +17,7 @@
 #include "platform/Help.h"
 #include "platform/ui/ColoriQt.h"
 
-TfrmRisultatiEsterni* frmRisultatiEsterni = nullptr;
+QPointer<TfrmRisultatiEsterni> frmRisultatiEsterni;
 
 namespace {
 
@@ -223,7 +223,7 @@ TfrmRisultatiEsterni::TfrmRisultatiEsterni(QWidget* owner, const int* combinazio
   pagine_->setCurrentIndex(PAGINA_FATTORI);
   labelF_->setVisible(AvvisoFaldaIgnorata());
   comb_ = combinazione ? *combinazione : 0;
-  barra_->MostraNavigazione(DatiProgetto.numeroCombinazioni > 1);
+  barra_->MostraNavigazione(CombinazioniCalcolo.size() > 1);
   falda_->hide();
   carichi_->hide();
   MostraRisultati();
@@ -334,7 +334,7 @@ void TfrmRisultatiEsterni::ImpostaCombinazione(int combinazione) {
 }
 
 void TfrmRisultatiEsterni::Sposta(int direzione) {
-  const int c = IndiceCiclico(comb_, direzione, DatiProgetto.numeroCombinazioni);
+  const int c = IndiceCiclico(comb_, direzione, static_cast<int>(CombinazioniCalcolo.size()));
   if (c < 0) return;
   ImpostaCombinazione(c);
   if (!frmDettQU) return;

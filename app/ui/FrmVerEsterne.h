@@ -5,6 +5,7 @@
 // bearing-capacity factors. Stays on top, frees itself when closed; at most
 // one, `frmRisultatiEsterni`. It only reads results: whoever discards them
 // closes it first (ChiudiFinestreVerifiche).
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -72,7 +73,7 @@ private:
   QLabel* didascaliaPassiva_;
 };
 
-extern TfrmRisultatiEsterni* frmRisultatiEsterni;
+extern QPointer<TfrmRisultatiEsterni> frmRisultatiEsterni;
 
 // The command "Verifiche Esterne": the open window shown again, or a new one
 // at the first combination.

@@ -8,7 +8,7 @@
 #include "app/ui/FrmVerBarra.h"
 #include "controls/ui/QVGrid.h"
 
-TfrmRisultatiImpatti* frmRisultatiImpatti = nullptr;
+QPointer<TfrmRisultatiImpatti> frmRisultatiImpatti;
 
 TfrmRisultatiImpatti::TfrmRisultatiImpatti(QWidget* owner) : QWidget(owner, Qt::Window) {
   setAttribute(Qt::WA_DeleteOnClose);

@@ -2,6 +2,7 @@
 // "Risultati": the sliding and overturning checks of a debris-flow barrier at
 // each deposit level, one row per flow, with a panel naming the step of the
 // selected row. Frees itself when closed; at most one, `frmRisultatiImpatti`.
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -25,7 +26,7 @@ private:
   QLabel* pannello_;
 };
 
-extern TfrmRisultatiImpatti* frmRisultatiImpatti;
+extern QPointer<TfrmRisultatiImpatti> frmRisultatiImpatti;
 
 // The command "Verifiche impatti": the open window shown again, or a new one.
 void MostraRisultatiImpatti(QWidget* principale);

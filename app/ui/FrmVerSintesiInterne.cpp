@@ -11,7 +11,7 @@
 #include "model/Progetto.h"
 #include "platform/Help.h"
 
-TfrmSintesiRisultatiInterni* frmSintesiRisultatiInterni = nullptr;
+QPointer<TfrmSintesiRisultatiInterni> frmSintesiRisultatiInterni;
 
 namespace {
 
@@ -57,7 +57,7 @@ TfrmSintesiRisultatiInterni::TfrmSintesiRisultatiInterni(QWidget* owner)
   g.OnCellLoaded = [this](QVGrid* q, int c, int r, QVariant& v) {
     Cella(q, c, CellaSintesiRinforzo(c, r - 1, comb_), v);
   };
-  g.SetDataRowCount(DatiProgetto.numeroRinforzi > 0 ? DatiProgetto.numeroRinforzi : 0);
+  g.SetDataRowCount(TerraArmata.NumeroRinforzi());
   colonna->addWidget(rinforzi_, 1);
 
   riepilogo_ = new QVGrid(this);
@@ -78,7 +78,7 @@ TfrmSintesiRisultatiInterni::TfrmSintesiRisultatiInterni(QWidget* owner)
 
   barra_ = new BarraVerifiche(this, "Pcomb", true);
   colonna->addWidget(barra_);
-  barra_->MostraNavigazione(DatiProgetto.numeroCombinazioni > 1);
+  barra_->MostraNavigazione(CombinazioniCalcolo.size() > 1);
   CollegaCombinazioni(barra_, this, &comb_, [this] { Aggiorna(); });
   connect(barra_->help, &QPushButton::clicked, this, [] { ApriHelp(CONTESTO_HELP); });
 

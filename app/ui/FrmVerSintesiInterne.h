@@ -3,6 +3,7 @@
 // safety factors of one design combination, with the mechanism that governs
 // each, over a summary of required, computed and minimum values. Stays on
 // top, frees itself when closed; at most one, `frmSintesiRisultatiInterni`.
+#include <QPointer>
 #include <QWidget>
 
 class BarraVerifiche;
@@ -33,7 +34,7 @@ private:
   BarraVerifiche* barra_;
 };
 
-extern TfrmSintesiRisultatiInterni* frmSintesiRisultatiInterni;
+extern QPointer<TfrmSintesiRisultatiInterni> frmSintesiRisultatiInterni;
 
 // The command "Sintesi" of the internal checks: the open window shown again, or a new one.
 void MostraSintesiVerificheInterne(QWidget* principale);

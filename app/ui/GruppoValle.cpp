@@ -3,11 +3,11 @@
 #include <QFormLayout>
 #include <QGroupBox>
 
-#include "app/ModificaProtetta.h"
 #include "controls/ui/Form.h"
 #include "controls/ui/QVEdit.h"
 #include "model/CarichiGeometria.h"
 #include "model/Progetto.h"
+#include "platform/ModificaProtetta.h"
 
 QGroupBox* GruppoValle(QWidget* finestra) {
   auto* gruppo = new QGroupBox(" Definizione profilo terreno a valle ", finestra);

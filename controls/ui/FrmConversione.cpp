@@ -11,7 +11,7 @@
 #include "controls/ui/QVEdit.h"
 #include "controls/ui/RadioG.h"
 
-TfrmConversione* frmConversione = nullptr;
+QPointer<TfrmConversione> frmConversione;
 
 namespace {
 

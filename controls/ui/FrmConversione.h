@@ -3,6 +3,7 @@
 // between units of nine families, with tables of its own; it does not touch
 // the project. Each page has its input (kept for the whole run), a from and a
 // to group (back at their first choice at each opening) and the result.
+#include <QPointer>
 #include <QDialog>
 
 #include "controls/ConversioneUnita.h"
@@ -34,7 +35,7 @@ private:
 };
 
 // The open tool, null when none is open.
-extern TfrmConversione* frmConversione;
+extern QPointer<TfrmConversione> frmConversione;
 
 // The command "Conversioni unità di misura": the tool, modal.
 void ComandoConversione(QWidget* principale);

@@ -8,7 +8,7 @@
 #include "controls/ui/QVGrid.h"
 #include "platform/Help.h"
 
-TfrmErrori* frmErrori = nullptr;
+QPointer<TfrmErrori> frmErrori;
 
 namespace {
 

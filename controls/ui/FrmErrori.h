@@ -3,6 +3,7 @@
 // line in the colour of its kind, with a "Help" button that opens the help topic
 // of the selected error (or a fixed topic given at construction). Stays on top,
 // is not modal, frees itself when closed. At most one is open: `frmErrori`.
+#include <QPointer>
 #include <QWidget>
 
 #include "controls/ui/CarFont.h"
@@ -39,7 +40,7 @@ private:
 };
 
 // The open error window, or null.
-extern TfrmErrori* frmErrori;
+extern QPointer<TfrmErrori> frmErrori;
 
 // The command "Visualizza errori": the open window shown again, or a new one
 // (topic of the selected error, "Help" shown) when there are stored errors.

@@ -21,6 +21,7 @@
 #include "model/Progetto.h"
 #include "model/Risultati.h"
 #include "platform/Messaggi.h"
+#include "platform/ModificaProtetta.h"
 #include "platform/ui/ColoriQt.h"
 
 namespace {
@@ -128,11 +129,14 @@ void TfrmGrafica::ElencoDidascalie() {
 
 void TfrmGrafica::ScegliFont() {
   const int v = std::clamp(vista_.vista, 0, FONT_DISEGNO::NumeroViste - 1);
+  // The fonts are stored with the project, with no bits of their own.
+  ModificaProtetta modifica(FontDisegno);
   bool accettato = false;
   {
     TfrmFont d(this, &FontDisegno.viste[v]);
     accettato = d.exec() == QDialog::Accepted;
   }
+  modifica.Concludi(accettato, 0);
   if (!accettato) return;
   vista_.ImpostaFont();
   vista_.CalcolaMappatura();
@@ -174,7 +178,7 @@ void TfrmGrafica::OrdinamentoCerchi() {
   if (!accettato) return;
   OrdineCerchi.clear();
   if (ordinamento_ != 0) {
-    OrdinaCerchi(ordinamento_, DatiProgetto.numeroCombinazioni);
+    OrdinaCerchi(ordinamento_, static_cast<int>(CombinazioniCalcolo.size()));
     posizioneOrdine_ = 0;
     const auto c = static_cast<size_t>(std::max(vista_.combinazione, 0));
     if (c < OrdineCerchi.size() && !OrdineCerchi[c].empty()) {

@@ -23,7 +23,7 @@ void TfrmGrafica::CambiaCombinazione(int passo) {
     update();
     return;
   }
-  const int n = DatiProgetto.numeroCombinazioni;
+  const int n = static_cast<int>(CombinazioniCalcolo.size());
   if (n <= 1) return;
   vista_.combinazione = IndiceConPasso(vista_.combinazione, passo, n);
   vista_.AggiornaCombinazione();
@@ -45,7 +45,7 @@ void TfrmGrafica::Inviluppo() {
 void TfrmGrafica::ScegliCombinazione(const std::string& risposta) {
   // The same count the step buttons walk over: the flows for impact structures.
   const bool spinta = DatiProgetto.tipoStruttura == STRUTTURA_SPINTA;
-  const int n = spinta ? DatiProgetto.numeroCombinazioni : DatiColata.numeroColate;
+  const int n = spinta ? static_cast<int>(CombinazioniCalcolo.size()) : DatiColata.numeroColate;
   if (n <= 0) return;  // nothing to choose: no typed value is wrong
   const std::optional<int> c = IndiceDaTesto(risposta, n);
   if (!c) {
@@ -128,7 +128,7 @@ void TfrmGrafica::SelezionaSuperficie(int m) {
 void TfrmGrafica::AggiornaPannelloCombinazione() {
   const int v = vista_.vista;
   const bool modello = v == 12 || v == 14 || v == 15 || v == 18;
-  const bool combinazioni = DatiProgetto.numeroCombinazioni > 0 || DatiProgetto.tipoStruttura != STRUTTURA_SPINTA;
+  const bool combinazioni = !CombinazioniCalcolo.empty() || DatiProgetto.tipoStruttura != STRUTTURA_SPINTA;
   pannelloCombinazione_->setText(
       combinazioni && !modello ? QString::fromStdString(TestoPannelloCombinazione(v, vista_.combinazione)) : "---");
 }

@@ -30,6 +30,7 @@
 #include "model/ui/FrmNomeCond.h"
 #include "platform/Help.h"
 #include "platform/Messaggi.h"
+#include "platform/ModificaProtetta.h"
 #include "platform/TipoMsg.h"
 #include "platform/ui/CanvasQt.h"
 #include "platform/ui/ColoriQt.h"
@@ -315,21 +316,21 @@ void TfrmInputGrafico::CondizioneSuccessiva() {
 void TfrmInputGrafico::ModificaCondizione() {
   const int c = ig_.condizione;
   if (ig_.modo != MODO_CARICHI || c < 0 || c >= static_cast<int>(Condizioni.size())) return;
-  const CondizioneCarico copia = Condizioni[static_cast<size_t>(c)];
+  const CondizioneCarico prima = Condizioni[static_cast<size_t>(c)];  // what the combinations were made from
+  ModificaProtetta modifica(Condizioni[static_cast<size_t>(c)]);
   bool accettato;
   {
     TfrmNomeCond d(this, c);
     accettato = d.exec() == QDialog::Accepted;
   }
-  CondizioneCarico& condizione = Condizioni[static_cast<size_t>(c)];
   if (!accettato) {
-    condizione = copia;
+    modifica.Concludi(false);
     return;
   }
-  if (CondizioneCambiataPerCombinazioni(copia, condizione)) {
-    if (DatiProgetto.numeroCombinazioniBase > 0) Messaggio(MESSAGGIO_RIGENERA_COMBINAZIONI);
-    InviaTipoMsg(MSG_INPUT);
-  }
+  const bool perCombinazioni = CondizioneCambiataPerCombinazioni(prima, Condizioni[static_cast<size_t>(c)]);
+  if (perCombinazioni && !CombinazioniBase.empty()) Messaggio(MESSAGGIO_RIGENERA_COMBINAZIONI);
+  // Only a change that the combinations depend on has bits of its own.
+  modifica.Concludi(true, perCombinazioni ? MSG_INPUT : 0);
   AggiornaComandi();
 }
 

@@ -19,9 +19,10 @@
 #include "model/ui/FrmNomeCond.h"
 #include "platform/Help.h"
 #include "platform/Messaggi.h"
+#include "platform/ModificaProtetta.h"
 #include "platform/TipoMsg.h"
 
-TfrmCarichiTer* frmCarichiTer = nullptr;
+QPointer<TfrmCarichiTer> frmCarichiTer;
 
 namespace {
 
@@ -204,26 +205,22 @@ void TfrmCarichiTer::AggiungiCarico() {
 void TfrmCarichiTer::ModificaCarico() {
   const int i = CaricoSelezionato();
   if (i < 0) return;
-  CaricoProfilo& carico = Carichi[static_cast<size_t>(i)];
-  const CaricoProfilo copia = carico;
-  bool accettato;
+  // The editor works on a copy: no reference into the array lives across exec().
+  CaricoProfilo carico = Carichi[static_cast<size_t>(i)];
   {
     TfrmCarProf d(this, carico);
-    accettato = d.exec() == QDialog::Accepted;
+    if (d.exec() != QDialog::Accepted) return;
   }
-  if (accettato) {
-    if (const int codice = ControlloCaricoBrowser(carico, ProfiloMonte)) {
-      Messaggio(MessaggioControlloCarico(codice));
-      accettato = false;
-    }
-  }
-  if (!accettato) {
-    carico = copia;
+  if (const int codice = ControlloCaricoBrowser(carico, ProfiloMonte)) {
+    Messaggio(MessaggioControlloCarico(codice));
     return;
   }
+  if (static_cast<size_t>(i) >= Carichi.size()) return;
   QuotaCarico(ProgettoCorrente, carico);
+  ModificaProtetta modifica(Carichi[static_cast<size_t>(i)]);
+  Carichi[static_cast<size_t>(i)] = carico;
   griglia_->RefreshData();
-  InviaTipoMsg(MSG_GRAPH | MSG_DATACNG | MSG_AZZERAANA);
+  modifica.Concludi(true, MSG_GRAPH | MSG_DATACNG | MSG_AZZERAANA);
   ScaleCarichiAutomatiche(ProgettoCorrente);
 }
 
@@ -238,25 +235,23 @@ void TfrmCarichiTer::EliminaCarico() {
 
 void TfrmCarichiTer::DettagliCondizione() {
   if (corrente_ >= CapacitaCondizioni) AggiornaCondizione();  // the conditions shrank meanwhile
-  CondizioneCarico& condizione = Condizioni[static_cast<size_t>(corrente_)];
-  const CondizioneCarico copia = condizione;
+  const size_t k = static_cast<size_t>(corrente_);
+  const CondizioneCarico prima = Condizioni[k];  // what the combinations were made from
+  ModificaProtetta modifica(Condizioni[k]);
   bool accettato;
   {
     TfrmNomeCond d(this, corrente_);
     accettato = d.exec() == QDialog::Accepted;
   }
   if (!accettato) {
-    condizione = copia;
+    modifica.Concludi(false);
     return;
   }
   AggiornaCondizione();
-  if (CondizioneCambiataPerCombinazioni(copia, condizione)) {
-    if (!CombinazioniCalcolo.empty()) Messaggio(MESSAGGIO_RIGENERA_COMBINAZIONI);
-    InviaTipoMsg(TUTTI);
-  } else if (!(condizione == copia)) {
-    // A new name or group changes the project, not the results.
-    InviaTipoMsg(MSG_GRAPH | MSG_DATACNG);
-  }
+  const bool perCombinazioni = CondizioneCambiataPerCombinazioni(prima, Condizioni[k]);
+  if (perCombinazioni && !CombinazioniCalcolo.empty()) Messaggio(MESSAGGIO_RIGENERA_COMBINAZIONI);
+  // A new name or group changes the project, not the results.
+  modifica.Concludi(true, perCombinazioni ? TUTTI : MSG_GRAPH | MSG_DATACNG);
 }
 
 void TfrmCarichiTer::keyPressEvent(QKeyEvent* e) {

@@ -4,6 +4,7 @@
 // shows; loads are added, edited and deleted through the one-load dialog, the
 // condition itself through the condition dialog. Stays on top, is not modal,
 // frees itself when closed; at most one is open: `frmCarichiTer`.
+#include <QPointer>
 #include <QWidget>
 
 #include <vector>
@@ -51,7 +52,7 @@ private:
 };
 
 // The open load browser, or null.
-extern TfrmCarichiTer* frmCarichiTer;
+extern QPointer<TfrmCarichiTer> frmCarichiTer;
 
 // The command "Carichi": the open browser shown again, or a new one.
 void ComandoCarichi(QWidget* principale);

@@ -11,7 +11,7 @@
 #include "model/SismaSito.h"
 #include "platform/ui/ColoriQt.h"
 
-TfrmLocalitaSisma* frmLocalitaSisma = nullptr;
+QPointer<TfrmLocalitaSisma> frmLocalitaSisma;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 // "Dettagli": what the seismic site record holds, as it was when the window
 // opened. A small tool window above the others; one at a time.
+#include <QPointer>
 #include <QWidget>
 
 class cParSisma;
@@ -14,7 +15,7 @@ public:
 };
 
 // The open details window, or null.
-extern TfrmLocalitaSisma* frmLocalitaSisma;
+extern QPointer<TfrmLocalitaSisma> frmLocalitaSisma;
 
 // Shows the details window, creating it on `sito` when none is open.
 void MostraLocalitaSisma(QWidget* owner, const cParSisma* sito);

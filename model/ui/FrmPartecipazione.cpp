@@ -6,7 +6,7 @@
 #include "model/Progetto.h"
 #include "platform/TipoMsg.h"
 
-TfrmPartecipazione* frmPartecipazione = nullptr;
+QPointer<TfrmPartecipazione> frmPartecipazione;
 
 TfrmPartecipazione::TfrmPartecipazione(QWidget* owner, int indice)
     : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint) {

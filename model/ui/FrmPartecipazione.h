@@ -2,6 +2,7 @@
 // "Coeff. partecipazione": the factors of the items of one base combination,
 // beside the base-combinations editor. Stays on top; at most one exists:
 // `frmPartecipazione`.
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -30,4 +31,4 @@ private:
   QVGrid* griglia_;
 };
 
-extern TfrmPartecipazione* frmPartecipazione;
+extern QPointer<TfrmPartecipazione> frmPartecipazione;

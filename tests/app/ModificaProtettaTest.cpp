@@ -1,4 +1,4 @@
-#include "app/ModificaProtetta.h"
+#include "platform/ModificaProtetta.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,17 @@ struct Record {
   double a = 1;
   std::string nome = "x";
   bool operator==(const Record&) const = default;
+};
+
+// A record whose == leaves out its name, as some stored records do.
+struct Nominato {
+  int32_t valore = 1;
+  std::string nome = "a";
+  bool operator==(const Nominato& o) const { return valore == o.valore; }
+  void Scrivi(ScrittoreBinario& w) const {
+    w.Int(valore);
+    w.Testo(nome, 8);
+  }
 };
 
 struct Principale : RicevitoreTipoMsg {
@@ -69,4 +80,36 @@ TEST(ModificaProtetta, BitDatiDalChiamante) {
   r.a = 2;
   modifica.Concludi(true, MSG_GRAPH);
   EXPECT_EQ(principale.bits, (std::vector<int>{MSG_GRAPH}));
+}
+
+// What == leaves out still marks the project modified, alone or beside the
+// command's own bits; an edit undone before accepting sends nothing.
+TEST(ModificaProtetta, ImmagineDiversaSegnaIlProgettoModificato) {
+  struct Caso {
+    const char* nome;
+    int32_t valore;
+    const char* testo;
+    std::vector<int> inviati;
+  } casi[] = {
+      {"solo il nome", 1, "b", {MSG_DATACNG}},
+      {"valore e nome", 2, "b", {MSG_GRAPH | MSG_DATACNG}},
+      {"valore soltanto", 2, "a", {MSG_GRAPH | MSG_DATACNG}},
+      {"cambiato e rimesso", 1, "a", {}},
+  };
+  for (const Caso& c : casi) {
+    Principale principale;
+    Nominato r;
+    std::vector<Nominato> righe(2);
+    ModificaProtetta modifica(r, righe);
+    r.valore = 9, r.nome = "z";
+    r.valore = c.valore, r.nome = c.testo;
+    modifica.Concludi(true, MSG_GRAPH);
+    EXPECT_EQ(principale.bits, c.inviati) << c.nome;
+  }
+  Principale principale;
+  std::vector<Nominato> righe(2);
+  ModificaProtetta modifica(righe);
+  righe[1].nome = "rinominato";
+  EXPECT_TRUE(modifica.Concludi(true, 0));
+  EXPECT_EQ(principale.bits, (std::vector<int>{MSG_DATACNG}));
 }

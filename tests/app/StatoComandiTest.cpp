@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/StatoComandi.h"
+#include "support/ProgettoAperto.h"
 
 namespace {
 
@@ -94,3 +95,12 @@ TEST(StatoComandi, VisibilitaPerTipologia) {
 }
 
 }  // namespace
+
+// The commands follow the design combinations the project holds, not a
+// stored count that lags behind them.
+TEST(StatoComandi, CombinazioniContateDallElenco) {
+  ProgettoAperto progetto;
+  CombinazioniCalcolo.resize(2);
+  DatiProgetto.numeroCombinazioni = 5;
+  EXPECT_EQ(SituazioneCorrente().combinazioniCalcolo, 2);
+}

@@ -218,3 +218,17 @@ TEST_F(DialogoInstallato, AnnullaRipristinaETestoVuotoElimina) {
   EXPECT_EQ(ModificaDidascalia(lista, &sel, 0, 0, 0), 0);
   EXPECT_EQ(sel, -1);
 }
+
+// Accepted as it was, the caption list is unchanged and the project too.
+TEST_F(DialogoInstallato, AccettataSenzaCambiNonModificaIlProgetto) {
+  Lista<DIDASCALIA> lista;
+  lista.Aggiungi(Didascalia("Titolo", 0, -1));
+  lista[0]->rotazione = 30;
+  lista[0]->box.angolo = 30;
+  copione.testo = "Titolo";
+  Registratore r;
+  int sel = 0;
+  EXPECT_EQ(ModificaDidascalia(lista, &sel, 0, 0, 0), 1);
+  EXPECT_STREQ(lista[0]->testo, "Titolo");
+  EXPECT_TRUE(r.ricevuti.empty());
+}

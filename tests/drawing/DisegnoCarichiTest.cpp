@@ -166,7 +166,7 @@ RisultatiVerificheEsterne Verifica(double Bp, double qm, double qv) {
 
 TEST_F(DisegnoCarichi, PressioneFondazione) {
   // The default block: a flat base 3 m wide.
-  DatiProgetto.numeroCombinazioni = 2;
+  CombinazioniCalcolo.resize(2);
   VerificheEsterne = {Verifica(3, 10, 10), Verifica(2, 0, 20)};
   for (double x : {0.0, 1.0, 2.9}) EXPECT_DOUBLE_EQ(PressioneFondazione(x, 0, 0), 10) << x;
   EXPECT_DOUBLE_EQ(PressioneFondazione(0, 1, 0), 20);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -15,7 +16,10 @@
 #include "model/RisultatiSpinta.h"
 #include "model/TipologiaRinforzo.h"
 
+#include "geometry/LPointR.h"
 #include "model/Carichi.h"
+#include "model/Combinazione.h"
+#include "model/ImmagineRinforzi.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/OpzioniColata.h"
 #include "model/OpzioniGrafiche.h"
@@ -25,8 +29,11 @@
 #include "model/OpzioniSisma.h"
 #include "model/ProgettoDati.h"
 #include "model/RisultatiVerifiche.h"
+#include "model/SismaParametri.h"
 #include "model/Superficie.h"
+#include "model/TerraArmata.h"
 #include "platform/FlussoBinario.h"
+#include "platform/ImmagineSalvata.h"
 
 namespace {
 
@@ -79,6 +86,20 @@ bool Escluso(const Intervalli& esclusi, size_t k) {
   return false;
 }
 
+// Each byte k of `base` in turn changed by `maschera` and read back into a copy
+// of `a`: `f(k, copia)` for every copy the reader takes.
+template <class T, class F>
+void OgniByteRiletto(const T& a, const std::vector<uint8_t>& base, uint8_t maschera,
+                     const std::function<bool(T&, LettoreBinario&)>& leggi, F f) {
+  for (size_t k = 0; k < base.size(); ++k) {
+    std::vector<uint8_t> cambiata = base;
+    cambiata[k] ^= maschera;
+    T b = a;
+    LettoreBinario r(cambiata);
+    if (leggi(b, r)) f(k, b);  // else a value the record refuses
+  }
+}
+
 // Every byte of the image of `a` in turn is changed and read back: outside the
 // left-out bytes the record compares unequal exactly when the image differs;
 // inside them an unchanged image still compares equal, and some change does too.
@@ -92,12 +113,7 @@ void UgualiFuoriDagliEsclusi(const char* nome, const T& a, std::function<void(co
   };
   const std::vector<uint8_t> base = immagine(a);
   int diversi = 0, esclusiUguali = 0;
-  for (size_t k = 0; k < base.size(); ++k) {
-    std::vector<uint8_t> cambiata = base;
-    cambiata[k] ^= 0x01;
-    T b = a;
-    LettoreBinario r(cambiata);
-    if (!leggi(b, r)) continue;  // a value the record refuses
+  OgniByteRiletto<T>(a, base, 0x01, leggi, [&](size_t k, const T& b) {
     const bool uguali = a == b;
     const bool stessaImmagine = immagine(b) == base;
     if (Escluso(esclusi, k))
@@ -106,7 +122,7 @@ void UgualiFuoriDagliEsclusi(const char* nome, const T& a, std::function<void(co
       EXPECT_EQ(uguali, stessaImmagine) << nome << " byte " << k;
     diversi += !uguali;
     esclusiUguali += uguali && !stessaImmagine;
-  }
+  });
   EXPECT_GT(diversi, 0) << nome;
   EXPECT_EQ(esclusiUguali > 0, !esclusi.empty()) << nome;
 }
@@ -200,4 +216,81 @@ TEST(UguaglianzaRecord, ValoriFuoriDallImmagine) {
   EXPECT_TRUE(r1 == r2);
   r2.contorno[0]->y = 0.5;
   EXPECT_FALSE(r1 == r2);
+}
+
+namespace {
+
+// Each byte of the stored image of `a` in turn is flipped and read back. A
+// record the reader takes must differ from `a` to the stored-image comparison,
+// unless the byte is a filler or the unused tail of a text (written as zeros,
+// so the comparison never sees them); a data byte whose flip came back
+// unseen was lost between the reader and the writer. Returns how many flips
+// the record's own == missed.
+template <class T>
+int ImmagineVedeOgniByte(const char* nome, const T& a, std::function<bool(T&, LettoreBinario&)> leggi) {
+  const std::vector<uint8_t> base = ImmagineSalvata(a);
+  int visti = 0, mancatiDaUguale = 0;
+  OgniByteRiletto<T>(a, base, 0xFF, leggi, [&](size_t k, const T& b) {
+    if (StessaImmagine(a, b)) {
+      EXPECT_EQ(base[k], 0) << nome << " byte " << k << ": a data byte the comparison does not see";
+      return;
+    }
+    ++visti;
+    if constexpr (requires { a == b; }) mancatiDaUguale += a == b;
+  });
+  EXPECT_GT(visti, 0) << nome;
+  return mancatiDaUguale;
+}
+
+template <class T>
+bool LeggiRecord(T& r, LettoreBinario& l) {
+  return r.Leggi(l);
+}
+
+template <class T>
+class ImmagineRecord : public ::testing::Test {};
+
+using RecordSalvati = ::testing::Types<DATI_PROGETTO, DATI_GENERALI, DATI_COLATA, CondizioneCarico, CaricoProfilo,
+                                       OPZIONI_ANALISI, OPZIONI_AVANZATE, OPZIONI_RINFORZI, OPZIONI_SISMA,
+                                       MAGLIA_CENTRI, OPZIONI_GRAFICHE, FONT_DISEGNO, RISULTATI_GENERALI,
+                                       MINIMI_VERIFICHE, RisultatiVerificheEsterne, RISULTATO_IMPATTO, cSuperficie,
+                                       CoeffNormativa, cParSisma, StratoRiempimento, cTerraArmata, cCOMBINAZIONE,
+                                       TERRENO, DIDASCALIA>;
+TYPED_TEST_SUITE(ImmagineRecord, RecordSalvati);
+
+}  // namespace
+
+TYPED_TEST(ImmagineRecord, OgniByteCambiatoSiVede) {
+  ImmagineVedeOgniByte<TypeParam>(typeid(TypeParam).name(), TypeParam{}, LeggiRecord<TypeParam>);
+}
+
+// The records whose == leaves out part of the image: what it misses, the
+// stored-image comparison still sees (a renamed or recoloured type, a layer's
+// indices, the first vertex of a polygon).
+TEST(ImmagineRecord, QuelloCheUgualeIgnora) {
+  cTipologiaRinforzo tipologia;
+  std::snprintf(tipologia.nome, sizeof tipologia.nome, "%s", "Griglia");
+  tipologia.colore = 0x123456;
+  EXPECT_GT(ImmagineVedeOgniByte<cTipologiaRinforzo>(
+                "cTipologiaRinforzo", tipologia,
+                [](cTipologiaRinforzo& t, LettoreBinario& l) { return t.LeggiTipologia(l, DATA_COLORE_TIPOLOGIA + 1); }),
+            0);
+
+  cRinforzo rinforzo;
+  rinforzo.L = 3;
+  rinforzo.indice1 = 4;
+  rinforzo.contorno = Triangolo();
+  EXPECT_GT(ImmagineVedeOgniByte<cRinforzo>("cRinforzo", rinforzo,
+                                            [](cRinforzo& r, LettoreBinario& l) { return r.LeggiRinforzo(l); }),
+            0);
+
+  LPointR punti;
+  punti.Aggiungi(1, 2);
+  punti.Aggiungi(3, 4);
+  ImmagineVedeOgniByte<LPointR>("LPointR", punti, LeggiRecord<LPointR>);
+
+  cPoligono ruotato = Triangolo(), triangolo = Triangolo();
+  ruotato.InvertiVerso();
+  EXPECT_TRUE(ruotato == triangolo);
+  EXPECT_FALSE(StessaImmagine(ruotato, triangolo));
 }

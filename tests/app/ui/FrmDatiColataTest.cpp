@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/ModificaProtetta.h"
 #include "controls/ui/QVEdit.h"
 #include "model/Progetto.h"
+#include "platform/ModificaProtetta.h"
 #include "support/HelpRegistrato.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/ProgettoAperto.h"

@@ -10,9 +10,9 @@
 
 #include "CelleGriglia.h"
 #include "RiletturaProgetto.h"
-#include "app/ModificaProtetta.h"
 #include "app/ui/VistaFalda.h"
 #include "model/Progetto.h"
+#include "platform/ModificaProtetta.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/ProgettoAperto.h"
 #include "support/UnitaIniziali.h"

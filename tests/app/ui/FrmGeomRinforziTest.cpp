@@ -9,7 +9,6 @@
 
 
 #include "app/GeometriaRinforzi.h"
-#include "app/ModificaProtetta.h"
 #include "app/TipologieRinforzi.h"
 #include "app/ui/FrmElencoRinforzi.h"
 #include "app/ui/FrmGeneraRinf.h"
@@ -21,6 +20,7 @@
 #include "controls/ui/QVGrid.h"
 #include "controls/ui/RadioG.h"
 #include "model/Progetto.h"
+#include "platform/ModificaProtetta.h"
 #include "support/HelpRegistrato.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/ProgettoAperto.h"
@@ -160,8 +160,8 @@ TEST_F(GeomRinforzi, ModificaNellaGriglia) {
 }
 
 // The command copies and compares: cancel restores the layers and the
-// options (the bits the option fields sent meanwhile are gone already);
-// accept without a change sends nothing; accept with one sends every bit.
+// options and sends nothing, not even for a field changed meanwhile; accept
+// without a change sends nothing; accept with one sends every bit once.
 TEST_F(GeomRinforzi, IlComandoRipristinaOAnnuncia) {
   struct Caso {
     const char* nome;
@@ -174,9 +174,9 @@ TEST_F(GeomRinforzi, IlComandoRipristinaOAnnuncia) {
   } casi[] = {
       {"accetta senza cambi", false, false, "Accetta", 2, 0, {}},
       {"annulla dopo un rinforzo", true, false, "Annulla", 2, 0, {}},
-      {"annulla dopo il tipo di calcolo", false, true, "Annulla", 2, 0, {{MSG_TUTTI, 0}}},
+      {"annulla dopo il tipo di calcolo", false, true, "Annulla", 2, 0, {}},
       {"accetta un rinforzo", true, false, "Accetta", 3, 0, {{MSG_TUTTI, 0}}},
-      {"accetta il tipo di calcolo", false, true, "Accetta", 2, 1, {{MSG_TUTTI, 0}, {MSG_TUTTI, 0}}},
+      {"accetta il tipo di calcolo", false, true, "Accetta", 2, 1, {{MSG_TUTTI, 0}}},
   };
   for (const Caso& c : casi) {
     SetUp();

@@ -13,9 +13,9 @@
 
 #include "CelleGriglia.h"
 #include "RiletturaProgetto.h"
-#include "app/ModificaProtetta.h"
 #include "app/ui/VistaContornoBlocco.h"
 #include "model/Progetto.h"
+#include "platform/ModificaProtetta.h"
 #include "support/HelpRegistrato.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/ProgettoAperto.h"

@@ -14,13 +14,13 @@
 #include <cstdlib>
 #include <functional>
 
-#include "app/ModificaProtetta.h"
 #include "app/Principale.h"
 #include "app/ui/FrmMain.h"
 #include "app/ui/FrmOpzSisma.h"
 #include "controls/ui/QVEdit.h"
 #include "model/Progetto.h"
 #include "model/ProgettoRelazione.h"
+#include "platform/ModificaProtetta.h"
 #include "support/HelpRegistrato.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/ProgettoAperto.h"
@@ -179,8 +179,8 @@ TEST_F(FrmNormativa, ImpostaCoefficienti) {
 }
 
 // The command: cancel puts back the factors and the code; accept with no
-// change sends nothing but shares the D.M. 1996 action factors; a change
-// sends every bit once.
+// change sends nothing; sharing the D.M. 1996 action factors or choosing
+// another code marks the project modified; a change sends every bit once.
 TEST_F(FrmNormativa, IlComandoRipristinaOAnnuncia) {
   struct Caso {
     const char* nome;
@@ -189,6 +189,7 @@ TEST_F(FrmNormativa, IlComandoRipristinaOAnnuncia) {
     int normativa;
     double g1sfavA1;
     Messaggi inviati;
+    double gfavSismico = 0.9;
   } casi[] = {
       {"annulla dopo imposta",
        [](QWidget* w) {
@@ -198,17 +199,19 @@ TEST_F(FrmNormativa, IlComandoRipristinaOAnnuncia) {
        "Annulla", 4, 7, {}},
       {"annulla durante la modifica", [](QWidget* w) { Digita(Fattore(w, "statici32"), "2", false); }, "Annulla", 4, 7,
        {}},
-      {"accetta senza cambi", [](QWidget*) {}, "Accetta", 4, 7, {}},
+      {"accetta senza cambi", [](QWidget*) {}, "Accetta", 4, 7, {}, 0.5},
+      {"accetta: i fattori D.M. 1996 condivisi", [](QWidget*) {}, "Accetta", 4, 7, {{MSG_DATACNG, 0}}},
       {"accetta un cambio", [](QWidget* w) { Digita(Fattore(w, "statici32"), "2", false); }, "Accetta", 4, 2,
        {{MSG_TUTTI, 0}}},
-      {"solo il codice: nessun bit", [](QWidget* w) { PulsanteDi(w, "N.T.C. 2008 - Approccio 2")->click(); },
-       "Accetta", 3, 7, {}},
+      {"solo il codice: il progetto \u00E8 modificato",
+       [](QWidget* w) { PulsanteDi(w, "N.T.C. 2008 - Approccio 2")->click(); }, "Accetta", 3, 7, {{MSG_DATACNG, 0}},
+       0.5},
   };
   for (const Caso& c : casi) {
     DatiProgetto.normativa = 4;
     CoeffStatici[F::G1sfavA1] = 7;
     CoeffStatici[F::GfavDM96] = 0.5;
-    CoeffSismici[F::GfavDM96] = 0.9;
+    CoeffSismici[F::GfavDM96] = c.gfavSismico;
     principale.ricevuti.clear();
     QuandoAppareModale([&](QWidget* w) {
       c.azione(w);
@@ -218,14 +221,14 @@ TEST_F(FrmNormativa, IlComandoRipristinaOAnnuncia) {
     EXPECT_EQ(DatiProgetto.normativa, c.normativa) << c.nome;
     EXPECT_EQ(CoeffStatici[F::G1sfavA1], c.g1sfavA1) << c.nome;
     EXPECT_EQ(principale.ricevuti, c.inviati) << c.nome;
-    EXPECT_EQ(CoeffSismici[F::GfavDM96], std::string(c.pulsante) == "Accetta" ? 0.5 : 0.9) << c.nome;
+    EXPECT_EQ(CoeffSismici[F::GfavDM96], std::string(c.pulsante) == "Accetta" ? 0.5 : c.gfavSismico) << c.nome;
   }
   EXPECT_TRUE(box.mostrati.empty());
 }
 
 TEST_F(FrmNormativa, UnCodiceNuovoConCombinazioniAvverte) {
   DatiProgetto.normativa = 4;
-  DatiProgetto.numeroCombinazioni = 2;
+  CombinazioniCalcolo.resize(2);
   OpzioniRelazione.SelCombinazioni.Aggiungi(1);
   OpzioniRelazione.SelCerchiEsterni.Aggiungi(1);
   OpzioniRelazione.SelCerchiComposti.Aggiungi(1);
@@ -244,7 +247,7 @@ TEST_F(FrmNormativa, UnCodiceNuovoConCombinazioniAvverte) {
   EXPECT_EQ(OpzioniRelazione.SelCerchiComposti.Numero(), 0);
   EXPECT_EQ(OpzioniRelazione.SelModelli.Numero(), 1);
   OpzioniRelazione.SelModelli.Svuota();
-  DatiProgetto.numeroCombinazioni = 0;
+  CombinazioniCalcolo.clear();
 }
 
 TEST_F(FrmNormativa, HelpEImmagine) {

@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/ModificaProtetta.h"
 #include "app/ui/FrmDatiGen.h"
 #include "app/ui/FrmOpzAvanzate.h"
 #include "controls/ui/QVEdit.h"
 #include "model/Progetto.h"
+#include "platform/ModificaProtetta.h"
 #include "support/HelpRegistrato.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/ProgettoAperto.h"

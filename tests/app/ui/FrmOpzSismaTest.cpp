@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/ModificaProtetta.h"
 #include "controls/FormatoNumeri.h"
 #include "controls/ui/QVCombo.h"
 #include "controls/ui/QVEdit.h"
@@ -23,6 +22,7 @@
 #include "model/SismaDatabase.h"
 #include "model/ui/FrmCalcSisma.h"
 #include "model/ui/FrmLocalitaSisma.h"
+#include "platform/ModificaProtetta.h"
 #include "support/HelpRegistrato.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/ProgettoAperto.h"

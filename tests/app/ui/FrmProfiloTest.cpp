@@ -12,11 +12,11 @@
 
 #include "CelleGriglia.h"
 #include "RiletturaProgetto.h"
-#include "app/ModificaProtetta.h"
 #include "app/ui/FinestreTerreno.h"
 #include "app/ui/FrmProfilo2.h"
 #include "controls/ui/QVEdit.h"
 #include "model/Progetto.h"
+#include "platform/ModificaProtetta.h"
 #include "support/HelpRegistrato.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/ProgettoAperto.h"

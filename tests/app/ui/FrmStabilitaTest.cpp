@@ -9,9 +9,9 @@
 #include <cstdlib>
 
 #include "RiletturaProgetto.h"
-#include "app/ModificaProtetta.h"
 #include "controls/ui/QVEdit.h"
 #include "model/Progetto.h"
+#include "platform/ModificaProtetta.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/ProgettoAperto.h"
 #include "support/UnitaIniziali.h"

@@ -130,7 +130,7 @@ TEST_F(FrmTerreni, ModificaEBits) {
          Digita(Campo(w, "Descrizione"), "Ghiaia");
          Digita(Campo(w, "Modulo elastico  E"), "100", false);
        }, "Annulla", {}, 0},
-      {"nessun cambio", 1, [](QWidget*) {}, "Accetta", {{0, 0}}, 0},
+      {"nessun cambio", 1, [](QWidget*) {}, "Accetta", {}, 0},
       {"phi di un terreno in uso", 1, [](QWidget* w) { Digita(Campo(w, "Angolo attrito interno (\u00B0)"), "25"); },
        "Accetta", {{15, 0}}, 0},
       {"phi di un terreno libero", 3, [](QWidget* w) { Digita(Campo(w, "Angolo attrito interno (\u00B0)"), "25"); },
@@ -146,7 +146,7 @@ TEST_F(FrmTerreni, ModificaEBits) {
            PulsanteDi(f, "Accetta")->click();
          });
          QTest::mouseClick(w->findChild<CampioneFillatura*>(), Qt::LeftButton);
-       }, "Accetta", {{0, 0}}, 0},
+       }, "Accetta", {{MSG_DATACNG, 0}}, 0},  // no bits of its own, but the file changes
   };
   for (const Caso& c : casi) {
     ChiudiLavoro();

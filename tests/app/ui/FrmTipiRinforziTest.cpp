@@ -10,7 +10,6 @@
 
 #include <cstring>
 
-#include "app/ModificaProtetta.h"
 #include "app/TipologieRinforzi.h"
 #include "app/ui/FrmDiagramma.h"
 #include "app/ui/FrmElencoTipiRinforzi.h"
@@ -18,6 +17,7 @@
 #include "controls/ui/QVEdit.h"
 #include "controls/ui/QVGrid.h"
 #include "model/Progetto.h"
+#include "platform/ModificaProtetta.h"
 #include "support/HelpRegistrato.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/ProgettoAperto.h"
@@ -127,6 +127,24 @@ TEST_F(TipiRinforzi, ModificaUnTipo) {
     EXPECT_EQ(dopo == prima && std::strcmp(dopo.nome, prima.nome) == 0, c.inviati.empty()) << c.nome;
     TipologieRinforzo[static_cast<size_t>(c.riga - 1)] = prima;
   }
+}
+
+// The main window hears of an accepted edit with the row already stored, so
+// whatever it does on the message sees the new type.
+TEST_F(TipiRinforzi, LaRigaESalvataPrimaDelMessaggio) {
+  struct Osservatore : RicevitoreTipoMsg {
+    double ltds = 0;
+    void RiceviTipoMsg(int, int) override { ltds = TipologieRinforzo[1].LTDS; }
+  } osservatore;
+  ImpostaRicevitorePrincipale(&osservatore);
+  TfrmElencoTipiRinforzi* e = Elenco(2);
+  QuandoAppareModale([&](QWidget* w) {
+    Digita(Campo(w, "LTDS: Resistenza di Progetto Lungo Termine "), "4500");
+    PulsanteDi(w, "Accetta")->click();
+  });
+  PulsanteDi(e, "Modifica")->click();
+  ImpostaRicevitorePrincipale(&principale);
+  EXPECT_EQ(osservatore.ltds, 4500.0);
 }
 
 // A double click on a row opens that type.

@@ -185,8 +185,8 @@ TEST_F(GraficaInterattiva, CombinazioneDigitata) {
 // With no combinations a typed value is no error; an impact structure takes
 // the typed index over its flows, as its step buttons do.
 TEST_F(GraficaInterattiva, CombinazioneDigitataSenzaCombinazioniOImpatto) {
-  const int combinazioni = DatiProgetto.numeroCombinazioni;
-  DatiProgetto.numeroCombinazioni = 0;
+  const ElencoCombinazioni combinazioni = CombinazioniCalcolo;
+  CombinazioniCalcolo.clear();
   const int prima = frmGrafica->Vista().combinazione;
   frmGrafica->ScegliCombinazione("1");
   EXPECT_EQ(frmGrafica->Vista().combinazione, prima);
@@ -198,14 +198,14 @@ TEST_F(GraficaInterattiva, CombinazioneDigitataSenzaCombinazioniOImpatto) {
   frmGrafica->ScegliCombinazione("2");
   EXPECT_EQ(frmGrafica->Vista().combinazione, 1);
   EXPECT_TRUE(messaggi.mostrati.empty());
-  DatiProgetto.numeroCombinazioni = combinazioni + 10;
+  CombinazioniCalcolo.resize(combinazioni.size() + 10);
   frmGrafica->ScegliCombinazione("99");
   EXPECT_EQ(frmGrafica->Vista().combinazione, 2);  // the last flow
   EXPECT_EQ(frmGrafica->findChild<QLabel*>("Panelco")->text().left(6), "Step 3");
   frmGrafica->ScegliCombinazione("tre");
   EXPECT_EQ(frmGrafica->Vista().combinazione, 2);
   EXPECT_EQ(messaggi.mostrati.size(), 1u);
-  DatiProgetto.numeroCombinazioni = combinazioni;
+  CombinazioniCalcolo = combinazioni;
 }
 
 // The envelope: toggled in the section, refused in the surface views.

@@ -228,7 +228,7 @@ TEST_F(FinestraInput, CondizioneModificata) {
   EXPECT_EQ(c, prima);
   EXPECT_TRUE(ricevuti.ricevuti.empty());
 
-  DatiProgetto.numeroCombinazioniBase = 1;
+  CombinazioniBase.resize(1);
   QuandoAppareModale([&](QWidget* d) {
     c.tipo = prima.tipo == 0 ? 2 : 0;
     PulsanteDi(d, "Accetta")->click();

@@ -199,7 +199,7 @@ TEST_F(FrmCarichiTer, RifiutaUnCaricoOltreIlProfilo) {
 }
 
 // "Modifica": nothing on a condition without loads; cancel and a refused
-// change put the load back; an accepted one sends 7.
+// change put the load back; an accepted one sends 7, an unchanged one nothing.
 TEST_F(FrmCarichiTer, ModificaUnCarico) {
   Carichi = {Distribuito(3, 1, 4, 2)};
   AmpliaCondizioni();
@@ -226,6 +226,7 @@ TEST_F(FrmCarichiTer, ModificaUnCarico) {
       {"annulla", "6", "Annulla", 4, {}, 0},
       {"oltre il profilo", "30", "Accetta", 4, {}, 1},
       {"accetta", "6", "Accetta", 6, {{MSG_GRAPH | MSG_DATACNG | MSG_AZZERAANA, 0}}, 0},
+      {"accetta senza cambi", "6", "Accetta", 6, {}, 0},
   };
   for (const Caso& c : casi) {
     box.mostrati.clear();
