@@ -66,6 +66,9 @@ TEST_F(ModelloTest, ProprietaECinematicaDelBlocco) {
   EXPECT_DOUBLE_EQ(b.posizione.x, 2.0 / 3.0);
   EXPECT_DOUBLE_EQ(b.posizione.y, 2.0 / 3.0);
   EXPECT_DOUBLE_EQ(b.peso, 3600.0);
+  // Second moments about the centroid: 2·(b h³/36) = 8/9, times the unit weight 1800.
+  EXPECT_NEAR(b.momentoPolare, 8.0 / 9.0, 1e-12);
+  EXPECT_NEAR(b.inerziaRotazionale, 1600.0, 1e-9);
   EXPECT_EQ(b.TipoNodo(), 1);
   EXPECT_EQ(cPunto().TipoNodo(), 0);
   EXPECT_TRUE(b.Contiene(1.0, 0.0, 0, 1.0));  // on an edge
@@ -91,6 +94,22 @@ TEST_F(ModelloTest, ProprietaECinematicaDelBlocco) {
   EXPECT_EQ(b.carico.x, 10.0);
   EXPECT_EQ(b.carico.z, 2.0 - 10.0 * 0.0 + -5.0 * 2.0);
   EXPECT_EQ(b.carico2.z, 0.0);
+}
+
+TEST_F(ModelloTest, MomentoPolareDelBloccoNonDipendeDallaPosizione) {
+  // The same triangle far from the origin keeps its moments about its own centroid.
+  cModello t;
+  t.punti = {{1000, -500}, {1002, -500}, {1000, -498}};
+  cBlock b;
+  b.owner = &t;
+  b.Alloca(3);
+  b.vertici = {0, 1, 2};
+  cMateriale mat;
+  b.CalcolaProprieta(&mat, 0);
+  EXPECT_NEAR(b.posizione.x, 1000.0 + 2.0 / 3.0, 1e-9);
+  EXPECT_NEAR(b.posizione.y, -500.0 + 2.0 / 3.0, 1e-9);
+  EXPECT_NEAR(b.momentoPolare, 8.0 / 9.0, 1e-6);
+  EXPECT_NEAR(b.inerziaRotazionale, 1600.0, 1e-3);
 }
 
 TEST_F(ModelloTest, CopieETipiBaseTengonoOgniCampo) {
