@@ -115,7 +115,7 @@ bool ComandiProgetto::SalvaLavoroInCartella(const fs::path& scelto, int copia) {
   bool pronta;
   if (fs::exists(nuova, ec)) {
     if (MessaggioConRisposta("La cartella selezionata già esiste. Sovrascrivere i lavori contenuti ?",
-                             MB_YESNO | MB_ICONQUESTION, "KELNA-PX") != IDYES)
+                             MB_YESNO | MB_ICONQUESTION, "VELMO") != IDYES)
       return false;
     const bool daConservare = copia == 1 && !vecchia.empty() && StessaCartella(vecchia, nuova);
     if (daConservare) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "controls/FormatoNumeri.h"
+#include "controls/Unita.h"
 #include "geometry/Numerica.h"
 #include "platform/LocaleC.h"
 
@@ -218,7 +219,7 @@ std::string TestoPendenza(int da, double valore) {
   const int gradi = Arrotonda(Converti(CONV_ANGOLI, da, GRADI, valore), MILLESIMI);
   const int verticale = Arrotonda(ANGOLO_VERTICALE, MILLESIMI);
   if (gradi == verticale) return "Verticale";
-  if (gradi > verticale) return "Impossibile";
+  if (gradi > verticale) return TESTO_SENZA_PENDENZA;
   // From the degrees by pi / 180 rather than the table's rounded radians, so
   // that 45 degrees reads a slope of 100.
   return FormatoGenerale(100 * std::tan(Converti(CONV_ANGOLI, da, GRADI, valore) * M_PI / 180), 12, 4);

@@ -40,6 +40,8 @@ constexpr int OFFSET_FORZE = OFFSET_LUNGHEZZE + NUM_UNITA_LUNGHEZZA;
 constexpr int OFFSET_PRESSIONI = OFFSET_FORZE + NUM_UNITA_FORZA;
 
 constexpr double GRADI_RADIANTI = 0.017453292519943295;  // pi / 180
+constexpr int ANG_PENDENZA = 2;       // the slope unit among the angle units
+constexpr double ANGOLO_RETTO = 90.0;  // degrees: no slope from here on
 
 int Valido(int indice, int numero, int predefinito) {
   return indice >= 0 && indice < numero ? indice : predefinito;
@@ -135,8 +137,13 @@ void ConvertiAngolo(double* valore, int toDisplay) {
   }
 }
 
+bool AngoloSenzaPendenza(double gradi) {
+  return UnitaValide(UnitaCorrenti).ANG == ANG_PENDENZA && !(std::fabs(gradi) < ANGOLO_RETTO);
+}
+
 std::string FormattaValore(double valore, TipoUnita tipo, int ndec) {
   if (tipo == ANGOLI) {
+    if (AngoloSenzaPendenza(valore)) return TESTO_SENZA_PENDENZA;
     ConvertiAngolo(&valore, 1);
     return FormatoFisso(valore, ndec);
   }

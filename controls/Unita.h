@@ -103,9 +103,18 @@ double FattoreUnita(TipoUnita tipo, const int* ndecIn = nullptr, int* ndecOut = 
 // +-90 degrees has no finite value.
 void ConvertiAngolo(double* valore, int toDisplay);
 
+// What an angle shows in the slope unit when it has no slope.
+inline constexpr const char* TESTO_SENZA_PENDENZA = "Impossibile";
+// True when the angle (degrees) cannot be shown in the current angle unit:
+// the slope unit and |gradi| >= 90, where the tangent gives a nonsense or
+// infinite slope. What is shown then reads TESTO_SENZA_PENDENZA, and no
+// typed slope may store such an angle.
+bool AngoloSenzaPendenza(double gradi);
+
 // An internal value as text in the display unit, without label: fixed notation,
 // precision 15, the shown decimal separator. Decimals are adjusted by
-// FattoreUnita, except for angles (converted by ConvertiAngolo, ndec as given).
+// FattoreUnita, except for angles (converted by ConvertiAngolo, ndec as given;
+// TESTO_SENZA_PENDENZA for an angle without slope).
 std::string FormattaValore(double valore, TipoUnita tipo, int ndec);
 inline void FormattaValore(std::string& testo, double valore, TipoUnita tipo, int ndec) {
   testo = FormattaValore(valore, tipo, ndec);

@@ -121,7 +121,7 @@ void cModello::ClassificaRinforzi(int fase) {
     const auto [n, s] = conta;
     if (s == n)
       stato.rinforziScorrenti.Aggiungi(r);
-    else if (s > 0 && 2 * s >= n)
+    else if (s > 0 && s >= n / 2)  // half rounded down; none slipping is never partial
       stato.rinforziParzialmenteScorrenti.Aggiungi(r);
   }
   for (int i : ElementiConnessione()) {

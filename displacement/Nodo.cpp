@@ -119,7 +119,8 @@ void cBlock::CalcolaProprieta(const cMateriale* m, int indice) {
   PointR c;
   area = p.Area(&c);
   posizione = c;
-  const cPoint3D ii = p.MomentiSecondoOrdine(&c);
+  // rispetto = 1: the second moments about the centroid, not about the origin.
+  const cPoint3D ii = p.MomentiSecondoOrdine(&c, nullptr, nullptr, 1);
   momentoPolare = ii.x + ii.y;
   indiceMateriale = indice;
   const double gamma = m ? m->peso : 0.0;

@@ -49,6 +49,176 @@ double AscissaMassimaCunei() {
   return x;
 }
 
+struct Estremi {
+  int xmin = 0, xmax = 0, ymin = 0, ymax = 0;  // logical units
+};
+
+// What the extents of every view start from: the scale, the block and the
+// distances of the dimension lines.
+struct MisureVista {
+  double S = 0.0;
+  Blocco b;
+  double dh = 0.0, dv = 0.0, dh2 = 0.0, dv2 = 0.0;
+};
+
+MisureVista Misure() {
+  MisureVista m;
+  m.S = ScalaDisegno;
+  m.b = IngombroBlocco();
+  m.dh = OpzioniGrafiche.DistanzaQuoteOrizzontali;
+  m.dv = OpzioniGrafiche.DistanzaQuoteVerticali;
+  m.dh2 = OpzioniGrafiche.DistanzaQuoteOrizzontaliSuccessive;
+  m.dv2 = OpzioniGrafiche.DistanzaQuoteVerticaliSuccessive;
+  return m;
+}
+
+// The section: the default of every view.
+Estremi EstremiSezione(const MisureVista& m) {
+  const double S = m.S;
+  const Blocco& b = m.b;
+  Estremi e;
+  e.ymax = std::max(A(QuotaMassima()), 50);
+  e.xmax = A(UltimaAscissaProfilo());
+  e.xmin = T(A(PuntoInizioValle.x) - m.dv);
+  e.ymin = A(std::min(PuntoInizioValle.y, b.minimo.y));
+  int profondita = 0;
+  if (DatiProgetto.tipoStruttura == STRUTTURA_IMPATTO_COLATE)
+    profondita = T(-(b.minimo.y - 2.5) * S);
+  else
+    for (const cSuperficie& s : Strati) profondita += A(s.spessore);
+  e.ymin = std::min({e.ymin, -T(PuntoInizioValle.y * S), -profondita});
+  return e;
+}
+
+// Room left of and below the block for its dimension lines.
+void MargineBlocco(const MisureVista& m, Estremi& e) {
+  e.ymin = T(m.S * m.b.minimo.y - (m.dh2 + m.dh) - 100);
+  e.xmin = T(m.S * m.b.minimo.x - (m.dv2 + m.dv) - 100);
+}
+
+// Views 1, 3 and 4: the total pressures, or the thrust wedges.
+void EstremiSpinte(const MisureVista& m, bool pressioni, Estremi& e) {
+  const double S = m.S;
+  const Blocco& b = m.b;
+  MargineBlocco(m, e);
+  e.ymax = std::max(T(S * b.massimo.y + m.dh2 + m.dh + 100), e.ymax);
+  if (pressioni) {
+    const double p = RisultatiGenerali.estremi[2], q = RisultatiGenerali.estremi[3];
+    const double k = p != 0.0 ? 200.0 / p : 1.0;
+    const double h = Spinte.empty() ? 0.0 : Spinte.front().valori360[2];
+    const double N = (1000.0 * DatiProgetto.faldaPresente * h + p + q) * k;
+    e.xmax = T(Arrotonda(S * b.massimo.x + N, 1) + 300);
+  } else {
+    // Wide enough for the wedges, which reach into the ground behind.
+    e.xmax = A(AscissaMassimaCunei()) + 100;
+  }
+}
+
+void EstremiPressioniInterne(const MisureVista& m, Estremi& e) {
+  const double S = m.S;
+  const Blocco& b = m.b;
+  MargineBlocco(m, e);
+  e.ymax = T(S * b.massimo.y + m.dh2 + m.dh + 100);
+  e.xmax = T(m.dv2 + m.dv + S * b.massimo.x + S * b.larghezza + 100);
+}
+
+void EstremiFondazione(const MisureVista& m, Estremi& e) {
+  const double S = m.S;
+  const Blocco& b = m.b;
+  e.xmin = T(S * b.minimo.x - (m.dv2 + m.dv) - 100);
+  e.xmax = T(m.dv2 + m.dv + S * b.massimo.x + 100);
+  const double meta =
+      TerraArmata.contorno.Vuoto() ? 0.0 : TerraArmata.PuntoBaseMonte().Distanza(TerraArmata.PuntoBaseValle()) / 2;
+  e.ymin = T(A(b.minimo.y - meta) - (m.dh + m.dh2) - 100);
+  e.ymax = T(m.dv2 + m.dv + S * b.massimo.y + 100);
+}
+
+// The block, widened to the centres of the compound surfaces.
+void EstremiCompound(const MisureVista& m, Estremi& e) {
+  const double S = m.S;
+  const Blocco& b = m.b;
+  e.ymax = A(b.massimo.y);
+  e.xmax = A(b.larghezza + b.massimo.x);
+  e.xmin = A(b.minimo.x);
+  e.ymin = A(b.minimo.y);
+  if (SuperficiComposte.empty()) return;
+  double piccoloX = 1e10, piccoloY = 1e10, grandeX = 1e-10, grandeY = 1e-10;
+  for (const cSuperficieScorrimento& s : SuperficiComposte) {
+    const PointR c = s.cerchio.centro;
+    piccoloX = std::min(piccoloX, c.x);
+    piccoloY = std::min(piccoloY, c.y);
+    grandeX = std::max(grandeX, c.x);
+    grandeY = std::max(grandeY, c.y);
+  }
+  if (SuperficiComposte.front().tipo == SUPERFICIE_SPIRALE) {
+    piccoloX = std::min(T(piccoloX), T(b.minimo.x - 2 * b.larghezza));
+    grandeX = std::max(T(grandeX), T(b.massimo.x + 2 * b.larghezza));
+    grandeY = std::max(T(grandeY), T(b.massimo.y + 2 * b.altezza));
+  }
+  e.xmin = std::min(e.xmin, T(piccoloX * S));
+  e.xmax = std::max(e.xmax, T(grandeX * S));
+  e.ymin = std::min(e.ymin, T(piccoloY * S));
+  e.ymax = std::max(e.ymax, T(grandeY * S));
+  e.xmin = T(e.xmin - b.larghezza * S / 2);
+  e.xmax = T(e.xmax + b.larghezza * S / 2);
+}
+
+// The section, widened to the centres and ends of the global surfaces.
+void EstremiStabilita(const MisureVista& m, Estremi& e) {
+  const double S = m.S;
+  const Blocco& b = m.b;
+  e.ymax = A(QuotaMassima());
+  e.xmax = A(UltimaAscissaProfilo());
+  e.xmin = T(A(PuntoInizioValle.x) - m.dv);
+  e.ymin = T(std::min(T(b.minimo.y), T(PuntoInizioValle.y)) * S);
+  int spessori = 0;
+  for (const cSuperficie& s : Strati) spessori += A(s.spessore);
+  e.ymin = std::min({e.ymin, -T(PuntoInizioValle.y), -spessori});
+  if (SuperficiGlobali.empty()) return;
+  double piccoloX = 1e10, piccoloY = 1e10, grandeX = 1e-10, grandeY = 1e-10;
+  for (const cSuperficieScorrimento& s : SuperficiGlobali) {
+    const PointR c = s.Centro();
+    piccoloX = std::min({piccoloX, c.x, s.P1.x});
+    grandeX = std::max({grandeX, c.x, s.P2.x});
+    piccoloY = std::min({piccoloY, c.y, s.P1.y});
+    grandeY = std::max({grandeY, c.y, s.P2.y});
+  }
+  e.xmin = std::min(e.xmin, T(piccoloX * S));
+  e.xmax = std::max(e.xmax, T(grandeX * S));
+  e.ymin = std::min(e.ymin, T(piccoloY * S));
+  e.ymax = std::max(e.ymax, T(grandeY * S));
+}
+
+// Views with force diagrams beside the block: those of the section (8, 10)
+// leave room on the left too; the model's (15, 17) take their own width.
+void EstremiDiagrammi(const MisureVista& m, bool sezione, Estremi& e) {
+  const double S = m.S;
+  const Blocco& b = m.b;
+  const double a = sezione ? OpzioniGrafiche.AmpiezzaDiagramma : OpzioniGrafiche.AmpiezzaDiagrammaModello;
+  e.ymax = A(b.massimo.y) + 50;
+  e.ymin = A(b.minimo.y) - 50;
+  e.xmax = A(b.massimo.x);
+  e.xmin = T(A(b.minimo.x) - (sezione ? 100 : 0));
+  e.xmax = std::max(e.xmax, T((2.5 * a + b.massimo.x + 0.5) * S));
+}
+
+// The block with a margin of its own width on either side.
+void EstremiBlocco(const MisureVista& m, Estremi& e) {
+  const Blocco& b = m.b;
+  e.ymax = A(b.massimo.y) + 100;
+  e.xmax = T(A(b.massimo.x) + b.larghezza);
+  e.xmin = T(A(b.minimo.x) - b.larghezza);
+  e.ymin = A(b.minimo.y) - 100;
+}
+
+void EstremiDiagrammiSforzi(const MisureVista& m, Estremi& e) {
+  const Blocco& b = m.b;
+  e.ymax = A(b.massimo.y) + 100;
+  e.xmax = A(5 * b.larghezza) + 100;
+  e.xmin = -50;
+  e.ymin = A(b.minimo.y) - 100;
+}
+
 }  // namespace
 
 TFont FontPredefinitoGrafica() {
@@ -95,148 +265,35 @@ void VistaGrafica::ImpostaFont() {
 // --- Extents and mapping ---
 
 void VistaGrafica::CalcolaEstremi() {
-  const double S = ScalaDisegno;
-  const Blocco b = IngombroBlocco();
-  const double dh = OpzioniGrafiche.DistanzaQuoteOrizzontali;
-  const double dv = OpzioniGrafiche.DistanzaQuoteVerticali;
-  const double dh2 = OpzioniGrafiche.DistanzaQuoteOrizzontaliSuccessive;
-  const double dv2 = OpzioniGrafiche.DistanzaQuoteVerticaliSuccessive;
-
-  // The default of every view.
-  ymax = std::max(A(QuotaMassima()), 50);
-  xmax = A(UltimaAscissaProfilo());
-  xmin = T(A(PuntoInizioValle.x) - dv);
-  ymin = A(std::min(PuntoInizioValle.y, b.minimo.y));
-  int profondita = 0;
-  if (DatiProgetto.tipoStruttura == STRUTTURA_IMPATTO_COLATE)
-    profondita = T(-(b.minimo.y - 2.5) * S);
-  else
-    for (const cSuperficie& s : Strati) profondita += A(s.spessore);
-  ymin = std::min({ymin, -T(PuntoInizioValle.y * S), -profondita});
-
-  const auto margineBlocco = [&] {
-    ymin = T(S * b.minimo.y - (dh2 + dh) - 100);
-    xmin = T(S * b.minimo.x - (dv2 + dv) - 100);
-  };
+  const MisureVista m = Misure();
+  Estremi e = EstremiSezione(m);
   switch (vista) {
     case VISTA_PRESSIONI_TOTALI:
     case VISTA_CUNEO_STATICO:
-    case VISTA_CUNEO_SISMICO: {
-      margineBlocco();
-      ymax = std::max(T(S * b.massimo.y + dh2 + dh + 100), ymax);
-      if (vista == VISTA_PRESSIONI_TOTALI) {
-        const double p = RisultatiGenerali.estremi[2], q = RisultatiGenerali.estremi[3];
-        const double k = p != 0.0 ? 200.0 / p : 1.0;
-        const double h = Spinte.empty() ? 0.0 : Spinte.front().valori360[2];
-        const double N = (1000.0 * DatiProgetto.faldaPresente * h + p + q) * k;
-        xmax = T(Arrotonda(S * b.massimo.x + N, 1) + 300);
-      } else {
-        // Wide enough for the wedges, which reach into the ground behind.
-        xmax = A(AscissaMassimaCunei()) + 100;
-      }
-      break;
-    }
-    case VISTA_PRESSIONI_INTERNE:
-      margineBlocco();
-      ymax = T(S * b.massimo.y + dh2 + dh + 100);
-      xmax = T(dv2 + dv + S * b.massimo.x + S * b.larghezza + 100);
-      break;
-    case VISTA_PRESSIONI_FONDAZIONE: {
-      xmin = T(S * b.minimo.x - (dv2 + dv) - 100);
-      xmax = T(dv2 + dv + S * b.massimo.x + 100);
-      const double meta =
-          TerraArmata.contorno.Vuoto() ? 0.0 : TerraArmata.PuntoBaseMonte().Distanza(TerraArmata.PuntoBaseValle()) / 2;
-      ymin = T(A(b.minimo.y - meta) - (dh + dh2) - 100);
-      ymax = T(dv2 + dv + S * b.massimo.y + 100);
-      break;
-    }
-    case VISTA_COMPOUND: {
-      ymax = A(b.massimo.y);
-      xmax = A(b.larghezza + b.massimo.x);
-      xmin = A(b.minimo.x);
-      ymin = A(b.minimo.y);
-      double piccoloX = 1e10, piccoloY = 1e10, grandeX = 1e-10, grandeY = 1e-10;
-      for (const cSuperficieScorrimento& s : SuperficiComposte) {
-        const PointR c = s.cerchio.centro;
-        piccoloX = std::min(piccoloX, c.x);
-        piccoloY = std::min(piccoloY, c.y);
-        grandeX = std::max(grandeX, c.x);
-        grandeY = std::max(grandeY, c.y);
-      }
-      if (SuperficiComposte.empty()) break;
-      if (SuperficiComposte.front().tipo == SUPERFICIE_SPIRALE) {
-        piccoloX = std::min(T(piccoloX), T(b.minimo.x - 2 * b.larghezza));
-        grandeX = std::max(T(grandeX), T(b.massimo.x + 2 * b.larghezza));
-        grandeY = std::max(T(grandeY), T(b.massimo.y + 2 * b.altezza));
-      }
-      xmin = std::min(xmin, T(piccoloX * S));
-      xmax = std::max(xmax, T(grandeX * S));
-      ymin = std::min(ymin, T(piccoloY * S));
-      ymax = std::max(ymax, T(grandeY * S));
-      xmin = T(xmin - b.larghezza * S / 2);
-      xmax = T(xmax + b.larghezza * S / 2);
-      break;
-    }
-    case VISTA_STABILITA: {
-      ymax = A(QuotaMassima());
-      xmax = A(UltimaAscissaProfilo());
-      xmin = T(A(PuntoInizioValle.x) - dv);
-      ymin = T(std::min(T(b.minimo.y), T(PuntoInizioValle.y)) * S);
-      int spessori = 0;
-      for (const cSuperficie& s : Strati) spessori += A(s.spessore);
-      ymin = std::min({ymin, -T(PuntoInizioValle.y), -spessori});
-      double piccoloX = 1e10, piccoloY = 1e10, grandeX = 1e-10, grandeY = 1e-10;
-      for (const cSuperficieScorrimento& s : SuperficiGlobali) {
-        const PointR c = s.Centro();
-        piccoloX = std::min({piccoloX, c.x, s.P1.x});
-        grandeX = std::max({grandeX, c.x, s.P2.x});
-        piccoloY = std::min({piccoloY, c.y, s.P1.y});
-        grandeY = std::max({grandeY, c.y, s.P2.y});
-      }
-      if (SuperficiGlobali.empty()) break;
-      xmin = std::min(xmin, T(piccoloX * S));
-      xmax = std::max(xmax, T(grandeX * S));
-      ymin = std::min(ymin, T(piccoloY * S));
-      ymax = std::max(ymax, T(grandeY * S));
-      break;
-    }
+    case VISTA_CUNEO_SISMICO: EstremiSpinte(m, vista == VISTA_PRESSIONI_TOTALI, e); break;
+    case VISTA_PRESSIONI_INTERNE: EstremiPressioniInterne(m, e); break;
+    case VISTA_PRESSIONI_FONDAZIONE: EstremiFondazione(m, e); break;
+    case VISTA_COMPOUND: EstremiCompound(m, e); break;
+    case VISTA_STABILITA: EstremiStabilita(m, e); break;
     case VISTA_TIEBACK:
-    case VISTA_DOPPIO_CUNEO:
+    case VISTA_DOPPIO_CUNEO: EstremiDiagrammi(m, true, e); break;
     case 15:
-    case 17: {
-      const bool sezione = vista == VISTA_TIEBACK || vista == VISTA_DOPPIO_CUNEO;
-      const double a = sezione ? OpzioniGrafiche.AmpiezzaDiagramma : OpzioniGrafiche.AmpiezzaDiagrammaModello;
-      ymax = A(b.massimo.y) + 50;
-      ymin = A(b.minimo.y) - 50;
-      xmax = A(b.massimo.x);
-      xmin = T(A(b.minimo.x) - (sezione ? 100 : 0));
-      xmax = std::max(xmax, T((2.5 * a + b.massimo.x + 0.5) * S));
-      break;
-    }
+    case 17: EstremiDiagrammi(m, false, e); break;
     case VISTA_CUNEI_INTERNI:
     case 12:
     case 13:
     case 14:
     case 16:
     case 18:
-    case 19:
-      ymax = A(b.massimo.y) + 100;
-      xmax = T(A(b.massimo.x) + b.larghezza);
-      xmin = T(A(b.minimo.x) - b.larghezza);
-      ymin = A(b.minimo.y) - 100;
-      break;
-    case VISTA_DIAGRAMMI_SFORZI:
-      ymax = A(b.massimo.y) + 100;
-      xmax = A(5 * b.larghezza) + 100;
-      xmin = -50;
-      ymin = A(b.minimo.y) - 100;
-      break;
-    default:
-      break;
+    case 19: EstremiBlocco(m, e); break;
+    case VISTA_DIAGRAMMI_SFORZI: EstremiDiagrammiSforzi(m, e); break;
+    default: break;
   }
   // An empty project leaves nothing to span: the mapping must never divide by zero.
-  if (xmax <= xmin) xmax = xmin + 1;
-  if (ymax <= ymin) ymax = ymin + 1;
+  xmin = e.xmin;
+  ymin = e.ymin;
+  xmax = std::max(e.xmax, e.xmin + 1);
+  ymax = std::max(e.ymax, e.ymin + 1);
 }
 
 void VistaGrafica::CalcolaMappatura() {

@@ -163,8 +163,8 @@ void VistaGrafica::DisegnaCuneoSpinta(QV_Dxf* dc, int a) {
     double kh = 0.0, kv = 0.0;
     CoefficientiSismiciCombinazione(ProgettoCorrente, combinazione, kh, kv);
     DisegnaFrecciaPunti(dc, {g.x - 10, g.y}, {g.x - 40, g.y});
-    // kh is a percentage of g.
-    dc->Testo(g.x - 40, g.y, "Wx=" + FormattaValore(W * kh / 100.0, FORZA1, 0), 0);
+    // The combination's kh is already a fraction of g.
+    dc->Testo(g.x - 40, g.y, "Wx=" + FormattaValore(W * kh, FORZA1, 0), 0);
   }
   const TPoint p = Punto(r->puntoS * S);
   DisegnaFrecciaPunti(dc, p, {p.x, p.y - 30});

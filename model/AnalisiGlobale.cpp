@@ -5,6 +5,7 @@
 
 #include "geometry/Intersezioni.h"
 #include "geometry/Numerica.h"
+#include "geometry/Segmento.h"
 #include "geometry/TQVRect.h"
 #include "model/PoligonoTerreno.h"
 #include "model/Progetto.h"
@@ -15,6 +16,25 @@ namespace {
 // Least area of a slice cut from a circle or a spiral, and from a wedge.
 constexpr double AREA_MINIMA_CERCHIO = 1e-5;
 constexpr double AREA_MINIMA_CUNEO = 1e-10;
+
+// The share of a reinforcement's force that the base pl-pr carries. A
+// reinforcement passing through a base end (within PuntiCoincidenti) gives
+// half to each of the two slices that share that end; one crossing the base
+// between its ends gives it whole. Both slices at a shared end judge the same
+// numbers, the end and the reinforcement, so their halves always add up.
+double QuotaRinforzo(const cSegmento& rinforzo, const PointR& pl, const PointR& pr) {
+  PointR x;
+  if (!IntersezioneRette(rinforzo.A.x, rinforzo.A.y, rinforzo.B.x, rinforzo.B.y, pl.x, pl.y, pr.x, pr.y, &x.x, &x.y))
+    return 0.0;
+  const PointR ab = rinforzo.B - rinforzo.A;
+  for (const PointR& estremo : {pl, pr}) {
+    const double u = std::clamp(ProdottoScalare(estremo - rinforzo.A, ab) / ProdottoScalare(ab, ab), 0.0, 1.0);
+    if (PuntiCoincidenti(estremo, rinforzo.A + ab * u)) return 0.5;
+  }
+  if (!(IntersezioneSegmenti(rinforzo.A, rinforzo.B, pl, pr, &x) & SU_SEGMENTO_A)) return 0.0;
+  const double t = cSegmento(pl, pr).AscissaNormalizzata(x);
+  return t > 0.0 && t < 1.0 ? 1.0 : 0.0;
+}
 
 }  // namespace
 
@@ -146,10 +166,8 @@ void cAnalisiGlobale::ForzeRinforziStriscia(const cSuperficieScorrimento& s, cSt
   for (size_t k = 0; k < rinforzi.size(); ++k) {
     const cSegmento seg = rinforzi[k].Segmento();
     if (seg.Degenere()) continue;
-    PointR x;
-    if (IntersezioneSegmenti(seg.A, seg.B, pl, pr, &x) != (SU_SEGMENTO_A | SU_SEGMENTO_B)) continue;
-    // A crossing at a base end is shared with the neighbouring slice.
-    const double quota = PuntiCoincidenti(x, pl) || PuntiCoincidenti(x, pr) ? 0.5 : 1.0;
+    const double quota = QuotaRinforzo(seg, pl, pr);
+    if (quota == 0.0) continue;
     const PointR d = seg.Direzione();
     const double T = ForzaRinforzo(s, static_cast<int>(k));
     striscia.TRinforzi += Max(T * ProdottoScalare(t, d) * quota, 0.0);

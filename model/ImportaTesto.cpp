@@ -127,6 +127,256 @@ std::string TestoGuasto(const Lettore& l, const Guasto& g, int& riga) {
   return FormatoC("Valore non ammesso alla riga %d (%s): progetto non importato.", riga, g.gruppo);
 }
 
+// The sections of the file in their order, each read by one member; a
+// reader that meets a fault records it and returns false. Later sections
+// check their indices against the counts of the earlier ones.
+class LetturaZEF {
+public:
+  LetturaZEF(Lettore& l, Progetto& p) : l_(l), f_(l.File()), p_(p) {}
+
+  bool DatiGenerali(const char* gruppo);
+  bool ProfiloMonte(const char* gruppo) { return Punti(p_.profiloMonte, gruppo); }
+  bool Tipologie(const char* gruppo);
+  bool OpzioniRinforzi(const char* gruppo) {
+    return LeggiOpzioniRinforziTesto(p_.opzioniRinforzi, f_) || Fallito(gruppo);
+  }
+  bool Blocco(const char* gruppo);
+  bool Terreni(const char* gruppo);
+  bool Stratigrafia(const char* gruppo);
+  bool Falda(const char* gruppo);
+  bool Carichi(const char* gruppo);
+  bool Condizioni(const char* gruppo);
+  bool Combinazioni(const char* gruppo);
+  bool Coefficienti(const char* gruppo);
+  bool OpzioniAnalisi(const char* gruppo) {
+    return LeggiOpzioniAnalisiTesto(p_.opzioniAnalisi, f_, 1) || Fallito(gruppo);
+  }
+  bool OpzioniSisma(const char* gruppo) { return LeggiOpzioniSismaTesto(p_.opzioniSisma, f_) || Fallito(gruppo); }
+  bool MagliaCentri(const char* gruppo);
+
+  const Guasto& GuastoTrovato() const { return *guasto_; }
+  int NumeroCondizioni() const { return nCondizioni_; }
+
+private:
+  bool Fallito(const char* gruppo) {
+    guasto_ = Guasto{Tipo::Lettura, l_.Posizione(), gruppo, 0};
+    return false;
+  }
+  bool NonAmmesso(size_t pos, const char* gruppo, int righeDopo = 0) {
+    guasto_ = Guasto{Tipo::Valore, pos, gruppo, righeDopo};
+    return false;
+  }
+  // A count takes no room on its word: each item takes at least a byte of
+  // what is left, so a larger count cannot be true.
+  bool Conteggio(int& k, const char* gruppo) {
+    const size_t pos = l_.Posizione();
+    if (!campi::Linea(f_, "%d\n", &k)) return Fallito(gruppo);
+    if (k < 0 || static_cast<size_t>(k) > l_.Restanti()) return NonAmmesso(pos, gruppo);
+    return true;
+  }
+  bool Punti(LPointR& lista, const char* gruppo);
+
+  Lettore& l_;
+  FILE* f_;
+  Progetto& p_;
+  std::optional<Guasto> guasto_;
+  int nTipologie_ = 0, nTerreni_ = 0, nCondizioni_ = 0;
+  std::vector<size_t> righeCarichi_;
+  cTerraArmata::RigheTesto righeBlocco_;
+};
+
+constexpr const char* GRUPPO_BLOCCO = "geometria della terra armata";
+constexpr const char* GRUPPO_CARICHI = "carichi";
+
+struct Sezione {
+  const char* gruppo;  // names the section in the messages
+  bool (LetturaZEF::*leggi)(const char* gruppo);
+};
+constexpr Sezione SEZIONI[] = {
+    {"dati generali", &LetturaZEF::DatiGenerali},
+    {"profilo del terreno", &LetturaZEF::ProfiloMonte},
+    {"tipologie di rinforzo", &LetturaZEF::Tipologie},
+    {"opzioni dei rinforzi", &LetturaZEF::OpzioniRinforzi},
+    {GRUPPO_BLOCCO, &LetturaZEF::Blocco},
+    {"terreni", &LetturaZEF::Terreni},
+    {"stratigrafia", &LetturaZEF::Stratigrafia},
+    {"falda", &LetturaZEF::Falda},
+    {GRUPPO_CARICHI, &LetturaZEF::Carichi},
+    {"condizioni di carico", &LetturaZEF::Condizioni},
+    {"combinazioni di carico", &LetturaZEF::Combinazioni},
+    {"coefficienti della normativa", &LetturaZEF::Coefficienti},
+    {"opzioni di analisi", &LetturaZEF::OpzioniAnalisi},
+    {"opzioni sismiche", &LetturaZEF::OpzioniSisma},
+    {"maglia dei centri", &LetturaZEF::MagliaCentri},
+};
+
+bool LetturaZEF::Punti(LPointR& lista, const char* gruppo) {
+  int k = 0;
+  if (!Conteggio(k, gruppo)) return false;
+  lista.Svuota();
+  for (int i = 0; i < k; ++i) {
+    PointR q;
+    if (q.LeggiTesto(f_, 1) != 2) return Fallito(gruppo);
+    lista.Aggiungi(q);
+  }
+  return true;
+}
+
+bool LetturaZEF::DatiGenerali(const char* gruppo) {
+  DATI_PROGETTO& d = p_.dati;
+  const size_t pos = l_.Posizione();
+  if (!campi::Linea(f_, "%d %d %lf %lf %d\n", &d.tipoCalcolo, &d.normativa, &d.inclinazioneValle, &d.quotaValle,
+                    &d.numeroRinforzi))
+    return Fallito(gruppo);
+  if (d.tipoCalcolo < 0 || d.tipoCalcolo > 1 || d.normativa < NORMATIVA_DM88_TA || d.normativa > NORMATIVA_NTC18 ||
+      d.numeroRinforzi < 0)
+    return NonAmmesso(pos, gruppo);
+  return true;
+}
+
+bool LetturaZEF::Tipologie(const char* gruppo) {
+  if (!Conteggio(nTipologie_, gruppo)) return false;
+  p_.tipologie.clear();
+  for (int i = 0; i < nTipologie_; ++i) {
+    cTipologiaRinforzo t;
+    t.InizializzaTipologia();
+    if (!t.LeggiTipologiaTesto(f_, 1)) return Fallito(gruppo);
+    p_.tipologie.push_back(std::move(t));
+  }
+  return true;
+}
+
+// Indices are checked here, so that the message names the value's own line
+// rather than the one after the record.
+bool LetturaZEF::Blocco(const char* gruppo) {
+  const size_t posBlocco = l_.Posizione();
+  cTerraArmata& b = p_.terraArmata;
+  if (!b.LeggiTesto(f_, 1, SenzaVerifica, &righeBlocco_)) return Fallito(gruppo);
+  const size_t posIndici = static_cast<size_t>(righeBlocco_.indici);
+  const int nVertici = b.contorno.NumeroVertici();
+  for (int32_t i : {b.iSommita1, b.iSommita2, b.iFondazione1, b.iFondazione2})
+    if (nVertici == 0 ? i != -1 : i < 0 || i >= nVertici) return NonAmmesso(posIndici, gruppo);
+  for (size_t i = 0; i < b.strati.size(); ++i)
+    if (b.strati[i].terreno < 0) return NonAmmesso(static_cast<size_t>(righeBlocco_.strati[i]), gruppo);
+  for (size_t i = 0; i < b.rinforzi.size(); ++i) {
+    const size_t pos = static_cast<size_t>(righeBlocco_.rinforzi[i]);
+    if (b.rinforzi[i].tipologia < 0 || b.rinforzi[i].tipologia >= nTipologie_) return NonAmmesso(pos, gruppo);
+    if (!ComeRiletto(b.rinforzi[i].contorno)) return NonAmmesso(posBlocco, gruppo);
+  }
+  if (!ContornoComeRiletto(b)) return NonAmmesso(posBlocco, gruppo);
+  return true;
+}
+
+bool LetturaZEF::Terreni(const char* gruppo) {
+  if (!Conteggio(nTerreni_, gruppo)) return false;
+  p_.terreni.clear();
+  for (int i = 0; i < nTerreni_; ++i) {
+    TERRENO t;
+    if (!campi::Nome(f_, t.nome) || !campi::Linea(f_, " %lf  %lf  %lf  %lf  %lf  %lf\n", &t.peso, &t.pesoSaturo,
+                                                   &t.fi, &t.delta, &t.coesione, &t.adesione))
+      return Fallito(gruppo);
+    int rgb[3] = {};
+    const size_t pos = l_.Posizione();
+    if (!campi::Linea(f_, "%d %d %d\n", &rgb[0], &rgb[1], &rgb[2])) return Fallito(gruppo);
+    for (int c : rgb)
+      if (c < 0 || c > ComponenteMassima) return NonAmmesso(pos, gruppo);
+    t.colore = rgb[0] + rgb[1] * 256 + rgb[2] * 65536;
+    p_.terreni.push_back(t);
+  }
+  // The block comes before the soils its fill layers name.
+  for (size_t i = 0; i < p_.terraArmata.strati.size(); ++i)
+    if (p_.terraArmata.strati[i].terreno >= nTerreni_)
+      return NonAmmesso(static_cast<size_t>(righeBlocco_.strati[i]), GRUPPO_BLOCCO);
+  return true;
+}
+
+bool LetturaZEF::Stratigrafia(const char* gruppo) {
+  int nStrati = 0;
+  if (!Conteggio(nStrati, gruppo)) return false;
+  p_.strati.clear();
+  for (int i = 0; i < nStrati; ++i) {
+    const size_t pos = l_.Posizione();
+    cSuperficie s;
+    if (!s.LeggiTesto(f_, SenzaVerifica)) return Fallito(gruppo);
+    // The soil is on the stratum's second line.
+    if (s.terreno < 0 || s.terreno >= nTerreni_) return NonAmmesso(pos, gruppo, 1);
+    p_.strati.push_back(s);
+  }
+  return true;
+}
+
+bool LetturaZEF::Falda(const char* gruppo) {
+  DATI_PROGETTO& d = p_.dati;
+  const size_t pos = l_.Posizione();
+  if (!campi::Linea(f_, "%d\n", &d.faldaPresente)) return Fallito(gruppo);
+  if (d.faldaPresente < 0 || d.faldaPresente > 1) return NonAmmesso(pos, gruppo);
+  return Punti(p_.profiloFalda, gruppo);
+}
+
+bool LetturaZEF::Carichi(const char* gruppo) {
+  int nCarichi = 0;
+  if (!Conteggio(nCarichi, gruppo)) return false;
+  p_.carichi.clear();
+  for (int i = 0; i < nCarichi; ++i) {
+    righeCarichi_.push_back(l_.Posizione());
+    CaricoProfilo c;
+    if (!LeggiCaricoTesto(c, f_)) return Fallito(gruppo);
+    if (c.tipo < 0 || c.tipo > 1) return NonAmmesso(righeCarichi_.back(), gruppo);
+    p_.carichi.push_back(c);
+  }
+  return true;
+}
+
+bool LetturaZEF::Condizioni(const char* gruppo) {
+  if (!Conteggio(nCondizioni_, gruppo)) return false;
+  p_.condizioni.clear();
+  for (int i = 0; i < nCondizioni_; ++i) {
+    CondizioneCarico k;
+    if (!LeggiCondizioneTesto(k, f_)) return Fallito(gruppo);
+    p_.condizioni.push_back(k);
+  }
+  // The loads come before the conditions they belong to.
+  for (size_t i = 0; i < p_.carichi.size(); ++i)
+    if (p_.carichi[i].condizione < 0 || p_.carichi[i].condizione >= nCondizioni_)
+      return NonAmmesso(righeCarichi_[i], GRUPPO_CARICHI);
+  return true;
+}
+
+bool LetturaZEF::Combinazioni(const char* gruppo) {
+  int nCombinazioni = 0;
+  if (!Conteggio(nCombinazioni, gruppo)) return false;
+  p_.combinazioniBase.clear();
+  for (int i = 0; i < nCombinazioni; ++i) {
+    const size_t pos = l_.Posizione();
+    cCOMBINAZIONE c;
+    if (!c.LeggiTesto(f_, SenzaVerifica)) return Fallito(gruppo);
+    // Each item has its own line after the heading.
+    for (size_t j = 0; j < c.voci.size(); ++j)
+      if (c.voci[j].condizione < 0 || c.voci[j].condizione >= nCondizioni_)
+        return NonAmmesso(pos, gruppo, 1 + static_cast<int>(j));
+    c.principale = -1;
+    p_.combinazioniBase.push_back(std::move(c));
+  }
+  return true;
+}
+
+// The static set in two parts around the first part of the seismic one.
+bool LetturaZEF::Coefficienti(const char* gruppo) {
+  return (LeggiCoeffNormativaTesto(p_.coeffStatici, f_, 1) && LeggiCoeffNormativaTesto(p_.coeffSismici, f_, 1) &&
+          LeggiCoeffNormativaTesto(p_.coeffStatici, f_, 2)) ||
+         Fallito(gruppo);
+}
+
+bool LetturaZEF::MagliaCentri(const char* gruppo) {
+  const size_t pos = l_.Posizione();
+  if (!LeggiMagliaCentriTesto(p_.magliaCentri, f_)) return Fallito(gruppo);
+  const MAGLIA_CENTRI& m = p_.magliaCentri;
+  // The counts are on the record's third line.
+  if (m.nx < 0 || m.nx > MASSIMO_PUNTI_MAGLIA || m.ny < 0 || m.ny > MASSIMO_PUNTI_MAGLIA)
+    return NonAmmesso(pos, gruppo, 2);
+  return true;
+}
+
 }  // namespace
 
 EsitoImportazione LeggiTestoZEF(const char* dati, size_t n, Progetto& p) {
@@ -142,182 +392,14 @@ EsitoImportazione LeggiTestoZEF(const char* dati, size_t n, Progetto& p) {
     return esito;
   }
 
-  std::optional<Guasto> guasto;
-  auto fallito = [&](const char* gruppo) {
-    guasto = Guasto{Tipo::Lettura, l.Posizione(), gruppo, 0};
-    return false;
-  };
-  auto nonAmmesso = [&](size_t pos, const char* gruppo, int righeDopo = 0) {
-    guasto = Guasto{Tipo::Valore, pos, gruppo, righeDopo};
-    return false;
-  };
-  // A count takes no room on its word: each item takes at least a byte of
-  // what is left, so a larger count cannot be true.
-  auto conteggio = [&](int& k, const char* gruppo) {
-    const size_t pos = l.Posizione();
-    if (!campi::Linea(f, "%d\n", &k)) return fallito(gruppo);
-    if (k < 0 || static_cast<size_t>(k) > l.Restanti()) return nonAmmesso(pos, gruppo);
-    return true;
-  };
-  auto punti = [&](LPointR& lista, const char* gruppo) {
-    int k = 0;
-    if (!conteggio(k, gruppo)) return false;
-    lista.Svuota();
-    for (int i = 0; i < k; ++i) {
-      PointR q;
-      if (q.LeggiTesto(f, 1) != 2) return fallito(gruppo);
-      lista.Aggiungi(q);
+  LetturaZEF lettura(l, p);
+  for (const Sezione& s : SEZIONI) {
+    if (!(lettura.*s.leggi)(s.gruppo)) {
+      esito.messaggio = TestoGuasto(l, lettura.GuastoTrovato(), esito.riga);
+      return esito;
     }
-    return true;
-  };
-
-  DATI_PROGETTO& d = p.dati;
-  int nTipologie = 0, nTerreni = 0, nStrati = 0, nCarichi = 0, nCondizioni = 0, nCombinazioni = 0;
-  std::vector<size_t> righeCarichi;
-  size_t posBlocco = 0;
-  cTerraArmata::RigheTesto righeBlocco;
-  const bool letto = [&] {
-    const char* gruppo = "dati generali";
-    size_t pos = l.Posizione();
-    if (!campi::Linea(f, "%d %d %lf %lf %d\n", &d.tipoCalcolo, &d.normativa, &d.inclinazioneValle, &d.quotaValle,
-                      &d.numeroRinforzi))
-      return fallito(gruppo);
-    if (d.tipoCalcolo < 0 || d.tipoCalcolo > 1 || d.normativa < NORMATIVA_DM88_TA || d.normativa > NORMATIVA_NTC18 ||
-        d.numeroRinforzi < 0)
-      return nonAmmesso(pos, gruppo);
-
-    if (!punti(p.profiloMonte, "profilo del terreno")) return false;
-
-    gruppo = "tipologie di rinforzo";
-    if (!conteggio(nTipologie, gruppo)) return false;
-    p.tipologie.clear();
-    for (int i = 0; i < nTipologie; ++i) {
-      cTipologiaRinforzo t;
-      t.InizializzaTipologia();
-      if (!t.LeggiTipologiaTesto(f, 1)) return fallito(gruppo);
-      p.tipologie.push_back(std::move(t));
-    }
-    if (!LeggiOpzioniRinforziTesto(p.opzioniRinforzi, f)) return fallito("opzioni dei rinforzi");
-
-    // Indices are checked here, so that the message names the value's own
-    // line rather than the one after the record.
-    gruppo = "geometria della terra armata";
-    posBlocco = l.Posizione();
-    cTerraArmata& b = p.terraArmata;
-    if (!b.LeggiTesto(f, 1, SenzaVerifica, &righeBlocco)) return fallito(gruppo);
-    const size_t posIndici = static_cast<size_t>(righeBlocco.indici);
-    const int nVertici = b.contorno.NumeroVertici();
-    for (int32_t i : {b.iSommita1, b.iSommita2, b.iFondazione1, b.iFondazione2})
-      if (nVertici == 0 ? i != -1 : i < 0 || i >= nVertici) return nonAmmesso(posIndici, gruppo);
-    for (size_t i = 0; i < b.strati.size(); ++i)
-      if (b.strati[i].terreno < 0) return nonAmmesso(static_cast<size_t>(righeBlocco.strati[i]), gruppo);
-    for (size_t i = 0; i < b.rinforzi.size(); ++i) {
-      const size_t pos = static_cast<size_t>(righeBlocco.rinforzi[i]);
-      if (b.rinforzi[i].tipologia < 0 || b.rinforzi[i].tipologia >= nTipologie) return nonAmmesso(pos, gruppo);
-      if (!ComeRiletto(b.rinforzi[i].contorno)) return nonAmmesso(posBlocco, gruppo);
-    }
-    if (!ContornoComeRiletto(b)) return nonAmmesso(posBlocco, gruppo);
-
-    gruppo = "terreni";
-    if (!conteggio(nTerreni, gruppo)) return false;
-    p.terreni.clear();
-    for (int i = 0; i < nTerreni; ++i) {
-      TERRENO t;
-      if (!campi::Nome(f, t.nome) || !campi::Linea(f, " %lf  %lf  %lf  %lf  %lf  %lf\n", &t.peso, &t.pesoSaturo,
-                                                  &t.fi, &t.delta, &t.coesione, &t.adesione))
-        return fallito(gruppo);
-      int rgb[3] = {};
-      pos = l.Posizione();
-      if (!campi::Linea(f, "%d %d %d\n", &rgb[0], &rgb[1], &rgb[2])) return fallito(gruppo);
-      for (int c : rgb)
-        if (c < 0 || c > ComponenteMassima) return nonAmmesso(pos, gruppo);
-      t.colore = rgb[0] + rgb[1] * 256 + rgb[2] * 65536;
-      p.terreni.push_back(t);
-    }
-    // The block comes before the soils its fill layers name.
-    for (size_t i = 0; i < p.terraArmata.strati.size(); ++i)
-      if (p.terraArmata.strati[i].terreno >= nTerreni)
-        return nonAmmesso(static_cast<size_t>(righeBlocco.strati[i]), "geometria della terra armata");
-
-    gruppo = "stratigrafia";
-    if (!conteggio(nStrati, gruppo)) return false;
-    p.strati.clear();
-    for (int i = 0; i < nStrati; ++i) {
-      pos = l.Posizione();
-      cSuperficie s;
-      if (!s.LeggiTesto(f, SenzaVerifica)) return fallito(gruppo);
-      // The soil is on the stratum's second line.
-      if (s.terreno < 0 || s.terreno >= nTerreni) return nonAmmesso(pos, gruppo, 1);
-      p.strati.push_back(s);
-    }
-
-    gruppo = "falda";
-    pos = l.Posizione();
-    if (!campi::Linea(f, "%d\n", &d.faldaPresente)) return fallito(gruppo);
-    if (d.faldaPresente < 0 || d.faldaPresente > 1) return nonAmmesso(pos, gruppo);
-    if (!punti(p.profiloFalda, gruppo)) return false;
-
-    gruppo = "carichi";
-    if (!conteggio(nCarichi, gruppo)) return false;
-    p.carichi.clear();
-    for (int i = 0; i < nCarichi; ++i) {
-      righeCarichi.push_back(l.Posizione());
-      CaricoProfilo c;
-      if (!LeggiCaricoTesto(c, f)) return fallito(gruppo);
-      if (c.tipo < 0 || c.tipo > 1) return nonAmmesso(righeCarichi.back(), gruppo);
-      p.carichi.push_back(c);
-    }
-
-    gruppo = "condizioni di carico";
-    if (!conteggio(nCondizioni, gruppo)) return false;
-    p.condizioni.clear();
-    for (int i = 0; i < nCondizioni; ++i) {
-      CondizioneCarico k;
-      if (!LeggiCondizioneTesto(k, f)) return fallito(gruppo);
-      p.condizioni.push_back(k);
-    }
-    // The loads come before the conditions they belong to.
-    for (size_t i = 0; i < p.carichi.size(); ++i)
-      if (p.carichi[i].condizione < 0 || p.carichi[i].condizione >= nCondizioni)
-        return nonAmmesso(righeCarichi[i], "carichi");
-
-    gruppo = "combinazioni di carico";
-    if (!conteggio(nCombinazioni, gruppo)) return false;
-    p.combinazioniBase.clear();
-    for (int i = 0; i < nCombinazioni; ++i) {
-      pos = l.Posizione();
-      cCOMBINAZIONE c;
-      if (!c.LeggiTesto(f, SenzaVerifica)) return fallito(gruppo);
-      // Each item has its own line after the heading.
-      for (size_t j = 0; j < c.voci.size(); ++j)
-        if (c.voci[j].condizione < 0 || c.voci[j].condizione >= nCondizioni)
-          return nonAmmesso(pos, gruppo, 1 + static_cast<int>(j));
-      c.principale = -1;
-      p.combinazioniBase.push_back(std::move(c));
-    }
-
-    gruppo = "coefficienti della normativa";
-    if (!LeggiCoeffNormativaTesto(p.coeffStatici, f, 1) || !LeggiCoeffNormativaTesto(p.coeffSismici, f, 1) ||
-        !LeggiCoeffNormativaTesto(p.coeffStatici, f, 2))
-      return fallito(gruppo);
-    if (!LeggiOpzioniAnalisiTesto(p.opzioniAnalisi, f, 1)) return fallito("opzioni di analisi");
-    if (!LeggiOpzioniSismaTesto(p.opzioniSisma, f)) return fallito("opzioni sismiche");
-
-    gruppo = "maglia dei centri";
-    pos = l.Posizione();
-    if (!LeggiMagliaCentriTesto(p.magliaCentri, f)) return fallito(gruppo);
-    const MAGLIA_CENTRI& m = p.magliaCentri;
-    // The counts are on the record's third line.
-    if (m.nx < 0 || m.nx > MASSIMO_PUNTI_MAGLIA || m.ny < 0 || m.ny > MASSIMO_PUNTI_MAGLIA)
-      return nonAmmesso(pos, gruppo, 2);
-    return true;
-  }();
-
-  if (!letto) {
-    esito.messaggio = TestoGuasto(l, *guasto, esito.riga);
-    return esito;
   }
-  p.capacitaCondizioni = p.dati.numeroCondizioni = nCondizioni;
+  p.capacitaCondizioni = p.dati.numeroCondizioni = lettura.NumeroCondizioni();
   AllineaConteggi(p);
   AggiornaGeometria(p);
   ScaleCarichiAutomatiche(p);

@@ -32,10 +32,10 @@ struct MoltiplicatoreCarico {
 // Message shown for a combination kind the code does not know.
 inline constexpr const char* MESSAGGIO_TIPO_COMBINAZIONE = "Tipocomb!!";
 
-// kh and kv of the combination (0 and 0 for no combination). Codes 0 and 1:
-// kh = seismic flag x the D.M. 1996 intensity %, kv = 0. Codes 2 to 4: kh =
-// flag x CalcolaKh % (x 1.5 for EQU under code 4), kv = kh x the kv/kh ratio
-// x the vertical sign.
+// kh and kv of the combination as fractions of g (0 and 0 for no combination).
+// Codes 0 and 1: kh = seismic flag x the D.M. 1996 intensity % / 100, kv = 0.
+// Codes 2 to 4: kh = flag x CalcolaKh % / 100 (x 1.5 for EQU under code 4),
+// kv = kh x the kv/kh ratio x the vertical sign.
 void CoefficientiSismiciCombinazione(const Progetto& p, int combinazione, double& kh, double& kv);
 // kh, in percent of g, of an A1-M1 combination.
 double CalcolaKhSLU(const Progetto& p);

@@ -54,7 +54,8 @@ double CoefficienteSt(int categoria) { return categoria >= 0 && categoria <= 3 ?
 
 double CoefficienteBetam(int normativa, int categoria, double ag, bool slu) {
   if (normativa == 4) return slu ? 0.38 : 0.47;
-  const bool a = categoria == 0;
+  // No category takes category A's values, as Ss and Cc do (1.0).
+  const bool a = !CategoriaBE(categoria);
   const double y = ag / GRAVITA_SISMA;
   if (y > 0.4) return slu ? 0.31 + (y - 0.4) * (a ? 0.1 : 0.35) : 1.0;
   if (y > 0.2) return 0.31;

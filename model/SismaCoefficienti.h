@@ -22,8 +22,8 @@ double CoefficienteCc(int categoria, double tcStar);
 // Topographic amplification St of category 0 "T1" .. 3 "T4"; 1.0 for any other.
 double CoefficienteSt(int categoria);
 // Reduction coefficient βm for ag under building code `normativa`, for the
-// ultimate state (slu) or the serviceability one. Any category but A takes
-// the values of categories B to E.
+// ultimate state (slu) or the serviceability one. Categories B to E share
+// their values; A and no category (outside 0 .. 4) take A's.
 double CoefficienteBetam(int normativa, int categoria, double ag, bool slu);
 
 // The same on the record: Ss, βm of each state from its own F0 and ag.

@@ -162,7 +162,11 @@ void TQVEdit::AggiornaLimiti() {
 }
 
 void TQVEdit::Update() {
-  if (var_) {
+  if (var_ && angolo_ && Numerico() && AngoloSenzaPendenza(LeggiVariabile()) &&
+      valore_ == ADisplay(LeggiVariabile())) {
+    // The variable as it is, with no slope to show; a value typed over it shows as typed.
+    setText(TESTO_SENZA_PENDENZA);
+  } else if (var_) {
     switch (vtype_) {
       case TDOUBLE:
       case TFLOAT:
@@ -410,7 +414,8 @@ bool TQVEdit::LeggiTesto(const QString& testo, double* mostrato) {
 // False, after the message, for a value outside the limits (or outside what
 // the variable can hold).
 bool TQVEdit::ControllaLimiti(double interno) {
-  bool fuori = interno < vminimo_ || interno > vmassimo_;
+  // A slope too steep for a double's arc tangent comes back as a right angle.
+  bool fuori = interno < vminimo_ || interno > vmassimo_ || (angolo_ && AngoloSenzaPendenza(interno));
   if (vtype_ == TINT) fuori = fuori || interno < INT_MIN || interno > INT_MAX;
   if (vtype_ == TFLOAT) fuori = fuori || std::isinf(static_cast<float>(interno));
   if (!fuori) return true;

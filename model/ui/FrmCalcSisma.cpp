@@ -222,7 +222,9 @@ void TfrmCalcSisma::MostraPagina() {
   if (pagina_ == 3) CalcolaParametri();
   indietro_->setEnabled(pagina_ > 1);
   avanti_->setEnabled(pagina_ < 3);
-  Accetta()->setEnabled(pagina_ == 3);
+  // Without parameters for the site there is nothing to accept: the record
+  // would name this site and keep another's values.
+  Accetta()->setEnabled(pagina_ == 3 && risultato_.stato != SITO_NON_RILEVATO);
 }
 
 void TfrmCalcSisma::Avanti() {
@@ -351,14 +353,12 @@ void TfrmCalcSisma::MostraSemaforo() {
 }
 
 void TfrmCalcSisma::accept() {
+  if (!Accetta()->isEnabled()) return;
   AcquisisciValoriEdit(this);
   std::memcpy(sito_->Comune, comune_, sizeof comune_);
   std::memcpy(sito_->Provincia, provincia_, sizeof provincia_);
   std::memcpy(sito_->Regione, regione_, sizeof regione_);
-  // Without a result the site keeps the limit states it had; an island zone
-  // is a result even without the database.
-  if (risultato_.stato != SITO_NON_RILEVATO) {
-    for (int k = 0; k < NUM_STATI_LIMITE; ++k) sito_->StatiLimite[k] = risultato_.stati[k];
-  }
+  // An island zone is a result even without the database.
+  for (int k = 0; k < NUM_STATI_LIMITE; ++k) sito_->StatiLimite[k] = risultato_.stati[k];
   DialogoModale::accept();
 }

@@ -5,7 +5,8 @@
 // points around the site and the parameters of the four limit states.
 // Coordinates, type, class and lives are written into the site as they are
 // edited (the opener keeps a copy for "Annulla"); the names and the limit
-// states only on "Accetta". The hazard database is open while the wizard is.
+// states only on "Accetta", which is disabled while the site has no
+// parameters. The hazard database is open while the wizard is.
 #include <QString>
 
 #include "controls/ui/DialogoModale.h"

@@ -163,7 +163,7 @@ TEST_F(ComandiProgettoTest, SovrascritturaRifiutataLasciaNomeECartella) {
   SalvaConNome(dir / "B.vlm");
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
   EXPECT_EQ(messaggi.mostrati[0].testo, "La cartella selezionata già esiste. Sovrascrivere i lavori contenuti ?");
-  EXPECT_EQ(messaggi.mostrati[0].titolo, "KELNA-PX");
+  EXPECT_EQ(messaggi.mostrati[0].titolo, "VELMO");
   EXPECT_EQ(NomeFileProgetto, a);
   EXPECT_EQ(StatusFile.percorsoFile, prima.percorsoFile);
   EXPECT_EQ(StatusFile.cartellaProgetto, prima.cartellaProgetto);

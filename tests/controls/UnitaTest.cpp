@@ -118,7 +118,14 @@ TEST_F(Unita, FormattaValoreNegliEsempi) {
   ImpostaSeparatoreDecimale('.');
   UnitaCorrenti.ANG = 2;  // slope %: decimals kept as given
   EXPECT_EQ(FormattaValore(45, ANGOLI, 2), "100.00");
+  EXPECT_EQ(FormattaValore(-89, ANGOLI, 2), "-5729.00");
+  // From a right angle on there is no slope, on either side.
+  for (const double gradi : {90.0, 95.0, 180.0, -90.0, -95.0})
+    EXPECT_EQ(FormattaValore(gradi, ANGOLI, 2), "Impossibile") << gradi;
+  UnitaCorrenti.ANG = 1;
+  EXPECT_EQ(FormattaValore(95, ANGOLI, 2), "1.66");
   ResetUnita(UnitaCorrenti);
+  EXPECT_EQ(FormattaValore(95, ANGOLI, 2), "95.00");
   EXPECT_EQ(FormattaValore(1.23456, UDIM, 3), "1.235");
   EXPECT_EQ(FormattaValore(-7, PESO, 1), "-7.0");
 }

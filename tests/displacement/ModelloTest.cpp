@@ -36,6 +36,18 @@ std::unique_ptr<cModello> Catena() {
   return m;
 }
 
+// A block over the first three points of t, its properties worked out with
+// the default material (unit weight 1800).
+cBlock Triangolo(cModello& t) {
+  cBlock b;
+  b.owner = &t;
+  b.Alloca(3);
+  b.vertici = {0, 1, 2};
+  cMateriale mat;
+  b.CalcolaProprieta(&mat, 0);
+  return b;
+}
+
 }  // namespace
 
 TEST_F(ModelloTest, Descrizioni) {
@@ -56,12 +68,7 @@ TEST_F(ModelloTest, Descrizioni) {
 TEST_F(ModelloTest, ProprietaECinematicaDelBlocco) {
   cModello t;
   t.punti = {{0, 0}, {2, 0}, {0, 2}};
-  cBlock b;
-  b.owner = &t;
-  b.Alloca(3);
-  b.vertici = {0, 1, 2};
-  cMateriale mat;
-  b.CalcolaProprieta(&mat, 0);
+  cBlock b = Triangolo(t);
   EXPECT_DOUBLE_EQ(b.area, 2.0);
   EXPECT_DOUBLE_EQ(b.posizione.x, 2.0 / 3.0);
   EXPECT_DOUBLE_EQ(b.posizione.y, 2.0 / 3.0);
@@ -91,6 +98,22 @@ TEST_F(ModelloTest, ProprietaECinematicaDelBlocco) {
   EXPECT_EQ(b.carico.x, 10.0);
   EXPECT_EQ(b.carico.z, 2.0 - 10.0 * 0.0 + -5.0 * 2.0);
   EXPECT_EQ(b.carico2.z, 0.0);
+}
+
+// The polar moment about the block's own centroid, 2·(b h³/36) = 8/9 for the
+// triangle with legs 2, and times the unit weight 1800 the rotational inertia
+// 1600, wherever the triangle lies.
+TEST_F(ModelloTest, MomentoPolareDelBloccoRispettoAlBaricentro) {
+  for (const PointR o : {PointR(0, 0), PointR(1000, -500)}) {
+    SCOPED_TRACE(testing::Message() << o.x << ", " << o.y);
+    cModello t;
+    t.punti = {o, o + PointR(2, 0), o + PointR(0, 2)};
+    const cBlock b = Triangolo(t);
+    EXPECT_NEAR(b.posizione.x, o.x + 2.0 / 3.0, 1e-9);
+    EXPECT_NEAR(b.posizione.y, o.y + 2.0 / 3.0, 1e-9);
+    EXPECT_NEAR(b.momentoPolare, 8.0 / 9.0, 1e-9);
+    EXPECT_NEAR(b.inerziaRotazionale, 1600.0, 1e-6);
+  }
 }
 
 TEST_F(ModelloTest, CopieETipiBaseTengonoOgniCampo) {

@@ -132,13 +132,16 @@ TEST_F(RisultatiTest, RiepilogoDeiRisultati) {
 }
 
 TEST_F(RisultatiTest, ClassificazioneDeiRinforzi) {
-  // Reinforcement r has `molle` springs of which `scorrono` slip in the static phase.
+  // Reinforcement r has `molle` springs of which `scorrono` slip in the static
+  // phase; at least half of them (the half rounded down), but some, make it
+  // partially slipping.
   struct Caso {
     int molle, scorrono;
     bool tutte, meta;
   };
-  const Caso casi[] = {{4, 2, false, true}, {4, 4, false, false}, {1, 0, false, false}, {3, 1, false, false},
-                       {3, 2, false, true}, {1, 1, true, false}};
+  const Caso casi[] = {{4, 2, false, true},  {4, 4, false, false}, {1, 0, false, false}, {3, 1, false, true},
+                       {3, 2, false, true},  {5, 2, false, true},  {5, 1, false, false}, {2, 0, false, false},
+                       {1, 1, true, false}};  // the last leaves one slipping spring for the checks below
   for (const Caso& c : casi) {
     SCOPED_TRACE(testing::Message() << c.molle << " molle, " << c.scorrono << " scorrono");
     cModello& m = M();

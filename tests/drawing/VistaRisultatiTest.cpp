@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "controls/Unita.h"
 #include "drawing/VistaGrafica.h"
 #include "geometry/QV_Dxf.h"
 #include "model/Progetto.h"
@@ -116,4 +119,34 @@ TEST_F(VistaRisultati, StratiEstesiSottoLeSuperficiGlobali) {
   Strati.clear();
   DatiProgetto.numeroStrati = 0;
   EXPECT_TRUE(Disegna(VISTA_STABILITA, 0).DiTipo(Tipo::Poligono).empty());
+}
+
+// View 4 writes the wedge's horizontal seismic force W·kh, kh being the
+// combination's coefficient as a fraction of g: kh 7 % of W 12000 is 840
+// under every building code; an EQU combination of the 2018 code takes 1.5 kh.
+TEST_F(VistaRisultati, ForzaSismicaDelCuneo) {
+  ResetUnita(UnitaCorrenti);  // forces in kg
+  const int c = 1;
+  ASSERT_TRUE(ProgettoCorrente.combinazioniCalcolo[c].sismica);
+  ASSERT_TRUE(ProgettoCorrente.risultati.spinte[c].cuneiSismici);
+  for (CuneoCritico& k : *ProgettoCorrente.risultati.spinte[c].cuneiSismici) k.valore0 = 12000.0;
+  ProgettoCorrente.opzioniAnalisi.metodoSpinta = 0;
+  ProgettoCorrente.opzioniAnalisi.coeffIntensitaSismica = 7.0;
+  OPZIONI_SISMA& o = ProgettoCorrente.opzioniSisma;
+  o.agSuGSLU = 7.0;
+  o.betamSLU = o.st = o.ssSLU = 1.0;
+  struct Caso {
+    int normativa, tipo;
+    const char* atteso;
+  } casi[] = {
+      {NORMATIVA_DM88_TA, 2, "Wx=840"}, {NORMATIVA_DM88_SL, 2, "Wx=840"}, {NORMATIVA_NTC08_A1, 2, "Wx=840"},
+      {NORMATIVA_NTC08_A2, 2, "Wx=840"}, {NORMATIVA_NTC18, 2, "Wx=840"}, {NORMATIVA_NTC18, COMBINAZIONE_EQU, "Wx=1260"},
+  };
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(testing::Message() << "normativa " << k.normativa << " tipo " << k.tipo);
+    ProgettoCorrente.dati.normativa = k.normativa;
+    ProgettoCorrente.combinazioniCalcolo[c].tipo = k.tipo;
+    const std::vector<std::string> testi = Disegna(VISTA_CUNEO_SISMICO, c).Testi();
+    EXPECT_NE(std::find(testi.begin(), testi.end(), k.atteso), testi.end()) << ::testing::PrintToString(testi);
+  }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "geometry/Numerica.h"
 #include "model/AnalisiGlobale.h"
@@ -197,8 +198,10 @@ TEST(ParametriProgetto, FsRichiesti) {
   EXPECT_EQ(FsRichiestiEsterni(p, 2).stabilitaGlobale, p.opzioniAnalisi.fsStabilitaGlobale);
 }
 
-// A circle through the default block; the layer crosses its base twice, once
-// at the end shared by slices 3 and 4 or in the middle of slice 5.
+// A circle through the default block. A layer crossing the base at the end
+// shared by slices 3 and 4 gives half its force to each; one crossing within
+// a slice's base gives it whole. Near the shared end, on either side, the
+// shares always add up to the whole force.
 TEST(ParametriProgetto, RinforzoSulVerticeDellaBaseContaMeta) {
   Progetto p = Nuovo(NORMATIVA_NTC18);
   cSuperficieScorrimento s;
@@ -218,24 +221,40 @@ TEST(ParametriProgetto, RinforzoSulVerticeDellaBaseContaMeta) {
   prima.AnalizzaSuperficie(1, s, -1);
   const PointR vertice = s.strisce[3].PuntoBase2();
   ASSERT_TRUE(PuntiCoincidenti(vertice, s.strisce[4].PuntoBase1()));
+  const PointR prima3 = s.strisce[3].DirezioneBase() * -1.0, dopo4 = s.strisce[4].DirezioneBase();
+  const PointR mezzo5 = (s.strisce[5].PuntoBase1() + s.strisce[5].PuntoBase2()) / 2;
 
-  for (const double z : {vertice.y, (s.strisce[5].PuntoBase1().y + s.strisce[5].PuntoBase2().y) / 2}) {
+  struct Caso {
+    double z;
+    std::vector<double> quote;  // of slices 3, 4, 5
+  };
+  std::vector<Caso> casi = {{vertice.y, {0.5, 0.5, 0.0}}, {mezzo5.y, {0.0, 0.0, 1.0}}};
+  // Crossings this far from the shared end, on the base of slice 3 or of slice 4.
+  for (const double e : {3e-9, 5e-9, 1e-8, 2e-8}) {
+    casi.push_back({(vertice + prima3 * e).y, {}});
+    casi.push_back({(vertice + dopo4 * e).y, {}});
+  }
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(testing::Message() << "z - vertice " << k.z - vertice.y);
     cRinforzo r;
-    r.y = z;
-    r.inizio = {-3.0, z};
+    r.y = k.z;
+    r.inizio = {-3.0, k.z};
     r.L = 3.0;
     p.terraArmata.rinforzi = {r};
     cAnalisiGlobale a(p);
     a.AnalizzaSuperficie(1, s, -1);
     const double T = a.ForzaRinforzo(s, 0);
     ASSERT_GT(T, 0.0);
-    const PointR d(1, 0);
-    if (z == vertice.y) {
-      EXPECT_NEAR(s.strisce[3].TRinforzi, 0.5 * T * ProdottoScalare(s.strisce[3].DirezioneBase(), d), 1e-9);
-      EXPECT_NEAR(s.strisce[4].TRinforzi, 0.5 * T * ProdottoScalare(s.strisce[4].DirezioneBase(), d), 1e-9);
-    } else {
-      EXPECT_NEAR(s.strisce[5].TRinforzi, T * ProdottoScalare(s.strisce[5].DirezioneBase(), d), 1e-9);
+    // The layer crosses the circle again further right, beyond slice 5.
+    double somma = 0.0;
+    std::vector<double> quote;
+    for (size_t i = 3; i <= 5; ++i) {
+      const cStriscia& striscia = s.strisce[i];
+      quote.push_back(striscia.TRinforzi / (T * striscia.DirezioneBase().x));
+      somma += quote.back();
     }
+    EXPECT_NEAR(somma, 1.0, 1e-9);
+    for (size_t i = 0; i < k.quote.size(); ++i) EXPECT_NEAR(quote[i], k.quote[i], 1e-9) << "striscia " << 3 + i;
   }
 }
 

@@ -66,11 +66,16 @@ TEST(SismaCoefficienti, Betam) {
       {2, 3, 0.6, 0.31 + 0.2 * 0.35, 1.0},
       {4, 0, 0.05, 0.38, 0.47},  // N.T.C. 2018, whatever ag
       {4, 3, 0.9, 0.38, 0.47},
+      // No category (none chosen, or out of range from a file): category A's values, as Ss and Cc.
+      {2, -1, 0.05, 0.20, 0.20},
+      {3, 5, 0.15, 0.29, 0.29},
+      {2, -1, 0.5, 0.32, 1.0},
   };
   for (const Caso& c : casi) {
     const double ag = c.agSuG * GRAVITA_SISMA;
-    EXPECT_NEAR(CoefficienteBetam(c.normativa, c.categoria, ag, true), c.slu, 1e-12) << c.agSuG;
-    EXPECT_NEAR(CoefficienteBetam(c.normativa, c.categoria, ag, false), c.sle, 1e-12) << c.agSuG;
+    SCOPED_TRACE(testing::Message() << "categoria " << c.categoria << " ag/g " << c.agSuG);
+    EXPECT_NEAR(CoefficienteBetam(c.normativa, c.categoria, ag, true), c.slu, 1e-12);
+    EXPECT_NEAR(CoefficienteBetam(c.normativa, c.categoria, ag, false), c.sle, 1e-12);
   }
 }
 

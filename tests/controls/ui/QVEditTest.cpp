@@ -139,6 +139,46 @@ TEST_F(QVEdit, FuoriLimitiMessaggioEValorePrecedente) {
   EXPECT_EQ(box.mostrati.size(), 2u);
 }
 
+// In the slope unit an angle of 90 degrees or more has no slope: the field
+// reads "Impossibile" (passing through it changes nothing), and a slope too
+// steep to come back below 90 degrees is refused.
+TEST_F(QVEdit, AngoloSenzaPendenza) {
+  UnitaCorrenti.ANG = 2;
+  struct Caso {
+    double gradi;
+    const char* mostrato;
+  } casi[] = {{89.0, "5728.996"}, {90.0, "Impossibile"}, {95.0, "Impossibile"}, {-95.0, "Impossibile"}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.gradi);
+    double v = c.gradi;
+    campo->SetVuni(ANGOLI);
+    campo->Setndec(3);
+    campo->SetVmin(-1000);
+    campo->SetVmax(1000);
+    campo->SetVar(v, nullptr, nullptr, 1);
+    EXPECT_EQ(campo->text(), c.mostrato);
+    campo->setFocus();
+    altro->setFocus();
+    EXPECT_EQ(v, c.gradi);
+    EXPECT_EQ(campo->text(), c.mostrato);
+  }
+  double v = 95;
+  campo->SetVar(v, nullptr, nullptr, 1);
+  Digita(campo, "1E30");
+  EXPECT_EQ(v, 95.0);
+  EXPECT_EQ(campo->text(), "Impossibile");
+  ASSERT_EQ(box.mostrati.size(), 1u);
+  EXPECT_EQ(box.mostrati[0].testo, "Valore fuori dai limiti ammessi [-1000.0..1000.0]");
+  Digita(campo, "100");
+  EXPECT_NEAR(v, 45.0, 1e-12);
+  EXPECT_EQ(campo->text(), "100.000");
+  // In degrees the same angle is a plain value.
+  UnitaCorrenti.ANG = 0;
+  v = 95;
+  campo->SetVar(v, nullptr, nullptr, 1);
+  EXPECT_EQ(campo->text(), "95.000");
+}
+
 TEST_F(QVEdit, LimitiDaVariabiliLettiAlMomentoDelCommit) {
   double v = 5, minimo = -10, massimo = 20;
   campo->SetVuni(UDIM);

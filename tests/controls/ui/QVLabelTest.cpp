@@ -49,4 +49,7 @@ TEST_F(QVLabel, ValoreLegatoInUnitaDiVisualizzazione) {
   l.SetVuni(ANGOLI);
   l.SetVar(&v, 1);
   EXPECT_EQ(l.text(), "100.0");
+  v = 95;
+  l.SetVar(&v, 1);
+  EXPECT_EQ(l.text(), "Impossibile");
 }

@@ -204,7 +204,8 @@ TEST_F(FrmCalcSisma, AperturaApplicaIlTipoDiOpera) {
 }
 
 // Without the database: an island zone is still a result Accetta keeps; a
-// mainland site is an error, and Accetta keeps the limit states it had.
+// mainland site is an error, where Accetta is disabled and nothing reaches the
+// site (it never names one place and holds another's values).
 TEST_F(FrmCalcSisma, SenzaDatabase) {
   ImpostaPercorsoDatabaseSisma(Cartella() / "nessun-database.sqlite");
   struct Caso {
@@ -235,11 +236,17 @@ TEST_F(FrmCalcSisma, SenzaDatabase) {
     EXPECT_TRUE(etichette.contains(c.punto1)) << c.punto1;
     EXPECT_TRUE(etichette.contains(c.punto4)) << c.punto4;
     if (c.stato == SITO_NON_RILEVATO) Salva(d.get(), "FrmCalcSismaErrore.png");
-    PulsanteDi(d.get(), "Accetta")->click();
+    EXPECT_EQ(d->Accetta()->isEnabled(), c.stato != SITO_NON_RILEVATO);
+    std::strcpy(sito.Comune, "Prima");
+    d->Accetta()->click();
+    d->accept();  // as the Enter key would
     if (c.stato == SITO_CORRETTO) {
+      EXPECT_EQ(d->result(), QDialog::Accepted);
       EXPECT_EQ(Fisso(sito.StatiLimite[SLV].agMS2, 3), d->findChild<QLabel*>("ag_SLV")->text());
       EXPECT_GT(sito.StatiLimite[SLO].TR, 0.0);
     } else {
+      EXPECT_NE(d->result(), QDialog::Accepted);
+      EXPECT_STREQ(sito.Comune, "Prima");
       EXPECT_EQ(sito.StatiLimite[SLV].agMS2, 9.9);
     }
   }
