@@ -21,11 +21,16 @@ QStringList Voci(const std::vector<const char*>& v) {
   return l;
 }
 
+// The widest result: twelve significant digits and a four-digit exponent.
+constexpr const char* RISULTATO_PIU_LARGO = "8.88888888888E-8888";
+constexpr int MARGINE_RISULTATO = 8;
+
 QLabel* Riquadro(QWidget* padre) {
   auto* l = new QLabel(padre);
   l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   l->setAlignment(Qt::AlignCenter);
-  l->setMinimumWidth(160);
+  // Any result reads whole, at any scaling of the screen.
+  l->setMinimumWidth(l->fontMetrics().horizontalAdvance(RISULTATO_PIU_LARGO) + 2 * l->frameWidth() + MARGINE_RISULTATO);
   l->setTextInteractionFlags(Qt::TextSelectableByMouse);
   return l;
 }
@@ -83,6 +88,9 @@ TfrmConversione::TfrmConversione(QWidget* owner) : QDialog(owner), pagine_(new Q
     connect(valore, &TQVEdit::OnChange, this, [this, p] { Calcola(p); });
     connect(valore, &TQVEdit::OnExit, this, [this, p] { Calcola(p); });
   }
+  // Every tab whole: the dialog takes the width of the nine.
+  pagine_->setUsesScrollButtons(false);
+  pagine_->setElideMode(Qt::ElideNone);
   auto* colonna = new QVBoxLayout(this);
   colonna->addWidget(pagine_);
   auto* pulsanti = new QDialogButtonBox(this);
