@@ -51,6 +51,7 @@
 #include "support/StatoFile.h"
 #include "support/UnitaIniziali.h"
 #include "support/ui/Radio.h"
+#include "support/ui/Schermata.h"
 #include "support/ui/Trova.h"
 
 namespace fs = std::filesystem;
@@ -404,6 +405,11 @@ TEST_F(FinestraPrincipale, GliElenchiApertiSiAggiornano) {
   const std::string peso = frmStratigrafia->Pannello()->lbg->text().toStdString();
   EXPECT_NE(peso, pesoPrima);
   EXPECT_TRUE(peso.ends_with(EtichettaUnita(PESO))) << peso;
+  // The side panel widens the window for longer values.
+  QApplication::processEvents();
+  EXPECT_GE(frmStratigrafia->Pannello()->lbg->width(), frmStratigrafia->Pannello()->lbg->sizeHint().width());
+  SalvaSchermata(frmTerreni, "TerreniDopoLeUnita.png");
+  SalvaSchermata(frmStratigrafia, "StratigrafiaDopoLeUnita.png");
 
   // Another project: the reinforcement types, not closed with it, are its own.
   const size_t tipologiePrima = TipologieRinforzo.size();
