@@ -1,5 +1,6 @@
-// The program: the message boxes, the help viewer and the main window, then
-// the event loop. Nothing is read from the command line or a settings file.
+// The program: Qt's Italian translations, the message boxes, the help viewer
+// and the main window, then the event loop. Nothing is read from the command
+// line or a settings file.
 #include <QApplication>
 #include <QScreen>
 
@@ -12,10 +13,12 @@
 #include "platform/Messaggi.h"
 #include "platform/ui/HelpQt.h"
 #include "platform/ui/MessaggiQt.h"
+#include "platform/ui/TraduzioniQt.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(TITOLO_APPLICAZIONE);
+  InstallaTraduzioniQt();
   InstallaMessaggiQt();
   InstallaHelpQt();
   InstallaDialogoDidascalia();

@@ -154,39 +154,39 @@ void InputGrafico::DisegnaGriglia(QV_Dxf* dc) {
   RipristinaPennaPennello(dc, 1, 1);
 }
 
-void InputGrafico::DisegnaBlocco(QV_Dxf* dc) {
+void InputGrafico::DisegnaBlocco(QV_Dxf* dc, bool aiuti) {
   if (!dc || TerraArmata.contorno.Vuoto()) return;
   ImpostaPennello(dc, clWhite, bsClear, 1);
   ImpostaPenna(dc, clBlack, psSolid, 0, 1);
-  TerraArmata.DisegnaContorno(dc, ScalaDisegno, mostraVertici);
+  TerraArmata.DisegnaContorno(dc, ScalaDisegno, aiuti && mostraVertici);
   ImpostaPennello(dc, static_cast<TColor>(0x00FFFF), bsSolid, 0);
   dc->CerchioCentro(0, 0, 0.06 * ScalaDisegno);
   RipristinaPennaPennello(dc, 1, 1);
 }
 
-void InputGrafico::DisegnaInput(QV_Dxf* dc, const int* m) {
+void InputGrafico::DisegnaInput(QV_Dxf* dc, const int* m, bool aiuti) {
   if (!dc) return;
   const int v = m ? *m : modo;
   dc->FontTesto = fontTesto_.get();
   dc->FontQuote = fontQuote_.get();
-  DisegnaGriglia(dc);
+  if (aiuti) DisegnaGriglia(dc);
   const double S = ScalaDisegno;
   const auto quote = [&] {
     TerraArmata.DisegnaQuote(dc, S, OpzioniGrafiche.QuotatureTotaliInput, OpzioniGrafiche.QuotatureParzialiInput);
   };
   if (DatiProgetto.tipoStruttura != STRUTTURA_SPINTA) {
     DisegnaStrati(dc);
-    DisegnaBlocco(dc);
+    DisegnaBlocco(dc, aiuti);
     TerraArmata.DisegnaRinforzi(dc, S);
     quote();
   } else {
-    DisegnaProfilo(dc, 1, 1);
+    DisegnaProfilo(dc, aiuti, 1);
     DisegnaStrati(dc);
-    DisegnaBlocco(dc);
+    DisegnaBlocco(dc, aiuti);
     DisegnaCarichi(dc, condizione);
     TerraArmata.DisegnaRinforzi(dc, S);
     quote();
-    DisegnaFalda(dc, v == MODO_FALDA, 1);
+    DisegnaFalda(dc, aiuti && v == MODO_FALDA, 1);
     if (v == MODO_MAGLIA) {
       const double d = std::min(std::max(xmax - xmin, ymax - ymin) * 0.005, 10.0);
       DisegnaCentri(dc, CENTRI_MAGLIA, -1, &d);

@@ -122,9 +122,11 @@ public:
   PointR Aggancia(double x, double y) const;
 
   // --- Drawing ---
-  // The content for mode *m, or the current mode without one.
-  void DisegnaInput(QV_Dxf* dc, const int* m = nullptr);
-  void DisegnaBlocco(QV_Dxf* dc);
+  // The content for mode *m, or the current mode without one. The editing
+  // aids (the snap grid, the vertex squares) only with `aiuti`: they belong
+  // to the screen, never to a printed, previewed or exported drawing.
+  void DisegnaInput(QV_Dxf* dc, const int* m = nullptr, bool aiuti = true);
+  void DisegnaBlocco(QV_Dxf* dc, bool aiuti = true);
   void DisegnaGriglia(QV_Dxf* dc);
   // The crosses of the snap grid, logical; none when it is hidden, a step is
   // not positive, or there would be more than MASSIMO_CROCI_GRIGLIA.

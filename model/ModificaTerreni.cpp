@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
 #include "controls/Unita.h"
 #include "model/Progetto.h"
@@ -64,6 +66,10 @@ int BitsModificaTerreno(const TERRENO& prima, const TERRENO& dopo, bool inUso, b
 std::string ControllaTerreno(TERRENO& t) {
   if (t.delta > t.fi) t.delta = 0;
   if (t.adesione > t.coesione) t.adesione = 0;
+  // A soil without a name leaves blank rows in the strata, the block's soil
+  // list and the legend.
+  const std::string_view nome(t.nome, strnlen(t.nome, sizeof t.nome));
+  if (nome.find_first_not_of(" \t") == std::string_view::npos) return MESSAGGIO_TERRENO_SENZA_NOME;
   if (t.pesoSaturo < t.peso) return "Attenzione!! Il peso di volume saturo \u00E8 minore del peso di volume!";
   if (t.fi != 0 || t.coesione != 0) return {};
   return "Attenzione!! Angolo di attrito e coesione nulli!";

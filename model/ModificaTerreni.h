@@ -29,8 +29,10 @@ int BitsModificaTerreno(const TERRENO& prima, const TERRENO& dopo, bool inUso, b
 
 // The editor's check on "Accetta": a wall friction above the friction angle
 // and an adhesion above the cohesion become 0; then the message that keeps
-// the editor open, empty when the soil may be accepted.
+// the editor open, empty when the soil may be accepted. A name is required
+// (blanks alone are none).
 std::string ControllaTerreno(TERRENO& t);
+inline constexpr const char* MESSAGGIO_TERRENO_SENZA_NOME = "Attenzione!! Manca la descrizione del terreno!";
 
 // The moduli derived from each other (γ the unit weight, Vs in m/s):
 // G = E/(2(1 + ν)) and Vs = √(G·10⁴·9.81/γ); E = 2G(1 + ν) and Vs likewise;

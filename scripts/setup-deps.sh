@@ -17,6 +17,8 @@ packages=(
   qt6-base-dev-tools
   qt6-charts-dev
   libqt6opengl6-dev
+  # Qt's own dialogs (file choosers, printing, input boxes) in Italian.
+  qt6-translations-l10n
   libgl-dev
   libjpeg62-turbo-dev
   libsqlite3-dev

@@ -577,7 +577,17 @@ void TfrmMain::RiceviTipoMsg(int bits, int /*tag*/) {
   FlagModelloCambiato = 0;
   AggiornaGrafica(bits);
   AggiornaInputGrafico(bits);
+  if (bits & (MSG_GRAPH | MSG_DATACNG)) AggiornaElenchi();
   AggiornaStatoComandi();
+}
+
+void TfrmMain::AggiornaElenchi() {
+  // The lists show the project and the units as they are now: a change made
+  // elsewhere (another window, the units, another project) reaches them too.
+  if (frmTerreni) frmTerreni->Aggiorna();
+  if (frmStratigrafia) frmStratigrafia->Aggiorna();
+  if (frmElencoTipiRinforzi) frmElencoTipiRinforzi->Aggiorna();
+  if (frmElencoRinforzi) frmElencoRinforzi->Aggiorna();
 }
 
 // --- Background ---
@@ -648,14 +658,20 @@ void TfrmMain::ChiudiFinestreDati() {
   ChiudiFinestreTerreno();
   if (frmCarichiTer) frmCarichiTer->close();
   if (frmDatiGen) frmDatiGen->close();
+  inputGraficoAperto_ = !frmInputGrafico.isNull();
   const auto figlie = area_->subWindowList();
-  for (auto it = figlie.rbegin(); it != figlie.rend(); ++it) (*it)->close();
+  for (auto it = figlie.rbegin(); it != figlie.rend(); ++it) {
+    // Gone now rather than at the next turn of the event loop: the drawing
+    // window shown for the next project must be a new one, not this one.
+    if ((*it)->close()) delete *it;
+  }
 }
 
 void TfrmMain::TipologiaCambiata() {
   MostraNormativa();
   MostraTipologia();
   AggiornaMenuTipologia();
+  AggiornaElenchi();
   area_->viewport()->update();
 }
 
@@ -666,7 +682,10 @@ void TfrmMain::FileCambiato() {
 }
 
 void TfrmMain::ProgettoLetto() {
-  // The result windows an open shows come with their own windows.
+  // The graphical input comes back when it was open; the graphics window
+  // always opens, in front. The result windows an open shows come with their
+  // own windows.
+  if (inputGraficoAperto_) ComandoInputGrafico(this);
   ComandoGrafica(this);
   if (DatiProgetto.risultatiPresenti == 1) MostraRisultatiEsterni(this);
   AggiornaStatoComandi();

@@ -85,6 +85,8 @@ private:
   void ApplicaSfondoBarra();
   void ClickSfondo(Qt::MouseButton bottone, Qt::KeyboardModifiers modificatori);
   void ChiudiRisultati();
+  // The open list windows (soils, strata, reinforcement types and layers) read again.
+  void AggiornaElenchi();
   void ApriConShell(const char* file);
 
   // FinestraProgetto
@@ -172,4 +174,5 @@ private:
   RicevitoreTipoMsg* ricevitorePrecedente_ = nullptr;
   bool aggiornando_ = false;
   bool pronto_ = false;  // every menu and bar exists
+  bool inputGraficoAperto_ = false;  // when the data windows were last closed
 };

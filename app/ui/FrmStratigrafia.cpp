@@ -107,6 +107,8 @@ TfrmStratigrafia::~TfrmStratigrafia() {
 }
 
 void TfrmStratigrafia::Aggiorna() {
+  // In the units of the moment.
+  if (!soloTerreno_) griglia_->SetColFactConv(COLONNA_SPESSORE, LUNG1, 2);
   griglia_->SetDataRowCount(NumeroStrati());
   griglia_->RefreshData();
   MostraTerreno(griglia_->CurrentDataRow() - 1);
@@ -157,6 +159,7 @@ void TfrmStratigrafia::Cambiati(bool ricollocare) {
 
 void ComandoStratigrafia(QWidget* principale) {
   if (!frmStratigrafia) new TfrmStratigrafia(principale);
+  frmStratigrafia->Aggiorna();
   frmStratigrafia->show();
   frmStratigrafia->raise();
   frmStratigrafia->activateWindow();

@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 #include "app/ui/FrmDefTerreno.h"
 #include "controls/ui/QVGrid.h"
 #include "displacement/ModelloCorrente.h"
@@ -96,6 +98,9 @@ TfrmTerreni::~TfrmTerreni() {
 }
 
 void TfrmTerreni::Aggiorna() {
+  // In the units of the moment.
+  for (int c = 1; c <= static_cast<int>(std::size(COLONNE)); ++c)
+    griglia_->SetColFactConv(c, COLONNE[c - 1].unita, COLONNE[c - 1].decimali);
   griglia_->SetDataRowCount(NumeroTerreni());
   griglia_->RefreshData();
   AbilitaPulsanti();
@@ -181,6 +186,7 @@ void TfrmTerreni::keyPressEvent(QKeyEvent* e) {
 
 void ComandoElencoTerreni(QWidget* principale) {
   if (!frmTerreni) new TfrmTerreni(principale);
+  frmTerreni->Aggiorna();
   frmTerreni->show();
   frmTerreni->raise();
   frmTerreni->activateWindow();

@@ -35,6 +35,9 @@ void PannelloTerreno::Mostra(const ValoriTerreno& v) {
   lbgs->setText(QString::fromStdString(v.gs));
   lbfi->setText(QString::fromStdString(v.fi));
   lbc->setText(QString::fromStdString(v.c));
+  // Values in other units may be wider: the window around makes room for them
+  // (the labels alone do not reach past the panel's cached size).
+  updateGeometry();
 }
 
 void PannelloTerreno::Svuota() {

@@ -1,12 +1,15 @@
 #include "controls/ui/FrmConversione.h"
 
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "controls/ui/QVEdit.h"
 #include "controls/ui/RadioG.h"
@@ -21,11 +24,24 @@ QStringList Voci(const std::vector<const char*>& v) {
   return l;
 }
 
+constexpr int MARGINE_RISULTATO = 8;
+
+// The widest result in the font of `m`: twelve significant digits, the
+// point, and an exponent of four digits with its sign, every digit as wide
+// as the widest one.
+int LarghezzaRisultato(const QFontMetrics& m) {
+  int cifra = 0;
+  for (char c = '0'; c <= '9'; ++c) cifra = std::max(cifra, m.horizontalAdvance(QChar(c)));
+  const int segno = std::max(m.horizontalAdvance(QChar('+')), m.horizontalAdvance(QChar('-')));
+  return 16 * cifra + m.horizontalAdvance(QChar('.')) + m.horizontalAdvance(QChar('E')) + segno;
+}
+
 QLabel* Riquadro(QWidget* padre) {
   auto* l = new QLabel(padre);
   l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   l->setAlignment(Qt::AlignCenter);
-  l->setMinimumWidth(160);
+  // Any result reads whole, at any scaling of the screen or size of the font.
+  l->setMinimumWidth(LarghezzaRisultato(l->fontMetrics()) + 2 * l->frameWidth() + MARGINE_RISULTATO);
   l->setTextInteractionFlags(Qt::TextSelectableByMouse);
   return l;
 }
@@ -83,6 +99,9 @@ TfrmConversione::TfrmConversione(QWidget* owner) : QDialog(owner), pagine_(new Q
     connect(valore, &TQVEdit::OnChange, this, [this, p] { Calcola(p); });
     connect(valore, &TQVEdit::OnExit, this, [this, p] { Calcola(p); });
   }
+  // Every tab whole: the dialog takes the width of the nine.
+  pagine_->setUsesScrollButtons(false);
+  pagine_->setElideMode(Qt::ElideNone);
   auto* colonna = new QVBoxLayout(this);
   colonna->addWidget(pagine_);
   auto* pulsanti = new QDialogButtonBox(this);

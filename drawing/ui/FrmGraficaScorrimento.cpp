@@ -1,6 +1,7 @@
 // The graphics window's browsing: design combinations, the envelope, slip
 // surfaces, and the panels that show them.
 #include <QAction>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
 
@@ -11,6 +12,14 @@
 #include "model/Progetto.h"
 #include "model/Risultati.h"
 #include "platform/Messaggi.h"
+
+namespace {
+
+// The combination panel: never narrower than this, and its widest text with room to spare.
+constexpr int LARGHEZZA_MINIMA_PANNELLO = 170;
+constexpr int MARGINE_PANNELLO = 8;
+
+}  // namespace
 
 // --- Combinations and surfaces ---
 
@@ -131,6 +140,19 @@ void TfrmGrafica::AggiornaPannelloCombinazione() {
   const bool combinazioni = !CombinazioniCalcolo.empty() || DatiProgetto.tipoStruttura != STRUTTURA_SPINTA;
   pannelloCombinazione_->setText(
       combinazioni && !modello ? QString::fromStdString(TestoPannelloCombinazione(v, vista_.combinazione)) : "---");
+  // One width for every text that "<" and ">" can bring, so that ">" stays
+  // under the mouse while the user steps through them.
+  const QFontMetrics misura = pannelloCombinazione_->fontMetrics();
+  int larghezza = misura.horizontalAdvance(QString::fromStdString(TestoPannelloCombinazione(v, -1)));
+  if (combinazioni && !modello) {
+    const bool spinta = DatiProgetto.tipoStruttura == STRUTTURA_SPINTA;
+    const int n = spinta ? DatiProgetto.numeroCombinazioni : DatiColata.numeroColate;
+    for (int c = 0; c < n; ++c)
+      larghezza = std::max(larghezza, misura.horizontalAdvance(QString::fromStdString(TestoPannelloCombinazione(v, c))));
+  }
+  const QMargins margini = pannelloCombinazione_->contentsMargins();
+  larghezza += margini.left() + margini.right() + 2 * pannelloCombinazione_->frameWidth() + MARGINE_PANNELLO;
+  pannelloCombinazione_->setFixedWidth(std::max(larghezza, LARGHEZZA_MINIMA_PANNELLO));
 }
 
 void TfrmGrafica::AggiornaPannelloCerchio() {

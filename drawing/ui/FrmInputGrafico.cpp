@@ -453,7 +453,7 @@ void TfrmInputGrafico::Muovi(int direzione) {
 
 void TfrmInputGrafico::DisegnaDisegno(QV_Dxf* dc, const DISEGNO_PAGINA& disegno) {
   const int modo = disegno.vista;
-  ig_.DisegnaInput(dc, &modo);
+  ig_.DisegnaInput(dc, &modo, false);
 }
 
 void TfrmInputGrafico::AggiungiDisegnoCorrente(IMPAGINATORE& impaginatore) { ig_.ImpaginaDisegno(impaginatore); }
@@ -491,7 +491,8 @@ void TfrmInputGrafico::paintEvent(QPaintEvent* /*evento*/) {
 // --- Output ---
 
 DisegnoEsportato TfrmInputGrafico::Disegno() {
-  return {[this](TCanvas* canvas) { ig_.ImpostaMappatura(canvas, Area()); }, [this](QV_Dxf* dc) { ig_.DisegnaInput(dc); }};
+  return {[this](TCanvas* canvas) { ig_.ImpostaMappatura(canvas, Area()); },
+          [this](QV_Dxf* dc) { ig_.DisegnaInput(dc, nullptr, false); }};
 }
 
 QImage TfrmInputGrafico::Immagine() { return ImmagineDisegno(Disegno(), size(), ig_.sfondo); }

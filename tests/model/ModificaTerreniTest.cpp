@@ -129,19 +129,25 @@ TEST(ModificaTerreni, BitsDiModifica) {
 TEST(ModificaTerreni, ControlloAllaConferma) {
   const std::string saturo = "Attenzione!! Il peso di volume saturo \u00E8 minore del peso di volume!";
   const std::string nulli = "Attenzione!! Angolo di attrito e coesione nulli!";
+  const std::string senzaNome = "Attenzione!! Manca la descrizione del terreno!";
   struct Caso {
     double peso, saturo, fi, delta, c, ca;
     std::string messaggio;
     double deltaDopo, caDopo;
+    const char* nome = "Sabbia";
   } casi[] = {
       {1800, 2000, 30, 20, 0, 0, "", 20, 0},
       {1800, 2000, 0, 0, 0.1, 0.05, "", 0, 0.05},
       {1800, 2000, 0, 0, 0, 0, nulli, 0, 0},
       {2000, 1800, 30, 20, 0, 0, saturo, 20, 0},
       {1800, 1800, 20, 25, 0.1, 0.2, "", 0, 0},  // above their limits: to 0
+      {1800, 2000, 30, 20, 0, 0, senzaNome, 20, 0, ""},
+      {1800, 2000, 30, 20, 0, 0, senzaNome, 20, 0, "   "},
+      {2000, 1800, 30, 20, 0, 0, senzaNome, 20, 0, ""},  // the name first
   };
   for (const Caso& c : casi) {
     TERRENO t;
+    std::strcpy(t.nome, c.nome);
     t.peso = c.peso;
     t.pesoSaturo = c.saturo;
     t.fi = c.fi;

@@ -2,7 +2,7 @@
 // with every modal window it opens answered "Annulla" and every window it
 // leaves open closed afterwards: no command may crash, block or leak. The
 // commands are taken from the window itself, so commands wired later are
-// run too.
+// run too. Besides, the drawing windows an open or an import brings back.
 #include <QApplication>
 #include <QDialog>
 #include <QMdiSubWindow>
@@ -14,12 +14,16 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "app/AvvioAnalisi.h"
 #include "app/Principale.h"
 #include "app/ui/AreaClient.h"
 #include "app/ui/FrmMain.h"
 #include "displacement/ProgettoLavoro.h"
+#include "drawing/ui/FrmGrafica.h"
+#include "drawing/ui/FrmInputGrafico.h"
 #include "model/FileProgetto.h"
 #include "model/ImportaTesto.h"
 #include "model/Progetto.h"
@@ -152,6 +156,40 @@ TEST_F(ComandiPrincipali, ImportazioneEPoiOgniComando) {
 
   EseguiTutti();
   EXPECT_FALSE(messaggi.mostrati.empty());
+}
+
+// Opening a project or importing a text file brings back the drawing windows
+// that were open: the graphical input when it was, the graphics window always.
+TEST_F(ComandiPrincipali, ApriEImportaRiapronoLeFinestreDiDisegno) {
+  ScrittoreBinario w;
+  ASSERT_TRUE(ScriviProgettoInMemoria(campione::Crea({}), IntestazioneFile, w));
+  ScriviTuttoIlFile(dir / "Campione.vlm", w.Dati());
+  const std::vector<std::vector<const char*>> aperte = {{"Grafica1"}, {"Inputgrafico1"}, {"Inputgrafico1", "Grafica1"}};
+  int n = 0;
+  for (const char* comando : {"Apri1", "Importafiletxt1"}) {
+    for (const auto& finestre : aperte) {
+      SCOPED_TRACE(std::string(comando) + " dopo " + finestre.back());
+      finestra->Area()->closeAllSubWindows();
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      for (const char* f : finestre) finestra->Azione(f)->trigger();
+      const bool input = frmInputGrafico;
+      if (std::string(comando) == "Apri1") {
+        scelta = dir / "Campione.vlm";
+      } else {
+        // A text of its own each time, so that no folder is there to overwrite.
+        scelta = dir / ("Muro" + std::to_string(++n) + ".txt");
+        ScriviTesto(*scelta, campione_zef::Testo());
+      }
+      finestra->Azione(comando)->trigger();
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      ASSERT_TRUE(frmGrafica);
+      EXPECT_FALSE(frmGrafica->isHidden());
+      EXPECT_EQ(static_cast<bool>(frmInputGrafico), input);
+      EXPECT_EQ(finestra->Area()->subWindowList().size(), input ? 2 : 1);
+      EXPECT_EQ(finestra->Area()->currentSubWindow()->widget(), frmGrafica.data());
+    }
+  }
+  EXPECT_TRUE(messaggi.mostrati.empty());
 }
 
 }  // namespace

@@ -14,15 +14,17 @@
 #include "app/ui/FrmTerreni.h"
 #include "displacement/ProgettoLavoro.h"
 #include "model/Progetto.h"
-#include "model/StatusFile.h"
 #include "support/MessaggiRegistrati.h"
+#include "support/ProgettoAperto.h"
+#include "support/StatoFile.h"
 #include "support/ui/Finestre.h"
 #include "support/ui/Trova.h"
 
 TEST(ComandiTerreno, AprireDalMenuEChiudereColProgetto) {
+  ProgettoAperto progetto;
+  StatoAvvioRipristinato stato;
   AboutMostrato = 1;
-  NomeFileProgetto.clear();
-  DatiModificati = 0;
+  AzzeraStatoFile();
   MessaggiRegistrati box;
   auto finestra = std::make_unique<TfrmMain>();
   finestra->show();
@@ -51,8 +53,4 @@ TEST(ComandiTerreno, AprireDalMenuEChiudereColProgetto) {
   EXPECT_EQ(frmTerreni, nullptr);
   EXPECT_EQ(frmStratigrafia, nullptr);
   EXPECT_EQ(frmProfilo, nullptr);
-  finestra.reset();
-  ChiudiLavoro();
-  StatusFile = cStatusFile{};
-  DatiModificati = 0;
 }

@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/Principale.h"
 #include "app/Sfondo.h"
@@ -24,9 +26,15 @@
 #include "app/ui/FrmAbout.h"
 #include "app/ui/FrmChangeTheme.h"
 #include "app/ui/FrmColorForm.h"
+#include "app/ui/FrmElencoTipiRinforzi.h"
 #include "app/ui/FrmMain.h"
+#include "app/ui/FrmStratigrafia.h"
+#include "app/ui/FrmTerreni.h"
+#include "app/ui/PannelloTerreno.h"
+#include "controls/Unita.h"
 #include "controls/ui/QVCheck.h"
 #include "controls/ui/QVEdit.h"
+#include "controls/ui/QVGrid.h"
 #include "controls/ui/RadioG.h"
 #include "displacement/ProgettoLavoro.h"
 #include "drawing/VistaGrafica.h"
@@ -42,6 +50,10 @@
 #include "support/ui/Finestre.h"
 #include "support/ProgettoCampione.h"
 #include "support/StatoFile.h"
+#include "support/UnitaIniziali.h"
+#include "support/ui/Radio.h"
+#include "support/ui/Schermata.h"
+#include "support/ui/Trova.h"
 
 namespace fs = std::filesystem;
 
@@ -362,6 +374,54 @@ TEST_F(FinestraPrincipale, SfondoConShiftClick) {
   EXPECT_EQ(finestra->ToolBarMenu()->Fine(), SfondoSpinta.Colore2);
   EXPECT_EQ(finestra->ToolBarMenu()->Direzione(), SfondoSpinta.Direzione);
   SfondoSpinta = prima;
+}
+
+// The open lists read the project again on the change message: after "Unità
+// di misura" they show the new units, after "Apri" the project read.
+TEST_F(FinestraPrincipale, GliElenchiApertiSiAggiornano) {
+  UnitaIniziali unita;
+  for (const char* comando : {"Elencoterreni1", "Stratigrafia1", "ElencoTipologieRinforzi1"}) Esegui(comando);
+  ASSERT_TRUE(frmTerreni && frmStratigrafia && frmElencoTipiRinforzi);
+  const std::string pesoPrima = frmStratigrafia->Pannello()->lbg->text().toStdString();
+  QuandoAppareModale([](QWidget* d) {
+    VoceRadio(d, "Lunghezza 1", "CENTIMETRI [cm]")->click();
+    VoceRadio(d, "Forze 1", "kiloNewton [kN] ")->click();
+    PulsanteDi(d, "Accetta")->click();
+  });
+  Esegui("Unitadimisura1");
+  const struct {
+    const char* finestra;
+    QVGrid* griglia;
+    int colonna;
+    TipoUnita unita;
+  } colonne[] = {
+      {"terreni", frmTerreni->Griglia(), 3, PESO},
+      {"stratigrafia", frmStratigrafia->Griglia(), 2, LUNG1},
+      {"tipologie rinforzi", frmElencoTipiRinforzi->Griglia(), 3, QLINEARE},
+  };
+  for (const auto& c : colonne) {
+    ASSERT_NE(FattoreUnita(c.unita), 1.0) << c.finestra;
+    EXPECT_DOUBLE_EQ(c.griglia->Colonna(c.colonna)->Fattore, FattoreUnita(c.unita)) << c.finestra;
+  }
+  const std::string peso = frmStratigrafia->Pannello()->lbg->text().toStdString();
+  EXPECT_NE(peso, pesoPrima);
+  EXPECT_TRUE(peso.ends_with(EtichettaUnita(PESO))) << peso;
+  // The side panel widens the window for longer values.
+  QApplication::processEvents();
+  EXPECT_GE(frmStratigrafia->Pannello()->lbg->width(), frmStratigrafia->Pannello()->lbg->sizeHint().width());
+  SalvaSchermata(frmTerreni, "TerreniDopoLeUnita.png");
+  SalvaSchermata(frmStratigrafia, "StratigrafiaDopoLeUnita.png");
+
+  // Another project: the reinforcement types, not closed with it, are its own.
+  const size_t tipologiePrima = TipologieRinforzo.size();
+  ScrittoreBinario w;
+  ASSERT_TRUE(ScriviProgettoInMemoria(campione::Crea({}), IntestazioneFile, w));
+  ScriviTuttoIlFile(dir / "T.vlm", w.Dati());
+  messaggi.Rispondi(IDNO);  // the units changed the project: not saved
+  Apri(dir / "T.vlm");
+  ASSERT_NE(TipologieRinforzo.size(), tipologiePrima);
+  ASSERT_TRUE(frmElencoTipiRinforzi);
+  EXPECT_EQ(frmElencoTipiRinforzi->Griglia()->DataRowCount(), static_cast<int>(TipologieRinforzo.size()));
 }
 
 }  // namespace

@@ -1,12 +1,8 @@
 #include "app/ui/FrmOpzAna.h"
 
 #include <QAbstractButton>
-#include <QDir>
-#include <QImage>
-#include <QTest>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 
 #include "app/ui/FrmDatiGen.h"
@@ -21,21 +17,10 @@
 #include "support/ui/Digita.h"
 #include "support/ui/Finestre.h"
 #include "support/ui/ModuloProva.h"
+#include "support/ui/Schermata.h"
 #include "support/ui/Trova.h"
 
 namespace {
-
-void Salva(QWidget* finestra, const char* nome) {
-  const QImage img = finestra->grab().toImage();
-  ASSERT_FALSE(img.isNull());
-  const char* cartella = std::getenv("VELMO_BINARY_DIR");
-  EXPECT_TRUE(img.save(QDir(cartella ? cartella : ".").filePath(nome)));
-}
-
-void Mostra(QWidget* w) {
-  w->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-}
 
 class FrmOpzAna : public ::testing::Test {
 protected:
@@ -199,14 +184,14 @@ TEST_F(FrmOpzAna, Immagini) {
   {
     TfrmOpzAna d(nullptr);
     Mostra(&d);
-    Salva(&d, "FrmOpzAna.png");
+    SalvaSchermata(&d, "FrmOpzAna.png");
   }
   {
     TfrmOpzAvanzate d(nullptr);
     Mostra(&d);
-    Salva(&d, "FrmOpzAvanzate.png");
+    SalvaSchermata(&d, "FrmOpzAvanzate.png");
   }
   TfrmDatiGen f(nullptr);
   Mostra(&f);
-  Salva(&f, "FrmDatiGen.png");
+  SalvaSchermata(&f, "FrmDatiGen.png");
 }

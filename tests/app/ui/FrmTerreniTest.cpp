@@ -1,13 +1,10 @@
 #include "app/ui/FrmTerreni.h"
 
 #include <QAbstractButton>
-#include <QDir>
-#include <QImage>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 
@@ -27,16 +24,12 @@
 #include "support/ui/Digita.h"
 #include "support/ui/Finestre.h"
 #include "support/ui/ModuloProva.h"
+#include "support/ui/Schermata.h"
 #include "support/ui/Trova.h"
 
 namespace {
 
 TQVEdit* Campo(QWidget* d, const QString& etichetta) { return qobject_cast<TQVEdit*>(CampoDi(d, etichetta)); }
-
-void SalvaImmagine(QWidget* w, const char* nome) {
-  const char* cartella = std::getenv("VELMO_BINARY_DIR");
-  EXPECT_TRUE(w->grab().toImage().save(QDir(cartella ? cartella : ".").filePath(nome)));
-}
 
 // The new project's two soils and a third one; the strata use soils 0 and 1,
 // the block's fill soil 0: soil 2 is free.
@@ -87,7 +80,7 @@ TEST_F(FrmTerreni, ElencoMostraITerreniEQuelliInUso) {
   EXPECT_EQ(v.toString(), "Terreno 3");
   g->OnCellLoaded(g, 5, 1, v);
   EXPECT_EQ(v.toDouble(), 30.0);
-  SalvaImmagine(lista, "FrmTerreni.png");
+  SalvaSchermata(lista, "FrmTerreni.png");
   lista->close();
   QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -170,6 +163,23 @@ TEST_F(FrmTerreni, ModificaEBits) {
   EXPECT_TRUE(RiapreUguale());
 }
 
+// A soil needs a name: an empty one is refused and the editor stays open.
+TEST_F(FrmTerreni, DescrizioneRichiesta) {
+  lista->Griglia()->SetCurrentDataRow(3);
+  bool aperto = false;
+  ConEditor("Modifica", [&](QWidget* w) {
+    Digita(Campo(w, "Descrizione"), "");
+    PulsanteDi(w, "Accetta")->click();
+    aperto = w->isVisible();
+    PulsanteDi(w, "Annulla")->click();
+  });
+  EXPECT_TRUE(aperto);
+  ASSERT_EQ(box.mostrati.size(), 1u);
+  EXPECT_EQ(box.mostrati[0].testo, "Attenzione!! Manca la descrizione del terreno!");
+  EXPECT_STREQ(Terreni[2].nome, "Terreno 3");
+  EXPECT_TRUE(principale.ricevuti.empty());
+}
+
 // The only soil and a soil in use stay; another one goes, and the strata
 // and fill layers after it follow it.
 TEST_F(FrmTerreni, Elimina) {
@@ -204,6 +214,7 @@ TEST_F(FrmTerreni, Elimina) {
 
 TEST_F(FrmTerreni, EditorControlliEValoriCalcolati) {
   TERRENO t;
+  std::strcpy(t.nome, "Sabbia");
   t.fi = 30;
   t.delta = 20;
   t.coesione = 0;
@@ -245,11 +256,11 @@ TEST_F(FrmTerreni, Immagini) {
   TfrmDefTerreno d(nullptr, 0, &t);
   d.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-  SalvaImmagine(&d, "FrmDefTerreno.png");
+  SalvaSchermata(&d, "FrmDefTerreno.png");
   TfrmColoreTerreno f(nullptr, &t.fillatura, &t.colore);
   f.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-  SalvaImmagine(&f, "FrmColoreTerreno.png");
+  SalvaSchermata(&f, "FrmColoreTerreno.png");
   HelpRegistrato help;
   PulsanteDi(lista, "Help")->click();
   PulsanteDi(&d, "Help")->click();

@@ -1,7 +1,10 @@
 #include "controls/ui/FrmConversione.h"
 
+#include <QApplication>
+#include <QFont>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -37,6 +40,8 @@ protected:
       if (g->Bottone(i)->text() == QString::fromUtf8(voce)) return g->Bottone(i)->click();
     ADD_FAILURE() << voce;
   }
+
+  void ControllaNienteTagliato();
 
   UnitaIniziali unita;
   MessaggiRegistrati box;
@@ -141,6 +146,45 @@ TEST_F(FrmConversione, IlComandoApreEChiude) {
   QuandoAppareModale([](QWidget* w) { PulsanteDi(w, "Chiudi")->click(); });
   ComandoConversione(nullptr);
   EXPECT_EQ(frmConversione, nullptr);
+}
+
+// Nothing is cut at the dialog's width, whatever the screen's scaling or font
+// size: every tab reads whole, and every result of every pair of units fits
+// its field, for the largest and the smallest inputs.
+TEST_F(FrmConversione, NienteTagliato) {
+  const QFont normale = QApplication::font();
+  for (double scala : {1.0, 1.6}) {
+    SCOPED_TRACE(scala);
+    QFont font = normale;
+    font.setPointSizeF(normale.pointSizeF() * scala);
+    QApplication::setFont(font);
+    ControllaNienteTagliato();
+    QApplication::setFont(normale);
+    if (HasFatalFailure()) return;
+  }
+}
+
+void FrmConversione::ControllaNienteTagliato() {
+  TfrmConversione d(nullptr);
+  Mostra(&d);
+  const QTabBar* schede = d.Pagine()->tabBar();
+  for (int i = 0; i < schede->count(); ++i) {
+    const QRect r = schede->tabRect(i);
+    EXPECT_TRUE(schede->rect().contains(r)) << Pagina(i).titolo;
+    EXPECT_GE(r.width(), schede->fontMetrics().horizontalAdvance(schede->tabText(i))) << Pagina(i).titolo;
+  }
+  for (int p = 0; p < NUM_PAGINE_CONVERSIONE; ++p) {
+    const DescrizionePagina& pagina = Pagina(p);
+    const QLabel* campo = d.Risultato(p);
+    const int spazio = campo->contentsRect().width();
+    for (double valore : {pagina.massimo, 1e-7, 1.0 / 3})
+      for (int da = 0; da < static_cast<int>(pagina.da.size()); ++da)
+        for (int a = 0; a < static_cast<int>(pagina.a.size()); ++a) {
+          const QString testo = QString::fromStdString(TestoConversione(p, da, a, valore));
+          ASSERT_GE(spazio, campo->fontMetrics().horizontalAdvance(testo))
+              << pagina.titolo << " " << testo.toStdString();
+        }
+  }
 }
 
 TEST_F(FrmConversione, Immagine) {

@@ -7,11 +7,13 @@
 #include <QDir>
 #include <QLabel>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <QWheelEvent>
 
 #include <cstdlib>
 #include <cstring>
+#include <set>
 
 #include "FinestraGraficaProva.h"
 #include "support/ui/Finestre.h"
@@ -220,6 +222,38 @@ TEST_F(GraficaInterattiva, Inviluppo) {
   Azione("btCombInv")->trigger();
   EXPECT_EQ(frmGrafica->Vista().combinazione, 0);
   EXPECT_FALSE(Spuntata("btCombInv"));
+}
+
+// The combination label keeps one width whatever it shows, the envelope and
+// the longest combination name included, so that ">" stays under the mouse
+// while the user steps through the combinations.
+TEST_F(GraficaInterattiva, EtichettaCombinazioneDiUnaSolaLarghezza) {
+  const int n = DatiProgetto.numeroCombinazioni;
+  ASSERT_GE(n, 2);
+  CombinazioniCalcolo[1].sismica = 1;  // the seismic suffix makes the longest name
+  auto* pannello = frmGrafica->findChild<QLabel*>("Panelco");
+  QWidget* avanti = frmGrafica->findChild<QToolBar*>("ToolBarPannelli")->widgetForAction(Azione("combsucc"));
+  ASSERT_TRUE(pannello && avanti);
+  std::set<int> larghezze, posizioni;
+  int testoPiuLargo = 0;
+  const auto misura = [&] {
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    larghezze.insert(pannello->width());
+    posizioni.insert(avanti->x());
+    testoPiuLargo = std::max(testoPiuLargo, pannello->fontMetrics().horizontalAdvance(pannello->text()));
+    EXPECT_GE(pannello->contentsRect().width(), pannello->fontMetrics().horizontalAdvance(pannello->text()))
+        << pannello->text().toStdString();
+  };
+  misura();
+  for (int i = 0; i < n; ++i) {
+    Azione("combsucc")->trigger();
+    misura();
+  }
+  Azione("btCombInv")->trigger();
+  misura();
+  EXPECT_GT(testoPiuLargo, pannello->fontMetrics().horizontalAdvance("INVILUPPO"));
+  EXPECT_EQ(larghezze.size(), 1u);
+  EXPECT_EQ(posizioni.size(), 1u);
 }
 
 // A click near the centre of a compound surface selects it; Page Up and

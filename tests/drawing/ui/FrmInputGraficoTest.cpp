@@ -13,15 +13,20 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "FinestraGraficaProva.h"
+#include "drawing/Impaginatore.h"
 #include "drawing/SezioneProva.h"
 #include "drawing/ui/FrmInputGrafico.h"
+#include "geometry/QV_Dxf.h"
 #include "model/CarichiModifica.h"
 #include "model/Progetto.h"
+#include "platform/CanvasRegistrato.h"
 #include "platform/TipoMsg.h"
 #include "platform/ui/FontQt.h"
 #include "support/CartellaTemporanea.h"
@@ -44,6 +49,20 @@ int Disegnati(const QImage& img) {
 }
 
 using grafica_prova::AreaDisegno;
+
+using Primitive = std::vector<TCanvasRegistrato::Primitiva>;
+
+// The vertex squares among drawn primitives: squares of the editing marks' side, 0.1 m.
+int QuadratiVertice(const Primitive& primitive) {
+  const double lato = 0.1 * ScalaDisegno;
+  int n = 0;
+  for (const TCanvasRegistrato::Primitiva& p : primitive) {
+    if (p.tipo != TCanvasRegistrato::Tipo::Poligono || p.punti.size() != 4) continue;
+    const double larghezza = std::abs(p.punti[2].x - p.punti[0].x), altezza = std::abs(p.punti[2].y - p.punti[0].y);
+    n += std::abs(larghezza - lato) <= 2 && std::abs(altezza - lato) <= 2;
+  }
+  return n;
+}
 
 class FinestraInput : public ::testing::Test {
 protected:
@@ -338,4 +357,34 @@ TEST_F(FinestraInput, AnteprimaDelModo) {
   ASSERT_EQ(F().Input().impaginatore.NumeroDisegni(), 1);
   EXPECT_EQ(F().Input().impaginatore.disegni.front().vista, MODO_BLOCCO);
   EXPECT_EQ(F().Input().modo, MODO_BLOCCO);
+}
+
+// A printed, previewed or exported drawing is the drawing alone: the snap grid
+// and the vertex squares stay on the screen.
+TEST_F(FinestraInput, StampaEImmaginiSenzaAiutiAllaModifica) {
+  OpzioniGrafiche.GrigliaVisibile = 1;
+  Premi("btFalda");  // the water table's vertices are marked too
+  const auto registra = [](const std::function<void(QV_Dxf*)>& disegna) {
+    TCanvasRegistrato canvas;
+    {
+      QV_Dxf dc(&canvas);
+      disegna(&dc);
+    }
+    return canvas.primitive;
+  };
+  const Primitive schermo = registra([&](QV_Dxf* dc) { F().Input().DisegnaInput(dc); });
+  EXPECT_GT(QuadratiVertice(schermo), 5);
+
+  // The paged drawing of the print and of the preview.
+  DISEGNO_PAGINA disegno;
+  disegno.vista = MODO_FALDA;
+  const auto pagina = [&] { return registra([&](QV_Dxf* dc) { F().DisegnaDisegno(dc, disegno); }); };
+  const Primitive conGriglia = pagina();
+  EXPECT_EQ(QuadratiVertice(conGriglia), 0);
+  EXPECT_LT(conGriglia.size(), schermo.size());
+  // The images, metafiles and DXF.
+  const QImage immagine = F().Immagine();
+  OpzioniGrafiche.GrigliaVisibile = 0;
+  EXPECT_EQ(pagina().size(), conGriglia.size());
+  EXPECT_TRUE(F().Immagine() == immagine);
 }

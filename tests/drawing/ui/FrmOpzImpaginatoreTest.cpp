@@ -24,11 +24,6 @@
 
 namespace {
 
-void Mostra(QWidget* w) {
-  w->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-}
-
 class Impaginazione : public ::testing::Test {
 protected:
   void SetUp() override {

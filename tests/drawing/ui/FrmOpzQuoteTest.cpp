@@ -1,13 +1,8 @@
 #include "drawing/ui/FrmOpzQuote.h"
 
 #include <QAbstractButton>
-#include <QDir>
-#include <QImage>
 #include <QTabWidget>
-#include <QTest>
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 #include "controls/ui/PanelColor.h"
 #include "drawing/ui/FrmGriglia.h"
@@ -16,21 +11,10 @@
 #include "support/ProgettoAperto.h"
 #include "support/UnitaIniziali.h"
 #include "support/ui/Digita.h"
+#include "support/ui/Schermata.h"
 #include "support/ui/Trova.h"
 
 namespace {
-
-void Salva(QWidget* finestra, const char* nome) {
-  const QImage img = finestra->grab().toImage();
-  ASSERT_FALSE(img.isNull());
-  const char* cartella = std::getenv("VELMO_BINARY_DIR");
-  EXPECT_TRUE(img.save(QDir(cartella ? cartella : ".").filePath(nome)));
-}
-
-void Mostra(QWidget* w) {
-  w->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-}
 
 class FrmOpzQuote : public ::testing::Test {
 protected:
@@ -97,8 +81,8 @@ TEST_F(FrmOpzQuote, ScaleManualiSoloSenzaScalaAutomatica) {
 TEST_F(FrmOpzQuote, Immagini) {
   TfrmGriglia g(nullptr);
   Mostra(&g);
-  Salva(&g, "FrmGriglia.png");
+  SalvaSchermata(&g, "FrmGriglia.png");
   TfrmOpzQuote q(nullptr, 0);
   Mostra(&q);
-  Salva(&q, "FrmOpzQuote.png");
+  SalvaSchermata(&q, "FrmOpzQuote.png");
 }

@@ -1,8 +1,6 @@
 #include "model/ui/FrmCalcSisma.h"
 
 #include <QAbstractButton>
-#include <QDir>
-#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -24,6 +22,7 @@
 #include "support/MessaggiRegistrati.h"
 #include "support/UnitaIniziali.h"
 #include "support/ui/Digita.h"
+#include "support/ui/Schermata.h"
 #include "support/ui/Trova.h"
 
 namespace {
@@ -34,12 +33,6 @@ std::filesystem::path Cartella() {
 }
 
 QString Fisso(double v, int decimali) { return QString::fromStdString(FormatoFisso(v, decimali)); }
-
-void Salva(QWidget* w, const char* nome) {
-  const QImage img = w->grab().toImage();
-  ASSERT_FALSE(img.isNull());
-  EXPECT_TRUE(img.save(QString::fromStdString((Cartella() / nome).string())));
-}
 
 // The wizard on a site of its own, over the database built from data/seismic.
 class FrmCalcSisma : public ::testing::Test {
@@ -75,7 +68,7 @@ TEST_F(FrmCalcSisma, CercaLAquilaEAccetta) {
   EXPECT_EQ(sito.Comune[0], 0) << "names reach the site only on Accetta";
   EXPECT_NE(sito.Latitudine, 0.0);
   Avanti(d.get());
-  Salva(d.get(), "FrmCalcSismaOpera.png");
+  SalvaSchermata(d.get(), "FrmCalcSismaOpera.png");
   Avanti(d.get());
   ASSERT_EQ(d->Pagina(), 3);
   EXPECT_TRUE(d->Accetta()->isEnabled());
@@ -89,7 +82,7 @@ TEST_F(FrmCalcSisma, CercaLAquilaEAccetta) {
   EXPECT_EQ(d->Pagina(), 2);
   EXPECT_FALSE(d->Accetta()->isEnabled());
   Avanti(d.get());
-  Salva(d.get(), "FrmCalcSisma.png");
+  SalvaSchermata(d.get(), "FrmCalcSisma.png");
   PulsanteDi(d.get(), "Accetta")->click();
   EXPECT_EQ(d->result(), QDialog::Accepted);
 
@@ -116,7 +109,7 @@ TEST_F(FrmCalcSisma, CercaForliConLaMaiuscolaAccentata) {
   auto d = Apri();
   Cerca(d.get(), QString::fromUtf8("FORL\u00CC"));
   EXPECT_EQ(d->Griglia()->DataRowCount(), 2);
-  Salva(d.get(), "FrmCalcSismaRicerca.png");
+  SalvaSchermata(d.get(), "FrmCalcSismaRicerca.png");
   Avanti(d.get());
   Avanti(d.get());
   PulsanteDi(d.get(), "Accetta")->click();
@@ -235,7 +228,7 @@ TEST_F(FrmCalcSisma, SenzaDatabase) {
     EXPECT_TRUE(etichette.contains(c.messaggio)) << c.messaggio;
     EXPECT_TRUE(etichette.contains(c.punto1)) << c.punto1;
     EXPECT_TRUE(etichette.contains(c.punto4)) << c.punto4;
-    if (c.stato == SITO_NON_RILEVATO) Salva(d.get(), "FrmCalcSismaErrore.png");
+    if (c.stato == SITO_NON_RILEVATO) SalvaSchermata(d.get(), "FrmCalcSismaErrore.png");
     EXPECT_EQ(d->Accetta()->isEnabled(), c.stato != SITO_NON_RILEVATO);
     std::strcpy(sito.Comune, "Prima");
     d->Accetta()->click();
@@ -299,7 +292,7 @@ TEST(FrmLocalitaSisma, MostraIlRecordUnaVolta) {
   EXPECT_EQ(valore("Latitudine"), "44.222728");
   EXPECT_EQ(valore("Longitudine"), "12.041273");
   EXPECT_EQ(primo->size(), QSize(352, 225));
-  Salva(primo, "FrmLocalitaSisma.png");
+  SalvaSchermata(primo, "FrmLocalitaSisma.png");
   s.VN = 5;
   MostraLocalitaSisma(&padre, &s);  // the open one again, unchanged
   EXPECT_EQ(frmLocalitaSisma, primo);

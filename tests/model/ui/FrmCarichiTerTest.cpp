@@ -1,13 +1,10 @@
 #include "model/ui/FrmCarichiTer.h"
 
 #include <QAbstractButton>
-#include <QDir>
-#include <QImage>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 
@@ -24,6 +21,7 @@
 #include "support/ui/Digita.h"
 #include "support/ui/Finestre.h"
 #include "support/ui/ModuloProva.h"
+#include "support/ui/Schermata.h"
 #include "support/ui/Trova.h"
 
 namespace {
@@ -31,13 +29,6 @@ namespace {
 constexpr int TUTTI = MSG_GRAPH | MSG_DATACNG | MSG_AZZERAANA | MSG_AZZERAARM;
 
 TQVEdit* Campo(QWidget* d, const QString& etichetta) { return qobject_cast<TQVEdit*>(CampoDi(d, etichetta)); }
-
-void Salva(QWidget* finestra, const char* nome) {
-  const QImage img = finestra->grab().toImage();
-  ASSERT_FALSE(img.isNull());
-  const char* cartella = std::getenv("VELMO_BINARY_DIR");
-  EXPECT_TRUE(img.save(QDir(cartella ? cartella : ".").filePath(nome)));
-}
 
 class FrmCarichiTer : public ::testing::Test {
 protected:
@@ -206,11 +197,11 @@ TEST_F(FrmCarichiTer, ModificaUnCarico) {
   DatiProgetto.numeroCondizioni = 4;
   AllineaConteggi(ProgettoCorrente);
   TfrmCarichiTer* f = Apri();
-  bool aperto = false;
-  QuandoAppareModale([&](QWidget*) { aperto = true; }, 200);
-  f->ModificaCarico();  // condition 2 has no loads
-  QTest::qWait(300);
-  EXPECT_FALSE(aperto);
+  {
+    SuOgniModale nessuno([](QWidget* d) { d->close(); });
+    f->ModificaCarico();  // condition 2 has no loads
+    EXPECT_EQ(nessuno.Volte(), 0);
+  }
   PulsanteDi(f, ">>")->click();
   ASSERT_EQ(f->Griglia()->DataRowCount(), 1);
   const CaricoProfilo prima = Carichi[0];
@@ -370,21 +361,21 @@ TEST_F(FrmCarichiTer, Immagini) {
   DatiProgetto.numeroCondizioni = 3;
   AllineaConteggi(ProgettoCorrente);
   TfrmCarichiTer* f = Apri();
-  Salva(f, "FrmCarichiTer.png");
+  SalvaSchermata(f, "FrmCarichiTer.png");
   {
     TfrmCarProf d(nullptr, Carichi[0]);
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-    Salva(&d, "FrmCarProf.png");
+    SalvaSchermata(&d, "FrmCarProf.png");
   }
   {
     TfrmNomeCond d(nullptr, 2);
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-    Salva(&d, "FrmNomeCond.png");
+    SalvaSchermata(&d, "FrmNomeCond.png");
   }
   TfrmCoeffPsi psi(nullptr, 0, 0);
   psi.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&psi));
-  Salva(&psi, "FrmCoeffPsi.png");
+  SalvaSchermata(&psi, "FrmCoeffPsi.png");
 }

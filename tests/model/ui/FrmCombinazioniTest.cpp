@@ -2,14 +2,9 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QDir>
-#include <QImage>
 #include <QLabel>
 #include <QListWidget>
-#include <QTest>
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 #include "controls/ui/QVGrid.h"
 #include "model/Progetto.h"
@@ -24,23 +19,12 @@
 #include "support/UnitaIniziali.h"
 #include "support/ui/Finestre.h"
 #include "support/ui/ModuloProva.h"
+#include "support/ui/Schermata.h"
 #include "support/ui/Trova.h"
 
 namespace {
 
 constexpr int BIT_COMBINAZIONI = MSG_DATACNG | MSG_AZZERAANA;
-
-void Salva(QWidget* finestra, const char* nome) {
-  const QImage img = finestra->grab().toImage();
-  ASSERT_FALSE(img.isNull());
-  const char* cartella = std::getenv("VELMO_BINARY_DIR");
-  EXPECT_TRUE(img.save(QDir(cartella ? cartella : ".").filePath(nome)));
-}
-
-void Mostra(QWidget* w) {
-  w->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-}
 
 // "Genera" of the options dialog, whichever page it shows.
 void ConfermaOpzioni() {
@@ -163,16 +147,11 @@ TEST_F(FrmCombinazioni, GeneraSottoOgniNormativa) {
     ASSERT_FALSE(box.mostrati.empty());
     EXPECT_EQ(box.mostrati.back().testo, "Generate " + std::to_string(c.base) + " combinazioni di base");
     EXPECT_EQ(d.Opzioni().metodo, c.normativa == 0 ? 0 : 1) << c.normativa;
-    bool opzioniMostrate = false;
-    QuandoAppareModale(
-        [&](QWidget* o) {
-          opzioniMostrate = true;
-          PulsanteDi(o, "Genera")->click();
-        },
-        300);
-    EXPECT_TRUE(d.GeneraCalcolo());
-    QTest::qWait(c.normativa == 0 ? 350 : 0);
-    EXPECT_EQ(opzioniMostrate, c.normativa != 0) << c.normativa;
+    {
+      SuOgniModale opzioni([](QWidget* o) { PulsanteDi(o, "Genera")->click(); });
+      EXPECT_TRUE(d.GeneraCalcolo());
+      EXPECT_EQ(opzioni.Volte(), c.normativa != 0 ? 1 : 0) << c.normativa;
+    }
     EXPECT_EQ(Tipi(), c.tipi) << c.normativa;
     EXPECT_EQ(DatiProgetto.numeroCombinazioni, static_cast<int>(c.tipi.size()));
     EXPECT_EQ(box.mostrati.back().testo, c.messaggio) << c.normativa;
@@ -359,21 +338,21 @@ TEST_F(FrmCombinazioni, Immagini) {
   {
     TfrmCombinazioniUtente d(nullptr);
     Mostra(&d);
-    Salva(&d, "FrmCombinazioniUtente.png");
+    SalvaSchermata(&d, "FrmCombinazioniUtente.png");
     PulsanteDi(&d, "Partecipazione")->click();
     ASSERT_NE(frmPartecipazione, nullptr);
     Mostra(frmPartecipazione);
-    Salva(frmPartecipazione, "FrmPartecipazione.png");
+    SalvaSchermata(frmPartecipazione, "FrmPartecipazione.png");
   }
   {
     TfrmElencoCombinazioni d(nullptr);
     Mostra(&d);
-    Salva(&d, "FrmElencoCombinazioni.png");
+    SalvaSchermata(&d, "FrmElencoCombinazioni.png");
   }
   for (int pagina : {0, 1}) {
     OpzioniGenerazione o;
     TfrmOpzGenerazione d(nullptr, pagina, o);
     Mostra(&d);
-    Salva(&d, pagina == 0 ? "FrmOpzGenerazione0.png" : "FrmOpzGenerazione1.png");
+    SalvaSchermata(&d, pagina == 0 ? "FrmOpzGenerazione0.png" : "FrmOpzGenerazione1.png");
   }
 }

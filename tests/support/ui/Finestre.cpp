@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTimer>
+#include <QPointer>
 #include <QWidget>
 
 void QuandoAppareModale(std::function<void(QWidget*)> azione, int ms) {
@@ -20,4 +20,16 @@ void QuandoAppareModale(std::function<void(QWidget*)> azione, int ms) {
     }
   });
   timer->start();
+}
+
+SuOgniModale::SuOgniModale(std::function<void(QWidget*)> azione) {
+  QObject::connect(&timer_, &QTimer::timeout, [this, azione, ultima = QPointer<QWidget>()]() mutable {
+    QWidget* w = QApplication::activeModalWidget();
+    // A window still closing after its answer is not a new one.
+    if (!w || w == ultima) return;
+    ultima = w;
+    ++volte_;
+    azione(w);
+  });
+  timer_.start(10);
 }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -12,4 +13,9 @@ void SalvaSchermata(QWidget* finestra, const char* nome) {
   ASSERT_FALSE(img.isNull()) << nome;
   const char* cartella = std::getenv("VELMO_BINARY_DIR");
   EXPECT_TRUE(img.save(QDir(cartella ? cartella : ".").filePath(nome))) << nome;
+}
+
+void Mostra(QWidget* finestra) {
+  finestra->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra));
 }
