@@ -97,8 +97,8 @@ void AzzeraBaseEPeso(cStriscia& s) {
 
 }  // namespace
 
-void InizializzaStriscia(cStriscia& s, const cPoligono& p) {
-  s.contorno = p;
+void InizializzaStriscia(cStriscia& s, cPoligono p) {
+  s.contorno = std::move(p);
   AzzeraBaseEPeso(s);
   s.carico = PointR();
   s.Fh = s.Fv = 0.0;
