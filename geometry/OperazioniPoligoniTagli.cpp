@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/ArrayUtil.h"
 #include "geometry/Coordinate.h"
 #include "geometry/Intersezioni.h"
 #include "geometry/LPointR.h"
@@ -49,6 +50,25 @@ void ParteASinistra(const cPoligono& p, const PointR& p1, const PointR& p2, cPol
     if (da * db < 0.0) parte.AggiungiVertice(Incrocio(a, b, da, db, p1, p2), 1);
     da = db;
   }
+}
+
+// True when EliminaPunte would find nothing to remove: no two vertices
+// within TOLL_FUSIONE_PUNTI and no two consecutive edges anywhere near
+// opposite (unit directions with a product of exactly -1 are parallel to
+// within about 1e-8). Without a square root, with a margin on both tests.
+bool SenzaDoppiNePunte(const cPoligono& p) {
+  const int n = p.NumeroVertici();
+  const PointR* v = p.Vertici();
+  constexpr double vicini = TOLL_FUSIONE_PUNTI * TOLL_FUSIONE_PUNTI * (1.0 + 1e-9);
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n; ++j)
+      if ((v[i] - v[j]).ModuloQuadro() < vicini) return false;
+  for (int i = 0; i < n; ++i) {
+    const PointR a = v[(i + 1) % n] - v[i], b = v[(i + 2) % n] - v[(i + 1) % n];
+    const double scalare = a.x * b.x + a.y * b.y, vettoriale = a.x * b.y - a.y * b.x;
+    if (scalare < 0.0 && vettoriale * vettoriale <= 1e-12 * a.ModuloQuadro() * b.ModuloQuadro()) return false;
+  }
+  return true;
 }
 
 // One strip between two vertical lines: the two cuts of TagliaStriscia (the
@@ -147,7 +167,7 @@ void TagliaStrisceVerticali(const cPoligono& p, double x0, double w, double bass
     for (int k = primo; k <= ultimo; ++k) tagli[static_cast<size_t>(k)].Lato(a, b);
   }
   for (cPoligono& s : strisce) {
-    s.EliminaPunte();
+    if (!SenzaDoppiNePunte(s)) s.EliminaPunte();
     if (s.NumeroVertici() < 3) s.Svuota();
   }
 }

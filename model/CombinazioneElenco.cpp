@@ -26,19 +26,37 @@ std::vector<std::pair<int32_t, double>> Effetti(const cCOMBINAZIONE& c, const Re
   return e;
 }
 
-void Mescola(uint64_t& h, uint64_t x) {
-  h ^= x + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-}
+void Mescola(uint64_t& h, uint64_t x) { h = (h ^ x) * 0x100000001b3ULL; }
+
+// The partial factor of every condition, unfavourable and favourable, under
+// one set of partial factors: worked out again only when the set changes.
+struct FattoriCondizioni {
+  FattoriParziali f{};
+  std::vector<double> g;  // 2 per condition: unfavourable, favourable
+  bool pronti = false;
+
+  void Per(const FattoriParziali& nuovi, const RegoleCombinazioni& r) {
+    if (pronti && nuovi == f) return;
+    f = nuovi;
+    pronti = true;
+    g.resize(2 * r.condizioni.size());
+    for (size_t i = 0; i < r.condizioni.size(); ++i)
+      for (const int fav : {0, 1}) g[2 * i + static_cast<size_t>(fav)] = CoefficienteParziale(r.condizioni[i], fav, f);
+  }
+};
 
 // A hash of what the equality compares exactly (the items' effects as
-// Effetti gives them): equal combinations hash alike, +0 and -0 included.
-uint64_t Impronta(const cCOMBINAZIONE& c, const RegoleCombinazioni& r) {
-  uint64_t h = static_cast<uint64_t>(static_cast<uint32_t>(c.tipo));
+// Effetto gives them): equal combinations hash alike, +0 and -0 included.
+uint64_t Impronta(const cCOMBINAZIONE& c, const RegoleCombinazioni& r, FattoriCondizioni& fattori) {
+  uint64_t h = 0xcbf29ce484222325ULL;
+  Mescola(h, static_cast<uint32_t>(c.tipo));
   Mescola(h, c.sismica != 0);
   Mescola(h, c.voci.size());
-  const FattoriParziali f = CoefficientiParziali(c, r.statici, r.sismici);
+  fattori.Per(CoefficientiParziali(c, r.statici, r.sismici), r);
   for (const auto& v : c.voci) {
-    const double effetto = Effetto(v, r, f);
+    const bool nota = v.condizione >= 0 && static_cast<size_t>(v.condizione) < r.condizioni.size();
+    const double g = nota ? fattori.g[2 * static_cast<size_t>(v.condizione) + (v.favorevole != 0)] : 1.0;
+    const double effetto = v.coefficiente * g;
     Mescola(h, static_cast<uint32_t>(v.condizione));
     Mescola(h, std::bit_cast<uint64_t>(effetto == 0.0 ? 0.0 : effetto));
   }
@@ -91,8 +109,9 @@ std::vector<int> TrovaCombinazioniUguali(std::span<const cCOMBINAZIONE> v, int s
   const size_t n = v.size();
   std::vector<std::pair<uint64_t, int>> chiavi;
   chiavi.reserve(n);
+  FattoriCondizioni fattori;
   for (size_t i = 0; i < n; ++i)
-    if (!soloSLE || CombinazioneEsercizio(v[i])) chiavi.emplace_back(Impronta(v[i], regole), static_cast<int>(i));
+    if (!soloSLE || CombinazioneEsercizio(v[i])) chiavi.emplace_back(Impronta(v[i], regole, fattori), static_cast<int>(i));
   std::sort(chiavi.begin(), chiavi.end());
   std::vector<size_t> posto(n, 0);
   for (size_t k = 0; k < chiavi.size(); ++k) posto[static_cast<size_t>(chiavi[k].second)] = k;
