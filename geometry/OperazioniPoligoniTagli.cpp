@@ -20,6 +20,8 @@ namespace {
 constexpr double TOLL_SULLA_RETTA = 1e-8;
 // How far beyond its abscissae an edge is offered to the vertical strips.
 constexpr double MARGINE_STRISCE = 1e-6;
+// Room a strip starts with: most strips of a slip surface have four to six vertices.
+constexpr int VERTICI_STRISCIA = 8;
 
 double DistanzaSegnata(const PointR& p1, const PointR& p2, const PointR& p) {
   const double d = DistanzaDaRetta(p1, p2, p);
@@ -56,6 +58,8 @@ void ParteASinistra(const cPoligono& p, const PointR& p1, const PointR& p2, cPol
 // within TOLL_FUSIONE_PUNTI and no two consecutive edges anywhere near
 // opposite (unit directions with a product of exactly -1 are parallel to
 // within about 1e-8). Without a square root, with a margin on both tests.
+}  // namespace
+
 bool SenzaDoppiNePunte(const cPoligono& p) {
   const int n = p.NumeroVertici();
   const PointR* v = p.Vertici();
@@ -70,6 +74,8 @@ bool SenzaDoppiNePunte(const cPoligono& p) {
   }
   return true;
 }
+
+namespace {
 
 // One strip between two vertical lines: the two cuts of TagliaStriscia (the
 // right line first, then the left one) made edge by edge, without the
@@ -144,7 +150,7 @@ void TagliaStrisceVerticali(const cPoligono& p, double x0, double w, double bass
     t.s1 = t.d2 - normale * w;
     t.s2 = t.d1 - normale * w;
     t.parte = &strisce[static_cast<size_t>(k)];
-    t.parte->Svuota();
+    *t.parte = cPoligono(VERTICI_STRISCIA);
     x += w;
   }
   const int m = p.NumeroVertici();

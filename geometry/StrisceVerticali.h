@@ -10,3 +10,7 @@
 // order. Each edge is visited once, and cut only by the strips it reaches.
 void TagliaStrisceVerticali(const cPoligono& p, double x0, double w, double basso, double alto,
                             std::vector<cPoligono>& strisce);
+
+// True when EliminaPunte would find nothing to remove: no two vertices
+// within TOLL_FUSIONE_PUNTI, no two consecutive edges nearly opposite.
+bool SenzaDoppiNePunte(const cPoligono& p);

@@ -16,6 +16,15 @@ namespace {
 // Least area of a slice cut from a circle or a spiral, and from a wedge.
 constexpr double AREA_MINIMA_CERCHIO = 1e-5;
 constexpr double AREA_MINIMA_CUNEO = 1e-10;
+// Beyond this distance from the band of the strips a vertex is surely inside it.
+constexpr double MARGINE_FASCIA = 1e-6;
+
+// The vertices alone, as a cut builds its pieces.
+cPoligono PoligonoSemplice(const cPoligono& p) {
+  cPoligono q(p.NumeroVertici());
+  for (int i = 0; i < p.NumeroVertici(); ++i) q.AggiungiVertice(*p[i], 1);
+  return q;
+}
 
 }  // namespace
 
@@ -97,7 +106,13 @@ std::vector<cStriscia>& cAnalisiGlobale::CreaStrisce(cSuperficieScorrimento& s, 
     // Every strip shares the horizontal cut of the rectangle of TagliaRettangolo:
     // it is made once, and the strips' sides are cut in one pass over it.
     const double w = s.larghezzaStrisce, basso = s.P1.y - 2.0 * h, alto = s.P1.y + 2.0 * h;
-    const cPoligono fascia = taglio.TagliaStriscia({s.P1.x, basso}, {s.P1.x + 1.0, basso}, alto - basso);
+    // A mass well inside the band, with nothing to clean, comes out of that cut as it went in.
+    const bool dentro = std::all_of(taglio.Vertici(), taglio.Vertici() + taglio.NumeroVertici(), [&](const PointR& v) {
+      return v.y > basso + MARGINE_FASCIA && v.y < alto - MARGINE_FASCIA;
+    });
+    const cPoligono fascia = dentro && taglio.NumeroVertici() >= 3 && SenzaDoppiNePunte(taglio)
+                                 ? PoligonoSemplice(taglio)
+                                 : taglio.TagliaStriscia({s.P1.x, basso}, {s.P1.x + 1.0, basso}, alto - basso);
     pezzi_.resize(s.strisce.size());
     TagliaStrisceVerticali(fascia, s.P1.x, w, basso, alto, pezzi_);
     for (size_t i = 0; i < s.strisce.size(); ++i) {
