@@ -74,11 +74,13 @@ int Variabili(const Progetto& p, const std::vector<int>& lista) {
   return static_cast<int>(std::count_if(lista.begin(), lista.end(), [&](int i) { return Variabile(Condizione(p, i)); }));
 }
 
-// At most the combinations one group makes.
-long long ContaGruppo(int q, const OpzioniGenerazione& o) {
-  const long long n = o.metodo == 0 ? 1LL << std::min(q, VARIABILI_MASSIME) : q;
-  return (o.sismica ? 2 : 1) * (n + 1);
+// The static combinations of q variable conditions by the options' method.
+long long Statiche(int q, const OpzioniGenerazione& o) {
+  return o.metodo == 0 ? 1LL << std::min(q, VARIABILI_MASSIME) : q;
 }
+
+// At most the combinations one group makes.
+long long ContaGruppo(int q, const OpzioniGenerazione& o) { return (o.sismica ? 2 : 1) * (Statiche(q, o) + 1); }
 
 bool Oltre(long long n) {
   if (n <= LIMITE_COMBINAZIONI) return false;
@@ -120,8 +122,15 @@ int GeneraCombinazioniBase(Progetto& p, OpzioniGenerazione& o, const Avanzamento
   long long totale = 0;
   for (const std::vector<int>& g : gruppi) totale += ContaGruppo(Variabili(p, g), o);
   if (Oltre(totale)) return 0;
+  // What the groups will make, for the progress: the room asked above is more.
+  long long attese = 0;
+  for (size_t k = 0; k < gruppi.size(); ++k) {
+    const int q = Variabili(p, gruppi[k]);
+    attese += Statiche(q, o) + (o.sismica ? 1 : 0) +
+              (k == 0 && (o.soloPermanenti || q == 0) ? 1 : 0);
+  }
   p.combinazioniBase.reserve(static_cast<size_t>(totale));
-  for (size_t k = 0; k < gruppi.size(); ++k) GeneraCombinazioniGruppo(p, o, gruppi[k], k == 0, avanzamento, totale);
+  for (size_t k = 0; k < gruppi.size(); ++k) GeneraCombinazioniGruppo(p, o, gruppi[k], k == 0, avanzamento, attese);
   EliminaUguali(p.combinazioniBase, 0, p);
   return p.dati.numeroCombinazioniBase;
 }

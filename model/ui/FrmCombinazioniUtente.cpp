@@ -5,8 +5,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QProgressDialog>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 

@@ -161,7 +161,7 @@ TEST(GeneraCombinazioni, AvanzamentoFinoAlTotale) {
   EXPECT_EQ(GeneraCombinazioniBase(p, o, [&](long long fatte, long long totale) { passi.emplace_back(fatte, totale); }),
             1025);
   ASSERT_EQ(passi.size(), 4u);
-  for (size_t i = 0; i < passi.size(); ++i) EXPECT_EQ(passi[i], std::make_pair(static_cast<long long>(256 * (i + 1)), 2 * 1025LL)) << i;
+  for (size_t i = 0; i < passi.size(); ++i) EXPECT_EQ(passi[i], std::make_pair(static_cast<long long>(256 * (i + 1)), 1025LL)) << i;
 }
 
 TEST(GeneraCombinazioni, CalcoloNtc2008ConTuttiITipi) {
