@@ -85,11 +85,19 @@ struct StrisciaVerticale {
   PointR s1, s2;  // left line, downwards
   cPoligono* parte;
 
+  // AggiungiVertice with the closing rule, whose square root only a point
+  // near the first vertex needs.
+  void Aggiungi(const PointR& p) const {
+    constexpr double vicino = TOLL_CHIUSURA * TOLL_CHIUSURA * (1.0 + 1e-9);
+    const bool forseChiude = !parte->Vuoto() && (p - parte->PrimoVertice()).ModuloQuadro() < vicino;
+    parte->AggiungiVertice(p, forseChiude ? 1 : 0);
+  }
+
   // A point of the right cut and the next one: the left cut keeps it and adds the crossing.
   void Sinistra(const PointR& p, const PointR& q) const {
     const double dp = DistanzaSegnata(s1, s2, p), dq = DistanzaSegnata(s1, s2, q);
-    if (dp >= 0.0) parte->AggiungiVertice(p, 1);
-    if (dp * dq < 0.0) parte->AggiungiVertice(Incrocio(p, q, dp, dq, s1, s2), 1);
+    if (dp >= 0.0) Aggiungi(p);
+    if (dp * dq < 0.0) Aggiungi(Incrocio(p, q, dp, dq, s1, s2));
   }
 
   // Edge a -> b of the outline.
@@ -105,8 +113,8 @@ struct StrisciaVerticale {
       else if (attraversa)
         Sinistra(a, c);
       else if (DistanzaSegnata(s1, s2, a) >= 0.0)
-        parte->AggiungiVertice(a, 1);
-      if (attraversa) parte->AggiungiVertice(c, 1);
+        Aggiungi(a);
+      if (attraversa) Aggiungi(c);
     } else if (attraversa) {
       Sinistra(c, b);
     }
