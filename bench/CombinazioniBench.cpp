@@ -38,3 +38,33 @@ void Combinazioni(benchmark::State& state) {
 BENCHMARK(Combinazioni)->ArgName("normativa")->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// The largest generation within the limit: 13 variable conditions give 8,192
+// base combinations (and the one of permanents only) under code 0, each
+// holding every permanent condition. Target: below 0.1 s.
+void CombinazioniBaseMolte(benchmark::State& state) {
+  Progetto p;
+  InizializzaProgetto(p);
+  p.dati.normativa = 0;  // the combinatorial method
+  const int permanenti = static_cast<int>(state.range(0));
+  p.condizioni.assign(static_cast<size_t>(permanenti + 13), CondizioneCarico{});
+  for (size_t i = static_cast<size_t>(permanenti); i < p.condizioni.size(); ++i) {
+    p.condizioni[i].tipo = 2;
+    p.condizioni[i].psi0 = 0.7;
+  }
+  p.dati.numeroCondizioni = static_cast<int>(p.condizioni.size());
+  OpzioniGenerazione o;
+  o.sismica = 0;
+  o.soloPermanenti = 1;
+  for (auto _ : state) {
+    p.combinazioniBase.clear();
+    OpzioniGenerazione copia = o;
+    benchmark::DoNotOptimize(GeneraCombinazioniBase(p, copia));
+  }
+  state.counters["base"] = static_cast<double>(p.combinazioniBase.size());
+}
+BENCHMARK(CombinazioniBaseMolte)->ArgName("permanenti")->Arg(3)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/ArrayUtil.h"
 #include "geometry/Coordinate.h"
 #include "geometry/Intersezioni.h"
 #include "geometry/LPointR.h"
@@ -10,16 +11,30 @@
 #include "geometry/Poligono.h"
 #include "geometry/PoligonoInterno.h"
 #include "geometry/Segmento.h"
+#include "geometry/StrisceVerticali.h"
 #include "geometry/TQVRect.h"
 
 namespace {
 
 // Distance from a line below which a vertex counts as on it.
 constexpr double TOLL_SULLA_RETTA = 1e-8;
+// How far beyond its abscissae an edge is offered to the vertical strips.
+constexpr double MARGINE_STRISCE = 1e-6;
+// Room a strip starts with: most strips of a slip surface have four to six vertices.
+constexpr int VERTICI_STRISCIA = 8;
 
 double DistanzaSegnata(const PointR& p1, const PointR& p2, const PointR& p) {
   const double d = DistanzaDaRetta(p1, p2, p);
   return std::fabs(d) < TOLL_SULLA_RETTA ? 0.0 : d;
+}
+
+// Where edge a -> b, at signed distances da and db, crosses the line.
+PointR Incrocio(const PointR& a, const PointR& b, double da, double db, const PointR& p1, const PointR& p2) {
+  double x[2];
+  // An edge too short for the line intersection still crosses: interpolate.
+  PointR incrocio = a + (b - a) * (da / (da - db));
+  if (IntersezioneRette(a.x, a.y, b.x, b.y, p1.x, p1.y, p2.x, p2.y, &x[0], &x[1])) incrocio = PointR(x[0], x[1]);
+  return incrocio;
 }
 
 // The vertices on the left of (or on) the directed line, with the crossings
@@ -34,16 +49,77 @@ void ParteASinistra(const cPoligono& p, const PointR& p1, const PointR& p2, cPol
     const PointR b = p.VerticeSuccessivo(i);
     const double db = i + 1 < n ? DistanzaSegnata(p1, p2, b) : d0;
     if (da >= 0.0) parte.AggiungiVertice(a, 1);
-    if (da * db < 0.0) {
-      double x[2];
-      // An edge too short for the line intersection still crosses: interpolate.
-      PointR incrocio = a + (b - a) * (da / (da - db));
-      if (IntersezioneRette(a.x, a.y, b.x, b.y, p1.x, p1.y, p2.x, p2.y, &x[0], &x[1])) incrocio = PointR(x[0], x[1]);
-      parte.AggiungiVertice(incrocio, 1);
-    }
+    if (da * db < 0.0) parte.AggiungiVertice(Incrocio(a, b, da, db, p1, p2), 1);
     da = db;
   }
 }
+
+// True when EliminaPunte would find nothing to remove: no two vertices
+// within TOLL_FUSIONE_PUNTI and no two consecutive edges anywhere near
+// opposite (unit directions with a product of exactly -1 are parallel to
+// within about 1e-8). Without a square root, with a margin on both tests.
+}  // namespace
+
+bool SenzaDoppiNePunte(const cPoligono& p) {
+  const int n = p.NumeroVertici();
+  const PointR* v = p.Vertici();
+  constexpr double vicini = TOLL_FUSIONE_PUNTI * TOLL_FUSIONE_PUNTI * (1.0 + 1e-9);
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n; ++j)
+      if ((v[i] - v[j]).ModuloQuadro() < vicini) return false;
+  for (int i = 0; i < n; ++i) {
+    const PointR a = v[(i + 1) % n] - v[i], b = v[(i + 2) % n] - v[(i + 1) % n];
+    const double scalare = a.x * b.x + a.y * b.y, vettoriale = a.x * b.y - a.y * b.x;
+    if (scalare < 0.0 && vettoriale * vettoriale <= 1e-12 * a.ModuloQuadro() * b.ModuloQuadro()) return false;
+  }
+  return true;
+}
+
+namespace {
+
+// One strip between two vertical lines: the two cuts of TagliaStriscia (the
+// right line first, then the left one) made edge by edge, without the
+// polygon between them.
+struct StrisciaVerticale {
+  PointR d1, d2;  // right line, upwards: its left is the strip's side
+  PointR s1, s2;  // left line, downwards
+  cPoligono* parte;
+
+  // AggiungiVertice with the closing rule, whose square root only a point
+  // near the first vertex needs.
+  void Aggiungi(const PointR& p) const {
+    constexpr double vicino = TOLL_CHIUSURA * TOLL_CHIUSURA * (1.0 + 1e-9);
+    const bool forseChiude = !parte->Vuoto() && (p - parte->PrimoVertice()).ModuloQuadro() < vicino;
+    parte->AggiungiVertice(p, forseChiude ? 1 : 0);
+  }
+
+  // A point of the right cut and the next one: the left cut keeps it and adds the crossing.
+  void Sinistra(const PointR& p, const PointR& q) const {
+    const double dp = DistanzaSegnata(s1, s2, p), dq = DistanzaSegnata(s1, s2, q);
+    if (dp >= 0.0) Aggiungi(p);
+    if (dp * dq < 0.0) Aggiungi(Incrocio(p, q, dp, dq, s1, s2));
+  }
+
+  // Edge a -> b of the outline.
+  void Lato(const PointR& a, const PointR& b) const {
+    const double da = DistanzaSegnata(d1, d2, a), db = DistanzaSegnata(d1, d2, b);
+    const bool attraversa = da * db < 0.0;
+    const PointR c = attraversa ? Incrocio(a, b, da, db, d1, d2) : PointR();
+    if (da >= 0.0) {
+      // The right cut goes on to b, or to the crossing; past a point on
+      // the right line it runs along that line, which the left cut keeps whole.
+      if (db >= 0.0)
+        Sinistra(a, b);
+      else if (attraversa)
+        Sinistra(a, c);
+      else if (DistanzaSegnata(s1, s2, a) >= 0.0)
+        Aggiungi(a);
+      if (attraversa) Aggiungi(c);
+    } else if (attraversa) {
+      Sinistra(c, b);
+    }
+  }
+};
 
 }  // namespace
 
@@ -66,6 +142,48 @@ cPoligono cPoligono::TagliaStriscia(const PointR& p1, const PointR& p2, double d
   striscia.EliminaPunte();
   if (striscia.NumeroVertici() < 3) striscia.Svuota();
   return striscia;
+}
+
+void TagliaStrisceVerticali(const cPoligono& p, double x0, double w, double basso, double alto,
+                            std::vector<cPoligono>& strisce) {
+  const int n = static_cast<int>(strisce.size());
+  std::vector<StrisciaVerticale> tagli(strisce.size());
+  double x = x0;
+  for (int k = 0; k < n; ++k) {
+    // The lines of TagliaStriscia({x + w, basso}, {x + w, alto}, w).
+    StrisciaVerticale& t = tagli[static_cast<size_t>(k)];
+    t.d1 = {x + w, basso};
+    t.d2 = {x + w, alto};
+    const PointR normale = (t.d2 - t.d1).Normale();
+    t.s1 = t.d2 - normale * w;
+    t.s2 = t.d1 - normale * w;
+    t.parte = &strisce[static_cast<size_t>(k)];
+    *t.parte = cPoligono(VERTICI_STRISCIA);
+    x += w;
+  }
+  const int m = p.NumeroVertici();
+  const PointR* vertici = p.Vertici();
+  if (n == 0 || m == 0 || !(w > 0.0)) {
+    for (cPoligono& s : strisce) s.Svuota();
+    return;
+  }
+  // Each edge is cut only by the strips its abscissae reach, with a margin
+  // well above the tolerance of the lines and the drift of their abscissae.
+  auto striscia = [&](double xv) {
+    const double k = std::floor((xv - x0) / w);
+    return !(k > -1.0) ? -1 : k > n ? n : static_cast<int>(k);
+  };
+  for (int i = 0; i < m; ++i) {
+    const PointR& a = vertici[i];
+    const PointR& b = vertici[i + 1 < m ? i + 1 : 0];
+    const int primo = std::max(striscia(std::min(a.x, b.x) - MARGINE_STRISCE), 0);
+    const int ultimo = std::min(striscia(std::max(a.x, b.x) + MARGINE_STRISCE), n - 1);
+    for (int k = primo; k <= ultimo; ++k) tagli[static_cast<size_t>(k)].Lato(a, b);
+  }
+  for (cPoligono& s : strisce) {
+    if (!SenzaDoppiNePunte(s)) s.EliminaPunte();
+    if (s.NumeroVertici() < 3) s.Svuota();
+  }
 }
 
 cPoligono cPoligono::TagliaRettangolo(const TQVRect& r, double areaMinima) const {

@@ -6,6 +6,7 @@
 #include "geometry/Intersezioni.h"
 #include "geometry/Numerica.h"
 #include "geometry/Segmento.h"
+#include "geometry/StrisceVerticali.h"
 #include "geometry/TQVRect.h"
 #include "model/PoligonoTerreno.h"
 #include "model/Progetto.h"
@@ -16,6 +17,15 @@ namespace {
 // Least area of a slice cut from a circle or a spiral, and from a wedge.
 constexpr double AREA_MINIMA_CERCHIO = 1e-5;
 constexpr double AREA_MINIMA_CUNEO = 1e-10;
+// Beyond this distance from the band of the strips a vertex is surely inside it.
+constexpr double MARGINE_FASCIA = 1e-6;
+
+// The vertices alone, as a cut builds its pieces.
+cPoligono PoligonoSemplice(const cPoligono& p) {
+  cPoligono q(p.NumeroVertici());
+  for (int i = 0; i < p.NumeroVertici(); ++i) q.AggiungiVertice(*p[i], 1);
+  return q;
+}
 
 // The share of a reinforcement's force that the base pl-pr carries. A
 // reinforcement passing through a base end (within PuntiCoincidenti) gives
@@ -44,11 +54,27 @@ cAnalisiGlobale::cAnalisiGlobale(const Progetto& p)
       contornoBlocco_(p.terraArmata.contorno),
       poligonoTerreno_(PoligonoTerrenoAnalisi(p)) {}
 
-AmbienteStriscia cAnalisiGlobale::Ambiente() const {
+bool cAnalisiGlobale::TerrenoProgetto(int terreno, TERRENO& t) {
+  if (terreno < 0 || terreno >= static_cast<int>(p_.terreni.size())) return false;
+  if (terreniProgetto_.empty()) terreniProgetto_.resize(p_.terreni.size());
+  TerrenoCalcolato& voce = terreniProgetto_[static_cast<size_t>(terreno)];
+  if (voce.stato == TerrenoCalcolato::DA_FARE) {
+    FattoriTerreno f;
+    // A combination of unknown kind says so at every use: such a soil is not kept.
+    voce.stato = CoefficientiParzialiTerreno(p_, combinazione_, terreno, f) ? TerrenoCalcolato::FATTO
+                                                                           : TerrenoCalcolato::OGNI_VOLTA;
+    if (voce.stato == TerrenoCalcolato::FATTO) ParametriTerrenoProgetto(p_, voce.terreno, terreno, combinazione_);
+  }
+  if (voce.stato == TerrenoCalcolato::OGNI_VOLTA) return ParametriTerrenoProgetto(p_, t, terreno, combinazione_);
+  t = voce.terreno;
+  return true;
+}
+
+AmbienteStriscia cAnalisiGlobale::Ambiente() {
   AmbienteStriscia a;
-  const int c = combinazione_;
   const Progetto& p = p_;
-  a.terrenoProgetto = [&p, c](int terreno, int, TERRENO& t) { return ParametriTerrenoProgetto(p, t, terreno, c); };
+  terreniProgetto_.clear();
+  a.terrenoProgetto = [this](int terreno, int, TERRENO& t) { return TerrenoProgetto(terreno, t); };
   if (!moltiplicatori_.empty()) {
     const std::vector<MoltiplicatoreCarico>& m = moltiplicatori_;
     a.carichi = [&p, &m](const PointR& sx, const PointR& dx) { return CarichiStriscia(p.carichi, sx, dx, m); };
@@ -98,16 +124,22 @@ std::vector<cStriscia>& cAnalisiGlobale::CreaStrisce(cSuperficieScorrimento& s, 
 
   if (s.tipo == SUPERFICIE_CERCHIO || s.tipo == SUPERFICIE_SPIRALE) {
     // Every strip shares the horizontal cut of the rectangle of TagliaRettangolo:
-    // it is made once, and each strip only cuts its two sides.
+    // it is made once, and the strips' sides are cut in one pass over it.
     const double w = s.larghezzaStrisce, basso = s.P1.y - 2.0 * h, alto = s.P1.y + 2.0 * h;
-    const cPoligono fascia = taglio.TagliaStriscia({s.P1.x, basso}, {s.P1.x + 1.0, basso}, alto - basso);
-    double x = s.P1.x;
-    for (cStriscia& striscia : s.strisce) {
-      cPoligono pezzo = fascia.TagliaStriscia({x + w, basso}, {x + w, alto}, w);
+    // A mass well inside the band, with nothing to clean, comes out of that cut as it went in.
+    const bool dentro = std::all_of(taglio.Vertici(), taglio.Vertici() + taglio.NumeroVertici(), [&](const PointR& v) {
+      return v.y > basso + MARGINE_FASCIA && v.y < alto - MARGINE_FASCIA;
+    });
+    const cPoligono fascia = dentro && taglio.NumeroVertici() >= 3 && SenzaDoppiNePunte(taglio)
+                                 ? PoligonoSemplice(taglio)
+                                 : taglio.TagliaStriscia({s.P1.x, basso}, {s.P1.x + 1.0, basso}, alto - basso);
+    pezzi_.resize(s.strisce.size());
+    TagliaStrisceVerticali(fascia, s.P1.x, w, basso, alto, pezzi_);
+    for (size_t i = 0; i < s.strisce.size(); ++i) {
+      cPoligono& pezzo = pezzi_[i];
       if (pezzo.NumeroVertici() < 3 || pezzo.Area() < AREA_MINIMA_CERCHIO) pezzo.Svuota();
-      InizializzaStriscia(striscia, pezzo);
-      carica(striscia, fs);
-      x += w;
+      InizializzaStriscia(s.strisce[i], std::move(pezzo));
+      carica(s.strisce[i], fs);
     }
   } else if (s.tipo == SUPERFICIE_CUNEO || s.tipo == SUPERFICIE_DOPPIO_CUNEO) {
     std::vector<cStriscia> tenute;
@@ -116,7 +148,7 @@ std::vector<cStriscia>& cAnalisiGlobale::CreaStrisce(cSuperficieScorrimento& s, 
       cPoligono pezzo = taglio.TagliaRettangolo(r, AREA_MINIMA_CUNEO);
       if (pezzo.Vuoto()) continue;
       tenute.emplace_back();
-      InizializzaStriscia(tenute.back(), pezzo);
+      InizializzaStriscia(tenute.back(), std::move(pezzo));
       carica(tenute.back(), 0.0);
     }
     s.strisce = std::move(tenute);

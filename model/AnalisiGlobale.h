@@ -22,9 +22,11 @@
 // log spiral 10000 (driving moment below 1e-3 or negative, no convergence) and
 // 0 (factor below 1e-5 without reinforcement moment), Janbu status 1 or 2
 // with F = 1e30. The methods sum over the first Min(20, slices) slices.
+#include <functional>
 #include <vector>
 
 #include "geometry/Poligono.h"
+#include "geometry/Terreno.h"
 #include "model/ParametriProgetto.h"
 #include "model/Striscia.h"
 #include "model/Superficie.h"
@@ -40,6 +42,19 @@ inline constexpr double FS_JANBU_FALLITO = 1e30;
 inline constexpr int STRISCE_METODO = 20;
 // Passes of the iterative methods.
 inline constexpr int PASSI_MASSIMI = 100;
+
+// What a pass of a moment method adds up, and how the iteration ends.
+struct IterazioneMomenti {
+  double F = 0.0;
+  bool convergente = false;  // F is the converged factor, not a fixed return
+};
+struct RegoleMomenti {
+  bool motoreNegativoNullo = false;  // a negative driving moment has nothing to balance
+  bool nulloSenzaRinforzi = false;   // a vanishing factor without reinforcement moment is 0
+};
+// One pass at trial factor F: the resisting and driving sums; false when a
+// slice has no defined base force.
+using SommeMomenti = std::function<bool(double F, double& resistente, double& motore)>;
 
 // Janbu's status: 0 converged, 1 no horizontal resultant or a vanishing factor,
 // 2 no convergence, 3 converged to a negative factor (reported as |F| + 1e8).
@@ -111,9 +126,26 @@ public:
   const cPoligono& PoligonoTerreno() const { return poligonoTerreno_; }
 
 private:
+  // The iteration of the moment methods (Bishop, log spiral): trial factor 1,
+  // the first pass of block mode through TerminiPrimaIterazione, then
+  // (resisting + M0) / driving until two factors differ by less than 1e-4,
+  // at most 101 passes.
+  IterazioneMomenti IteraMomenti(cSuperficieScorrimento& s, int rinforzo, const RegoleMomenti& regole,
+                                 const SommeMomenti& somme);
   int NumeroSommato(const cSuperficieScorrimento& s) const;
   double BraccioLeva(const cSuperficieScorrimento& s, const cStriscia& striscia) const;
-  AmbienteStriscia Ambiente() const;
+  // The slices' surroundings for the combination; the design values of the
+  // soils are worked out at their first use and kept for the analysis.
+  AmbienteStriscia Ambiente();
+  bool TerrenoProgetto(int terreno, TERRENO& t);
+
+  // Per slice, Bishop's terms that no trial factor changes.
+  struct TerminiBishop {
+    double ca;           // cos alpha
+    double saTp;         // sin alpha tan phi
+    double resistenteR;  // (c w + tan phi N*) R
+    double rinforziR;    // R Tt
+  };
 
   const Progetto& p_;
   std::vector<cSuperficie> stratiBlocco_;
@@ -130,6 +162,13 @@ private:
   // Block mode, during TerminiPrimaIterazione: force and moment by reinforcement.
   std::vector<double> forzeRinforzi_;
   std::vector<double> momentiRinforzi_;
+  std::vector<TerminiBishop> terminiBishop_;
+  struct TerrenoCalcolato {
+    enum Stato { DA_FARE, FATTO, OGNI_VOLTA } stato = DA_FARE;
+    TERRENO terreno;
+  };
+  std::vector<TerrenoCalcolato> terreniProgetto_;
+  std::vector<cPoligono> pezzi_;  // the strips of a circle or a spiral as cut
 };
 
 // Recomputes the slices of surface `s` of project `p` for the combination:

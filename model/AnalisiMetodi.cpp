@@ -73,35 +73,55 @@ double cAnalisiGlobale::Fellenius(cSuperficieScorrimento& s, int rinforzo) {
   return F;
 }
 
-double cAnalisiGlobale::Bishop(cSuperficieScorrimento& s, int rinforzo) {
-  const PointR c = s.Centro();
-  const int n = NumeroSommato(s);
+IterazioneMomenti cAnalisiGlobale::IteraMomenti(cSuperficieScorrimento& s, int rinforzo, const RegoleMomenti& regole,
+                                                 const SommeMomenti& somme) {
   double F = 1.0;
   double M0 = 0.0;
   for (int passo = 0;; ++passo) {
     double resistente = 0.0, motore = 0.0;
-    for (int i = 0; i < n; ++i) {
-      const cStriscia& t = s.strisce[static_cast<size_t>(i)];
-      if (t.Vuota()) continue;
-      const double sa = std::sin(t.alfa), ca = std::cos(t.alfa), tp = std::tan(t.phi);
-      const double ma = ca + sa * tp / F;
-      if (std::fabs(ma) < DIVISORE_NULLO) return FS_NON_CONVERGENTE;
-      const double w = t.xMax - t.xMin, V = Verticale(t), R = BraccioLeva(s, t);
-      const double Nstella = V + t.NRinforzi * ca - t.TRinforzi * sa - t.u * w;
-      resistente += (t.coesione * w + tp * Nstella) * R / ma + R * t.TRinforzi;
-      motore += V * R * sa + (c.y - t.baricentro.y) * t.Fh - (c.y - QuotaMediaSommita(t)) * t.carico.x;
-    }
-    if (std::fabs(motore) < MOMENTO_NULLO) return FS_NON_CONVERGENTE;
+    if (!somme(F, resistente, motore)) return {FS_NON_CONVERGENTE, false};
+    if (regole.motoreNegativoNullo ? !(std::fabs(motore) >= MOMENTO_NULLO) || motore < 0.0
+                                   : std::fabs(motore) < MOMENTO_NULLO)
+      return {FS_NON_CONVERGENTE, false};
     const double Fnuovo = !standAlone_ && passo == 0 ? TerminiPrimaIterazione(s, rinforzo, resistente, motore, &M0)
                                                      : (resistente + M0) / motore;
-    if (!std::isfinite(Fnuovo)) return FS_NON_CONVERGENTE;
-    if (std::fabs(Fnuovo - F) < TOLL_BISHOP) {
-      ForzeFinaliBishop(s, Fnuovo);
-      return Fnuovo;
-    }
+    if (!std::isfinite(Fnuovo)) return {FS_NON_CONVERGENTE, false};
+    if (regole.nulloSenzaRinforzi && Fnuovo < FS_SPIRALE_NULLO && M0 < MOMENTO_RINFORZI_NULLO) return {0.0, false};
+    if (std::fabs(Fnuovo - F) < TOLL_BISHOP) return {Fnuovo, true};
     F = Fnuovo;
-    if (passo == PASSI_MASSIMI) return FS_NON_CONVERGENTE;
+    if (passo == PASSI_MASSIMI) return {FS_NON_CONVERGENTE, false};
   }
+}
+
+double cAnalisiGlobale::Bishop(cSuperficieScorrimento& s, int rinforzo) {
+  const PointR c = s.Centro();
+  const int n = NumeroSommato(s);
+  // What does not change with the trial factor is worked out once: the
+  // passes only divide by m-alpha and add up.
+  std::vector<TerminiBishop>& termini = terminiBishop_;
+  termini.clear();
+  double motore = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const cStriscia& t = s.strisce[static_cast<size_t>(i)];
+    if (t.Vuota()) continue;
+    const double sa = std::sin(t.alfa), ca = std::cos(t.alfa), tp = std::tan(t.phi);
+    const double w = t.xMax - t.xMin, V = Verticale(t), R = BraccioLeva(s, t);
+    const double Nstella = V + t.NRinforzi * ca - t.TRinforzi * sa - t.u * w;
+    termini.push_back({ca, sa * tp, (t.coesione * w + tp * Nstella) * R, R * t.TRinforzi});
+    motore += V * R * sa + (c.y - t.baricentro.y) * t.Fh - (c.y - QuotaMediaSommita(t)) * t.carico.x;
+  }
+  const IterazioneMomenti esito =
+      IteraMomenti(s, rinforzo, {}, [&](double F, double& resistente, double& motorePasso) {
+        for (const TerminiBishop& t : termini) {
+          const double ma = t.ca + t.saTp / F;
+          if (std::fabs(ma) < DIVISORE_NULLO) return false;
+          resistente += t.resistenteR / ma + t.rinforziR;
+        }
+        motorePasso = motore;
+        return true;
+      });
+  if (esito.convergente) ForzeFinaliBishop(s, esito.F);
+  return esito.F;
 }
 
 void cAnalisiGlobale::ForzeFinaliBishop(cSuperficieScorrimento& s, double F) {
@@ -196,25 +216,16 @@ int cAnalisiGlobale::Janbu(cSuperficieScorrimento& s, int rinforzo, double E0, d
 double cAnalisiGlobale::SpiraleLogaritmica(cSuperficieScorrimento& s, int rinforzo) {
   const PointR c = s.Centro();
   const int n = NumeroSommato(s);
-  double F = 1.0;
-  double M0 = 0.0;
-  for (int passo = 0;; ++passo) {
-    double resistente = 0.0, motore = 0.0;
-    for (int i = 0; i < n; ++i) {
-      const cStriscia& t = s.strisce[static_cast<size_t>(i)];
-      if (t.Vuota()) continue;
-      const double d1 = t.DistanzaDaBase(c), d2 = t.AscissaSuBase(c);
-      motore += (c.y - t.baricentro.y) * t.Fh + t.u * t.b * d2 + (t.baricentro.x - c.x) * Verticale(t) -
-                (c.y - QuotaMediaSommita(t)) * t.carico.x;
-      resistente += d2 * t.NRinforzi + d1 * t.TRinforzi + d1 * t.coesione * t.b;
-    }
-    if (!(std::fabs(motore) >= MOMENTO_NULLO) || motore < 0.0) return FS_NON_CONVERGENTE;
-    const double Fnuovo = !standAlone_ && passo == 0 ? TerminiPrimaIterazione(s, rinforzo, resistente, motore, &M0)
-                                                     : (resistente + M0) / motore;
-    if (!std::isfinite(Fnuovo)) return FS_NON_CONVERGENTE;
-    if (Fnuovo < FS_SPIRALE_NULLO && M0 < MOMENTO_RINFORZI_NULLO) return 0.0;
-    if (std::fabs(Fnuovo - F) < TOLL_BISHOP) return Fnuovo;
-    F = Fnuovo;
-    if (passo == PASSI_MASSIMI) return FS_NON_CONVERGENTE;
-  }
+  const RegoleMomenti regole{.motoreNegativoNullo = true, .nulloSenzaRinforzi = true};
+  return IteraMomenti(s, rinforzo, regole, [&](double, double& resistente, double& motore) {
+           for (int i = 0; i < n; ++i) {
+             const cStriscia& t = s.strisce[static_cast<size_t>(i)];
+             if (t.Vuota()) continue;
+             const double d1 = t.DistanzaDaBase(c), d2 = t.AscissaSuBase(c);
+             motore += (c.y - t.baricentro.y) * t.Fh + t.u * t.b * d2 + (t.baricentro.x - c.x) * Verticale(t) -
+                       (c.y - QuotaMediaSommita(t)) * t.carico.x;
+             resistente += d2 * t.NRinforzi + d1 * t.TRinforzi + d1 * t.coesione * t.b;
+           }
+           return true;
+         }).F;
 }

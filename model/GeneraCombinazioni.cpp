@@ -12,6 +12,8 @@ namespace {
 
 // Past this many variable conditions 2^q is over the limit anyway.
 constexpr int VARIABILI_MASSIME = 30;
+// Combinations made between two reports of progress.
+constexpr size_t PASSO_AVANZAMENTO = 256;
 
 bool Permanente(const CondizioneCarico& c) { return c.tipo == 0 || c.tipo == 1; }
 bool Variabile(const CondizioneCarico& c) { return c.tipo == 2 || c.tipo == 3; }
@@ -27,9 +29,18 @@ RegoleCombinazioni Regole(const Progetto& p) {
 }
 
 void EliminaUguali(ElencoCombinazioni& v, int soloSLE, Progetto& p) {
-  std::vector<int> uguali = TrovaCombinazioniUguali(v, soloSLE, Regole(p));
-  std::sort(uguali.begin(), uguali.end(), std::greater<int>());
-  for (const int i : uguali) Elimina(p, v, static_cast<size_t>(i));
+  const std::vector<int> uguali = TrovaCombinazioniUguali(v, soloSLE, Regole(p));
+  std::vector<bool> via(v.size(), false);
+  for (const int i : uguali) via[static_cast<size_t>(i)] = true;
+  // The duplicates go in one pass; what is kept keeps its order.
+  size_t tenute = 0;
+  for (size_t i = 0; i < v.size(); ++i)
+    if (!via[i]) {
+      if (tenute != i) v[tenute] = std::move(v[i]);
+      ++tenute;
+    }
+  v.resize(tenute);
+  AllineaConteggi(p);
 }
 
 // The base-condition lists the options make, one per group.
@@ -44,6 +55,9 @@ std::vector<std::vector<int>> Gruppi(const Progetto& p, const OpzioniGenerazione
   std::vector<int> sempre, restanti;
   for (int i = 0; i < n; ++i)
     (Condizione(p, i).gruppo == 0 || Permanente(Condizione(p, i)) ? sempre : restanti).push_back(i);
+  // Only permanent conditions carry a group: every condition goes with every
+  // other, as when no condition has a group.
+  if (restanti.empty()) gruppi.push_back(std::move(sempre));
   while (!restanti.empty()) {
     std::vector<int> lista = sempre;
     const int gruppo = Condizione(p, restanti.front()).gruppo;
@@ -60,11 +74,13 @@ int Variabili(const Progetto& p, const std::vector<int>& lista) {
   return static_cast<int>(std::count_if(lista.begin(), lista.end(), [&](int i) { return Variabile(Condizione(p, i)); }));
 }
 
-// At most the combinations one group makes.
-long long ContaGruppo(int q, const OpzioniGenerazione& o) {
-  const long long n = o.metodo == 0 ? 1LL << std::min(q, VARIABILI_MASSIME) : q;
-  return (o.sismica ? 2 : 1) * (n + 1);
+// The static combinations of q variable conditions by the options' method.
+long long Statiche(int q, const OpzioniGenerazione& o) {
+  return o.metodo == 0 ? 1LL << std::min(q, VARIABILI_MASSIME) : q;
 }
+
+// At most the combinations one group makes.
+long long ContaGruppo(int q, const OpzioniGenerazione& o) { return (o.sismica ? 2 : 1) * (Statiche(q, o) + 1); }
 
 bool Oltre(long long n) {
   if (n <= LIMITE_COMBINAZIONI) return false;
@@ -100,19 +116,40 @@ int HaCondizioniVariabili(const Progetto& p, const std::vector<int>& condizioni)
   return Variabili(p, condizioni) > 0 ? 1 : 0;
 }
 
-int GeneraCombinazioniBase(Progetto& p, OpzioniGenerazione& o) {
+int GeneraCombinazioniBase(Progetto& p, OpzioniGenerazione& o, const Avanzamento& avanzamento) {
   if (p.dati.normativa != NORMATIVA_DM88_TA) o.metodo = 1;
   const std::vector<std::vector<int>> gruppi = Gruppi(p, o);
   long long totale = 0;
   for (const std::vector<int>& g : gruppi) totale += ContaGruppo(Variabili(p, g), o);
   if (Oltre(totale)) return 0;
-  for (size_t k = 0; k < gruppi.size(); ++k) GeneraCombinazioniGruppo(p, o, gruppi[k], k == 0);
+  // What the groups will make, for the progress: the room asked above is more.
+  long long attese = 0;
+  for (size_t k = 0; k < gruppi.size(); ++k) {
+    const int q = Variabili(p, gruppi[k]);
+    attese += Statiche(q, o) + (o.sismica ? 1 : 0) +
+              (k == 0 && (o.soloPermanenti || q == 0) ? 1 : 0);
+  }
+  p.combinazioniBase.reserve(static_cast<size_t>(totale));
+  for (size_t k = 0; k < gruppi.size(); ++k) GeneraCombinazioniGruppo(p, o, gruppi[k], k == 0, avanzamento, attese);
   EliminaUguali(p.combinazioniBase, 0, p);
   return static_cast<int>(p.combinazioniBase.size());
 }
 
+int RigeneraCombinazioniBase(Progetto& p, OpzioniGenerazione& o, const Avanzamento& avanzamento) {
+  ElencoCombinazioni base = std::exchange(p.combinazioniBase, {});
+  ElencoCombinazioni calcolo = std::exchange(p.combinazioniCalcolo, {});
+  AllineaConteggi(p);
+  const int n = GeneraCombinazioniBase(p, o, avanzamento);
+  if (p.combinazioniBase.empty()) {
+    p.combinazioniBase = std::move(base);
+    p.combinazioniCalcolo = std::move(calcolo);
+  }
+  AllineaConteggi(p);
+  return n;
+}
+
 int GeneraCombinazioniGruppo(Progetto& p, OpzioniGenerazione& o, const std::vector<int>& condizioni,
-                             int primoGruppo) {
+                             int primoGruppo, const Avanzamento& avanzamento, long long totale) {
   if (p.dati.normativa != NORMATIVA_DM88_TA) o.metodo = 1;
   std::vector<int> permanenti, variabili;
   for (const int i : condizioni) {
@@ -122,11 +159,15 @@ int GeneraCombinazioniGruppo(Progetto& p, OpzioniGenerazione& o, const std::vect
   const int q = static_cast<int>(variabili.size());
   ElencoCombinazioni& base = p.combinazioniBase;
   if (Oltre(static_cast<long long>(base.size()) + ContaGruppo(q, o))) return static_cast<int>(base.size());
+  // Every combination starts with the permanent conditions at 1.0, with room for the variable ones.
+  cCOMBINAZIONE soloPermanenti;
+  for (const int i : permanenti) soloPermanenti.AggiungiCondizione(i, 1.0);
   auto nuova = [&]() -> cCOMBINAZIONE& {
-    cCOMBINAZIONE c;
-    for (const int i : permanenti) c.AggiungiCondizione(i, 1.0);
-    Aggiungi(p, base, std::move(c));
-    return base.back();
+    cCOMBINAZIONE& c = base.emplace_back();
+    c.voci.reserve(permanenti.size() + variabili.size());
+    c.voci = soloPermanenti.voci;
+    if (avanzamento && base.size() % PASSO_AVANZAMENTO == 0) avanzamento(static_cast<long long>(base.size()), totale);
+    return c;
   };
   if (primoGruppo && (o.soloPermanenti || q == 0)) nuova();
   if (o.metodo == 0) {
@@ -151,8 +192,9 @@ int GeneraCombinazioniGruppo(Progetto& p, OpzioniGenerazione& o, const std::vect
     cCOMBINAZIONE c;
     for (const int i : condizioni) c.AggiungiCondizione(i, 1.0);
     ImpostaSismica(c, p, o);
-    Aggiungi(p, base, std::move(c));
+    base.push_back(std::move(c));
   }
+  AllineaConteggi(p);
   return static_cast<int>(p.combinazioniBase.size());
 }
 

@@ -10,6 +10,7 @@
 // Permanent conditions are those of type 0 and 1, variable ones of type 2 and
 // 3. The counts of the project's record follow the arrays.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,11 +49,20 @@ std::string MessaggioCombinazioniCalcolo(int n, int uguali);
 // The message shown when a generation would exceed LIMITE_COMBINAZIONI.
 std::string MessaggioTroppeCombinazioni(long long n);
 
+// Told, now and then during a generation, how many combinations of the
+// expected total are made.
+using Avanzamento = std::function<void(long long fatte, long long totale)>;
+
 // Fills the base combinations (the caller has emptied them); returns their
 // count. 0, with the message, when more than LIMITE_COMBINAZIONI would be made.
-int GeneraCombinazioniBase(Progetto& p, OpzioniGenerazione& o);
+int GeneraCombinazioniBase(Progetto& p, OpzioniGenerazione& o, const Avanzamento& avanzamento = {});
 // Appends the base combinations of one list of conditions; returns the new count.
-int GeneraCombinazioniGruppo(Progetto& p, OpzioniGenerazione& o, const std::vector<int>& condizioni, int primoGruppo);
+int GeneraCombinazioniGruppo(Progetto& p, OpzioniGenerazione& o, const std::vector<int>& condizioni, int primoGruppo,
+                             const Avanzamento& avanzamento = {}, long long totale = 0);
+// The editor's generation: the base combinations replaced by those the
+// options make, the design combinations (made from the old ones) emptied;
+// returns the count. When none is made every old combination stays.
+int RigeneraCombinazioniBase(Progetto& p, OpzioniGenerazione& o, const Avanzamento& avanzamento = {});
 // Replaces the design combinations; returns their count. The design
 // combinations are left empty, with the message, when more than
 // LIMITE_COMBINAZIONI would be made.

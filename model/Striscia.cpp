@@ -24,16 +24,19 @@ struct Pesatura {
     if (!ambiente.terrenoProgetto || !ambiente.terrenoProgetto(terreno, combinazione, t)) return 0.0;
     const double a = p.Area();
     double aw = 0.0;
-    for (const cPoligono& q : p.ParteSottoLinea(falda.data(), static_cast<int>(falda.size()))) aw += q.Area();
+    // A water line needs two points; without one nothing lies below it.
+    if (falda.size() >= 2)
+      for (const cPoligono& q : p.ParteSottoLinea(falda.data(), static_cast<int>(falda.size()))) aw += q.Area();
     return (t.pesoSaturo - (1.0 - x) * PESO_ACQUA) * aw + t.peso * (a - aw);
   }
 
   // The piece cut by the strata from the top down, each part weighed with
   // the soil of the stratum above whose line it lies; what is left below the
   // last line weighs with the last stratum's soil.
-  double PesoStrati(cPoligono r) const {
+  double PesoStrati(const cPoligono& pezzo) const {
     if (strati.empty()) return 0.0;
-    if (strati.size() == 1) return PesoPezzo(r, strati[0].terreno);
+    if (strati.size() == 1) return PesoPezzo(pezzo, strati[0].terreno);
+    cPoligono r = pezzo;
     double peso = 0.0;
     for (const cSuperficie& s : strati) {
       if (r.Vuoto()) break;
@@ -97,8 +100,8 @@ void AzzeraBaseEPeso(cStriscia& s) {
 
 }  // namespace
 
-void InizializzaStriscia(cStriscia& s, const cPoligono& p) {
-  s.contorno = p;
+void InizializzaStriscia(cStriscia& s, cPoligono p) {
+  s.contorno = std::move(p);
   AzzeraBaseEPeso(s);
   s.carico = PointR();
   s.Fh = s.Fv = 0.0;

@@ -124,4 +124,4 @@ public:
 
 // The slice cut as `p`: outline set, base and weight fields cleared, base ends
 // -1, loads and seismic forces 0, area and centroid of the outline.
-void InizializzaStriscia(cStriscia& s, const cPoligono& p);
+void InizializzaStriscia(cStriscia& s, cPoligono p);

@@ -1,10 +1,12 @@
 #include "model/ui/FrmCombinazioniUtente.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -25,6 +27,8 @@
 namespace {
 
 constexpr int BIT_COMBINAZIONI = MSG_DATACNG | MSG_AZZERAANA;
+// A generation that lasts longer than this shows its progress.
+constexpr int ATTESA_AVANZAMENTO_MS = 500;
 
 QPushButton* Pulsante(QWidget* padre, const char* testo) {
   auto* b = new QPushButton(QString::fromUtf8(testo), padre);
@@ -217,13 +221,28 @@ void TfrmCombinazioniUtente::GeneraBase() {
     genera = d.exec() == QDialog::Accepted;
   }
   if (!genera) return;
-  EliminaTutteLeCombinazioni(ProgettoCorrente);
-  SvuotaSelezioniCombinazioni();
-  const int n = GeneraCombinazioniBase(ProgettoCorrente, opzioni_);
-  AllineaConteggi(ProgettoCorrente);
+  int n = 0;
+  {
+    // Thousands of combinations of hundreds of conditions take a while: the
+    // hourglass at once, the progress once half a second has gone by.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QProgressDialog avanzamento(QString::fromUtf8("Generazione delle combinazioni di base..."), QString(), 0, 1, this);
+    avanzamento.setWindowModality(Qt::WindowModal);
+    avanzamento.setMinimumDuration(ATTESA_AVANZAMENTO_MS);
+    avanzamento.setAutoReset(false);
+    n = RigeneraCombinazioniBase(ProgettoCorrente, opzioni_, [&avanzamento](long long fatte, long long totale) {
+      avanzamento.setMaximum(static_cast<int>(totale));
+      avanzamento.setValue(static_cast<int>(std::min(fatte, totale)));
+    });
+    QApplication::restoreOverrideCursor();
+  }
+  // The old combinations went only if new ones took their place.
+  if (n > 0) {
+    SvuotaSelezioniCombinazioni();
+    corrente_ = 0;
+  }
   Messaggio(MessaggioCombinazioniBase(n));
-  Modificato();
-  corrente_ = 0;
+  if (n > 0) Modificato();
   Aggiorna();
   AggiornaPartecipazione();
 }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "geometry/LPointR.h"
 #include "geometry/Poligono.h"
 #include "geometry/Segmento.h"
+#include "geometry/StrisceVerticali.h"
 #include "geometry/TQVRect.h"
 
 #include "PoligoniProva.h"
@@ -162,4 +165,38 @@ TEST(TagliPoligono, ParteSottoLinea) {
     for (const cPoligono& p : pezzi) area += p.Area();
     EXPECT_NEAR(area, c.area, 1e-12) << c.nome;
   }
+}
+
+TEST(TagliPoligono, StrisceVerticaliInUnaPassata) {
+  // Vertex for vertex what TagliaStriscia cuts strip by strip: convex and
+  // concave outlines, vertices on the strip lines and within their tolerance,
+  // edges spanning many strips, strips past the outline, random outlines.
+  std::vector<cPoligono> casi = {QUADRATO, ARCO,
+                                 Da({{0, 0}, {2, 0}, {2, 1e-9}, {3, 0.5}, {2.5 + 5e-9, 3}, {0.5, 2}}),
+                                 Da({{-1, -1}, {7, -0.5}, {7.2, 0}, {0.5, 0.2}, {6, 1}, {-1, 2}})};
+  uint32_t seme = 7;
+  auto caso = [&seme]() {
+    seme = seme * 1664525u + 1013904223u;
+    return (seme >> 8) / double(1 << 24);
+  };
+  for (int k = 0; k < 40; ++k) {
+    // A star about (2, 1): simple, and concave between its rays.
+    cPoligono p;
+    const int m = 5 + k % 17;
+    for (int i = 0; i < m; ++i) {
+      const double a = 6.283185307179586 * (i + 0.3 * caso()) / m, r = 0.3 + 2.5 * caso();
+      p.AggiungiVertice({2 + r * std::cos(a), 1 + r * std::sin(a)}, 1);
+    }
+    casi.push_back(p);
+  }
+  for (size_t c = 0; c < casi.size(); ++c)
+    for (const double w : {0.5, 0.25, 0.37, 1.0 / 3.0}) {
+      const double x0 = c % 2 ? -1.0 : -0.5, basso = -5, alto = 5;
+      std::vector<cPoligono> strisce(static_cast<size_t>(std::ceil(9.0 / w)));
+      TagliaStrisceVerticali(casi[c], x0, w, basso, alto, strisce);
+      double x = x0;
+      for (size_t i = 0; i < strisce.size(); ++i, x += w)
+        ASSERT_EQ(Vertici(strisce[i]), Vertici(casi[c].TagliaStriscia({x + w, basso}, {x + w, alto}, w)))
+            << c << " " << w << " " << i;
+    }
 }

@@ -50,6 +50,28 @@ TEST(AnalisiGlobale, StrisceAffiancateDallaPrimaIntersezione) {
   for (size_t i = 20; i < 24; ++i) EXPECT_TRUE(larga.strisce[i].Vuota()) << i;
 }
 
+TEST(AnalisiGlobale, StrisceComeTagliateUnaAUna) {
+  // The slices of a circle are the strips cut one by one from the band of
+  // the sliding mass, vertex for vertex, however many there are.
+  for (const int n : {7, 20, 100}) {
+    Progetto p = pendio::Progetto();
+    cSuperficieScorrimento s = pendio::Cerchio(n);
+    cAnalisiGlobale a(p);
+    a.AnalizzaSuperficie(1, s, 0);
+    const double h = s.altezzaStrisce, w = s.larghezzaStrisce, basso = s.P1.y - 2 * h, alto = s.P1.y + 2 * h;
+    const cPoligono fascia = s.poligono.TagliaStriscia({s.P1.x, basso}, {s.P1.x + 1.0, basso}, alto - basso);
+    ASSERT_EQ(s.strisce.size(), static_cast<size_t>(n));
+    double x = s.P1.x;
+    for (int i = 0; i < n; ++i, x += w) {
+      cPoligono atteso = fascia.TagliaStriscia({x + w, basso}, {x + w, alto}, w);
+      if (atteso.NumeroVertici() < 3 || atteso.Area() < 1e-5) atteso.Svuota();
+      const cPoligono& c = s.strisce[static_cast<size_t>(i)].contorno;
+      ASSERT_EQ(c.NumeroVertici(), atteso.NumeroVertici()) << n << " " << i;
+      for (int k = 0; k < c.NumeroVertici(); ++k) EXPECT_EQ(*c[k], *atteso[k]) << n << " " << i << " " << k;
+    }
+  }
+}
+
 TEST(AnalisiGlobale, SiSommaSoloSulleStrisceEsistenti) {
   // Fewer slices than the methods' 20, and more: no read past the array, and
   // the slices past 20 do not count.

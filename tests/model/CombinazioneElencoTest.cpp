@@ -146,6 +146,52 @@ TEST(ElencoCombinazioni, Doppioni) {
   EXPECT_TRUE(TrovaCombinazioniUguali(ElencoCombinazioni{}, 0, p.Regole(4)).empty());
 }
 
+// The pairwise search, as the definition: from the last combination down,
+// each unmarked one takes every unmarked earlier one equal to it.
+std::vector<int> DoppioniACoppie(const ElencoCombinazioni& v, int soloSLE, const RegoleCombinazioni& r) {
+  std::vector<int> doppie;
+  std::vector<bool> segnata(v.size(), false);
+  for (int i = static_cast<int>(v.size()) - 1; i >= 1; --i) {
+    if (segnata[static_cast<size_t>(i)]) continue;
+    segnata[static_cast<size_t>(i)] = true;
+    if (soloSLE && !CombinazioneEsercizio(v[static_cast<size_t>(i)])) continue;
+    for (int j = i - 1; j >= 0; --j)
+      if (!segnata[static_cast<size_t>(j)] && (!soloSLE || CombinazioneEsercizio(v[static_cast<size_t>(j)])) &&
+          CombinazioniUguali(v, i, j, r)) {
+        doppie.push_back(j);
+        segnata[static_cast<size_t>(j)] = true;
+      }
+  }
+  return doppie;
+}
+
+TEST(ElencoCombinazioni, DoppioniComeLaRicercaACoppie) {
+  // Few distinct values, so that many combinations are equal, some only up to
+  // the sign of zero, the vertical sign or the partial factor of a flag.
+  const Progetto p;
+  uint32_t seme = 12345;
+  auto caso = [&seme](uint32_t n) {
+    seme = seme * 1664525u + 1013904223u;
+    return (seme >> 8) % n;
+  };
+  const double fattori[] = {1.0, 0.7, 0.0, -0.0, 0.5};
+  const double segni[] = {1.0, -1.0, 0.0};
+  for (int prova = 0; prova < 200; ++prova) {
+    ElencoCombinazioni v(caso(60));
+    for (cCOMBINAZIONE& c : v) {
+      c.tipo = static_cast<int32_t>(caso(3) == 0 ? 4 + caso(3) : 2 + caso(2));
+      c.sismica = static_cast<int32_t>(caso(3) == 0 ? 1 + caso(2) : 0);
+      c.segnoVerticale = segni[caso(3)];
+      for (uint32_t k = caso(4); k > 0; --k)
+        c.voci.push_back({static_cast<int32_t>(caso(5)), static_cast<int32_t>(caso(2)), fattori[caso(5)]});
+    }
+    for (const int normativa : {1, 4})
+      for (const int soloSLE : {0, 1})
+        ASSERT_EQ(TrovaCombinazioniUguali(v, soloSLE, p.Regole(normativa)), DoppioniACoppie(v, soloSLE, p.Regole(normativa)))
+            << prova << " " << normativa << " " << soloSLE;
+  }
+}
+
 TEST(ElencoCombinazioni, EliminazioneDiUnaCondizione) {
   ElencoCombinazioni calcolo = {Comb(2, {{0, 0, 1.0}, {2, 0, 0.7}, {3, 1, 1.0}, {4, 0, 0.5}})};
   calcolo[0].principale = 4;

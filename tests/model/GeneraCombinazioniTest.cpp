@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/CombinazioneElenco.h"
 #include "model/Progetto.h"
 #include "support/MessaggiRegistrati.h"
 
@@ -112,6 +113,55 @@ TEST(GeneraCombinazioni, StessoGruppo) {
   const std::vector<Voci> attese = {{{0, 1.0}, {1, 1.0}, {3, 1.0}}, {{0, 1.0}, {1, 1.0}}, {{0, 1.0}, {3, 1.0}},
                                     {{0, 1.0}}, {{0, 1.0}, {2, 1.0}}};
   EXPECT_EQ(v, attese);
+}
+
+TEST(GeneraCombinazioni, StessoGruppoConIGruppiSoloSuiPermanenti) {
+  // No variable condition has a group: one list of every condition, as
+  // without the option.
+  Progetto p = Condizioni(NORMATIVA_DM88_TA);
+  p.condizioni[0].gruppo = 3;
+  OpzioniGenerazione senza = Opzioni(1, 0);
+  Progetto atteso = Condizioni(NORMATIVA_DM88_TA);
+  GeneraCombinazioniBase(atteso, senza);
+  OpzioniGenerazione o = Opzioni(1, 0);
+  o.stessoGruppo = 1;
+  ASSERT_EQ(GeneraCombinazioniBase(p, o), 5);
+  EXPECT_EQ(p.combinazioniBase, atteso.combinazioniBase);
+}
+
+TEST(GeneraCombinazioni, RigenerareTieneLeVecchieFinchéNonCeNeSonoDiNuove) {
+  Progetto p = Condizioni(NORMATIVA_DM88_TA);
+  OpzioniGenerazione o = Opzioni(0, 0);
+  ASSERT_EQ(RigeneraCombinazioniBase(p, o), 4);
+  GeneraCombinazioniCalcolo(p, o);
+  const ElencoCombinazioni base = p.combinazioniBase, calcolo = p.combinazioniCalcolo;
+  // Too many to make: nothing is made and nothing is lost.
+  p.condizioni.resize(41, Cond(2));
+  p.dati.numeroCondizioni = 41;
+  MessaggiRegistrati messaggi;
+  EXPECT_EQ(RigeneraCombinazioniBase(p, o), 0);
+  EXPECT_EQ(p.combinazioniBase, base);
+  EXPECT_EQ(p.combinazioniCalcolo, calcolo);
+  EXPECT_EQ(p.dati.numeroCombinazioniBase, 4);
+  EXPECT_EQ(p.dati.numeroCombinazioni, 4);
+  // New ones replace the base combinations, and the design ones made from the old go.
+  p.condizioni.resize(4);
+  p.dati.numeroCondizioni = 4;
+  EXPECT_EQ(RigeneraCombinazioniBase(p, o), 8);
+  EXPECT_TRUE(p.combinazioniCalcolo.empty());
+  EXPECT_EQ(p.dati.numeroCombinazioni, 0);
+}
+
+TEST(GeneraCombinazioni, AvanzamentoFinoAlTotale) {
+  Progetto p = Condizioni(NORMATIVA_DM88_TA);
+  p.condizioni.resize(11, Cond(2));
+  p.dati.numeroCondizioni = 11;
+  OpzioniGenerazione o = Opzioni(1, 0);
+  std::vector<std::pair<long long, long long>> passi;
+  EXPECT_EQ(GeneraCombinazioniBase(p, o, [&](long long fatte, long long totale) { passi.emplace_back(fatte, totale); }),
+            1025);
+  ASSERT_EQ(passi.size(), 4u);
+  for (size_t i = 0; i < passi.size(); ++i) EXPECT_EQ(passi[i], std::make_pair(static_cast<long long>(256 * (i + 1)), 1025LL)) << i;
 }
 
 TEST(GeneraCombinazioni, CalcoloNtc2008ConTuttiITipi) {

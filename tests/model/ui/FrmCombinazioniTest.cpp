@@ -122,6 +122,33 @@ TEST_F(FrmCombinazioni, CombinazioneDiBaseAMano) {
   EXPECT_EQ(box.mostrati[0].titolo, TITOLO_APPLICAZIONE);
 }
 
+// A generation that makes nothing (too many combinations) leaves the
+// combinations there were, base and design.
+TEST_F(FrmCombinazioni, GenerazioneRifiutataTieneLeCombinazioni) {
+  DatiProgetto.normativa = 0;
+  TfrmCombinazioniUtente d(nullptr);
+  Mostra(&d);
+  ConfermaOpzioni();
+  d.GeneraBase();
+  d.GeneraCalcolo();  // code 0 asks for no options
+  const std::vector<cCOMBINAZIONE> base = CombinazioniBase, calcolo = CombinazioniCalcolo;
+  ASSERT_EQ(base.size(), 5u);
+  ASSERT_FALSE(calcolo.empty());
+  Condizioni.resize(45);
+  for (size_t k = 4; k < Condizioni.size(); ++k) Condizioni[k].tipo = 2;
+  DatiProgetto.numeroCondizioni = 45;
+  AllineaConteggi(ProgettoCorrente);
+  box.mostrati.clear();
+  TfrmCombinazioniUtente altro(nullptr);
+  Mostra(&altro);
+  ConfermaOpzioni();
+  altro.GeneraBase();
+  EXPECT_EQ(CombinazioniBase, base);
+  EXPECT_EQ(CombinazioniCalcolo, calcolo);
+  ASSERT_EQ(box.mostrati.size(), 2u);
+  EXPECT_EQ(box.mostrati.back().testo, "Generate 0 combinazioni di base");
+}
+
 // Each building code: the base and the design combinations generated from
 // two variable conditions with the default options (seismic and SLE on).
 TEST_F(FrmCombinazioni, GeneraSottoOgniNormativa) {

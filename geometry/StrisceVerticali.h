@@ -1,0 +1,16 @@
+#pragma once
+// The vertical strips of a polygon, all cut in one pass over its outline.
+#include <vector>
+
+#include "geometry/Poligono.h"
+
+// Into strisce[k], for every polygon of `strisce`, what
+// p.TagliaStriscia({x + w, basso}, {x + w, alto}, w) cuts, x running from x0
+// by steps of w (added up strip by strip): the same vertices in the same
+// order. Each edge is visited once, and cut only by the strips it reaches.
+void TagliaStrisceVerticali(const cPoligono& p, double x0, double w, double basso, double alto,
+                            std::vector<cPoligono>& strisce);
+
+// True when EliminaPunte would find nothing to remove: no two vertices
+// within TOLL_FUSIONE_PUNTI, no two consecutive edges nearly opposite.
+bool SenzaDoppiNePunte(const cPoligono& p);
