@@ -9,11 +9,8 @@
 #include <QLinearGradient>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPixmapCache>
 #include <QProgressBar>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -66,6 +63,7 @@
 #include "model/ui/FrmCarichiTer.h"
 #include "model/ui/FrmCombinazioniUtente.h"
 #include "model/ui/FrmElencoCombinazioni.h"
+#include "platform/CanvasFont.h"
 #include "platform/Help.h"
 #include "platform/Messaggi.h"
 #include "platform/ui/ColoriQt.h"
@@ -81,36 +79,9 @@ constexpr TColor clMoneyGreen = RGB(192, 220, 192);
 
 QString Testo(const std::string& s) { return QString::fromStdString(s); }
 
-// The picture of a button: the style's own for the file commands, a small
-// square with the button's initials for the others. Drawn once per run.
-QIcon IconaBottone(const QString& sigla) {
-  const QString chiave = "velmo-bottone-" + sigla;
-  QPixmap pixmap;
-  if (QPixmapCache::find(chiave, &pixmap)) return QIcon(pixmap);
-  const QStyle* stile = QApplication::style();
-  if (sigla == "Nuovo") {
-    pixmap = stile->standardIcon(QStyle::SP_FileIcon).pixmap(20, 20);
-  } else if (sigla == "Apri") {
-    pixmap = stile->standardIcon(QStyle::SP_DialogOpenButton).pixmap(20, 20);
-  } else if (sigla == "Salva") {
-    pixmap = stile->standardIcon(QStyle::SP_DialogSaveButton).pixmap(20, 20);
-  } else {
-    pixmap = QPixmap(20, 20);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QColor(128, 0, 0));
-    p.setBrush(QColor(255, 255, 240));
-    p.drawRoundedRect(QRectF(0.5, 0.5, 19, 19), 3, 3);
-    QFont f("Tahoma");
-    f.setPixelSize(sigla.size() > 1 ? 9 : 12);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(QRect(0, 0, 20, 20), Qt::AlignCenter, sigla);
-  }
-  QPixmapCache::insert(chiave, pixmap);
-  return QIcon(pixmap);
-}
+// The picture of a button, built into the program (resources/icone): the
+// file commands' own, a small square with the button's initials for the others.
+QIcon IconaBottone(const QString& sigla) { return QIcon(":/resources/icone/" + sigla + ".png"); }
 
 QLabel* CreaPanel(const char* nome, QWidget* parent) {
   auto* panel = new QLabel(parent);
@@ -128,7 +99,7 @@ QLabel* CreaPanel(const char* nome, QWidget* parent) {
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), comandi_(*this) {
   setObjectName("frmMain");
   setAttribute(Qt::WA_QuitOnClose);
-  QFont font("Tahoma");
+  QFont font(QString::fromStdString(FacciaEquivalente("Tahoma")));
   font.setPointSize(8);
   setFont(font);
 
