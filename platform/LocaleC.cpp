@@ -83,6 +83,7 @@ LocaleC::~LocaleC() { uselocale(precedente_); }
 
 std::string FormatoCV(const char* formato, va_list argomenti) {
   std::string diretto;
+  diretto.reserve(128);
   va_list copia;
   va_copy(copia, argomenti);
   const bool fatto = FormatoDiretto(formato, copia, diretto);

@@ -111,8 +111,9 @@ GeneratoreRelazione::GeneratoreRelazione(bool& aperto, const std::string& nomeFi
   }
   uscita_ = std::move(uscita);
   file_ = uscita_->File();
-  // Reports run to tens of megabytes: fewer, larger writes.
-  std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);
+  // Reports run to tens of megabytes: fewer, larger writes (each one also
+  // updates the file's times on disk).
+  std::setvbuf(file_, nullptr, _IOFBF, 1 << 20);
   PreparaStili();
   std::string testoTitolo = titolo ? *titolo
                             : inglese_ ? "Calculation report"

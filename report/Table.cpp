@@ -149,7 +149,8 @@ void TABLE::ScriviRiga(GeneratoreRelazione& r, size_t numero, const Celle& celle
     Messaggio("Numero dati diverso dal numero di colonne!");
     return;
   }
-  riga_ = DefinizioneRiga(tipo);
+  r.Scrivi(DefinizioneRiga(tipo));
+  riga_.clear();
   const std::string& allineamenti = tipo == Riga::Corpo ? corpo_ : testata_;
   for (int i = 0; i < colonne_; ++i) {
     riga_ += ParolaOrizzontale(Lettera(allineamenti, i));
