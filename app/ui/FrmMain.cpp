@@ -5,10 +5,12 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTimer>
@@ -81,7 +83,13 @@ QString Testo(const std::string& s) { return QString::fromStdString(s); }
 
 // The picture of a button, built into the program (resources/icone): the
 // file commands' own, a small square with the button's initials for the others.
-QIcon IconaBottone(const QString& sigla) { return QIcon(":/resources/icone/" + sigla + ".png"); }
+// Decoded once per run, as a PNG without asking which format it is.
+QIcon IconaBottone(const QString& sigla) {
+  static QHash<QString, QIcon> icone;
+  auto i = icone.find(sigla);
+  if (i == icone.end()) i = icone.insert(sigla, QIcon(QPixmap(":/resources/icone/" + sigla + ".png", "PNG")));
+  return *i;
+}
 
 QLabel* CreaPanel(const char* nome, QWidget* parent) {
   auto* panel = new QLabel(parent);
