@@ -84,7 +84,7 @@ private:
   void Invalida();
 
   Definizione definizioni_[3];
-  std::string riga_;  // the row being written, its room kept from row to row
+  std::string riga_;  // the cells of the row being written, their room kept from row to row
   std::vector<int> larghezze_;
   int colonne_ = 0;
   std::string testata_;
