@@ -1,14 +1,17 @@
 // A large displacement model (2,000 nodes, 200 blocks, 500 beam elements)
 // loaded from its .mgr file, and 1,000 steps of its dynamic displacements
 // read one by one, each beside a raw read of the same bytes: what the
-// readers add to the disk. Loading happens when the user picks a model,
+// readers add to the disk (the raw read is the anchor: the aim is within 3
+// times it). Loading happens when the user picks a model,
 // the steps while the playback timer ticks.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
+#include "bench/Ancore.h"
 #include "displacement/FileDinamica.h"
 #include "displacement/GestioneModelli.h"
 #include "platform/File.h"
@@ -60,10 +63,10 @@ BENCHMARK(BM_CaricaModelloGrande)->Unit(benchmark::kMillisecond);
 
 void BM_CaricaModelloGrandeGrezzo(benchmark::State& state) {
   const File& f = Dati();
-  std::vector<uint8_t> b;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(LeggiFile(f.modello, b));
-    benchmark::DoNotOptimize(b.data());
+    std::unique_ptr<uint8_t[]> b;
+    benchmark::DoNotOptimize(ancore::LeggiByte(f.modello, b));
+    benchmark::DoNotOptimize(b.get());
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(f.modello)));
 }

@@ -7,11 +7,15 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "bench/Ancore.h"
+#include "displacement/GestioneModelli.h"
 #include "displacement/ProgettoLavoro.h"
 #include "model/FileProgetto.h"
 #include "model/Progetto.h"
+#include "platform/File.h"
 #include "platform/Messaggi.h"
 #include "tests/support/ProgettoCampione.h"
 
@@ -73,5 +77,67 @@ void BM_SalvaEApriSuDisco(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SalvaEApriSuDisco)->Unit(benchmark::kMillisecond);
+
+// Each command beside its anchor, what the disk alone asks: "Apri" beside
+// reading the file's bytes into fresh memory, "Salva" beside writing the same
+// bytes of the project and of its model list, each flushed and renamed into
+// place as the command does. The aim is within 3 times the anchor.
+struct Disco {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / "velmo_bench_disco";
+  std::filesystem::path file = dir / "Grande.vlm";
+  std::vector<uint8_t> progetto, elenco;
+
+  Disco() {
+    std::filesystem::create_directories(dir);
+    ProgettoCorrente = campione::Crea(Grande);
+    ScriviProgetto(file);
+    LeggiFile(file, progetto);
+    LeggiFile(NomeFileElencoModelli(file), elenco);
+  }
+  ~Disco() {
+    ChiudiLavoro();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+
+void BM_ApriProgetto(benchmark::State& state) {
+  Disco d;
+  for (auto _ : state)
+    if (LeggiProgetto(d.file) != 1) state.SkipWithError("progetto non letto");
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(d.progetto.size()));
+}
+BENCHMARK(BM_ApriProgetto)->Unit(benchmark::kMillisecond);
+
+// The anchor of "Apri": the bytes of the project file read in one go.
+void BM_ApriProgettoAncora(benchmark::State& state) {
+  Disco d;
+  for (auto _ : state) {
+    std::unique_ptr<uint8_t[]> b;
+    benchmark::DoNotOptimize(ancore::LeggiByte(d.file, b));
+    benchmark::DoNotOptimize(b.get());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(d.progetto.size()));
+}
+BENCHMARK(BM_ApriProgettoAncora)->Unit(benchmark::kMillisecond);
+
+void BM_SalvaProgetto(benchmark::State& state) {
+  Disco d;
+  for (auto _ : state)
+    if (ScriviProgetto(d.file) != 1) state.SkipWithError("progetto non salvato");
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(d.progetto.size()));
+}
+BENCHMARK(BM_SalvaProgetto)->Unit(benchmark::kMillisecond);
+
+// The anchor of "Salva": the same two files from bytes ready in memory.
+void BM_SalvaProgettoAncora(benchmark::State& state) {
+  Disco d;
+  const std::filesystem::path elenco = NomeFileElencoModelli(d.file);
+  for (auto _ : state)
+    if (!ScriviFileAtomico(d.file, d.progetto) || !ScriviFileAtomico(elenco, d.elenco))
+      state.SkipWithError("file non scritto");
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(d.progetto.size()));
+}
+BENCHMARK(BM_SalvaProgettoAncora)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The calculation report of a large project: 340 slip surfaces, each with a
 // table of 40 slices of 10 columns, about 200 pages in a word processor.
 // The report is written while the user waits: target well under a second,
-// the disk's time included.
+// the disk's time included. The anchor writes the same bytes to the same file
+// with the same flush and rename: the aim is within 3 times it.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/File.h"
 #include "platform/LocaleC.h"
 #include "report/OpzFormato.h"
 #include "report/Relazione.h"
@@ -35,23 +37,30 @@ void ScriviConci(GeneratoreRelazione& r) {
   }
 }
 
+std::string FileBench() {
+  return (std::filesystem::temp_directory_path() / ("velmo-bench-" + std::to_string(getpid()) + ".rtf")).string();
+}
+
+[[gnu::noinline]] bool ScriviRelazioneBench(const std::string& file) {
+  bool aperto = false;
+  RelazioneVELMO r(aperto, file, NOME_PROGRAMMA_RELAZIONE, false, 0);
+  if (!aperto) return false;
+  r.Titolo("Risultati", 0, 1);
+  ScriviConci(r);
+  r.Scrivi("\\par}");
+  return r.Concludi();
+}
+
 void BM_RelazioneDuecentoPagine(benchmark::State& state) {
   const cOpzFormato salvati = OpzFormato;
   OpzFormato.ImpostaStiliDefault(FontBaseRelazione());
-  const std::string file =
-      (std::filesystem::temp_directory_path() / ("velmo-bench-" + std::to_string(getpid()) + ".rtf")).string();
+  const std::string file = FileBench();
   int64_t byte = 0;
   for (auto _ : state) {
-    bool aperto = false;
-    RelazioneVELMO r(aperto, file, NOME_PROGRAMMA_RELAZIONE, false, 0);
-    if (!aperto) {
-      state.SkipWithError("file non creato");
+    if (!ScriviRelazioneBench(file)) {
+      state.SkipWithError("file non scritto");
       break;
     }
-    r.Titolo("Risultati", 0, 1);
-    ScriviConci(r);
-    r.Scrivi("\\par}");
-    if (!r.Concludi()) state.SkipWithError("file non scritto");
     byte += static_cast<int64_t>(std::filesystem::file_size(file));
   }
   state.SetBytesProcessed(byte);
@@ -59,5 +68,20 @@ void BM_RelazioneDuecentoPagine(benchmark::State& state) {
   OpzFormato = salvati;
 }
 BENCHMARK(BM_RelazioneDuecentoPagine)->Unit(benchmark::kMillisecond);
+
+// The anchor: the bytes of the same report written in one go.
+void BM_RelazioneDuecentoPagineAncora(benchmark::State& state) {
+  const cOpzFormato salvati = OpzFormato;
+  OpzFormato.ImpostaStiliDefault(FontBaseRelazione());
+  const std::string file = FileBench();
+  std::vector<uint8_t> byte;
+  if (!ScriviRelazioneBench(file) || !LeggiFile(file, byte)) state.SkipWithError("file non scritto");
+  for (auto _ : state)
+    if (!ScriviFileAtomico(file, byte)) state.SkipWithError("file non scritto");
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(byte.size()));
+  std::filesystem::remove(file);
+  OpzFormato = salvati;
+}
+BENCHMARK(BM_RelazioneDuecentoPagineAncora)->Unit(benchmark::kMillisecond);
 
 }  // namespace

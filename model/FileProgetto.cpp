@@ -192,17 +192,10 @@ bool ScriviProgettoInMemoria(const Progetto& p, const INTESTAZIONE_FILE& intesta
   for (const CaricoProfilo& c : p.carichi)
     if (c.condizione < 0 || c.condizione >= d.numeroCondizioni) return incoerente("carichi");
 
-  // Results that no longer fit the input are left out; the input is never.
-  ScrittoreBinario risultati;
-  if (d.risultatiPresenti == 1 && !ScriviRisultati(risultati, p)) {
-    d.risultatiPresenti = 0;
-    d.numeroErrori = 0;
-    if (risultatiScartati) *risultatiScartati = true;
-  }
-
   intestazione.Scrivi(w);
   p.datiGenerali.Scrivi(w);
   p.unita.Scrivi(w);
+  const size_t posizioneDati = w.Dimensione();
   d.Scrivi(w);
   p.colata.Scrivi(w);
   p.profiloMonte.Scrivi(w);
@@ -233,7 +226,18 @@ bool ScriviProgettoInMemoria(const Progetto& p, const INTESTAZIONE_FILE& intesta
     cElencoAccelerogrammi().Scrivi(w);
   }
   ScriviOpzioniModello(&p.opzioniModello, w);
-  if (d.risultatiPresenti == 1) w.Bytes(risultati.Dati().data(), risultati.Dimensione());
+  const size_t fineDati = w.Dimensione();
+  if (d.risultatiPresenti == 1 && !ScriviRisultati(w, p)) {
+    // Results that no longer fit the input are left out, and the input record
+    // says so; the input is never left out.
+    w.Tronca(fineDati);
+    d.risultatiPresenti = 0;
+    d.numeroErrori = 0;
+    ScrittoreBinario dati;
+    d.Scrivi(dati);
+    w.BytesA(posizioneDati, dati.Dati().data(), dati.Dimensione());
+    if (risultatiScartati) *risultatiScartati = true;
+  }
   return true;
 }
 

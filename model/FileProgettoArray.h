@@ -3,6 +3,7 @@
 // gave. The count is checked against the bytes left before anything is
 // allocated, and the array grows only as its items prove to be there, so a
 // damaged count can neither exhaust memory nor read past the file.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -17,6 +18,8 @@ template <class T, class F>
 bool LeggiArray(LettoreBinario& r, int32_t n, size_t minimo, std::vector<T>& dest, F leggi) {
   if (!r.ContoValido(n, minimo)) return false;
   std::vector<T> letti;
+  // Room for the items of any sound file at once; a damaged count gets no more.
+  letti.reserve(std::min<size_t>(static_cast<size_t>(n), 4096));
   for (int32_t i = 0; i < n; ++i) {
     T item{};
     if (!leggi(item) || !r.Ok()) return false;

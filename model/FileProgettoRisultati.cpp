@@ -33,6 +33,20 @@ bool ScriviSuperfici(ScrittoreBinario& w, const std::vector<cSuperficieScorrimen
   return true;
 }
 
+// About the bytes of the results, so the image grows once: the slip surfaces
+// and the reinforcement results are nearly all of it.
+size_t StimaRisultati(const RisultatiProgetto& ris) {
+  size_t n = 65536;
+  for (const auto* v : {&ris.composte, &ris.doppioCuneo, &ris.globali})
+    for (const cSuperficieScorrimento& s : *v) {
+      n += 512 + 64 * static_cast<size_t>(s.poligono.NumeroVertici()) + 8 * static_cast<size_t>(s.valori.Numero()) +
+           8 * (s.fs.size() + s.rrinfReq.size() + s.rrinfDisp.size());
+      for (const auto& r : s.rinforzi) n += RisultatoRinforzoSuperficie::Dimensione * r.size();
+    }
+  for (const auto& v : ris.risultatiRinforzi) n += RisultatiRinforzo::Dimensione * v.size();
+  return n;
+}
+
 }  // namespace
 
 bool LeggiRisultati(LettoreBinario& r, Progetto& p) {
@@ -80,6 +94,7 @@ bool ScriviRisultati(ScrittoreBinario& w, const Progetto& p, std::string* errore
   if (static_cast<size_t>(nComb) > ris.verificheEsterne.size() || static_cast<size_t>(nComb) > ris.spinte.size())
     return incoerente("risultati per combinazione");
 
+  w.Riserva(StimaRisultati(ris));
   for (const ERRORE_CALCOLO& e : ris.errori) e.Scrivi(w);
   ris.generali.Scrivi(w);
   ris.minimi.Scrivi(w);

@@ -13,13 +13,13 @@ constexpr size_t ByteMinimiDiagrammi = 4 + 2 * NUM_CLASSI_COMBINAZIONE * 4;
 }  // namespace
 
 void ScriviRisultatiRinforzo(ScrittoreBinario& w, const RisultatiRinforzo& r) {
-  for (double v : r.valori) w.Double(v);
+  w.Doubles(r.valori, RisultatiRinforzo::NumeroValori);
   for (int32_t v : r.interi) w.Int(v);
 }
 
 bool LeggiRisultatiRinforzo(LettoreBinario& r, RisultatiRinforzo& dest) {
   RisultatiRinforzo t;
-  for (double& v : t.valori) v = r.Double();
+  r.Doubles(t.valori, RisultatiRinforzo::NumeroValori);
   for (int32_t& v : t.interi) v = r.Int();
   if (!r.Ok()) return false;
   dest = t;

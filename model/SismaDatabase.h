@@ -2,9 +2,10 @@
 // The seismic hazard database: the national grid (table `parametri`) and the
 // municipalities with their provinces and regions (`tComuni`, `tProvince`,
 // `tRegioni`). One connection at a time, open from ApriDatabaseSisma to
-// ChiudiDatabaseSisma; the file is opened read-only and every query binds its
-// values. Failures are told to the user in a message box; a query run while
-// the database is closed does nothing.
+// ChiudiDatabaseSisma; the file is opened read-only. The municipalities and
+// the grid points are read into memory once, at the first search of each
+// kind, and searched there. Failures are told to the user in a message box; a
+// search run while the database is closed does nothing.
 #include <filesystem>
 #include <string>
 #include <vector>

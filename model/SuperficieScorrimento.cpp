@@ -1,5 +1,6 @@
 #include "model/SuperficieScorrimento.h"
 
+#include <bit>
 #include <cstddef>
 
 #include "platform/FlussoBinario.h"
@@ -10,13 +11,9 @@
 
 namespace {
 
-void ScriviDoubles(ScrittoreBinario& w, const std::vector<double>& v) {
-  for (double d : v) w.Double(d);
-}
+void ScriviDoubles(ScrittoreBinario& w, const std::vector<double>& v) { w.Doubles(v.data(), v.size()); }
 
-void LeggiDoubles(LettoreBinario& r, std::vector<double>& v) {
-  for (double& d : v) d = r.Double();
-}
+void LeggiDoubles(LettoreBinario& r, std::vector<double>& v) { r.Doubles(v.data(), v.size()); }
 
 template <class R, class V>
 void CampiRisultato(R& x, V& v) {
@@ -27,6 +24,29 @@ void CampiRisultato(R& x, V& v) {
   v(x.resistenzaScorrimento);
 }
 auto campiRisultato = [](auto& x, auto& v) { CampiRisultato(x, v); };
+
+// The results of one slot, a run of records of five doubles: its bytes are
+// checked once, then decoded slot by slot from the same list of fields.
+class LettoreBlocco {
+public:
+  explicit LettoreBlocco(const uint8_t* p) : p_(p) {}
+  void operator()(double& v) {
+    v = std::bit_cast<double>(LettoreBinario::Decodifica<uint64_t>(p_));
+    p_ += sizeof(double);
+  }
+
+private:
+  const uint8_t* p_;
+};
+static_assert(RisultatoRinforzoSuperficie::Dimensione == 5 * sizeof(double));
+
+void LeggiRisultatiSlot(LettoreBinario& r, std::vector<RisultatoRinforzoSuperficie>& v) {
+  if (v.empty()) return;
+  const uint8_t* p = r.Blocco(v.size() * RisultatoRinforzoSuperficie::Dimensione);
+  if (!p) return;  // the reader has failed: the surface is refused
+  LettoreBlocco l(p);
+  for (RisultatoRinforzoSuperficie& x : v) CampiRisultato(x, l);
+}
 
 // A reinforcement force that, in hundredths rounded, is not above 0 carries nothing.
 double Rapporto(double resistenza, double forza) {
@@ -214,8 +234,7 @@ bool cSuperficieScorrimento::Leggi(LettoreBinario& r, int nCombinazioni, int nRi
     if (coda) {
       LeggiDoubles(r, t.rrinfReq);
       LeggiDoubles(r, t.rrinfDisp);
-      for (auto& v : t.rinforzi)
-        for (RisultatoRinforzoSuperficie& x : v) LeggiRisultatoRinforzoSuperficie(r, x);
+      for (auto& v : t.rinforzi) LeggiRisultatiSlot(r, v);
       if (!r.Ok()) return false;
     }
   }

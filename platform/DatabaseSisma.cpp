@@ -117,3 +117,6 @@ std::string InterrogazioneSisma::Testo(int colonna) const {
   const unsigned char* t = colonna < 0 ? nullptr : sqlite3_column_text(st_, colonna);
   return t ? std::string(reinterpret_cast<const char*>(t), sqlite3_column_bytes(st_, colonna)) : std::string();
 }
+bool InterrogazioneSisma::Nullo(int colonna) const {
+  return colonna < 0 || sqlite3_column_type(st_, colonna) == SQLITE_NULL;
+}

@@ -54,6 +54,8 @@ public:
   double Double(int colonna) const;
   int Int(int colonna) const;
   std::string Testo(int colonna) const;
+  // True for an SQL NULL (and for a field that is not there).
+  bool Nullo(int colonna) const;
 
 private:
   sqlite3_stmt* st_ = nullptr;

@@ -78,9 +78,19 @@ bool LeggiFile(const fs::path& percorso, std::vector<uint8_t>& dati, std::string
     Spiega(errore, "Impossibile aprire il file", percorso, errno);
     return false;
   }
-  uint8_t buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) dati.insert(dati.end(), buf, buf + n);
+  // The size the file has now, read in one go; a file that grows meanwhile is
+  // read on to its end all the same.
+  struct stat st {};
+  if (::fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+    dati.resize(static_cast<size_t>(st.st_size) + 1);
+  size_t letti = 0;
+  for (;;) {
+    if (letti == dati.size()) dati.resize(std::max<size_t>(2 * dati.size(), 65536));
+    const size_t n = std::fread(dati.data() + letti, 1, dati.size() - letti, f);
+    letti += n;
+    if (n == 0) break;
+  }
+  dati.resize(letti);
   const bool ok = !std::ferror(f);
   const int err = errno;
   std::fclose(f);

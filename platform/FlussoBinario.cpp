@@ -7,31 +7,20 @@
 #include "platform/Utf8.h"
 #include "platform/Windows1252.h"
 
-namespace {
-
-template <typename U>
-void AccodaLE(std::vector<uint8_t>& v, U x) {
-  for (size_t i = 0; i < sizeof(U); ++i) v.push_back(static_cast<uint8_t>(x >> (8 * i)));
+void ScrittoreBinario::Riserva(size_t n) {
+  if (dati_.size() - fine_ < n) dati_.resize(fine_ + n);
 }
 
-template <typename U>
-U DecodificaLE(const uint8_t* p) {
-  U x = 0;
-  for (size_t i = 0; i < sizeof(U); ++i) x |= static_cast<U>(p[i]) << (8 * i);
-  return x;
-}
-
-}  // namespace
-
-void ScrittoreBinario::Int(int32_t v) { AccodaLE(dati_, static_cast<uint32_t>(v)); }
-
-void ScrittoreBinario::Double(double v) { AccodaLE(dati_, std::bit_cast<uint64_t>(v)); }
-
-void ScrittoreBinario::Byte(uint8_t v) { dati_.push_back(v); }
+// Doubling keeps the copies of a long write to about its own size.
+void ScrittoreBinario::Cresci(size_t n) { dati_.resize(std::max({fine_ + n, 2 * dati_.size(), size_t{4096}})); }
 
 void ScrittoreBinario::Bytes(const void* dati, size_t n) {
-  const auto* p = static_cast<const uint8_t*>(dati);
-  dati_.insert(dati_.end(), p, p + n);
+  if (n) std::memcpy(Spazio(n), dati, n);
+}
+
+void ScrittoreBinario::Doubles(const double* v, size_t n) {
+  uint8_t* p = Spazio(8 * n);
+  for (size_t i = 0; i < n; ++i, p += 8) std::memcpy(p, Codifica(std::bit_cast<uint64_t>(v[i])).data(), 8);
 }
 
 void ScrittoreBinario::Campo(std::string_view testo, size_t campo) {
@@ -46,42 +35,41 @@ void ScrittoreBinario::Testo(const char* s, size_t campo) { Campo(s ? std::strin
 
 void ScrittoreBinario::Testo(const std::string& s, size_t campo) { Campo(s.c_str(), campo); }
 
-void ScrittoreBinario::Zeri(size_t n) { dati_.insert(dati_.end(), n, 0); }
-
-void ScrittoreBinario::IntA(size_t posizione, int32_t v) {
-  const auto u = static_cast<uint32_t>(v);
-  for (size_t i = 0; i < 4 && posizione + i < dati_.size(); ++i)
-    dati_[posizione + i] = static_cast<uint8_t>(u >> (8 * i));
+void ScrittoreBinario::Zeri(size_t n) {
+  if (n) std::memset(Spazio(n), 0, n);
 }
 
-bool LettoreBinario::Prendi(void* dest, size_t n) {
+void ScrittoreBinario::IntA(size_t posizione, int32_t v) { BytesA(posizione, Codifica(static_cast<uint32_t>(v)).data(), 4); }
+
+void ScrittoreBinario::BytesA(size_t posizione, const void* dati, size_t n) {
+  if (posizione >= fine_) return;
+  std::memcpy(dati_.data() + posizione, dati, std::min(n, fine_ - posizione));
+}
+
+void ScrittoreBinario::Tronca(size_t posizione) { fine_ = std::min(fine_, posizione); }
+
+bool LettoreBinario::Bytes(void* dest, size_t n) {
   if (!ok_ || n > n_ - pos_) {
     ok_ = false;
-    std::memset(dest, 0, n);
+    if (n) std::memset(dest, 0, n);
     return false;
   }
-  std::memcpy(dest, dati_ + pos_, n);
+  if (n) std::memcpy(dest, dati_ + pos_, n);
   pos_ += n;
   return true;
 }
 
-int32_t LettoreBinario::Int() {
-  uint8_t b[4];
-  return Prendi(b, 4) ? static_cast<int32_t>(DecodificaLE<uint32_t>(b)) : 0;
+bool LettoreBinario::Doubles(double* dest, size_t n) {
+  if (!ok_ || n > (n_ - pos_) / 8) {
+    ok_ = false;
+    std::fill(dest, dest + n, 0.0);
+    return false;
+  }
+  const uint8_t* p = dati_ + pos_;
+  for (size_t i = 0; i < n; ++i, p += 8) dest[i] = std::bit_cast<double>(Decodifica<uint64_t>(p));
+  pos_ += 8 * n;
+  return true;
 }
-
-double LettoreBinario::Double() {
-  uint8_t b[8];
-  return Prendi(b, 8) ? std::bit_cast<double>(DecodificaLE<uint64_t>(b)) : 0.0;
-}
-
-uint8_t LettoreBinario::Byte() {
-  uint8_t b = 0;
-  Prendi(&b, 1);
-  return b;
-}
-
-bool LettoreBinario::Bytes(void* dest, size_t n) { return Prendi(dest, n); }
 
 void LettoreBinario::Testo(char* dest, size_t campo) {
   if (campo == 0) return;
@@ -90,7 +78,7 @@ void LettoreBinario::Testo(char* dest, size_t campo) {
 
 std::string LettoreBinario::Testo(size_t campo) {
   std::string s(campo, '\0');
-  if (!Prendi(s.data(), campo)) return {};
+  if (!Bytes(s.data(), campo)) return {};
   s.resize(strnlen(s.c_str(), campo));
   return Utf8DaWindows1252(s);
 }

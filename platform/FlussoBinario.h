@@ -8,18 +8,26 @@
 // the end, a negative or impossible count, marks the reader failed; from then
 // on every read gives zero and `Ok()` stays false, so a caller may read a whole
 // record and check once.
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class ScrittoreBinario {
 public:
-  void Int(int32_t v);
-  void Double(double v);
-  void Byte(uint8_t v);
+  // Room for `n` bytes in one step, when the size is known beforehand.
+  void Riserva(size_t n);
+
+  void Int(int32_t v) { Accoda(Codifica(static_cast<uint32_t>(v))); }
+  void Double(double v) { Accoda(Codifica(std::bit_cast<uint64_t>(v))); }
+  void Byte(uint8_t v) { *Spazio(1) = v; }
   void Bytes(const void* dati, size_t n);
+  // n doubles one after another, as n calls of `Double`.
+  void Doubles(const double* v, size_t n);
   // A character field of exactly `campo` bytes: the UTF-8 text up to its first
   // NUL or the field's size, in Windows-1252 as files hold text, then NULs.
   void Testo(const char* s, size_t campo);
@@ -29,15 +37,50 @@ public:
   void Zeri(size_t n);
   // Overwrites an int already written (counts known only at the end).
   void IntA(size_t posizione, int32_t v);
+  // Overwrites bytes already written; nothing past the end is touched.
+  void BytesA(size_t posizione, const void* dati, size_t n);
+  // Drops what was written from `posizione` on.
+  void Tronca(size_t posizione);
 
-  size_t Dimensione() const { return dati_.size(); }
-  const std::vector<uint8_t>& Dati() const { return dati_; }
-  std::vector<uint8_t>&& Prendi() { return std::move(dati_); }
+  size_t Dimensione() const { return fine_; }
+  // The image written so far; meant for when the writing is over.
+  const std::vector<uint8_t>& Dati() const {
+    dati_.resize(fine_);
+    return dati_;
+  }
+  std::vector<uint8_t>&& Prendi() {
+    dati_.resize(fine_);
+    return std::move(dati_);
+  }
+
+  // The little-endian bytes of a value.
+  template <typename U>
+  static std::array<uint8_t, sizeof(U)> Codifica(U x) {
+    std::array<uint8_t, sizeof(U)> b;
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(b.data(), &x, sizeof x);
+    } else {
+      for (size_t i = 0; i < sizeof(U); ++i) b[i] = static_cast<uint8_t>(x >> (8 * i));
+    }
+    return b;
+  }
 
 private:
   void Campo(std::string_view testo, size_t campo);
+  template <size_t N>
+  void Accoda(const std::array<uint8_t, N>& b) { std::memcpy(Spazio(N), b.data(), N); }
+  // `n` bytes at the end, to be filled by the caller.
+  uint8_t* Spazio(size_t n) {
+    if (dati_.size() - fine_ < n) Cresci(n);
+    uint8_t* p = dati_.data() + fine_;
+    fine_ += n;
+    return p;
+  }
+  void Cresci(size_t n);
 
-  std::vector<uint8_t> dati_;
+  // Bytes [0, fine_) are the image; the rest is room for what follows.
+  mutable std::vector<uint8_t> dati_;
+  size_t fine_ = 0;
 };
 
 class LettoreBinario {
@@ -47,9 +90,24 @@ public:
   // The reader keeps a pointer into the bytes: a temporary would die under it.
   explicit LettoreBinario(std::vector<uint8_t>&&) = delete;
 
-  int32_t Int();
-  double Double();
-  uint8_t Byte();
+  int32_t Int() {
+    const uint8_t* p = Prendi(4);
+    return p ? static_cast<int32_t>(Decodifica<uint32_t>(p)) : 0;
+  }
+  double Double() {
+    const uint8_t* p = Prendi(8);
+    return p ? std::bit_cast<double>(Decodifica<uint64_t>(p)) : 0.0;
+  }
+  uint8_t Byte() {
+    const uint8_t* p = Prendi(1);
+    return p ? *p : 0;
+  }
+  // n doubles, their bytes checked once; all zero, and the reader failed,
+  // when fewer are left.
+  bool Doubles(double* dest, size_t n);
+  // The next n bytes, checked once, for the caller to decode value by value
+  // (`Decodifica`); null, and the reader failed, when fewer are left.
+  const uint8_t* Blocco(size_t n) { return Prendi(n); }
   // Copies n bytes, or zero-fills the destination and fails when fewer are left.
   bool Bytes(void* dest, size_t n);
   // A character field of `campo` bytes, Windows-1252 on file, as UTF-8 into a
@@ -74,8 +132,30 @@ public:
   size_t Rimanenti() const { return ok_ ? n_ - pos_ : 0; }
   bool Finito() const { return pos_ == n_; }
 
+  // The value of the little-endian bytes at `p`.
+  template <typename U>
+  static U Decodifica(const uint8_t* p) {
+    U x;
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&x, p, sizeof x);
+    } else {
+      x = 0;
+      for (size_t i = 0; i < sizeof(U); ++i) x |= static_cast<U>(p[i]) << (8 * i);
+    }
+    return x;
+  }
+
 private:
-  bool Prendi(void* dest, size_t n);
+  // The next `n` bytes, or null (and the reader failed) when they are not there.
+  const uint8_t* Prendi(size_t n) {
+    if (!ok_ || n > n_ - pos_) {
+      ok_ = false;
+      return nullptr;
+    }
+    const uint8_t* p = dati_ + pos_;
+    pos_ += n;
+    return p;
+  }
 
   const uint8_t* dati_;
   size_t n_;

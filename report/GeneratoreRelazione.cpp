@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -72,6 +73,21 @@ constexpr const char* INFORMAZIONI =
     "{\\info{\\author Orsekon}{\\creatim\\yr1997\\mo8\\dy12\\hr18\\min21}{\\version1}{\\edmins1}{\\nofpages0}"
     "{\\nofwords0}{\\nofchars0}{\\vern49213}}\n";
 
+// No byte above 127: the text goes to the file as it is. Eight bytes at a time,
+// as the rows of a long table come by the megabyte.
+bool SoloAscii(std::string_view testo) {
+  const char* p = testo.data();
+  size_t n = testo.size();
+  uint64_t alti = 0;
+  for (; n >= 8; p += 8, n -= 8) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    alti |= w;
+  }
+  for (; n > 0; ++p, --n) alti |= static_cast<unsigned char>(*p);
+  return (alti & 0x8080808080808080ull) == 0;
+}
+
 bool DestinazioneScrivibile(const fs::path& p) {
   if (p.empty()) return false;
   std::error_code ec;
@@ -95,6 +111,9 @@ GeneratoreRelazione::GeneratoreRelazione(bool& aperto, const std::string& nomeFi
   }
   uscita_ = std::move(uscita);
   file_ = uscita_->File();
+  // Reports run to tens of megabytes: fewer, larger writes (each one also
+  // updates the file's times on disk).
+  std::setvbuf(file_, nullptr, _IOFBF, 1 << 20);
   PreparaStili();
   std::string testoTitolo = titolo ? *titolo
                             : inglese_ ? "Calculation report"
@@ -119,8 +138,7 @@ void GeneratoreRelazione::Emetti(std::string_view byte) {
 }
 
 void GeneratoreRelazione::Scrivi(std::string_view rtf) {
-  const bool ascii = std::all_of(rtf.begin(), rtf.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (ascii) return Emetti(rtf);
+  if (SoloAscii(rtf)) return Emetti(rtf);
   codificato_.clear();
   CodificaRtf(rtf, codificato_);
   Emetti(codificato_);

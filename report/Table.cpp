@@ -1,5 +1,7 @@
 #include "report/Table.h"
 
+#include <algorithm>
+
 #include "geometry/Numerica.h"
 #include "platform/Messaggi.h"
 #include "report/GeneratoreRelazione.h"
@@ -45,10 +47,6 @@ bool CopiaAllineamenti(std::string& dove, const char* letter, int colonne, const
   return false;
 }
 
-std::vector<std::string> Celle(std::string_view testo) {
-  return DividiStringa(std::string(testo), std::string(1, SEPARATORE_CELLE), 1);
-}
-
 }  // namespace
 
 TABLE::TABLE() : corpo_(MassimoColonne, 'L'), verticale_(MassimoColonne, 'T') {}
@@ -56,9 +54,11 @@ TABLE::TABLE() : corpo_(MassimoColonne, 'L'), verticale_(MassimoColonne, 'T') {}
 void TABLE::Svuota() {
   larghezze_.clear();
   colonne_ = 0;
+  Invalida();
 }
 
 void TABLE::Definisci(int colonne, const char* testata, const char* corpo, const char* verticale) {
+  Invalida();
   if (colonne < 1 || colonne > MassimoColonne) {
     Messaggio("Numero di colonne non valido!");
     return;
@@ -78,6 +78,7 @@ void TABLE::SetLarghezze(std::initializer_list<double> mm) {
     if (i >= larghezze_.size()) break;
     larghezze_[i++] = TwipsDaMm(l);
   }
+  Invalida();
 }
 
 std::string TABLE::AllineamentoTestata(int colonna) const { return ParolaOrizzontale(Lettera(testata_, colonna)); }
@@ -102,16 +103,18 @@ std::string TABLE::AllineamentoRiga() const {
   }
 }
 
-void TABLE::ScriviRiga(GeneratoreRelazione& r, const std::vector<std::string>& celle, Riga tipo) {
-  if (colonne_ == 0 || static_cast<int>(celle.size()) != colonne_) {
-    Messaggio("Numero dati diverso dal numero di colonne!");
-    return;
-  }
+const std::string& TABLE::DefinizioneRiga(Riga tipo) {
   static constexpr AspettoRiga ASPETTO[] = {{true, 38, 16}, {true, 39, 17}, {false, 40, 18}};
   const AspettoRiga& a = ASPETTO[static_cast<int>(tipo)];
-  const std::string colore = std::to_string(a.colore);
+  const std::string& prefisso = OpzFormato.stili[static_cast<size_t>(a.stile)].prefisso;
+  Definizione& d = definizioni_[static_cast<int>(tipo)];
+  if (d.valida && d.allineamentoRiga == allineamentoRiga && d.bordoSinistro == bordoSinistro &&
+      d.rientroSinistro == rientroSinistro && d.rientroDestro == rientroDestro && d.prefisso == prefisso)
+    return d.testo;
 
-  std::string t;
+  const std::string colore = std::to_string(a.colore);
+  std::string& t = d.testo;
+  t.clear();
   t.reserve(static_cast<size_t>(colonne_) * 200 + 400);
   t += "\\trowd\\trgaph0" + AllineamentoRiga() + "\\trleft" + std::to_string(bordoSinistro);
   if (a.ripetuta) t += "\\trhdr";
@@ -125,40 +128,73 @@ void TABLE::ScriviRiga(GeneratoreRelazione& r, const std::vector<std::string>& c
     t += "\\clcbpat" + colore + "\\cltxlrtb\\clcbpatraw" + colore + "\\cellx" + std::to_string(destra);
   }
   t += "\\pard\\li" + std::to_string(rientroSinistro) + "\\ri" + std::to_string(rientroDestro) +
-       "\\intbl\\adjustright{\\s" + std::to_string(a.stile + 2) + OpzFormato.stili[static_cast<size_t>(a.stile)].prefisso;
-  for (int i = 0; i < colonne_; ++i) {
-    t += tipo == Riga::Corpo ? AllineamentoCorpo(i) : AllineamentoTestata(i);
-    t += ' ';
-    t += celle[static_cast<size_t>(i)];
-    t += "\\cell";
+       "\\intbl\\adjustright{\\s" + std::to_string(a.stile + 2) + prefisso;
+  d.valida = true;
+  d.allineamentoRiga = allineamentoRiga;
+  d.bordoSinistro = bordoSinistro;
+  d.rientroSinistro = rientroSinistro;
+  d.rientroDestro = rientroDestro;
+  d.prefisso = prefisso;
+  return t;
+}
+
+void TABLE::Invalida() {
+  for (Definizione& d : definizioni_) d.valida = false;
+}
+
+// `celle(i, riga)` appends the text of cell i.
+template <class Celle>
+void TABLE::ScriviRiga(GeneratoreRelazione& r, size_t numero, const Celle& celle, Riga tipo) {
+  if (colonne_ == 0 || numero != static_cast<size_t>(colonne_)) {
+    Messaggio("Numero dati diverso dal numero di colonne!");
+    return;
   }
-  t += "}\\row";
-  r.Scrivi(t);
+  r.Scrivi(DefinizioneRiga(tipo));
+  riga_.clear();
+  const std::string& allineamenti = tipo == Riga::Corpo ? corpo_ : testata_;
+  for (int i = 0; i < colonne_; ++i) {
+    riga_ += ParolaOrizzontale(Lettera(allineamenti, i));
+    riga_ += ' ';
+    celle(i, riga_);
+    riga_ += "\\cell";
+  }
+  riga_ += "}\\row";
+  r.Scrivi(riga_);
+}
+
+// The cells of a row text, as `DividiStringa` gives them: a piece before every
+// separator, then the rest when it is not empty.
+void TABLE::ScriviRigaTesto(GeneratoreRelazione& r, std::string_view testo, Riga tipo) {
+  size_t numero = static_cast<size_t>(std::count(testo.begin(), testo.end(), SEPARATORE_CELLE));
+  if (!testo.empty() && testo.back() != SEPARATORE_CELLE) ++numero;
+  size_t inizio = 0;
+  ScriviRiga(
+      r, numero,
+      [&](int, std::string& riga) {
+        const size_t fine = std::min(testo.find(SEPARATORE_CELLE, inizio), testo.size());
+        riga.append(testo.substr(inizio, fine - inizio));
+        inizio = fine + 1;
+      },
+      tipo);
 }
 
 void TABLE::ScriviRigaTestata(GeneratoreRelazione& r, const std::vector<std::string>& celle) {
-  ScriviRiga(r, celle, Riga::Testata);
+  ScriviRiga(r, celle.size(), [&](int i, std::string& riga) { riga += celle[static_cast<size_t>(i)]; }, Riga::Testata);
 }
 
 void TABLE::ScriviRigaUnita(GeneratoreRelazione& r, const std::vector<std::string>& celle) {
-  ScriviRiga(r, celle, Riga::Unita);
+  ScriviRiga(r, celle.size(), [&](int i, std::string& riga) { riga += celle[static_cast<size_t>(i)]; }, Riga::Unita);
 }
 
 void TABLE::ScriviRigaCorpo(GeneratoreRelazione& r, const std::vector<std::string>& celle) {
-  ScriviRiga(r, celle, Riga::Corpo);
+  ScriviRiga(r, celle.size(), [&](int i, std::string& riga) { riga += celle[static_cast<size_t>(i)]; }, Riga::Corpo);
 }
 
-void TABLE::RigaTestata(GeneratoreRelazione& r, std::string_view testo) {
-  ScriviRiga(r, Celle(testo), Riga::Testata);
-}
+void TABLE::RigaTestata(GeneratoreRelazione& r, std::string_view testo) { ScriviRigaTesto(r, testo, Riga::Testata); }
 
-void TABLE::RigaUnita(GeneratoreRelazione& r, std::string_view testo) {
-  ScriviRiga(r, Celle(testo), Riga::Unita);
-}
+void TABLE::RigaUnita(GeneratoreRelazione& r, std::string_view testo) { ScriviRigaTesto(r, testo, Riga::Unita); }
 
-void TABLE::RigaCorpo(GeneratoreRelazione& r, std::string_view testo) {
-  ScriviRiga(r, Celle(testo), Riga::Corpo);
-}
+void TABLE::RigaCorpo(GeneratoreRelazione& r, std::string_view testo) { ScriviRigaTesto(r, testo, Riga::Corpo); }
 
 void TABLE::Chiudi(GeneratoreRelazione& r) {
   r.Scrivi("\\pard\\par ");

@@ -15,6 +15,7 @@
 // has thin borders in the background colour of style 19, the header and
 // units rows repeat on each page, and each kind of row is shaded and styled
 // by its own report style (16 header, 17 units, 18 body).
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -68,8 +69,22 @@ public:
 
 private:
   enum class Riga { Testata, Unita, Corpo };
-  void ScriviRiga(GeneratoreRelazione& r, const std::vector<std::string>& celle, Riga tipo);
+  // What a row's definition is built from besides the columns: every body
+  // row of a table has the same, built once and checked on each row.
+  struct Definizione {
+    bool valida = false;
+    int allineamentoRiga = 0, bordoSinistro = 0, rientroSinistro = 0, rientroDestro = 0;
+    std::string prefisso;  // of the row's report style
+    std::string testo;
+  };
+  template <class Celle>
+  void ScriviRiga(GeneratoreRelazione& r, size_t numero, const Celle& celle, Riga tipo);
+  void ScriviRigaTesto(GeneratoreRelazione& r, std::string_view testo, Riga tipo);
+  const std::string& DefinizioneRiga(Riga tipo);
+  void Invalida();
 
+  Definizione definizioni_[3];
+  std::string riga_;  // the cells of the row being written, their room kept from row to row
   std::vector<int> larghezze_;
   int colonne_ = 0;
   std::string testata_;

@@ -5,15 +5,14 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPixmapCache>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -70,6 +69,7 @@
 #include "model/ui/FrmCarichiTer.h"
 #include "model/ui/FrmCombinazioniUtente.h"
 #include "model/ui/FrmElencoCombinazioni.h"
+#include "platform/CanvasFont.h"
 #include "platform/Help.h"
 #include "platform/Messaggi.h"
 #include "platform/ui/ColoriQt.h"
@@ -85,35 +85,14 @@ constexpr TColor clMoneyGreen = RGB(192, 220, 192);
 
 QString Testo(const std::string& s) { return QString::fromStdString(s); }
 
-// The picture of a button: the style's own for the file commands, a small
-// square with the button's initials for the others. Drawn once per run.
+// The picture of a button, built into the program (resources/icone): the
+// file commands' own, a small square with the button's initials for the others.
+// Decoded once per run, as a PNG without asking which format it is.
 QIcon IconaBottone(const QString& sigla) {
-  const QString chiave = "velmo-bottone-" + sigla;
-  QPixmap pixmap;
-  if (QPixmapCache::find(chiave, &pixmap)) return QIcon(pixmap);
-  const QStyle* stile = QApplication::style();
-  if (sigla == "Nuovo") {
-    pixmap = stile->standardIcon(QStyle::SP_FileIcon).pixmap(20, 20);
-  } else if (sigla == "Apri") {
-    pixmap = stile->standardIcon(QStyle::SP_DialogOpenButton).pixmap(20, 20);
-  } else if (sigla == "Salva") {
-    pixmap = stile->standardIcon(QStyle::SP_DialogSaveButton).pixmap(20, 20);
-  } else {
-    pixmap = QPixmap(20, 20);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QColor(128, 0, 0));
-    p.setBrush(QColor(255, 255, 240));
-    p.drawRoundedRect(QRectF(0.5, 0.5, 19, 19), 3, 3);
-    QFont f("Tahoma");
-    f.setPixelSize(sigla.size() > 1 ? 9 : 12);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(QRect(0, 0, 20, 20), Qt::AlignCenter, sigla);
-  }
-  QPixmapCache::insert(chiave, pixmap);
-  return QIcon(pixmap);
+  static QHash<QString, QIcon> icone;
+  auto i = icone.find(sigla);
+  if (i == icone.end()) i = icone.insert(sigla, QIcon(QPixmap(":/resources/icone/" + sigla + ".png", "PNG")));
+  return *i;
 }
 
 QLabel* CreaPanel(const char* nome, QWidget* parent) {
@@ -132,7 +111,7 @@ QLabel* CreaPanel(const char* nome, QWidget* parent) {
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), comandi_(*this) {
   setObjectName("frmMain");
   setAttribute(Qt::WA_QuitOnClose);
-  QFont font("Tahoma");
+  QFont font(QString::fromStdString(FacciaEquivalente("Tahoma")));
   font.setPointSize(8);
   setFont(font);
 

@@ -1,6 +1,12 @@
 // Start-up of the main window to its first paint (offscreen), beside a bare
 // QMainWindow with a QMdiArea measured the same way: the menus, bars, panels
-// and the band background; the aim is under 1.5 times the bare window.
+// and the band background; the aim is under 1.5 times the bare window. First
+// inside this process, then from a new process each time (the cold start the
+// user waits for: velmo_avvio, built beside this program).
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QMainWindow>
@@ -10,6 +16,7 @@
 #include "app/Principale.h"
 #include "app/ui/AreaClient.h"
 #include "app/ui/FrmMain.h"
+#include "model/SismaDatabase.h"
 
 namespace {
 
@@ -52,5 +59,27 @@ void BM_AvvioQMainWindowNuda(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AvvioQMainWindowNuda)->Unit(benchmark::kMillisecond);
+
+// Runs velmo_avvio with `modo` to its end: true when it ended well.
+bool NuovoProcesso(const char* modo) {
+  static const std::string programma = CartellaProgramma() + "/velmo_avvio";
+  char* argv[] = {const_cast<char*>(programma.c_str()), const_cast<char*>(modo), nullptr};
+  pid_t pid = 0;
+  if (posix_spawn(&pid, programma.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
+  int stato = 0;
+  return waitpid(pid, &stato, 0) == pid && WIFEXITED(stato) && WEXITSTATUS(stato) == 0;
+}
+
+void BM_AvvioProcessoFinestraPrincipale(benchmark::State& state) {
+  for (auto _ : state)
+    if (!NuovoProcesso("velmo")) state.SkipWithError("velmo_avvio non riuscito");
+}
+BENCHMARK(BM_AvvioProcessoFinestraPrincipale)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_AvvioProcessoQMainWindowNuda(benchmark::State& state) {
+  for (auto _ : state)
+    if (!NuovoProcesso("nuda")) state.SkipWithError("velmo_avvio non riuscito");
+}
+BENCHMARK(BM_AvvioProcessoQMainWindowNuda)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "platform/CanvasFont.h"
 #include "platform/Utf8.h"
 #include "controls/ui/QVGridInterni.h"
 
@@ -82,7 +83,7 @@ QVGrid::QVGrid(QWidget* parent) : QTableView(parent) {
   setTabKeyNavigation(false);
   setCornerButtonEnabled(false);
   setMouseTracking(true);
-  setFont(QFont("MS Sans Serif", 8));
+  setFont(QFont(QString::fromStdString(FacciaEquivalente("MS Sans Serif")), 8));
 
   editor_ = new QLineEdit(viewport());
   editor_->setFrame(false);

@@ -19,6 +19,7 @@
 #include "controls/ui/QVGrid.h"
 #include "controls/ui/RadioG.h"
 #include "model/SismaDatabase.h"
+#include "platform/CanvasFont.h"
 #include "platform/Messaggi.h"
 #include "platform/Utf8.h"
 #include "platform/ui/ColoriQt.h"
@@ -325,7 +326,7 @@ void TfrmCalcSisma::DisegnaPunti() {
   if (!schizzo.empty()) {
     QPainter p(&immagine);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setFont(QFont("Arial", 8));
+    p.setFont(QFont(QString::fromStdString(FacciaEquivalente("Arial")), 8));
     for (const PUNTO_SCHIZZO& q : schizzo) {
       const QColor colore = q.ID == -1 ? QColor(255, 0, 0) : QColor(Qt::black);
       p.setPen(colore);

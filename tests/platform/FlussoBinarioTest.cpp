@@ -107,3 +107,47 @@ TEST(FlussoBinario, ConteggiImpossibiliRifiutati) {
   fallito.Fallisci();
   EXPECT_FALSE(fallito.ContoValido(0, 0));
 }
+
+// Blocks of doubles are checked once: the same bytes as value by value, and a
+// block longer than what is left fails whole, zeroed, and the reader stays failed.
+TEST(FlussoBinario, BlocchiDiDouble) {
+  std::vector<double> v(1000);
+  for (size_t i = 0; i < v.size(); ++i) v[i] = 0.5 * static_cast<double>(i) - 7.25;
+  ScrittoreBinario a, b;
+  a.Int(3);
+  a.Doubles(v.data(), v.size());
+  b.Int(3);
+  for (double d : v) b.Double(d);
+  ASSERT_EQ(a.Dati(), b.Dati());  // past the first growth of the buffer too
+
+  LettoreBinario r(a.Dati());
+  std::vector<double> letti(v.size());
+  EXPECT_EQ(r.Int(), 3);
+  EXPECT_TRUE(r.Doubles(letti.data(), letti.size()));
+  EXPECT_EQ(letti, v);
+  EXPECT_TRUE(r.Finito());
+
+  LettoreBinario corto(a.Dati());
+  corto.Int();
+  std::vector<double> troppi(v.size() + 1, 9.0);
+  EXPECT_FALSE(corto.Doubles(troppi.data(), troppi.size()));
+  EXPECT_EQ(troppi, std::vector<double>(v.size() + 1, 0.0));
+  EXPECT_FALSE(corto.Ok());
+  EXPECT_EQ(corto.Double(), 0.0);
+}
+
+// What was written may be cut back and patched in place; nothing past the end is touched.
+TEST(FlussoBinario, TroncaERiscrive) {
+  ScrittoreBinario w;
+  w.Int(1);
+  w.Int(2);
+  w.Int(3);
+  w.Tronca(8);
+  w.Int(4);
+  w.IntA(0, -1);
+  const uint8_t due[] = {0xAA, 0xBB};
+  w.BytesA(11, due, 2);  // only the last byte is there
+  EXPECT_EQ(w.Dati(), (std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0xFF, 2, 0, 0, 0, 4, 0, 0, 0xAA}));
+  w.Tronca(100);
+  EXPECT_EQ(w.Dimensione(), 12u);
+}

@@ -1,6 +1,9 @@
 #include "report/Table.h"
 
+#include <functional>
+
 #include "RelazioneProva.h"
+#include "report/OpzFormato.h"
 #include "report/TestoRtf.h"
 
 namespace {
@@ -174,4 +177,44 @@ TEST_F(TableTest, TestoDellUtenteNonSpostaLeCelle) {
   const std::string scritto = Scritto([&](GeneratoreRelazione& r) { t.RigaCorpo(r, TestoRtf(nome) + "#x"); });
   EXPECT_TRUE(messaggi.mostrati.empty());
   EXPECT_NE(scritto.find("\\ql \\{Rossi\\} \\'232 \\\\ Bianchi\\cell\\ql x\\cell}\\row"), std::string::npos) << scritto;
+}
+
+// A row's definition is built once per table: whatever changes between two
+// rows (the table's layout or the style of its rows) still shows in the
+// second, as a table defined afresh writes it.
+TEST_F(TableTest, LaDefinizioneSegueICambiamentiTraLeRighe) {
+  const std::function<void(TABLE&)> cambi[] = {
+      [](TABLE& t) { t.allineamentoRiga = -1; },
+      [](TABLE& t) { t.bordoSinistro = 50; },
+      [](TABLE& t) { t.rientroSinistro = 5; },
+      [](TABLE& t) { t.rientroDestro = 7; },
+      [](TABLE& t) { t.SetLarghezze({30}); },
+      [](TABLE& t) { t.Definisci(2, nullptr, "RL", "BC"); },
+      [](TABLE&) { OpzFormato.stili[18].prefisso += "\\b"; },
+  };
+  int caso = 0;
+  for (const auto& cambia : cambi) {
+    const std::string ottenuto = Scritto([&](GeneratoreRelazione& r) {
+      TABLE t;
+      t.Definisci(2, "CC", "CR", nullptr);
+      t.RigaCorpo(r, "1#2");
+      t.RigaTestata(r, "a#b");
+      cambia(t);
+      t.RigaCorpo(r, "3#4");
+      t.RigaTestata(r, "c#d");
+    });
+    const std::string atteso = Scritto([&](GeneratoreRelazione& r) {
+      TABLE prima;
+      prima.Definisci(2, "CC", "CR", nullptr);
+      prima.RigaCorpo(r, "1#2");
+      prima.RigaTestata(r, "a#b");
+      TABLE dopo;
+      dopo.Definisci(2, "CC", "CR", nullptr);
+      cambia(dopo);
+      dopo.RigaCorpo(r, "3#4");
+      dopo.RigaTestata(r, "c#d");
+    });
+    EXPECT_EQ(ottenuto, atteso) << "cambiamento " << caso++;
+  }
+  EXPECT_TRUE(messaggi.mostrati.empty());
 }

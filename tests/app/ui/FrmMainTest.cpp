@@ -2,16 +2,19 @@
 // questions answered from a script and the file choosers replaced.
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
 #include <QToolBar>
+#include <QWidgetAction>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -48,6 +51,7 @@
 #include "support/CartellaTemporanea.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/ui/Finestre.h"
+#include "support/ui/Schermata.h"
 #include "support/ProgettoCampione.h"
 #include "support/StatoFile.h"
 #include "support/UnitaIniziali.h"
@@ -157,6 +161,25 @@ TEST_F(FinestraPrincipale, AllAvvio) {
   EXPECT_EQ(finestra->Bottoni("Normativa1").size(), 1);
   EXPECT_FALSE(MenuAbilitato("MenuRisultati"));
   EXPECT_TRUE(Recenti().isEmpty());
+}
+
+// Every button of the two command bars shows its picture, built into the
+// program, and the window asks for a face that is installed.
+TEST_F(FinestraPrincipale, BottoniConLaLoroFiguraEFontInstallato) {
+  int bottoni = 0;
+  for (QToolBar* barra : {static_cast<QToolBar*>(finestra->ToolBarMenu()), static_cast<QToolBar*>(finestra->ToolBarMenu2())})
+    for (QAction* a : barra->actions()) {
+      if (a->isSeparator() || qobject_cast<QWidgetAction*>(a)) continue;
+      ++bottoni;
+      const QPixmap figura = a->icon().pixmap(20, 20);
+      EXPECT_FALSE(figura.isNull()) << a->objectName().toStdString();
+      EXPECT_EQ(figura.size(), QSize(20, 20)) << a->objectName().toStdString();
+    }
+  EXPECT_EQ(bottoni, 37);
+  EXPECT_EQ(QFontInfo(finestra->font()).family(), "Liberation Sans");
+  EXPECT_EQ(QFontInfo(finestra->font()).pointSize(), 8);
+  finestra->resize(1280, 400);
+  SalvaSchermata(finestra.get(), "finestra_principale.png");
 }
 
 TEST_F(FinestraPrincipale, CreaModificaSalvaERiapre) {
