@@ -27,13 +27,16 @@ protected:
     RelazioneProva::TearDown();
   }
 
-  // The headings of the report of the open project.
+  // The headings of levels 0 and 1 of the report of the open project.
   std::vector<std::string> Titoli() {
     bool aperto = false;
     RelazioneVELMO r(aperto, File(), NOME_PROGRAMMA_RELAZIONE, false, 0);
     EXPECT_TRUE(aperto);
     EXPECT_TRUE(ScriviRelazione(r));
-    return r.Titoli();
+    std::vector<std::string> v;
+    for (size_t k = 0; k < r.Titoli().size(); ++k)
+      if (*r.Livelli()[static_cast<int>(k)] <= 1) v.push_back(r.Titoli()[k]);
+    return v;
   }
 
 private:
@@ -57,14 +60,15 @@ TEST_F(RelazioneTest, CapitoliScritti) {
   } casi[] = {
       {"senza risultati", 0, 1, 1, 1, 1, 0, 1, teoriaEDati},
       {"con risultati", 1, 1, 1, 1, 1, 0, 0,
-       {"Richiami teorici", "Verifiche", "Dati", "Risultati", "Verifiche esterne", "Verifiche interne",
-        "Verifiche composte"}},
+       {"Richiami teorici", "Verifiche", "Dati", "Risultati", "Sintesi - Fattori di sicurezza", "Verifiche esterne",
+        "Verifiche interne", "Verifiche composte"}},
       {"nessun capitolo di risultati", 1, 0, 0, 0, 1, 0, 1,
        {"Richiami teorici", "Verifiche", "Dati", "Risultati spostamenti"}},
       {"composte senza meccanismo rotazionale", 1, 0, 0, 1, 0, 0, 0,
-       {"Richiami teorici", "Verifiche", "Dati", "Risultati"}},
+       {"Richiami teorici", "Verifiche", "Dati", "Risultati", "Sintesi - Fattori di sicurezza"}},
       {"composte per una barriera", 1, 0, 1, 1, 1, 1, 0,
-       {"Richiami teorici", "Verifiche", "Dati", "Risultati", "Verifiche interne"}},
+       {"Richiami teorici", "Verifiche", "Dati", "Risultati", "Risultati impatti", "Sintesi - Fattori di sicurezza",
+        "Verifiche interne"}},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.caso);
