@@ -10,6 +10,13 @@
 #include "model/ProgettoRelazione.h"
 #include "platform/Messaggi.h"
 #include "report/OpzFormato.h"
+#include "report/RelazioneDatiBlocco.h"
+#include "report/RelazioneDatiCarichi.h"
+#include "report/RelazioneDatiCombinazioni.h"
+#include "report/RelazioneDatiNormativa.h"
+#include "report/RelazioneDatiTerreno.h"
+#include "report/RelazioneDichiarazioniNTC.h"
+#include "report/RelazioneIntestazione.h"
 #include "report/RelazioneRisultatiEsterne.h"
 #include "report/RelazioneRisultatiInterne.h"
 #include "report/RelazioneRisultatiSintesi.h"
@@ -25,7 +32,26 @@ void Teoria(GeneratoreRelazione& r) {
   r.Titolo("Verifiche", 1, SALTO);
 }
 
-void Dati(GeneratoreRelazione& r) { r.Titolo("Dati", 0, SALTO); }
+void Intestazione(GeneratoreRelazione& r, const cRelazione& o) {
+  if (o.CapDatiGenerali) ScriviDatiGenerali(r);
+  if (o.CapNormative) ScriviNormeRiferimento(r);
+}
+
+void Dati(GeneratoreRelazione& r) {
+  r.Titolo("Dati", 0, SALTO);
+  ScriviDatiNormativa(r);
+  ScriviTerreni(r);
+  ScriviStratigrafia(r);
+  ScriviProfiloTerreno(r);
+  if (DatiProgetto.faldaPresente) ScriviProfiloFalda(r);
+  ScriviDatiColata(r);
+  ScriviTipologieRinforzo(r);
+  ScriviGeometriaTerraArmata(r);
+  ScriviRinforzi(r);
+  ScriviCondizioniCarico(r);
+  ScriviDatiSisma(r);
+  ScriviOpzioniCalcolo(r);
+}
 
 void Risultati(GeneratoreRelazione& r, const cRelazione& o) {
   if (!o.CapVerificheEsterne && !o.CapVerificheRinforzi && !o.CapVerificheComposte) return;
@@ -71,11 +97,14 @@ bool Fine(GeneratoreRelazione& r) {
 
 bool ScriviRelazione(GeneratoreRelazione& r) {
   const cRelazione& o = OpzioniRelazione;
+  Intestazione(r, o);
   if (o.CapMetodi) Teoria(r);
   if (o.CapDati) Dati(r);
+  if (o.CapCombinazioni && !CombinazioniCalcolo.empty()) ScriviCombinazioni(r);
   if (!DatiProgetto.risultatiPresenti) return Fine(r);
   Risultati(r, o);
   RisultatiModelli(r, o);
+  if (o.CapNTC) ScriviDichiarazioniNTC(r);
   return Fine(r);
 }
 

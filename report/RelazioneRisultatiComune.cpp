@@ -10,12 +10,12 @@
 #include "platform/LocaleC.h"
 #include "report/GeneratoreRelazione.h"
 #include "report/OpzFormato.h"
+#include "report/RelazioneComune.h"
 
 namespace relazione_risultati {
 
 namespace {
 
-constexpr int STILE_SIMBOLOGIA = 15;
 constexpr int STILE_NON_SODDISFATTE = 19;
 
 const std::string& Prefisso(int stile) { return OpzFormato.stili[static_cast<size_t>(stile)].prefisso; }
@@ -23,9 +23,7 @@ const std::string& Prefisso(int stile) { return OpzFormato.stili[static_cast<siz
 }  // namespace
 
 void Legenda(GeneratoreRelazione& r, std::string_view intestazione, std::initializer_list<RigaLegenda> righe) {
-  r.Scrivi(intestazione);
-  r.TabulazioniTipo(0, {25});
-  r.ScriviF("{%s", Prefisso(STILE_SIMBOLOGIA).c_str());
+  ApriSimbologia(r, intestazione);
   for (const RigaLegenda& riga : righe) {
     const std::string_view testo = riga.testo;
     const size_t segnaposto = testo.find("%s");
@@ -34,12 +32,11 @@ void Legenda(GeneratoreRelazione& r, std::string_view intestazione, std::initial
       continue;
     }
     std::string t(testo.substr(0, segnaposto));
-    t += EtichettaUnita(riga.unita);
+    t += UnitaRelazione(riga.unita);
     t += testo.substr(segnaposto + 2);
     r.Scrivi(t);
   }
-  r.Scrivi("} ");
-  r.ChiudiGruppo();
+  ChiudiSimbologia(r);
 }
 
 std::string Confrontato(double valore, bool fallito) {
@@ -48,18 +45,8 @@ std::string Confrontato(double valore, bool fallito) {
 
 std::string Confrontato(double valore, double richiesto) { return Confrontato(valore, valore < richiesto); }
 
-std::string Valore(double valore, TipoUnita tipo, int decimali) {
-  LocaleC c;
-  return FormattaValore(valore, tipo, decimali);
-}
-
 int NumeroCombinazioni() {
   return std::clamp(static_cast<int>(DatiProgetto.numeroCombinazioni), 0, static_cast<int>(CombinazioniCalcolo.size()));
-}
-
-bool CombinazioneScelta(int i) {
-  const Lista<int>& sel = OpzioniRelazione.SelCombinazioni;
-  return i >= sel.Numero() || *sel[i] != 0;
 }
 
 bool PassaFiltro(int i, Filtro filtro) {
@@ -77,7 +64,7 @@ bool PassaFiltro(int i, Filtro filtro) {
 std::vector<int> CombinazioniRiportate(Filtro filtro) {
   std::vector<int> v;
   for (int i = 0; i < NumeroCombinazioni(); ++i)
-    if (CombinazioneScelta(i) && PassaFiltro(i, filtro)) v.push_back(i);
+    if (CombinazioneSelezionata(i) && PassaFiltro(i, filtro)) v.push_back(i);
   return v;
 }
 

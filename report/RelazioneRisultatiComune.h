@@ -1,8 +1,8 @@
 #pragma once
-// What the result chapters of the report share: the symbol legend, the cell
-// of a safety factor compared with its requirement, the choice of the design
-// combinations to report, values in the display units and safe reads of the
-// stored results.
+// What the result chapters of the report share beyond report/RelazioneComune.h:
+// the symbol legend written at once, the cell of a safety factor compared
+// with its requirement, the design combinations that a chapter reports and
+// safe reads of the stored results.
 //
 // The results are read as the project file brought them; the live counts
 // (combinations, reinforcements) may have changed since. Every read here is
@@ -26,10 +26,9 @@ inline constexpr double GRADI = 57.29577951308232;
 // A cell that does not apply.
 inline constexpr const char* NON_APPLICABILE = "--";
 
-// "Simbologia adottata" (or the heading given), then a group with a left tab
-// stop at 25 mm in the style "Simbologia" holding the lines, each
-// "\par symbol\tab text"; a "%s" in a line takes the bracketed label of the
-// unit kind given beside it.
+// The legend block (ApriSimbologia) with its lines, each "\par symbol\tab
+// text"; a "%s" in a line takes the bracketed label of the unit kind given
+// beside it.
 struct RigaLegenda {
   const char* testo;
   TipoUnita unita = UDIM;  // used only when the text holds "%s"
@@ -45,17 +44,10 @@ std::string Confrontato(double valore, double richiesto);
 // The same with the style chosen by the caller.
 std::string Confrontato(double valore, bool fallito);
 
-// An internal value in the display unit of its kind, with its decimals as the
-// unit adjusts them, '.' as decimal point.
-std::string Valore(double valore, TipoUnita tipo, int decimali);
-
 enum class Filtro { Tutte, Verifiche, Ribaltamento, Stabilita };
 // The design combinations that exist (the live count, bounded by the records
 // of the combinations).
 int NumeroCombinazioni();
-// The combination is chosen in the report options; an entry the selection
-// lacks counts as chosen, as the report dialogs fill it.
-bool CombinazioneScelta(int i);
 bool PassaFiltro(int i, Filtro filtro);
 // The chosen combinations that pass the filter, in order.
 std::vector<int> CombinazioniRiportate(Filtro filtro);

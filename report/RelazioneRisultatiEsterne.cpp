@@ -8,6 +8,7 @@
 #include "model/Risultati.h"
 #include "platform/LocaleC.h"
 #include "report/GeneratoreRelazione.h"
+#include "report/RelazioneComune.h"
 #include "report/RelazioneRisultatiComune.h"
 #include "report/Table.h"
 
@@ -19,8 +20,8 @@ namespace {
 constexpr int TIPO_EQU = 8;
 constexpr int TIPO_STAB = 9;
 
-std::string Forza(double v) { return Valore(v, FORZA1, 0); }
-std::string Punto(const PointR& p) { return Valore(p.x, LUNG1, 2) + "; " + Valore(p.y, LUNG1, 2); }
+std::string Forza(double v) { return ValoreRelazione(v, FORZA1, 0); }
+std::string Punto(const PointR& p) { return ValoreRelazione(p.x, LUNG1, 2) + "; " + ValoreRelazione(p.y, LUNG1, 2); }
 
 int TipoCombinazione(int i) { return CombinazioniCalcolo[static_cast<size_t>(i)].tipo; }
 bool NormativaNtc() { return DatiProgetto.normativa >= NORMATIVA_NTC08_A1; }
@@ -28,7 +29,7 @@ bool NormativaNtc() { return DatiProgetto.normativa >= NORMATIVA_NTC08_A1; }
 void RigheSpinta(TABLE& t, GeneratoreRelazione& r, int i, const RisultatiSpinta& s) {
   const double c = std::cos(s.delta), sn = std::sin(s.delta);
   t.RigaCorpo(r, FormatoC("%d#Spinta statica#", i + 1) + Forza(s.S) + "#" + Forza(s.S * c) + "#" +
-                     Forza(s.S * sn) + "#" + Punto(s.puntoS) + "#" + Valore(s.delta * GRADI, ANGOLI, 2));
+                     Forza(s.S * sn) + "#" + Punto(s.puntoS) + "#" + ValoreRelazione(s.delta * GRADI, ANGOLI, 2));
   if (CombinazioniCalcolo[static_cast<size_t>(i)].sismica)
     t.RigaCorpo(r, " #Incremento sismico#" + Forza(s.deltaS) + "#" + Forza(s.deltaS * c) + "#" +
                        Forza(s.deltaS * sn) + "#" + Punto(s.puntoDeltaS) + "# ");
@@ -54,18 +55,18 @@ void Risultanti(GeneratoreRelazione& r) {
   t.Definisci(10, "CCCCCCCCCC", "RRRRRRRRRR", nullptr);
   t.SetLarghezze({10, 18, 15, 18, 18, 18, 18, 15, 20, 20});
   t.RigaTestata(r, "n°#Rp#{\\f1 b}#Rn#Rt#Rx#Ry#e#Mr#Ms");
-  const std::string f = EtichettaUnita(FORZA1), m = EtichettaUnita(MOMENTO);
+  const std::string f = UnitaRelazione(FORZA1), m = UnitaRelazione(MOMENTO);
   t.RigaUnita(r, FormatoC(" #%s#[°]#%s#%s#%s#%s#%s#%s#%s", f.c_str(), f.c_str(), f.c_str(), f.c_str(), f.c_str(),
-                          EtichettaUnita(LUNG1).c_str(), m.c_str(), m.c_str()));
+                          UnitaRelazione(LUNG1).c_str(), m.c_str(), m.c_str()));
   for (int i : CombinazioniRiportate(Filtro::Tutte)) {
     if (NormativaNtc() && TipoCombinazione(i) == TIPO_STAB) continue;
     const RisultatiVerificheEsterne* v = Elemento(VerificheEsterne, i);
     if (!v) continue;
     const double beta = v->Rn == 0.0 ? 0.0 : std::atan(v->Rt / v->Rn) * 180.0 / M_PI;
     const bool momenti = !NormativaNtc() || TipoCombinazione(i) == TIPO_EQU;
-    const std::string mr = momenti ? Valore(v->Mr, MOMENTO, 0) : " ", ms = momenti ? Valore(v->Ms, MOMENTO, 0) : " ";
+    const std::string mr = momenti ? ValoreRelazione(v->Mr, MOMENTO, 0) : " ", ms = momenti ? ValoreRelazione(v->Ms, MOMENTO, 0) : " ";
     t.RigaCorpo(r, FormatoC("%d#%s#%.2f#", i + 1, Forza(std::hypot(v->Rn, v->Rt)).c_str(), beta) + Forza(v->Rn) +
-                       "#" + Forza(v->Rt) + "#" + Forza(v->Rx) + "#" + Forza(v->Ry) + "#" + Valore(v->e, LUNG1, 3) +
+                       "#" + Forza(v->Rt) + "#" + Forza(v->Rx) + "#" + Forza(v->Ry) + "#" + ValoreRelazione(v->e, LUNG1, 3) +
                        "#" + mr + "#" + ms);
   }
   t.Chiudi(r);
@@ -87,14 +88,14 @@ void CaricoLimite(GeneratoreRelazione& r) {
   t.Definisci(12, "CCCCCCCCCCCC", "RRRRRRRRRRRR", nullptr);
   t.SetLarghezze({10, 18, 18, 15, 15, 15, 13, 13, 13, 13, 13, 13});
   t.RigaTestata(r, "n°#N#Qu#Pv#Pm#Lr#Nc#Nq#N{\\sub g}#N'c#N'q#N'{\\sub g}");
-  const std::string f = EtichettaUnita(FORZA1), p = EtichettaUnita(PRESS1);
+  const std::string f = UnitaRelazione(FORZA1), p = UnitaRelazione(PRESS1);
   t.RigaUnita(r, FormatoC(" #%s#%s#%s#%s#%s# # # # # # ", f.c_str(), f.c_str(), p.c_str(), p.c_str(),
-                          EtichettaUnita(LUNG1).c_str()));
+                          UnitaRelazione(LUNG1).c_str()));
   for (int i : CombinazioniRiportate(Filtro::Verifiche)) {
     const RisultatiVerificheEsterne* v = Elemento(VerificheEsterne, i);
     if (!v) continue;
-    t.RigaCorpo(r, FormatoC("%d#", i + 1) + Forza(v->Rn) + "#" + Forza(v->Qu) + "#" + Valore(v->Pv, PRESS1, 3) +
-                       "#" + Valore(v->Pm, PRESS1, 3) + "#" + Valore(v->Lr, LUNG1, 2) +
+    t.RigaCorpo(r, FormatoC("%d#", i + 1) + Forza(v->Rn) + "#" + Forza(v->Qu) + "#" + ValoreRelazione(v->Pv, PRESS1, 3) +
+                       "#" + ValoreRelazione(v->Pm, PRESS1, 3) + "#" + ValoreRelazione(v->Lr, LUNG1, 2) +
                        FormatoC("#%.2f#%.2f#%.2f#%.2f#%.2f#%.2f", v->Nc, v->Nq, v->Ng, v->Nc1, v->Nq1, v->Ng1));
   }
   t.Chiudi(r);
@@ -119,9 +120,9 @@ void ScriviRisultatiSpinta(GeneratoreRelazione& r) {
   t.Definisci(7, "CCCCCCC", "RLRRRRR", nullptr);
   t.SetLarghezze({10, 45, 20, 20, 20, 30, 15});
   t.RigaTestata(r, "n°#Descrizione#S#So#Sv#P#Is");
-  const std::string f = EtichettaUnita(FORZA1);
-  t.RigaUnita(r, FormatoC(" # #%s#%s#%s#%s#%s", f.c_str(), f.c_str(), f.c_str(), EtichettaUnita(LUNG1).c_str(),
-                          EtichettaUnita(ANGOLI).c_str()));
+  const std::string f = UnitaRelazione(FORZA1);
+  t.RigaUnita(r, FormatoC(" # #%s#%s#%s#%s#%s", f.c_str(), f.c_str(), f.c_str(), UnitaRelazione(LUNG1).c_str(),
+                          UnitaRelazione(ANGOLI).c_str()));
   for (int i : CombinazioniRiportate(Filtro::Verifiche))
     if (const RisultatiSpinta* s = Elemento(Spinte, i)) RigheSpinta(t, r, i, *s);
   t.Chiudi(r);

@@ -13,6 +13,7 @@
 #include "platform/LocaleC.h"
 #include "report/GeneratoreRelazione.h"
 #include "report/Relazione.h"
+#include "report/RelazioneComune.h"
 #include "report/RelazioneRisultatiComune.h"
 #include "report/Table.h"
 
@@ -25,8 +26,8 @@ constexpr int CERCHIO_FS_MINORE = 2;
 // A factor divided by its requirement fails below this.
 constexpr double RELATIVO_RICHIESTO = 1.0;
 
-std::string Forza(double v) { return Valore(v, QLINEARE, 2); }
-std::string Lunghezza(double v) { return Valore(v, LUNG1, 2); }
+std::string Forza(double v) { return ValoreRelazione(v, QLINEARE, 2); }
+std::string Lunghezza(double v) { return ValoreRelazione(v, LUNG1, 2); }
 
 int Rinforzi() { return TerraArmata.NumeroRinforzi(); }
 
@@ -46,7 +47,7 @@ void Intestazione(TABLE& t, GeneratoreRelazione& r) {
   t.Definisci(10, "CCCCCCCCCC", "RRRRRRRRRR", nullptr);
   t.SetLarghezze({10, 15, 15, 15, 15, 15, 15, 15, 15, 15});
   t.RigaTestata(r, "Ir#Sf#Rsco#FSsco#Rsfi#FSsfi#Rtra#FStra#Ll#Lf");
-  const std::string q = EtichettaUnita(QLINEARE), l = EtichettaUnita(LUNG1);
+  const std::string q = UnitaRelazione(QLINEARE), l = UnitaRelazione(LUNG1);
   t.RigaUnita(r, FormatoC(" #%s#%s# #%s# #%s# #%s#%s", q.c_str(), q.c_str(), q.c_str(), q.c_str(), l.c_str(),
                           l.c_str()));
 }
@@ -68,7 +69,7 @@ void Forze(GeneratoreRelazione& r, const std::vector<int>& combinazioni) {
             QLINEARE},
            {"\\par Gli sforzi nei rinforzi possono essere nulli. In tal caso la stabilità della superficie "
             "analizzata è garantita a meno del contributo dei rinforzi."}});
-  const std::string q = EtichettaUnita(QLINEARE);
+  const std::string q = UnitaRelazione(QLINEARE);
   for (int i : combinazioni) {
     IntestazioneCombinazione(r, i, 0);
     TABLE t;

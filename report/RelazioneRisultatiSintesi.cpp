@@ -12,6 +12,7 @@
 #include "platform/LocaleC.h"
 #include "report/GeneratoreRelazione.h"
 #include "report/Relazione.h"
+#include "report/RelazioneComune.h"
 #include "report/RelazioneRisultatiComune.h"
 #include "report/Table.h"
 
@@ -121,17 +122,17 @@ void ScriviRisultatiImpatti(GeneratoreRelazione& r) {
   t.Definisci(7, "CCCCCCC", "RRRRRRR", nullptr);
   t.SetLarghezze({15, 15, 15, 15, 15, 15, 15});
   t.RigaTestata(r, "H#Ex#Rx#Fss#Mstab#Mrib#Fsr");
-  t.RigaUnita(r, FormatoC("%s#%s#%s# #%s#%s# ", EtichettaUnita(LUNG1).c_str(), EtichettaUnita(FORZA1).c_str(),
-                          EtichettaUnita(FORZA1).c_str(), EtichettaUnita(MOMENTO).c_str(),
-                          EtichettaUnita(MOMENTO).c_str()));
+  t.RigaUnita(r, FormatoC("%s#%s#%s# #%s#%s# ", UnitaRelazione(LUNG1).c_str(), UnitaRelazione(FORZA1).c_str(),
+                          UnitaRelazione(FORZA1).c_str(), UnitaRelazione(MOMENTO).c_str(),
+                          UnitaRelazione(MOMENTO).c_str()));
   const int livelli = DatiColata.numeroColate;
   for (int k = 1; k <= livelli; ++k) {
     const RISULTATO_IMPATTO* x = Elemento(RisultatiImpatto, k - 1);
     if (!x) break;
     const double h = DatiColata.altezza * k / livelli;
-    t.RigaCorpo(r, Valore(h, LUNG1, 2) + "#" + Valore(x->Ex, FORZA1, 2) + "#" + Valore(x->Rx, FORZA1, 2) + "#" +
-                       Valore(x->FSs, UDIM, 2) + "#" + Valore(x->Mstab, MOMENTO, 2) + "#" +
-                       Valore(x->Mrib, MOMENTO, 2) + "#" + Valore(x->FSr, UDIM, 2));
+    t.RigaCorpo(r, ValoreRelazione(h, LUNG1, 2) + "#" + ValoreRelazione(x->Ex, FORZA1, 2) + "#" + ValoreRelazione(x->Rx, FORZA1, 2) + "#" +
+                       ValoreRelazione(x->FSs, UDIM, 2) + "#" + ValoreRelazione(x->Mstab, MOMENTO, 2) + "#" +
+                       ValoreRelazione(x->Mrib, MOMENTO, 2) + "#" + ValoreRelazione(x->FSr, UDIM, 2));
   }
   t.Chiudi(r);
 }

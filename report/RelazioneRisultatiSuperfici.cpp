@@ -9,6 +9,7 @@
 #include "platform/LocaleC.h"
 #include "report/GeneratoreRelazione.h"
 #include "report/Relazione.h"
+#include "report/RelazioneComune.h"
 #include "report/RelazioneRisultatiComune.h"
 #include "report/Table.h"
 
@@ -77,7 +78,7 @@ void ElencoFattori(GeneratoreRelazione& r, const Famiglia& f) {
               LUNG1},
              {"\\par {\\i FS} \\tab Fattore di sicurezza della superficie di scorrimento"}});
   }
-  const std::string l = EtichettaUnita(LUNG1);
+  const std::string l = UnitaRelazione(LUNG1);
   for (int i : CombinazioniRiportate(f.filtro)) {
     IntestazioneCombinazione(r, i, 0);
     TABLE t;
@@ -91,8 +92,8 @@ void ElencoFattori(GeneratoreRelazione& r, const Famiglia& f) {
       const double* fs = FsSuperficie(x, i);
       const PointR c = x.Centro();
       t.RigaCorpo(r, std::to_string(f.globale ? static_cast<int>(s) + 1 : x.codice + 1) + "#" +
-                         Valore(c.x, LUNG1, 2) + "#" + Valore(c.y, LUNG1, 2) + "#" + Valore(x.Raggio(), LUNG1, 2) +
-                         "#" + Valore(x.P1.x, LUNG1, 2) + "#" + Valore(x.P2.x, LUNG1, 2) + "#" +
+                         ValoreRelazione(c.x, LUNG1, 2) + "#" + ValoreRelazione(c.y, LUNG1, 2) + "#" + ValoreRelazione(x.Raggio(), LUNG1, 2) +
+                         "#" + ValoreRelazione(x.P1.x, LUNG1, 2) + "#" + ValoreRelazione(x.P2.x, LUNG1, 2) + "#" +
                          (fs ? Confrontato(*fs, richiesto) : std::string(NON_APPLICABILE)));
     }
     t.Chiudi(r);
@@ -136,7 +137,7 @@ void LegendaStrisce(GeneratoreRelazione& r, bool globale) {
 }
 
 void TabellaStrisce(GeneratoreRelazione& r, const cSuperficieScorrimento& s, bool globale) {
-  const std::string f = EtichettaUnita(FORZA1), p = EtichettaUnita(PRESS1), l = EtichettaUnita(LUNG1);
+  const std::string f = UnitaRelazione(FORZA1), p = UnitaRelazione(PRESS1), l = UnitaRelazione(LUNG1);
   TABLE t;
   if (globale) {
     t.Definisci(13, "CCCCCCCCCCCCC", "RRRRRRRRRRRRR", nullptr);
@@ -155,13 +156,13 @@ void TabellaStrisce(GeneratoreRelazione& r, const cSuperficieScorrimento& s, boo
   for (size_t k = 0; k < s.strisce.size(); ++k) {
     const cStriscia& x = s.strisce[k];
     riga = FormatoC("%d#", static_cast<int>(k) + 1);
-    riga += Valore(x.peso, FORZA1, 0);
+    riga += ValoreRelazione(x.peso, FORZA1, 0);
     riga += FormatoC("#%.3f#%.3f#", x.alfa * GRADI, x.phi * GRADI);
-    riga += Valore(x.coesione * CMQ_DA_MQ, PRESS1, 2) + "#" + Valore(x.b, LUNG1, 2) + "#" +
-            Valore(x.u * CMQ_DA_MQ, PRESS1, 2) + "#" + Valore(x.N, FORZA1, 0) + "#" + Valore(x.T, FORZA1, 0);
+    riga += ValoreRelazione(x.coesione * CMQ_DA_MQ, PRESS1, 2) + "#" + ValoreRelazione(x.b, LUNG1, 2) + "#" +
+            ValoreRelazione(x.u * CMQ_DA_MQ, PRESS1, 2) + "#" + ValoreRelazione(x.N, FORZA1, 0) + "#" + ValoreRelazione(x.T, FORZA1, 0);
     if (globale)
-      riga += "#" + Valore(x.El, FORZA1, 0) + "#" + Valore(x.Er, FORZA1, 0) + "#" + Valore(x.TRinforzi, FORZA1, 0) +
-              "#" + Valore(x.NRinforzi, FORZA1, 0);
+      riga += "#" + ValoreRelazione(x.El, FORZA1, 0) + "#" + ValoreRelazione(x.Er, FORZA1, 0) + "#" + ValoreRelazione(x.TRinforzi, FORZA1, 0) +
+              "#" + ValoreRelazione(x.NRinforzi, FORZA1, 0);
     t.RigaCorpo(r, riga);
   }
   t.Chiudi(r);

@@ -1,0 +1,140 @@
+#include "report/RelazioneDatiBlocco.h"
+
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/ProgettoDati.h"
+#include "model/TerraArmata.h"
+#include "model/TipologiaRinforzo.h"
+#include "platform/LocaleC.h"
+#include "report/GeneratoreRelazione.h"
+#include "report/RelazioneComune.h"
+#include "report/RelazioneDatiTerreno.h"
+#include "report/Table.h"
+
+namespace {
+
+constexpr const char* NESSUN_RINFORZO = "Nessun rinforzo definito.";
+
+// The friction diagrams: pressure and coefficient, numbers centred.
+constexpr ColonnePunti DIAGRAMMA_SCORRIMENTO = {"CRR", "p", "fds*tan{\\f1 f}", false, PRESS1, UDIM};
+constexpr ColonnePunti DIAGRAMMA_SFILAMENTO = {"CRR", "p", "fpo*tan{\\f1 f}", false, PRESS1, UDIM};
+
+std::string NomeTipologia(int indice) {
+  if (indice < 0 || indice >= static_cast<int>(TipologieRinforzo.size())) return "--";
+  return TestoCampo(TipologieRinforzo[static_cast<size_t>(indice)].nome);
+}
+
+std::vector<PointR> Punti(const LPointR& l) { return {l.begin(), l.end()}; }
+
+}  // namespace
+
+int TipologiaUsata(int tipologia) {
+  for (const cRinforzo& r : TerraArmata.rinforzi)
+    if (r.tipologia == tipologia) return 1;
+  return 0;
+}
+
+void ScriviTipologieRinforzo(GeneratoreRelazione& r) {
+  r.Titolo("Caratteristiche rinforzi", 1, 1);
+  std::vector<int> usate;
+  for (int i = 0; i < static_cast<int>(TipologieRinforzo.size()); ++i)
+    if (TipologiaUsata(i)) usate.push_back(i);
+  if (usate.empty()) return ScriviNessunDato(r, NESSUN_RINFORZO);
+  const std::string q = UnitaRelazione(QLINEARE);
+  ApriSimbologia(r);
+  r.Scrivi("\\par Rinforzo\\tab Identificativo del rinforzo");
+  r.ScriviF("\\par LTDS\\tab Resistenza di progetto di lungo termine, espresso in %s", q.c_str());
+  r.Scrivi("\\par FS{\\sub DG}\\tab Fattore di sicurezza per danni di giunzione");
+  r.Scrivi("\\par FS{\\sub DC}\\tab Fattore di sicurezza per danni chimici");
+  r.Scrivi("\\par FS{\\sub DB}\\tab Fattore di sicurezza per danni biologici");
+  r.Scrivi("\\par FS{\\sub DA}\\tab Fattore di sicurezza per danni ambientali");
+  r.ScriviF("\\par LTDS{\\sub A}\\tab Resistenza di progetto di lungo termine ammissibile, espresso in %s", q.c_str());
+  ChiudiSimbologia(r);
+  TABLE t;
+  t.Definisci(7, "CCCCCCC", "LRRRRRR", nullptr);
+  t.SetLarghezze({50, 20, 15, 15, 15, 15, 20});
+  t.RigaTestata(r, "Rinforzo#LTDS#FS{\\sub DG}#FS{\\sub DC}#FS{\\sub DB}#FS{\\sub DA}#LTDS{\\sub A}");
+  t.RigaUnita(r, FormatoC(" #%s# # # # #%s", q.c_str(), q.c_str()));
+  for (int i : usate) {
+    const cTipologiaRinforzo& p = TipologieRinforzo[static_cast<size_t>(i)];
+    t.RigaCorpo(r, FormatoC("%s#%s#%.2f#%.2f#%.2f#%.2f#%s", TestoCampo(p.nome).c_str(),
+                            ValoreRelazione(p.LTDS, QLINEARE, 2).c_str(), p.FSGiunzione, p.FSChimico, p.FSBiologico,
+                            p.FSAmbientali, ValoreRelazione(p.LTDSP, QLINEARE, 2).c_str()));
+  }
+  t.Chiudi(r);
+
+  const bool scorrimento = DatiProgetto.coefficienteFds != 0, sfilamento = DatiProgetto.coefficienteFpo != 0;
+  if (!scorrimento && !sfilamento) return;
+  for (int i : usate) {
+    const cTipologiaRinforzo& p = TipologieRinforzo[static_cast<size_t>(i)];
+    r.Titolo(std::string_view(p.nome, strnlen(p.nome, sizeof p.nome)), 2, 1);
+    if (scorrimento) {
+      r.Titolo("Diagramma attrito scorrimento", 3, 1);
+      ScriviTabellaPunti(r, Punti(p.diagrammaFds), DIAGRAMMA_SCORRIMENTO);
+    }
+    if (sfilamento) {
+      r.Titolo("Diagramma attrito sfilamento", 3, 1);
+      ScriviTabellaPunti(r, Punti(p.diagrammaFpo), DIAGRAMMA_SFILAMENTO);
+    }
+  }
+}
+
+void ScriviGeometriaTerraArmata(GeneratoreRelazione& r) {
+  const cTerraArmata& b = TerraArmata;
+  const std::string u = UnitaRelazione(LUNG1);
+  r.Titolo("Geometria terra armata", 1, 1);
+  ApriSimbologia(r);
+  r.Scrivi("\\par Il sistema di riferimento è il punto in alto a destra della terra armata");
+  r.Scrivi("\\par n°\\tab Indice punto");
+  r.ScriviF("\\par X\\tab Ascissa, espresso in %s", u.c_str());
+  r.ScriviF("\\par Y\\tab Ordinata, espresso in %s", u.c_str());
+  ChiudiSimbologia(r);
+  if (b.strati.empty())
+    ScriviNessunDato(r, "Nessuno strato di riempimento definito.");
+  else
+    r.ScriviF("Materiale di riempimento della terra armata: {\\b %s}\\par ",
+              NomeTerrenoRelazione(b.strati.front().terreno).c_str());
+  std::vector<PointR> vertici;
+  for (int i = 0; i < b.NumeroPunti(); ++i) vertici.push_back(b.Punto(i));
+  ScriviTabellaPunti(r, vertici);
+}
+
+void ScriviRinforzi(GeneratoreRelazione& r) {
+  const std::string u = UnitaRelazione(LUNG1);
+  r.Titolo("Descrizione rinforzi della Terra armata", 1, 1);
+  if (TerraArmata.rinforzi.empty()) return ScriviNessunDato(r, NESSUN_RINFORZO);
+  ApriSimbologia(r);
+  r.Scrivi("\\par n°\\tab Indice rinforzo");
+  r.Scrivi("\\par Y\\tab Quota del rinforzo");
+  r.Scrivi("\\par Rinforzo\\tab Identificativo del rinforzo");
+  r.ScriviF("\\par L\\tab Lunghezza del rinforzo, espresso in %s", u.c_str());
+  r.ScriviF("\\par Lrv\\tab Lunghezza tratto di risvolto verticale (facciata del risvolto), espresso in %s", u.c_str());
+  r.ScriviF("\\par Lro\\tab Lunghezza tratto di risvolto orizzontale (interno del risvolto), espresso in %s",
+            u.c_str());
+  r.Scrivi(
+      "\\par Fds\\tab Parametro di interazione rinforzo-terra utilizzato per la verifica interna a scorrimento "
+      "diretto");
+  r.Scrivi(
+      "\\par Fpo\\tab Parametro di interazione rinforzo-terra utilizzato per la verifica interna a sfilamento del "
+      "rinforzo dal terreno");
+  ChiudiSimbologia(r);
+  const bool scorrimento = DatiProgetto.coefficienteFds != 0, sfilamento = DatiProgetto.coefficienteFpo != 0;
+  TABLE t;
+  t.Definisci(8, "CCCCCCCC", "RRLRRRRR", nullptr);
+  t.SetLarghezze({10, 15, 40, 15, 15, 15, 15, 15});
+  t.RigaTestata(r, "n°#Y#Rinforzo#L#Lrv#Lro#Fds#Fpo");
+  t.RigaUnita(r, FormatoC(" #%s# #%s#%s#%s# # ", u.c_str(), u.c_str(), u.c_str(), u.c_str()));
+  int n = 0;
+  for (const cRinforzo& x : TerraArmata.rinforzi)
+    t.RigaCorpo(r, FormatoC("%d#%s#%s#%s#%s#%s#%s#%s", ++n, ValoreRelazione(x.y, LUNG1, 2).c_str(),
+                            NomeTipologia(x.tipologia).c_str(), ValoreRelazione(x.L, LUNG1, 2).c_str(),
+                            ValoreRelazione(x.Lrv, LUNG1, 2).c_str(), ValoreRelazione(x.Lro, LUNG1, 2).c_str(),
+                            scorrimento ? "--" : ValoreRelazione(x.fds, UDIM, 2).c_str(),
+                            sfilamento ? "--" : ValoreRelazione(x.fpo, UDIM, 2).c_str()));
+  t.Chiudi(r);
+  if (scorrimento) r.Scrivi("Fds definito: {\\b Da diagramma tipologia rinforzo}");
+  if (sfilamento) r.Scrivi("Fpo definito: {\\b Da diagramma tipologia rinforzo}");
+}
