@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <functional>
 #include <regex>
+#include <sstream>
 #include <utility>
 
 #include "RelazioneProva.h"
@@ -15,6 +16,7 @@
 #include "report/RelazioneRisultatiSuperfici.h"
 #include "support/RisultatiCampione.h"
 #include "support/RisultatiCompostiCampione.h"
+#include "model/PendioProva.h"
 
 namespace {
 
@@ -351,6 +353,31 @@ TEST_F(RelazioneRisultatiTest, RisultatiScartatiMaiLetti) {
   const std::vector<std::string> righe = Righe(LeggiTesto(File()));
   EXPECT_TRUE(HaRiga(righe, "1#--#--#--#--"));
   EXPECT_TRUE(HaRiga(righe, "1#--#--#--#--#--#--#--#--#--"));
+}
+
+TEST_F(RelazioneRisultatiTest, StrisciaConCoesioneDelTerreno) {
+  // The published slope with a soil of cohesion 1 kg/cmq: 10000 kg/mq on every slice.
+  ProgettoCorrente = pendio::Progetto();
+  Terreni[0].coesione = 1.0;
+  DatiProgetto.normativa = NORMATIVA_DM88_TA;
+  CombinazioniCalcolo.assign(1, cCOMBINAZIONE{});
+  DatiProgetto.numeroCombinazioni = 1;
+  cSuperficieScorrimento s = pendio::Cerchio(20);
+  s.fs = {1.3};
+  SuperficiGlobali.assign(1, s);
+  OpzioniRelazione.ModoCerchiEsterni = 0;
+  const std::string t = Scritto(ScriviStrisceGlobali);
+  const std::vector<std::string> righe = Righe(t);
+  ASSERT_EQ(righe.size(), 22u) << t.substr(0, 3000);
+  for (size_t k = 2; k < righe.size(); ++k) {
+    std::vector<std::string> celle;
+    std::stringstream in(righe[k]);
+    for (std::string c; std::getline(in, c, '#');) celle.push_back(c);
+    ASSERT_EQ(celle.size(), 13u) << righe[k];
+    EXPECT_EQ(celle[0], std::to_string(k - 1));
+    EXPECT_EQ(celle[4], "1.00") << righe[k];
+    EXPECT_NE(celle[1], "0") << righe[k];
+  }
 }
 
 }  // namespace
