@@ -7,7 +7,7 @@
 #include <regex>
 #include <utility>
 
-#include "RelazioneProva.h"
+#include "RisultatiProva.h"
 #include "model/Progetto.h"
 #include "model/ProgettoRelazione.h"
 #include "report/Relazione.h"
@@ -44,23 +44,7 @@ std::vector<const char*> Con(std::vector<const char*> v, std::initializer_list<c
   return v;
 }
 
-class ConversioneRisultati : public RelazioneProva {
-protected:
-  void SetUp() override {
-    RelazioneProva::SetUp();
-    progetto_ = std::exchange(ProgettoCorrente, Progetto{});
-    opzioni_ = std::exchange(OpzioniRelazione, cRelazione{});
-  }
-  void TearDown() override {
-    ProgettoCorrente = std::move(progetto_);
-    OpzioniRelazione = opzioni_;
-    RelazioneProva::TearDown();
-  }
-
-private:
-  Progetto progetto_;
-  cRelazione opzioni_;
-};
+using ConversioneRisultati = RisultatiProva;
 
 }  // namespace
 

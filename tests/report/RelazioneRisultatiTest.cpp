@@ -5,7 +5,7 @@
 #include <sstream>
 #include <utility>
 
-#include "RelazioneProva.h"
+#include "RisultatiProva.h"
 #include "model/Progetto.h"
 #include "model/ProgettoRelazione.h"
 #include "platform/LocaleC.h"
@@ -49,19 +49,8 @@ bool HaRiga(const std::vector<std::string>& righe, const std::string& riga) {
   return std::find(righe.begin(), righe.end(), riga) != righe.end();
 }
 
-class RelazioneRisultatiTest : public RelazioneProva {
+class RelazioneRisultatiTest : public RisultatiProva {
 protected:
-  void SetUp() override {
-    RelazioneProva::SetUp();
-    progetto_ = std::exchange(ProgettoCorrente, Progetto{});
-    opzioni_ = std::exchange(OpzioniRelazione, cRelazione{});
-  }
-  void TearDown() override {
-    ProgettoCorrente = std::move(progetto_);
-    OpzioniRelazione = opzioni_;
-    RelazioneProva::TearDown();
-  }
-
   // What `capitolo` writes after the prologue.
   std::string Scritto(const std::function<void(GeneratoreRelazione&)>& capitolo) {
     std::string prologo;
@@ -85,10 +74,6 @@ protected:
     EXPECT_TRUE(ScriviRelazione(r));
     return r.Titoli();
   }
-
-private:
-  Progetto progetto_;
-  cRelazione opzioni_;
 };
 
 // A compared cell in the failing style.
