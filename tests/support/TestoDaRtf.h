@@ -4,6 +4,7 @@
 // values and accented words as a reader would see them.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // True when both soffice and pdftotext are on the PATH.
 bool ConvertitoriPresenti();
@@ -12,3 +13,8 @@ bool ConvertitoriPresenti();
 // same folder) and returns the PDF's text laid out as on the page. Empty, with
 // `errore` filled, when a step fails.
 std::string TestoDaRtf(const std::filesystem::path& rtf, std::string& errore);
+
+// The same for several files of one folder with a single start of LibreOffice;
+// the texts in the order of the files. Empty, with `errore` filled, when a
+// step fails.
+std::vector<std::string> TestiDaRtf(const std::vector<std::filesystem::path>& rtf, std::string& errore);
