@@ -91,28 +91,32 @@ TEST_F(ConversioneRisultati, CapitoliDeiRisultatiLettiDaUnWordProcessor) {
         R"(\n\s*1\s+\d+\s+-?\d+\.\d{3}\s+-?\d+\.\d{3}\s+\d+\.\d\d\s+\d+\.\d\d\s+\d+\.\d\d\s+-?\d+\s+-?\d+\s+-?\d+\s+-?\d+)",  // slices
         R"(102\.00\s+600\.00\s+5\.882\s+500\.00\s+4\.902)"}},
   };
+  std::vector<fs::path> file;
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     OpzioniRelazione = cRelazione{};
     OpzioniRelazione.ElencoFsEsterne = OpzioniRelazione.ElencoFsComposte = 1;
     c.apri();
-    const fs::path file = cartella / (std::string("risultati-") + std::to_string(&c - casi) + ".rtf");
+    file.push_back(cartella / ("risultati-" + std::to_string(file.size()) + ".rtf"));
     bool aperto = false;
-    {
-      RelazioneVELMO r(aperto, file.string(), NOME_PROGRAMMA_RELAZIONE, false, 0);
-      ASSERT_TRUE(aperto);
-      ASSERT_TRUE(ScriviRelazione(r));
-    }
-    std::string errore;
-    const std::string testo = TestoDaRtf(file, errore);
-    ASSERT_FALSE(testo.empty()) << errore;
+    RelazioneVELMO r(aperto, file.back().string(), NOME_PROGRAMMA_RELAZIONE, false, 0);
+    ASSERT_TRUE(aperto);
+    ASSERT_TRUE(ScriviRelazione(r));
+  }
+  std::string errore;
+  const std::vector<std::string> testi = TestiDaRtf(file, errore);
+  ASSERT_EQ(testi.size(), file.size()) << errore;
+  for (size_t k = 0; k < file.size(); ++k) {
+    const Caso& c = casi[k];
+    SCOPED_TRACE(c.nome);
     if (const char* binari = std::getenv("VELMO_BINARY_DIR"))
-      fs::copy_file(fs::path(file).replace_extension(".pdf"),
-                    fs::path(binari) / ("relazione-" + fs::path(file).stem().string() + ".pdf"),
+      fs::copy_file(fs::path(file[k]).replace_extension(".pdf"),
+                    fs::path(binari) / ("relazione-" + file[k].stem().string() + ".pdf"),
                     fs::copy_options::overwrite_existing);
+    const std::string& testo = testi[k];
     const std::string risultati = testo.substr(std::min(testo.find("\nRisultati\n"), testo.size()));
-    for (const char* titolo : c.titoli)
-      EXPECT_NE(risultati.find(titolo), std::string::npos) << titolo;
+    ASSERT_FALSE(risultati.empty());
+    for (const char* titolo : c.titoli) EXPECT_NE(risultati.find(titolo), std::string::npos) << titolo;
     for (const char* titolo : c.assenti) EXPECT_EQ(risultati.find(titolo), std::string::npos) << titolo;
     for (const char* valore : c.valori)
       EXPECT_TRUE(std::regex_search(risultati, std::regex(valore))) << valore << "\n" << risultati;
