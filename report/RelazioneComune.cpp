@@ -33,6 +33,15 @@ void ChiudiSimbologia(GeneratoreRelazione& r) {
   r.ChiudiGruppo();
 }
 
+void ScriviSimbologia(GeneratoreRelazione& r, const std::vector<std::string>& righe, std::string_view titolo) {
+  ApriSimbologia(r, titolo);
+  for (const std::string& riga : righe) {
+    r.Scrivi("\\par ");
+    r.Scrivi(riga);
+  }
+  ChiudiSimbologia(r);
+}
+
 void ScriviNessunDato(GeneratoreRelazione& r, std::string_view frase) {
   r.Scrivi("\\par ");
   r.Scrivi(frase);

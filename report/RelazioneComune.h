@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "controls/Unita.h"
 #include "report/TestoRtf.h"
@@ -35,6 +36,10 @@ std::string TestoCampo(const char (&campo)[N]) {
 // text", and closes the block.
 void ApriSimbologia(GeneratoreRelazione& r, std::string_view titolo = "Simbologia adottata");
 void ChiudiSimbologia(GeneratoreRelazione& r);
+// The whole block with these lines ("symbol\tab text", each written after
+// "\par ").
+void ScriviSimbologia(GeneratoreRelazione& r, const std::vector<std::string>& righe,
+                      std::string_view titolo = "Simbologia adottata");
 // The group in the style "Simbologia" alone ("{" and the style's words); the
 // chapter closes it with "} ".
 void ApriGruppoSimbologia(GeneratoreRelazione& r);

@@ -44,15 +44,14 @@ void ScriviTipologieRinforzo(GeneratoreRelazione& r) {
     if (TipologiaUsata(i)) usate.push_back(i);
   if (usate.empty()) return ScriviNessunDato(r, NESSUN_RINFORZO);
   const std::string q = UnitaRelazione(QLINEARE);
-  ApriSimbologia(r);
-  r.Scrivi("\\par Rinforzo\\tab Identificativo del rinforzo");
-  r.ScriviF("\\par LTDS\\tab Resistenza di progetto di lungo termine, espresso in %s", q.c_str());
-  r.Scrivi("\\par FS{\\sub DG}\\tab Fattore di sicurezza per danni di giunzione");
-  r.Scrivi("\\par FS{\\sub DC}\\tab Fattore di sicurezza per danni chimici");
-  r.Scrivi("\\par FS{\\sub DB}\\tab Fattore di sicurezza per danni biologici");
-  r.Scrivi("\\par FS{\\sub DA}\\tab Fattore di sicurezza per danni ambientali");
-  r.ScriviF("\\par LTDS{\\sub A}\\tab Resistenza di progetto di lungo termine ammissibile, espresso in %s", q.c_str());
-  ChiudiSimbologia(r);
+  ScriviSimbologia(r,
+                   {"Rinforzo\\tab Identificativo del rinforzo",
+                    "LTDS\\tab Resistenza di progetto di lungo termine, espresso in " + q,
+                    "FS{\\sub DG}\\tab Fattore di sicurezza per danni di giunzione",
+                    "FS{\\sub DC}\\tab Fattore di sicurezza per danni chimici",
+                    "FS{\\sub DB}\\tab Fattore di sicurezza per danni biologici",
+                    "FS{\\sub DA}\\tab Fattore di sicurezza per danni ambientali",
+                    "LTDS{\\sub A}\\tab Resistenza di progetto di lungo termine ammissibile, espresso in " + q});
   TABLE t;
   t.Definisci(7, "CCCCCCC", "LRRRRRR", nullptr);
   t.SetLarghezze({50, 20, 15, 15, 15, 15, 20});
@@ -86,12 +85,11 @@ void ScriviGeometriaTerraArmata(GeneratoreRelazione& r) {
   const cTerraArmata& b = TerraArmata;
   const std::string u = UnitaRelazione(LUNG1);
   r.Titolo("Geometria terra armata", 1, 1);
-  ApriSimbologia(r);
-  r.Scrivi("\\par Il sistema di riferimento è il punto in alto a destra della terra armata");
-  r.Scrivi("\\par n°\\tab Indice punto");
-  r.ScriviF("\\par X\\tab Ascissa, espresso in %s", u.c_str());
-  r.ScriviF("\\par Y\\tab Ordinata, espresso in %s", u.c_str());
-  ChiudiSimbologia(r);
+  ScriviSimbologia(r,
+                   {"Il sistema di riferimento è il punto in alto a destra della terra armata",
+                    "n°\\tab Indice punto",
+                    "X\\tab Ascissa, espresso in " + u,
+                    "Y\\tab Ordinata, espresso in " + u});
   if (b.strati.empty())
     ScriviNessunDato(r, "Nessuno strato di riempimento definito.");
   else
@@ -106,21 +104,17 @@ void ScriviRinforzi(GeneratoreRelazione& r) {
   const std::string u = UnitaRelazione(LUNG1);
   r.Titolo("Descrizione rinforzi della Terra armata", 1, 1);
   if (TerraArmata.rinforzi.empty()) return ScriviNessunDato(r, NESSUN_RINFORZO);
-  ApriSimbologia(r);
-  r.Scrivi("\\par n°\\tab Indice rinforzo");
-  r.Scrivi("\\par Y\\tab Quota del rinforzo");
-  r.Scrivi("\\par Rinforzo\\tab Identificativo del rinforzo");
-  r.ScriviF("\\par L\\tab Lunghezza del rinforzo, espresso in %s", u.c_str());
-  r.ScriviF("\\par Lrv\\tab Lunghezza tratto di risvolto verticale (facciata del risvolto), espresso in %s", u.c_str());
-  r.ScriviF("\\par Lro\\tab Lunghezza tratto di risvolto orizzontale (interno del risvolto), espresso in %s",
-            u.c_str());
-  r.Scrivi(
-      "\\par Fds\\tab Parametro di interazione rinforzo-terra utilizzato per la verifica interna a scorrimento "
-      "diretto");
-  r.Scrivi(
-      "\\par Fpo\\tab Parametro di interazione rinforzo-terra utilizzato per la verifica interna a sfilamento del "
-      "rinforzo dal terreno");
-  ChiudiSimbologia(r);
+  ScriviSimbologia(r,
+                   {"n°\\tab Indice rinforzo",
+                    "Y\\tab Quota del rinforzo",
+                    "Rinforzo\\tab Identificativo del rinforzo",
+                    "L\\tab Lunghezza del rinforzo, espresso in " + u,
+                    "Lrv\\tab Lunghezza tratto di risvolto verticale (facciata del risvolto), espresso in " + u,
+                    "Lro\\tab Lunghezza tratto di risvolto orizzontale (interno del risvolto), espresso in " + u,
+                    "Fds\\tab Parametro di interazione rinforzo-terra utilizzato per la verifica interna a scorrimento "
+                    "diretto",
+                    "Fpo\\tab Parametro di interazione rinforzo-terra utilizzato per la verifica interna a sfilamento "
+                    "del rinforzo dal terreno"});
   const bool scorrimento = DatiProgetto.coefficienteFds != 0, sfilamento = DatiProgetto.coefficienteFpo != 0;
   TABLE t;
   t.Definisci(8, "CCCCCCCC", "RRLRRRRR", nullptr);

@@ -27,21 +27,21 @@ const char* Voce(const char* const (&voci)[N], int i) {
 
 void LegendaCarichi(GeneratoreRelazione& r) {
   const std::string l = UnitaRelazione(LUNG1), f = UnitaRelazione(FORZA1), q = UnitaRelazione(QLINEARE);
-  ApriSimbologia(r, "Simbologia e convenzioni di segno adottate");
-  r.Scrivi("\\par Carichi verticali positivi verso il basso.");
-  r.Scrivi("\\par Carichi orizzontali positivi verso sinistra.");
-  r.Scrivi("\\par Momento positivo senso antiorario.");
-  r.ScriviF("\\par X\\tab Ascissa del punto di applicazione del carico concentrato espressa in %s", l.c_str());
-  r.ScriviF("\\par F{\\sub x}\\tab Componente orizzontale del carico concentrato espressa in %s", f.c_str());
-  r.ScriviF("\\par F{\\sub y}\\tab Componente verticale del carico concentrato espressa in %s", f.c_str());
-  r.ScriviF("\\par X{\\sub i}\\tab Ascissa del punto iniziale del carico ripartito espressa in %s", l.c_str());
-  r.ScriviF("\\par X{\\sub f}\\tab Ascissa del punto finale del carico ripartito espressa in %s", l.c_str());
-  r.ScriviF("\\par Q{\\sub i}\\tab Intensità del carico per x=X{\\sub i} espressa in %s", q.c_str());
-  r.ScriviF("\\par Q{\\sub f}\\tab Intensità del carico per x=X{\\sub f} espressa in %s", q.c_str());
-  r.Scrivi("\\par D / C\\tab Tipo carico : D=distribuito C=concentrato");
+  std::vector<std::string> righe = {
+      "Carichi verticali positivi verso il basso.",
+      "Carichi orizzontali positivi verso sinistra.",
+      "Momento positivo senso antiorario.",
+      "X\\tab Ascissa del punto di applicazione del carico concentrato espressa in " + l,
+      "F{\\sub x}\\tab Componente orizzontale del carico concentrato espressa in " + f,
+      "F{\\sub y}\\tab Componente verticale del carico concentrato espressa in " + f,
+      "X{\\sub i}\\tab Ascissa del punto iniziale del carico ripartito espressa in " + l,
+      "X{\\sub f}\\tab Ascissa del punto finale del carico ripartito espressa in " + l,
+      "Q{\\sub i}\\tab Intensità del carico per x=X{\\sub i} espressa in " + q,
+      "Q{\\sub f}\\tab Intensità del carico per x=X{\\sub f} espressa in " + q,
+      "D / C\\tab Tipo carico : D=distribuito C=concentrato"};
   if (DatiProgetto.normativa != NORMATIVA_DM88_TA)
-    r.Scrivi("\\par {\\f1 Y}{\\sub 0}, {\\f1 Y}{\\sub 1}, {\\f1 Y}{\\sub 2}\\tab Coefficienti di combinazione");
-  ChiudiSimbologia(r);
+    righe.push_back("{\\f1 Y}{\\sub 0}, {\\f1 Y}{\\sub 1}, {\\f1 Y}{\\sub 2}\\tab Coefficienti di combinazione");
+  ScriviSimbologia(r, righe, "Simbologia e convenzioni di segno adottate");
 }
 
 void CarichiDistribuiti(GeneratoreRelazione& r, const std::vector<const CaricoProfilo*>& carichi) {
@@ -159,7 +159,8 @@ void ScriviCondizioniCarico(GeneratoreRelazione& r) {
     if (k.tipo == 2 || k.tipo == 3) variabili.push_back(c);
     std::string testo;
     TestoCondizione(testo, k);
-    r.ScriviF(" {\\ul Condizione n° %d - %s - (%s)}\\par ", c - 1, TestoRtf(testo).c_str(), TestoCampo(k.nome).c_str());
+    r.ScriviF(" {\\ul Condizione n° %d - %s - (%s)}\\par ", c - 1, TestoRtf(testo).c_str(),
+              TestoCampo(k.nome).c_str());
     if (!distribuiti.empty()) CarichiDistribuiti(r, distribuiti);
     if (!concentrati.empty()) CarichiConcentrati(r, concentrati);
   }
@@ -175,7 +176,8 @@ void ScriviDatiSisma(GeneratoreRelazione& r) {
     if (static_cast<int>(CalcolaKh(s, 0, codice, OpzioniAnalisi)) == 0)
       r.Scrivi("\\par {\\b Analisi in condizioni statiche}");
     else
-      r.ScriviF("\\par Coeff. di intensità sismica orizzontale\\tab %.2f\\tab [%%]", OpzioniAnalisi.coeffIntensitaSismica);
+      r.ScriviF("\\par Coeff. di intensità sismica orizzontale\\tab %.2f\\tab [%%]",
+                OpzioniAnalisi.coeffIntensitaSismica);
     return;
   }
   if (CalcolaKh(s, 1, codice, OpzioniAnalisi) + CalcolaKh(s, 4, codice, OpzioniAnalisi) == 0) {
@@ -200,6 +202,7 @@ void ScriviOpzioniCalcolo(GeneratoreRelazione& r) {
   if (a.meccanismoPlanare) r.Scrivi("\\par - rottura planare");
   if (a.meccanismoDoppioCuneo) r.Scrivi("\\par - rottura doppio cuneo");
   if (a.meccanismoRotazionale)
-    r.ScriviF("\\par - rottura superficie curvilinea (%s)", a.formaSuperficie == 1 ? "Circolare" : "Spirale logaritmica");
+    r.ScriviF("\\par - rottura superficie curvilinea (%s)",
+              a.formaSuperficie == 1 ? "Circolare" : "Spirale logaritmica");
   r.Scrivi("\\par ");
 }

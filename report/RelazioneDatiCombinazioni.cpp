@@ -49,14 +49,11 @@ void ScriviCombinazioni(GeneratoreRelazione& r) {
   if (DatiProgetto.tipoStruttura == STRUTTURA_IMPATTO_COLATE) return;
   r.Titolo("Descrizione combinazioni di carico", 1, 1);
   const bool tensioniAmmissibili = DatiProgetto.normativa == NORMATIVA_DM88_TA;
-  ApriSimbologia(r);
-  if (tensioniAmmissibili) {
-    r.Scrivi("\\par C\\tab Coefficiente di partecipazione della condizione");
-  } else {
-    r.Scrivi("\\par {\\f1 g}\\tab Coefficiente di partecipazione della condizione");
-    r.Scrivi("\\par {\\f1 Y}\\tab Coefficiente di combinazione della condizione");
-  }
-  ChiudiSimbologia(r);
+  if (tensioniAmmissibili)
+    ScriviSimbologia(r, {"C\\tab Coefficiente di partecipazione della condizione"});
+  else
+    ScriviSimbologia(r, {"{\\f1 g}\\tab Coefficiente di partecipazione della condizione",
+                         "{\\f1 Y}\\tab Coefficiente di combinazione della condizione"});
   AdattaSelezioneCombinazioni();
   bool scritte = false;
   for (int i = 0; i < static_cast<int>(CombinazioniCalcolo.size()); ++i) {

@@ -59,17 +59,19 @@ void Simbologia(GeneratoreRelazione& r, std::initializer_list<const char*> righe
   r.Scrivi("} ");
 }
 
-void TabulazioniAzioni(GeneratoreRelazione& r) { r.TabulazioniTipo(1, {15, 45, 80, 100, 120, 140}); }
+constexpr const char* STATICHE = "\\par {\\b Coefficienti di partecipazione combinazioni statiche}";
+constexpr const char* SISMICHE = "{\\b Coefficienti di partecipazione combinazioni sismiche}";
 
-void Azioni(GeneratoreRelazione& r, const CoeffNormativa& c, bool sismiche) {
-  TabulazioniAzioni(r);
-  if (sismiche) {
-    r.Scrivi("{\\b Coefficienti di partecipazione combinazioni sismiche}");
-  } else {
-    r.Scrivi("\\par {\\b Coefficienti di partecipazione combinazioni statiche}");
-  }
+// The tab group of the partial factors on the actions and its opening lines.
+void ApriAzioni(GeneratoreRelazione& r, const char* titolo) {
+  r.TabulazioniTipo(1, {15, 45, 80, 100, 120, 140});
+  r.Scrivi(titolo);
   r.Scrivi("\\par ");
   r.Scrivi("\\par {\\ul Coefficienti parziali per le azioni o per l'effetto delle azioni:}");
+}
+
+void Azioni(GeneratoreRelazione& r, const CoeffNormativa& c, bool sismiche) {
+  ApriAzioni(r, sismiche ? SISMICHE : STATICHE);
   r.Scrivi("\\par {\\i \\tab Carichi \\tab Effetto \\tab \\tab EQU \\tab A1 \\tab A2}");
   auto riga = [&](const RigaAzioni& a) {
     r.ScriviF("\\par \\tab %s\\tab %s\\tab %s \\tab %.2f \\tab %.2f \\tab %.2f", a.carichi, a.effetto, a.simbolo,
@@ -92,7 +94,8 @@ void Geotecnici(GeneratoreRelazione& r, const CoeffNormativa& c, bool ultimo) {
 }
 
 void NormativaDM(GeneratoreRelazione& r, int codice) {
-  r.Scrivi(codice == NORMATIVA_DM88_SL ? "\\par Verifiche agli Stati Limite" : "\\par Verifiche alle Tensioni ammissibili");
+  r.Scrivi(codice == NORMATIVA_DM88_SL ? "\\par Verifiche agli Stati Limite"
+                                       : "\\par Verifiche alle Tensioni ammissibili");
   r.Scrivi("\\par {\\ul Spinte e verifiche secondo} : ");
   r.Scrivi("\\par \\tab - D.M. 11/03/1988");
   r.Scrivi("\\par \\tab - D.M. 16/01/1996");
@@ -103,10 +106,7 @@ void NormativaDM(GeneratoreRelazione& r, int codice) {
                  "\\par {\\f1 g}{\\sub Gfav}\\tab Coefficiente parziale favorevole sulle azioni permanenti",
                  "\\par {\\f1 g}{\\sub Qsfav}\\tab Coefficiente parziale sulle azioni variabili"});
   const CoeffNormativa& c = CoeffStatici;
-  TabulazioniAzioni(r);
-  r.Scrivi("\\par {\\b Coefficienti di partecipazione combinazioni statiche}");
-  r.Scrivi("\\par ");
-  r.Scrivi("\\par {\\ul Coefficienti parziali per le azioni o per l'effetto delle azioni:}");
+  ApriAzioni(r, STATICHE);
   r.Scrivi("\\par {\\i \\tab Carichi \\tab Effetto}");
   r.ScriviF("\\par \\tab Permanenti \\tab Favorevole \\tab {\\f1 g}{\\sub Gfav} \\tab %.2f", c[F::GfavDM96]);
   r.ScriviF("\\par \\tab Permanenti \\tab Sfavorevole \\tab {\\f1 g}{\\sub Gsfav} \\tab %.2f", c[F::GsfavDM96]);
@@ -177,7 +177,8 @@ void RichiesteInterne(GeneratoreRelazione& r) {
   r.Scrivi("\\par ");
   r.Scrivi("\\par\\par {\\b Verifiche compound - Coefficienti di sicurezza richiesti}\\par");
   r.ScriviF("\\par Coefficiente di sicurezza alla stabilità locale\\tab %.2f", OpzioniAnalisi.fsComposta);
-  r.ScriviF("\\par Coefficiente di sicurezza alla stabilità locale sismica\\tab %.2f", OpzioniAnalisi.fsCompostaSismica);
+  r.ScriviF("\\par Coefficiente di sicurezza alla stabilità locale sismica\\tab %.2f",
+            OpzioniAnalisi.fsCompostaSismica);
   r.ChiudiGruppo();
   r.Scrivi("\\par ");
 }

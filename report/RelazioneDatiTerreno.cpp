@@ -16,11 +16,10 @@ std::vector<PointR> Punti(const LPointR& l) { return {l.begin(), l.end()}; }
 
 void LegendaPunti(GeneratoreRelazione& r) {
   const std::string u = UnitaRelazione(LUNG1);
-  ApriSimbologia(r);
-  r.Scrivi("\\par n°\\tab Indice punto");
-  r.ScriviF("\\par X\\tab Ascissa punto, espresso in %s", u.c_str());
-  r.ScriviF("\\par Y\\tab Ordinata punto, espresso in %s", u.c_str());
-  ChiudiSimbologia(r);
+  ScriviSimbologia(r,
+                   {"n°\\tab Indice punto",
+                    "X\\tab Ascissa punto, espresso in " + u,
+                    "Y\\tab Ordinata punto, espresso in " + u});
 }
 
 }  // namespace
@@ -69,15 +68,14 @@ void ScriviTerreni(GeneratoreRelazione& r) {
   r.Titolo("Descrizione terreni", 1, 1);
   r.Titolo("Caratteristiche fisico meccaniche", 2, 1);
   if (Terreni.empty()) return ScriviNessunDato(r, "Nessun terreno definito.");
-  ApriSimbologia(r);
-  r.Scrivi("\\par Descrizione\\tab Descrizione terreno");
-  r.ScriviF("\\par {\\f1 g}\\tab Peso di volume del terreno espresso in %s", peso.c_str());
-  r.ScriviF("\\par {\\f1 g}{\\sub sat}\\tab Peso di volume saturo del terreno espresso in %s", peso.c_str());
-  r.Scrivi("\\par {\\f1 f}\\tab Angolo di attrito interno del terreno espresso in [°]");
-  r.Scrivi("\\par {\\f1 d}\\tab Angolo di attrito palo-terreno espresso in [°]");
-  r.ScriviF("\\par c\\tab Coesione del terreno espressa in %s", press.c_str());
-  r.ScriviF("\\par ca\\tab Adesione del terreno espressa in %s", press.c_str());
-  ChiudiSimbologia(r);
+  ScriviSimbologia(r,
+                   {"Descrizione\\tab Descrizione terreno",
+                    "{\\f1 g}\\tab Peso di volume del terreno espresso in " + peso,
+                    "{\\f1 g}{\\sub sat}\\tab Peso di volume saturo del terreno espresso in " + peso,
+                    "{\\f1 f}\\tab Angolo di attrito interno del terreno espresso in [°]",
+                    "{\\f1 d}\\tab Angolo di attrito palo-terreno espresso in [°]",
+                    "c\\tab Coesione del terreno espressa in " + press,
+                    "ca\\tab Adesione del terreno espressa in " + press});
   TABLE t;
   t.Definisci(7, "CCCCCCC", "LRRRRRR", nullptr);
   t.SetLarghezze({70, 15, 15, 15, 15, 15, 15});
@@ -92,13 +90,12 @@ void ScriviTerreni(GeneratoreRelazione& r) {
   if (DatiProgetto.tipoStruttura == STRUTTURA_IMPATTO_COLATE) return;
 
   r.Titolo("Caratteristiche di deformabilità", 2, 1);
-  ApriSimbologia(r);
-  r.Scrivi("\\par Descrizione\\tab Descrizione terreno");
-  r.ScriviF("\\par E\\tab Modulo elastico ,espresso in %s", press.c_str());
-  r.Scrivi("\\par {\\f1 n}\\tab Coefficiente di Poisson");
-  r.ScriviF("\\par G\\tab Modulo tangenziale, espresso in %s", press.c_str());
-  r.Scrivi("\\par Vs\\tab Velocità onde di taglio, espressa in [m/s]");
-  ChiudiSimbologia(r);
+  ScriviSimbologia(r,
+                   {"Descrizione\\tab Descrizione terreno",
+                    "E\\tab Modulo elastico ,espresso in " + press,
+                    "{\\f1 n}\\tab Coefficiente di Poisson",
+                    "G\\tab Modulo tangenziale, espresso in " + press,
+                    "Vs\\tab Velocità onde di taglio, espressa in [m/s]"});
   t.Definisci(5, "CCCCC", "LRRRR", nullptr);
   t.SetLarghezze({70, 15, 15, 15, 15});
   t.RigaTestata(r, "Descrizione#E#{\\f1 n}#G#Vs");
@@ -120,12 +117,11 @@ void ScriviStratigrafia(GeneratoreRelazione& r) {
   r.Titolo("Stratigrafia terreno spingente", 1, 1);
   if (Strati.empty()) return ScriviNessunDato(r, "Nessuno strato di terreno definito.");
   const std::string u = UnitaRelazione(LUNG1);
-  ApriSimbologia(r);
-  r.Scrivi("\\par n°\\tab Identificativo strato");
-  r.ScriviF("\\par Sp\\tab Spessore dello strato, espresso in %s", u.c_str());
-  r.Scrivi("\\par {\\f1 a}\\tab Inclinazione dello strato, espresso in [°]");
-  r.Scrivi("\\par Terreno\\tab Terreno dello strato");
-  ChiudiSimbologia(r);
+  ScriviSimbologia(r,
+                   {"n°\\tab Identificativo strato",
+                    "Sp\\tab Spessore dello strato, espresso in " + u,
+                    "{\\f1 a}\\tab Inclinazione dello strato, espresso in [°]",
+                    "Terreno\\tab Terreno dello strato"});
   TABLE t;
   t.Definisci(4, "CCCC", "RRRL", nullptr);
   t.SetLarghezze({10, 15, 15, 60});

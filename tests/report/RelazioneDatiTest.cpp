@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "RelazioneProva.h"
+#include "controls/FormatoNumeri.h"
 #include "model/Progetto.h"
 #include "model/ProgettoRelazione.h"
 #include "platform/Utf8.h"
@@ -97,6 +98,15 @@ private:
 
 }  // namespace
 
+
+// The report is a file: a point, whatever separator the user reads on screen.
+TEST_F(RelazioneDatiTest, ValoriConIlPuntoDecimale) {
+  ImpostaSeparatoreDecimale(',');
+  EXPECT_EQ(FormattaValore(1.5, LUNG1, 2), "1,50");
+  EXPECT_EQ(ValoreRelazione(1.5, LUNG1, 2), "1.50");
+  EXPECT_TRUE(Contiene(Scritto(ScriviProfiloValle), "\\tab [m]\\tab 0.50\\par "));
+  ImpostaSeparatoreDecimale(0);
+}
 
 TEST_F(RelazioneDatiTest, DatiGeneraliSonoIlPrimoTesto) {
   CopiaInBuffer(DatiGenerali.progettista, sizeof DatiGenerali.progettista, "Ing. {Rossi} #1");
