@@ -40,6 +40,10 @@ struct RisultatiRinforzo {
   double Forza(int m) const { return valori[m]; }
   // Free length of the planar wedge; the anchored length is L minus it.
   double LunghezzaLibera() const { return valori[3]; }
+  // Anchored length of the planar wedge (offset 48).
+  double LunghezzaAncorata() const { return valori[6]; }
+  // Safety factor of the wrap-around (offset 136).
+  double FsRisvolto() const { return valori[17]; }
   double ResistenzaSfilamento(int m) const { return valori[10 + 2 * m]; }
   double ResistenzaScorrimento(int m) const { return valori[11 + 2 * m]; }
 

@@ -18,6 +18,10 @@
 #include "report/RelazioneDatiTerreno.h"
 #include "report/RelazioneDichiarazioniNTC.h"
 #include "report/RelazioneIntestazione.h"
+#include "report/RelazioneRisultatiEsterne.h"
+#include "report/RelazioneRisultatiInterne.h"
+#include "report/RelazioneRisultatiSintesi.h"
+#include "report/RelazioneRisultatiSuperfici.h"
 #include "report/TestoRtf.h"
 
 namespace {
@@ -53,10 +57,24 @@ void Dati(GeneratoreRelazione& r) {
 void Risultati(GeneratoreRelazione& r, const cRelazione& o) {
   if (!o.CapVerificheEsterne && !o.CapVerificheRinforzi && !o.CapVerificheComposte) return;
   r.Titolo("Risultati", 0, SALTO);
-  if (o.CapVerificheEsterne) r.Titolo("Verifiche esterne", 1, SALTO);
-  if (o.CapVerificheRinforzi) r.Titolo("Verifiche interne", 1, SALTO);
-  if (o.CapVerificheComposte && OpzioniAnalisi.meccanismoRotazionale && DatiProgetto.tipoStruttura == STRUTTURA_SPINTA)
+  ScriviRisultatiImpatti(r);
+  ScriviSintesiSicurezza(r);
+  if (o.CapVerificheEsterne) {
+    r.Titolo("Verifiche esterne", 1, SALTO);
+    ScriviRisultatiSpinta(r);
+    ScriviRisultantiFondazione(r);
+    ScriviFattoriSuperficiGlobali(r);
+    ScriviStrisceGlobali(r);
+  }
+  if (o.CapVerificheRinforzi) {
+    r.Titolo("Verifiche interne", 1, SALTO);
+    ScriviVerificheInterne(r);
+  }
+  if (o.CapVerificheComposte && OpzioniAnalisi.meccanismoRotazionale && DatiProgetto.tipoStruttura == STRUTTURA_SPINTA) {
     r.Titolo("Verifiche composte", 1, SALTO);
+    ScriviFattoriSuperficiComposte(r);
+    ScriviStrisceComposte(r);
+  }
 }
 
 void RisultatiModelli(GeneratoreRelazione& r, const cRelazione& o) {

@@ -36,14 +36,19 @@ protected:
     EXPECT_TRUE(ScriviRelazione(r));
     return r.Titoli();
   }
-  // Those the driver writes itself, the chapters' own left out.
+  // Those the driver writes itself (levels 0 and 1), the chapters' own left out.
   std::vector<std::string> TitoliDelDriver() {
     static const std::set<std::string> driver = {"Richiami teorici", "Verifiche", "Dati", "Risultati",
                                                  "Verifiche esterne", "Verifiche interne", "Verifiche composte",
                                                  "Risultati spostamenti", "Modello statico", "Modello dinamico",
                                                  "Modello analisi modale"};
-    std::vector<std::string> t = Titoli();
-    std::erase_if(t, [](const std::string& s) { return !driver.contains(s); });
+    bool aperto = false;
+    RelazioneVELMO r(aperto, File(), NOME_PROGRAMMA_RELAZIONE, false, 0);
+    EXPECT_TRUE(aperto);
+    EXPECT_TRUE(ScriviRelazione(r));
+    std::vector<std::string> t;
+    for (size_t k = 0; k < r.Titoli().size(); ++k)
+      if (*r.Livelli()[static_cast<int>(k)] <= 1 && driver.contains(r.Titoli()[k])) t.push_back(r.Titoli()[k]);
     return t;
   }
 
