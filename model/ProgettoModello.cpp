@@ -67,3 +67,5 @@ std::string NomeAccelerogrammaModello(const cModello& modello) {
   for (char& c : nome) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return nome;
 }
+
+int NumeroModelli() { return ElencoModelli.Chiavi.Numero(); }

@@ -24,3 +24,6 @@ int PreparaModello(int tipo, int superficie, int combinazione, int* caricato = n
 // The name of the model's current accelerogram in upper case; empty when it
 // has none or the accelerogram list does not know it.
 std::string NomeAccelerogrammaModello(const cModello& modello);
+
+// The number of displacement models the project lists.
+int NumeroModelli();
