@@ -9,7 +9,10 @@ namespace teoria {
 
 namespace {
 
+// The paragraph mark of a kept paragraph ends the text before it: that text
+// is ended first, so that it keeps its own alignment.
 void Paragrafo(GeneratoreRelazione& r, int allineamento, const std::string& testo) {
+  r.Scrivi("\\par ");
   r.ApriParagrafo(allineamento);
   r.Scrivi(" " + testo);
   r.ChiudiParagrafo();
