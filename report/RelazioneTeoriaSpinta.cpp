@@ -27,8 +27,10 @@ void Frazione(GeneratoreRelazione& r, const char* sinistra, const char* numerato
               int trattini, const char* destra, bool centrata) {
   std::string barra;
   for (int i = 0; i < trattini; ++i) barra += "–";
+  // Left-aligned, the terms start at the first default tab, past the name.
+  const std::string tab = centrata ? "" : R"(\tab )";
   Paragrafo(r, centrata ? 2 : 1,
-            std::string(numeratore) + R"(\line )" + sinistra + barra + destra + R"(\line )" + denominatore);
+            tab + numeratore + R"(\line )" + sinistra + tab + barra + destra + R"(\line )" + tab + denominatore);
 }
 
 void RigaFormula(GeneratoreRelazione& r, const char* formula, const char* condizione) {

@@ -36,14 +36,19 @@ protected:
     EXPECT_TRUE(ScriviRelazione(r));
     return r.Titoli();
   }
-  // Those the driver writes itself, the chapters' own left out.
+  // Those the driver writes itself, the chapters' own left out (the theory
+  // has sections named as result headings, one level deeper).
   std::vector<std::string> TitoliDelDriver() {
     static const std::set<std::string> driver = {"Richiami teorici", "Verifiche", "Dati", "Risultati",
                                                  "Verifiche esterne", "Verifiche interne", "Verifiche composte",
                                                  "Risultati spostamenti", "Modello statico", "Modello dinamico",
                                                  "Modello analisi modale"};
-    std::vector<std::string> t = Titoli();
-    std::erase_if(t, [](const std::string& s) { return !driver.contains(s); });
+    bool aperto = false;
+    RelazioneVELMO r(aperto, File(), NOME_PROGRAMMA_RELAZIONE, false, 0);
+    EXPECT_TRUE(ScriviRelazione(r));
+    std::vector<std::string> t;
+    for (size_t i = 0; i < r.Titoli().size(); ++i)
+      if (driver.contains(r.Titoli()[i]) && *r.Livelli()[static_cast<int>(i)] <= 1) t.push_back(r.Titoli()[i]);
     return t;
   }
 
