@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "RelazioneProva.h"
+#include "SchedaProva.h"
 #include "displacement/GestioneModelli.h"
 #include "model/Progetto.h"
 #include "model/ProgettoRelazione.h"
@@ -14,16 +15,6 @@
 namespace {
 
 bool Contiene(const std::string& testo, const std::string& parte) { return testo.find(parte) != std::string::npos; }
-
-int GruppiAperti(const std::string& rtf) {
-  int livello = 0;
-  for (size_t i = 0; i < rtf.size(); ++i) {
-    if (rtf[i] == '\\') ++i;
-    else if (rtf[i] == '{') ++livello;
-    else if (rtf[i] == '}') --livello;
-  }
-  return livello;
-}
 
 using Capitolo = void (*)(GeneratoreRelazione&);
 

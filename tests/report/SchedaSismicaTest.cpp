@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "RelazioneProva.h"
+#include "SchedaProva.h"
 #include "model/Progetto.h"
 #include "model/ProgettoRelazione.h"
 #include "model/Risultati.h"
@@ -20,17 +21,6 @@ namespace {
 
 bool Contiene(const std::string& testo, const std::string& parte) { return testo.find(parte) != std::string::npos; }
 
-// How deep the RTF groups are left at the end; escaped braces are text.
-int GruppiAperti(const std::string& rtf) {
-  int livello = 0;
-  for (size_t i = 0; i < rtf.size(); ++i) {
-    if (rtf[i] == '\\') ++i;
-    else if (rtf[i] == '{') ++livello;
-    else if (rtf[i] == '}') --livello;
-  }
-  return livello;
-}
-
 class SchedaSismicaTest : public RelazioneProva {
 protected:
   void SetUp() override {
@@ -38,23 +28,7 @@ protected:
     progetto_ = std::exchange(ProgettoCorrente, campione::Crea());
     opzioni_ = OpzioniRelazione;
     DatiProgetto.normativa = NORMATIVA_NTC18;
-    ParSisma.VN = 50;
-    ParSisma.VR = 75;
-    ParSisma.Latitudine = 46.5;
-    ParSisma.Longitudine = 11.35;
-    CopiaInBuffer(ParSisma.Comune, sizeof ParSisma.Comune, "Bolzano");
-    OpzioniSisma.agSLU = 2.5;
-    OpzioniSisma.f0SLU = 2.43;
-    OpzioniSisma.ssSLU = 1.2;
-    OpzioniSisma.st = 1.2;
-    OpzioniSisma.categoriaTopografica = 1;
-    MinimiVerifiche = {};
-    MinimiVerifiche.fsRibaltamento = 2.1;
-    MinimiVerifiche.fsScorrimento = 1.8;
-    MinimiVerifiche.fsCaricoLimite = 3.0;
-    MinimiVerifiche.fsGlobale = 1.35;
-    MinimiVerifiche.fsScorrimentoRinforzi = MinimiVerifiche.fsSfilamentoRinforzi =
-        MinimiVerifiche.fsTrazioneRinforzi = MinimiVerifiche.fsComposta = 1.5;
+    ImpostaSitoDiProva();
   }
   void TearDown() override {
     ProgettoCorrente = std::move(progetto_);

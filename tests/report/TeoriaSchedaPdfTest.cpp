@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "RelazioneProva.h"
+#include "SchedaProva.h"
 #include "displacement/GestioneModelli.h"
 #include "model/Progetto.h"
 #include "model/ProgettoRelazione.h"
@@ -56,19 +57,7 @@ protected:
   void Scheda(const fs::path& file, bool risultati) {
     ProgettoCorrente = campione::Crea({.risultati = risultati});
     DatiProgetto.normativa = NORMATIVA_NTC08_A1;
-    ParSisma.VN = 50;
-    ParSisma.VR = 75;
-    ParSisma.Latitudine = 46.5;
-    ParSisma.Longitudine = 11.35;
-    CopiaInBuffer(ParSisma.Comune, sizeof ParSisma.Comune, "Bolzano");
-    OpzioniSisma.agSLU = 2.5;
-    OpzioniSisma.ssSLU = 1.2;
-    OpzioniSisma.st = 1.2;
-    OpzioniSisma.categoriaTopografica = 1;
-    MinimiVerifiche.fsRibaltamento = MinimiVerifiche.fsScorrimento = MinimiVerifiche.fsCaricoLimite =
-        MinimiVerifiche.fsScorrimentoRinforzi = MinimiVerifiche.fsSfilamentoRinforzi =
-            MinimiVerifiche.fsTrazioneRinforzi = MinimiVerifiche.fsComposta = 2.0;
-    MinimiVerifiche.fsGlobale = 1.35;
+    ImpostaSitoDiProva();
     ASSERT_TRUE(EsportaSchedaSisma(file));
   }
 
