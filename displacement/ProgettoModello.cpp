@@ -105,3 +105,5 @@ int TabelleModelloDinamico(const cRelazione& r) {
 int TabelleModelloModale(const cRelazione& r) {
   return r.CapModelloModale * ModelliSelezionatiCon(r, Analisi::Modale);
 }
+
+int NumeroModelli() { return ElencoModelli.Chiavi.Numero(); }

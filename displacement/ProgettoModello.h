@@ -35,3 +35,6 @@ std::string NomeAccelerogrammaModello(const cModello& modello);
 int TabelleModelloStatico(const cRelazione& r);
 int TabelleModelloDinamico(const cRelazione& r);
 int TabelleModelloModale(const cRelazione& r);
+
+// The number of displacement models the project lists.
+int NumeroModelli();

@@ -22,6 +22,7 @@
 #include "report/RelazioneRisultatiInterne.h"
 #include "report/RelazioneRisultatiSintesi.h"
 #include "report/RelazioneRisultatiSuperfici.h"
+#include "report/RelazioneTeoria.h"
 #include "report/TestoRtf.h"
 
 namespace {
@@ -30,7 +31,16 @@ constexpr int SALTO = 1;
 
 void Teoria(GeneratoreRelazione& r) {
   r.Titolo("Richiami teorici", 0, SALTO);
+  ScriviTeoriaSpinta(r);
+  ScriviTeoriaImpattoColate(r);
   r.Titolo("Verifiche", 1, SALTO);
+  ScriviTeoriaRibaltamento(r);
+  ScriviTeoriaScorrimento(r);
+  ScriviTeoriaCaricoLimite(r);
+  ScriviTeoriaStabilitaGlobale(r);
+  ScriviTeoriaVerificheInterne(r);
+  ScriviTeoriaVerificheComposte(r);
+  ScriviTeoriaModelloBlocchi(r);
 }
 
 void Intestazione(GeneratoreRelazione& r, const cRelazione& o) {

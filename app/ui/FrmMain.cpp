@@ -73,7 +73,9 @@
 #include "platform/Help.h"
 #include "platform/Messaggi.h"
 #include "platform/ui/ColoriQt.h"
+#include "report/ui/EsportaSchedaQt.h"
 #include "report/ui/FrmFRel.h"
+#include "report/ui/GeneraRelazioneQt.h"
 
 namespace fs = std::filesystem;
 
@@ -278,7 +280,7 @@ void TfrmMain::CreaMenu() {
   Voce(m, "Generarelazione1", "Genera relazione");
   Voce(m, "Formatorelazione1", "Formato relazione", &TfrmMain::Formatorelazione1Click);
   m->addSeparator();
-  Voce(m, "EsportadatiKANDRO1", "Esporta dati KANDRO");
+  Voce(m, "EsportadatiKANDRO1", "Esporta dati KANDRO", &TfrmMain::EsportadatiKANDRO1Click);
 
   m = nuovoMenu("MenuWindow", "Window");
   Voce(m, "Inputgrafico1", "Input grafico", &TfrmMain::Inputgrafico1Click);
@@ -781,6 +783,15 @@ void TfrmMain::ChiudiFinestre1Click() { ChiudiFinestreDati(); }
 void TfrmMain::Formatorelazione1Click() {
   TfrmFRel d;
   d.exec();
+}
+
+void TfrmMain::EsportadatiKANDRO1Click() {
+  EsportaSchedaSismaQt(this, sceltaFileScheda, [this](const QString& file) {
+    if (apriConShell)
+      apriConShell(file);
+    else
+      ApriConIlDesktop(file);
+  });
 }
 
 void TfrmMain::Temi1Click() {

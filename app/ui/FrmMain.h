@@ -38,6 +38,8 @@ public:
   // Opens a file with the desktop's program for it; false when it could not.
   // Empty: the desktop services.
   std::function<bool(const QString& percorso)> apriConShell;
+  // The chooser of the seismic data sheet's file; empty: its save dialog.
+  std::function<std::optional<std::filesystem::path>()> sceltaFileScheda;
 
   // The menu item of a command, by its name ("Nuovo1", "Azzeraanalisi1", ...),
   // and the buttons that share it.
@@ -145,6 +147,7 @@ private:
   void Azzeramodelli1Click();
   void ChiudiFinestre1Click();
   void Formatorelazione1Click();
+  void EsportadatiKANDRO1Click();
   void Temi1Click();
   void Indice1Click();
   void Richiamiteorici1Click();
