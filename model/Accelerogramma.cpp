@@ -1,6 +1,12 @@
 #include "model/Accelerogramma.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 #include "platform/FlussoBinario.h"
+#include "platform/LocaleC.h"
+#include "platform/Utf8.h"
 #include "platform/File.h"
 
 namespace {
@@ -87,4 +93,128 @@ bool ScriviFileAccelerogramma(const std::filesystem::path& file, const cAccelero
   ScrittoreBinario w;
   a.Scrivi(w);
   return ScriviFileAtomico(file, w.Dati(), errore);
+}
+
+void cAccelerogramma::Aggiungi(double t, const cPoint3D& a) {
+  tempi.push_back(t);
+  campioni.push_back(a);
+}
+
+void cAccelerogramma::Estremi(cPoint3D& massimo, cPoint3D& minimo) const {
+  massimo = {aMax.x * fattore, aMax.y * fattore, aMax.z * fattore};
+  minimo = {aMin.x * fattore, aMin.y * fattore, aMin.z * fattore};
+}
+
+cPoint3D cAccelerogramma::Intensita() const {
+  // pi / (2 x 9.81)
+  constexpr double PiSuDueG = 0.1601219497242504;
+  double s[3] = {0.0, 0.0, 0.0};
+  for (size_t i = 1; i < tempi.size(); ++i) {
+    const cPoint3D& a = campioni[i];
+    const cPoint3D& p = campioni[i - 1];
+    const double ora[3] = {a.x * fattore, a.y * fattore, a.z * fattore};
+    const double prima[3] = {p.x * fattore, p.y * fattore, p.z * fattore};
+    const double dt = tempi[i] - tempi[i - 1];
+    for (int c = 0; c < 3; ++c) s[c] += (ora[c] * ora[c] + 0.5 * prima[c] * prima[c]) * dt;
+  }
+  return {s[0] / PiSuDueG, s[1] / PiSuDueG, s[2] / PiSuDueG};
+}
+
+std::string NomeAccelerogrammaDaFile(const std::filesystem::path& nomeFile) {
+  std::string nome = nomeFile.filename().string();
+  nome = nome.substr(0, nome.find('.'));
+  return nome.substr(0, LunghezzaUtf8(nome, cAccelerogramma::CampoNome - 1));
+}
+
+namespace {
+
+// Up to four numbers at the start of the line, as "%lf %lf %lf %lf" reads them.
+int NumeriRiga(const std::string& riga, double v[4]) {
+  const char* p = riga.c_str();
+  int letti = 0;
+  while (letti < 4) {
+    char* fine = nullptr;
+    const double x = std::strtod(p, &fine);
+    if (fine == p) break;
+    v[letti++] = x;
+    p = fine;
+  }
+  return letti;
+}
+
+}  // namespace
+
+bool LeggiTestoAccelerogramma(const char* testo, size_t n, const std::string& nome, int id, cAccelerogramma& a,
+                              std::string* errore) {
+  const auto fallisce = [&](const std::string& motivo) {
+    if (errore) *errore = motivo;
+    return false;
+  };
+  if (nome.empty() || !NomeAccelerogrammaValido(nome)) return fallisce("Nome dell'accelerogramma non valido.");
+  if (n > DimensioneMassimaTestoAccelerogramma) return fallisce("Il file dell'accelerogramma è troppo grande (oltre 64 MB).");
+  LocaleC localeC;
+  cAccelerogramma nuovo;
+  nuovo.id = id;
+  nuovo.nome = nome;
+  nuovo.dtMin = 1e20;
+  nuovo.dtMax = -1e20;
+  size_t inizio = 0;
+  int numeroRiga = 0;
+  while (inizio < n) {
+    size_t fine = inizio;
+    while (fine < n && testo[fine] != '\n') ++fine;
+    std::string riga(testo + inizio, fine - inizio);
+    inizio = fine + 1;
+    ++numeroRiga;
+    // A NUL would hide the rest of the line from the number reader.
+    if (riga.find('\0') != std::string::npos) return fallisce(FormatoC("Riga %d: carattere non valido.", numeroRiga));
+    double v[4];
+    const int letti = NumeriRiga(riga, v);
+    if (letti == 0) continue;  // a header or an empty line
+    if (letti < 4)
+      return fallisce(FormatoC("Riga %d: servono il tempo e tre accelerazioni.", numeroRiga));
+    for (double x : v)
+      if (!std::isfinite(x)) return fallisce(FormatoC("Riga %d: valore non valido.", numeroRiga));
+    if (nuovo.Numero() >= static_cast<int>(CampioniMassimiAccelerogramma))
+      return fallisce("L'accelerogramma ha troppi campioni.");
+    if (!nuovo.tempi.empty() && !(v[0] > nuovo.tempi.back()))
+      return fallisce(FormatoC("Riga %d: il tempo non cresce rispetto alla riga precedente.", numeroRiga));
+    const cPoint3D c{v[1] * 0.01, v[2] * 0.01, v[3] * 0.01};
+    nuovo.aMax = {std::max(nuovo.aMax.x, c.x), std::max(nuovo.aMax.y, c.y), std::max(nuovo.aMax.z, c.z)};
+    nuovo.aMin = {std::min(nuovo.aMin.x, c.x), std::min(nuovo.aMin.y, c.y), std::min(nuovo.aMin.z, c.z)};
+    nuovo.Aggiungi(v[0], c);
+    const size_t k = nuovo.tempi.size();
+    if (k >= 2) {
+      const double dt = nuovo.tempi[k - 1] - nuovo.tempi[k - 2];
+      nuovo.dtMin = std::min(nuovo.dtMin, dt);
+      nuovo.dtMax = std::max(nuovo.dtMax, dt);
+    }
+  }
+  if (nuovo.tempi.empty())
+    return fallisce("Il file non contiene campioni (una riga per campione: tempo e tre accelerazioni).");
+  if (std::fabs(nuovo.dtMax - nuovo.dtMin) < 1e-5 && nuovo.tempi.size() >= 2)
+    nuovo.dtMin = nuovo.dtMax = nuovo.tempi[1] - nuovo.tempi[0];
+  nuovo.durata = nuovo.tempi.back() - nuovo.tempi.front();
+  a = std::move(nuovo);
+  return true;
+}
+
+bool ImportaAccelerogramma(cAccelerogramma& a, const std::filesystem::path& nomeFile, int id,
+                           const std::filesystem::path& cartella, std::string* errore) {
+  const std::filesystem::path file = nomeFile.is_relative() ? cartella / nomeFile : nomeFile;
+  std::error_code ec;
+  const auto dimensione = std::filesystem::file_size(file, ec);
+  if (!ec && dimensione > DimensioneMassimaTestoAccelerogramma) {
+    if (errore) *errore = "Il file dell'accelerogramma è troppo grande (oltre 64 MB): " + file.string();
+    return false;
+  }
+  std::vector<uint8_t> dati;
+  if (!LeggiFile(file, dati, errore)) return false;
+  std::string motivo;
+  if (!LeggiTestoAccelerogramma(reinterpret_cast<const char*>(dati.data()), dati.size(),
+                                NomeAccelerogrammaDaFile(nomeFile), id, a, &motivo)) {
+    if (errore) *errore = file.filename().string() + ": " + motivo;
+    return false;
+  }
+  return true;
 }

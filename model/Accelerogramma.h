@@ -42,6 +42,14 @@ public:
   cAccelerogramma& operator=(cAccelerogramma&&) = default;
 
   int Numero() const { return static_cast<int>(tempi.size()); }
+  // Appends a time and its sample; the summary values are left as they are.
+  void Aggiungi(double t, const cPoint3D& a);
+  // aMax and aMin, each multiplied by the factor.
+  void Estremi(cPoint3D& massimo, cPoint3D& minimo) const;
+  // The program's own intensity measure, per component: with the samples
+  // scaled by the factor, the sum over i >= 1 of
+  // (a(i)^2 + 0.5 a(i-1)^2) (t(i) - t(i-1)), divided by pi / (2 g).
+  cPoint3D Intensita() const;
   // Back to the empty state: no samples, empty name, id -1, factor 1.
   void Svuota();
 
@@ -55,6 +63,27 @@ public:
 // A name that can stand as a file name in the project folder: no path
 // separator and no NUL, so a stored name never reaches outside that folder.
 bool NomeAccelerogrammaValido(const std::string& nome);
+
+// Largest text file the import reads, and most samples it takes.
+constexpr size_t DimensioneMassimaTestoAccelerogramma = 64u << 20;
+constexpr size_t CampioniMassimiAccelerogramma = 2000000;
+
+// The import of a text file of times (s) and three accelerations (cm/s²), one
+// sample a line: the accelerations are stored in m/s². Lines that do not start
+// with a number (a header) are skipped. The name is the file name without
+// folder, cut at its first "." and to 63 bytes. A relative `nomeFile` is
+// found in `cartella` (the project's folder). On a line that starts with a
+// number but does not hold four, a time that does not grow, a file without
+// samples, too large or unreadable, false with the reason in Italian, and the
+// accelerogram stays as it was.
+bool ImportaAccelerogramma(cAccelerogramma& a, const std::filesystem::path& nomeFile, int id,
+                           const std::filesystem::path& cartella, std::string* errore = nullptr);
+// The same on the text in memory, with the name already chosen.
+bool LeggiTestoAccelerogramma(const char* testo, size_t n, const std::string& nome, int id, cAccelerogramma& a,
+                              std::string* errore = nullptr);
+// The accelerogram name of a text file: no folder, cut at the first "." and
+// to the 63 bytes the .acc file holds.
+std::string NomeAccelerogrammaDaFile(const std::filesystem::path& nomeFile);
 
 // Whole .acc files. On failure the reason, in Italian, goes to `errore`.
 bool LeggiFileAccelerogramma(const std::filesystem::path& file, cAccelerogramma& a, std::string* errore = nullptr);

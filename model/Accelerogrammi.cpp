@@ -1,30 +1,46 @@
 #include "model/Accelerogrammi.h"
 
 #include <algorithm>
+#include <string_view>
 #include <system_error>
 
 #include "model/Accelerogramma.h"
 #include "platform/FlussoBinario.h"
+#include "platform/LocaleC.h"
+#include "platform/Utf8.h"
 
 namespace fs = std::filesystem;
 
 fs::path cElencoAccelerogrammi::FileAccelerogramma(int i) const { return cartella_ / (Nome(i) + ".acc"); }
 
 int cElencoAccelerogrammi::Aggiungi(cAccelerogramma& a, std::string* errore) {
+  if (a.nome.empty() || a.nome.size() >= cAccelerogramma::CampoNome || !NomeAccelerogrammaValido(a.nome)) {
+    if (errore) *errore = "Nome dell'accelerogramma non valido (da 1 a 63 caratteri, senza separatori di cartella).";
+    return -1;
+  }
+  if (Indice(a.nome) != -1) {
+    if (errore) *errore = "L'accelerogramma selezionato è gia presente nell'elenco";
+    return -1;
+  }
   const int32_t massimo = id_.empty() ? 0 : *std::max_element(id_.begin(), id_.end());
+  const int32_t idPrima = a.id;
   a.id = massimo + 1;
+  if (!Salva(a, errore)) {
+    a.id = idPrima;
+    return -1;
+  }
   nomi_.push_back(a.nome);
   selezionato_.push_back(1);
   id_.push_back(a.id);
   risultati_.push_back(0);
   riserva_.push_back(0);
-  Salva(a, errore);
+  EliminaRisultati(GetCount() - 1);
   return GetCount() - 1;
 }
 
 int cElencoAccelerogrammi::Elimina(int i) {
   if (i < 0 || i >= GetCount()) return GetCount();
-  if (risultati_[static_cast<size_t>(i)]) EliminaRisultati(i);
+  EliminaRisultati(i);
   std::error_code ec;
   fs::remove(FileAccelerogramma(i), ec);
   const auto k = static_cast<std::ptrdiff_t>(i);
@@ -36,10 +52,50 @@ int cElencoAccelerogrammi::Elimina(int i) {
   return GetCount();
 }
 
+namespace {
+
+bool Cifre(std::string_view s) {
+  return s.size() >= 4 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// True for "<project>_<model id, 4+ digits>_{Disp|Soll|All}_A<id>.din".
+bool FileRisultatiDinamici(std::string_view nome, const std::string& coda) {
+  if (nome.size() <= coda.size() || nome.substr(nome.size() - coda.size()) != coda) return false;
+  nome.remove_suffix(coda.size());
+  for (std::string_view tipo : {"_Disp", "_Soll", "_All"}) {
+    if (nome.size() <= tipo.size() || nome.substr(nome.size() - tipo.size()) != tipo) continue;
+    std::string_view resto = nome.substr(0, nome.size() - tipo.size());
+    const size_t trattino = resto.rfind('_');
+    return trattino != std::string_view::npos && trattino > 0 && Cifre(resto.substr(trattino + 1));
+  }
+  return false;
+}
+
+}  // namespace
+
 void cElencoAccelerogrammi::EliminaRisultati(int i) {
-  if (i < 0 || i >= GetCount()) return;
+  if (i < 0 || i >= GetCount() || cartella_.empty()) return;
+  const std::string coda = "_A" + FormatoC("%.4i", Id(i)) + ".din";
   std::error_code ec;
-  fs::remove(cartella_ / ("dinamica" + std::to_string(Id(i)) + ".din"), ec);
+  std::vector<fs::path> daEliminare;
+  for (fs::directory_iterator it(cartella_, ec), fine; !ec && it != fine; it.increment(ec))
+    if (FileRisultatiDinamici(it->path().filename().string(), coda)) daEliminare.push_back(it->path());
+  for (const fs::path& f : daEliminare) fs::remove(f, ec);
+}
+
+int cElencoAccelerogrammi::Indice(const std::string& nome) const {
+  const auto it = std::find(nomi_.begin(), nomi_.end(), nome);
+  return it == nomi_.end() ? -1 : static_cast<int>(it - nomi_.begin());
+}
+
+std::string cElencoAccelerogrammi::NomeCopia(const std::string& nome) const {
+  for (int k = 2;; ++k) {
+    const std::string suffisso = "_" + std::to_string(k);
+    // The copy's name must still fit the 63 bytes of the .acc file.
+    const std::string base = nome.substr(0, LunghezzaUtf8(nome, cAccelerogramma::CampoNome - 1 - suffisso.size()));
+    const std::string copia = base + suffisso;
+    if (Indice(copia) == -1) return copia;
+  }
 }
 
 void cElencoAccelerogrammi::EliminaRisultatiNonSelezionati() {

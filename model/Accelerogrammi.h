@@ -37,16 +37,22 @@ public:
   std::filesystem::path FileAccelerogramma(int i) const;
 
   // Appends the accelerogram: its id becomes the largest id of the list plus 1
-  // (1 for an empty list), selected, no results; its file is written. A file
-  // that cannot be written is reported in `errore` and the entry is added all
-  // the same. Returns the index of the new entry.
+  // (1 for an empty list), selected, no results; its file is written, and
+  // dynamic results left on disk by an earlier accelerogram with that id are
+  // deleted. Returns the index of the new entry; -1, the list and a.id as
+  // they were, with the reason in `errore`, when the name cannot be a stored
+  // name or the file cannot be written.
   int Aggiungi(cAccelerogramma& a, std::string* errore = nullptr);
-  // Removes entry i with its file (and its dynamic results file when it has
-  // results); an index out of range changes nothing. Returns the count.
+  // Removes entry i with its file and its dynamic results files (whatever its
+  // flag says); an index out of range changes nothing. Returns the count.
   int Elimina(int i);
-  // Deletes the dynamic results file of entry i, named "dinamica" + id + ".din"
-  // in the accelerogram folder.
+  // Deletes the dynamic results files of entry i: those of every model of
+  // the folder for its id (B_NNNN_Disp_AMMMM.din, _Soll_, _All_).
   void EliminaRisultati(int i);
+  // Index of the entry with that name, -1 when none.
+  int Indice(const std::string& nome) const;
+  // The name of a copy: "name_k" with the smallest k from 2 not in the list.
+  std::string NomeCopia(const std::string& nome) const;
   // Deletes the dynamic results of every entry not selected and clears its flag.
   void EliminaRisultatiNonSelezionati();
   // The accelerogram of entry i read from its file; null for an index out of

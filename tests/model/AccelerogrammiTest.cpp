@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "model/Accelerogramma.h"
@@ -179,12 +180,31 @@ TEST(ElencoAccelerogrammi, NonScriveNomiCheNonRileggerebbe) {
   ScrittoreBinario w;
   EXPECT_TRUE(e.Scrivi(w));
 
-  cAccelerogramma a;
-  a.nome = std::string(1024, 'n');
-  e.Aggiungi(a);  // no folder: the file write fails, the entry stays
-  ScrittoreBinario w2;
-  EXPECT_FALSE(e.Scrivi(w2));
-  EXPECT_EQ(w2.Dimensione(), 0u);
+  // Names the .acc file cannot hold are refused before anything is added.
+  CartellaTemporanea dir;
+  e.SetCartella(dir.Percorso());
+  for (const std::string& nome : {std::string(1024, 'n'), std::string(64, 'n'), std::string(), std::string("a/b")}) {
+    cAccelerogramma a;
+    a.nome = nome;
+    std::string errore;
+    EXPECT_EQ(e.Aggiungi(a, &errore), -1) << nome.size();
+    EXPECT_FALSE(errore.empty());
+    EXPECT_EQ(a.id, -1);
+    EXPECT_EQ(e.GetCount(), 1);
+  }
+  EXPECT_TRUE(fs::is_empty(dir.Percorso()));
+}
+
+TEST(ElencoAccelerogrammi, ScritturaFallitaNonAggiunge) {
+  CartellaTemporanea dir;
+  cElencoAccelerogrammi e;
+  e.SetCartella(dir / "manca");
+  cAccelerogramma a = Esempio("uno");
+  std::string errore;
+  EXPECT_EQ(e.Aggiungi(a, &errore), -1);
+  EXPECT_FALSE(errore.empty());
+  EXPECT_EQ(e.GetCount(), 0);
+  EXPECT_EQ(a.id, 4);
 }
 
 TEST(ElencoAccelerogrammi, AggiungiEliminaEFile) {
@@ -210,13 +230,23 @@ TEST(ElencoAccelerogrammi, AggiungiEliminaEFile) {
   EXPECT_FALSE(e.Carica(2));
 
   // Deleting the largest id frees it for the next accelerogram.
-  e.Risultati(1) = 1;
-  ScriviTesto(dir / "dinamica2.din", "x");
+  // Its results go with it, whatever its flag says, and only its own.
+  for (const char* f : {"p_0000_Disp_A0002.din", "p_0003_Soll_A0002.din", "p_0012_All_A0002.din",
+                        "p_0000_Disp_A0001.din", "p_0000_Disp_A10002.din", "note_A0002.din"})
+    ScriviTesto(dir / f, "x");
   EXPECT_EQ(e.Elimina(1), 1);
   EXPECT_FALSE(fs::exists(dir / "secondo.acc"));
-  EXPECT_FALSE(fs::exists(dir / "dinamica2.din"));
+  for (const char* f : {"p_0000_Disp_A0002.din", "p_0003_Soll_A0002.din", "p_0012_All_A0002.din"})
+    EXPECT_FALSE(fs::exists(dir / f)) << f;
+  for (const char* f : {"p_0000_Disp_A0001.din", "p_0000_Disp_A10002.din", "note_A0002.din"})
+    EXPECT_TRUE(fs::exists(dir / f)) << f;
+  // A reused id never finds results of the accelerogram that had it before.
+  ScriviTesto(dir / "p_0000_Disp_A0002.din", "vecchio");
   EXPECT_EQ(e.Aggiungi(c), 1);
   EXPECT_EQ(c.id, 2);
+  EXPECT_FALSE(fs::exists(dir / "p_0000_Disp_A0002.din"));
+  cAccelerogramma doppione = Esempio("terzo");
+  EXPECT_EQ(e.Aggiungi(doppione), -1);
 
   EXPECT_EQ(e.Elimina(5), 2);
   EXPECT_EQ(e.Elimina(0), 1);
@@ -253,14 +283,107 @@ TEST(ElencoAccelerogrammi, EliminaRisultatiNonSelezionati) {
   }
   for (int i = 0; i < 3; ++i) {
     e.Risultati(i) = 1;
-    ScriviTesto(dir / ("dinamica" + std::to_string(e.Id(i)) + ".din"), "x");
+    ScriviTesto(dir / ("p_0001_Disp_A000" + std::to_string(e.Id(i)) + ".din"), "x");
   }
   e.Selezionato(1) = 0;
   e.EliminaRisultatiNonSelezionati();
   EXPECT_EQ(e.Risultati(0), 1);
   EXPECT_EQ(e.Risultati(1), 0);
   EXPECT_EQ(e.Risultati(2), 1);
-  EXPECT_TRUE(fs::exists(dir / "dinamica1.din"));
-  EXPECT_FALSE(fs::exists(dir / "dinamica2.din"));
-  EXPECT_TRUE(fs::exists(dir / "dinamica3.din"));
+  EXPECT_TRUE(fs::exists(dir / "p_0001_Disp_A0001.din"));
+  EXPECT_FALSE(fs::exists(dir / "p_0001_Disp_A0002.din"));
+  EXPECT_TRUE(fs::exists(dir / "p_0001_Disp_A0003.din"));
+}
+
+TEST(ElencoAccelerogrammi, NomiDelleCopie) {
+  CartellaTemporanea dir;
+  cElencoAccelerogrammi e;
+  e.SetCartella(dir.Percorso());
+  for (const char* n : {"sisma", "sisma_2", "sisma_4"}) {
+    cAccelerogramma x = Esempio(n);
+    ASSERT_GE(e.Aggiungi(x), 0);
+  }
+  EXPECT_EQ(e.NomeCopia("sisma"), "sisma_3");
+  EXPECT_EQ(e.NomeCopia("sisma_2"), "sisma_2_2");
+  const std::string lungo(63, 'x');
+  EXPECT_EQ(e.NomeCopia(lungo), std::string(61, 'x') + "_2");
+  EXPECT_EQ(e.Indice("sisma_4"), 2);
+  EXPECT_EQ(e.Indice("altro"), -1);
+}
+
+TEST(Accelerogramma, ImportaTesto) {
+  CartellaTemporanea dir;
+  // cm/s², a header line, evenly spaced times.
+  ScriviTesto(dir / "El.Centro.txt", "t ax ay az\n0.00 981.0 -10 0\n0.01 -200 20 5\n0.02 0 0 -50\n");
+  cAccelerogramma a;
+  std::string errore;
+  // Found in the project's folder, not the process's current one.
+  ASSERT_TRUE(ImportaAccelerogramma(a, "El.Centro.txt", 7, dir.Percorso(), &errore)) << errore;
+  EXPECT_EQ(a.nome, "El");
+  EXPECT_EQ(a.id, 7);
+  ASSERT_EQ(a.Numero(), 3);
+  EXPECT_DOUBLE_EQ(a.campioni[0].x, 9.81);
+  EXPECT_DOUBLE_EQ(a.campioni[1].y, 0.2);
+  EXPECT_EQ(a.dtMin, 0.01);
+  EXPECT_EQ(a.dtMax, 0.01);
+  EXPECT_DOUBLE_EQ(a.durata, 0.02);
+  a.fattore = 2.0;
+  cPoint3D mx, mn;
+  a.Estremi(mx, mn);
+  EXPECT_DOUBLE_EQ(mx.x, 19.62);
+  EXPECT_DOUBLE_EQ(mn.x, -4.0);
+  EXPECT_DOUBLE_EQ(mx.z, 0.1);
+  EXPECT_DOUBLE_EQ(mn.z, -1.0);
+
+  // By hand, x with factor 2: samples 19.62, -4, 0; dt 0.01.
+  // S = (16 + 0.5 * 384.9444) * 0.01 + (0 + 0.5 * 16) * 0.01 = 2.164722
+  EXPECT_NEAR(a.Intensita().x, 2.164722 / 0.1601219497242504, 1e-9);
+  // z with factor 2: 0, 0.1, -1 -> (0.01 + 0) * 0.01 + (1 + 0.005) * 0.01 = 0.01015
+  EXPECT_NEAR(a.Intensita().z, 0.01015 / 0.1601219497242504, 1e-12);
+
+  ScriviTesto(dir / "uno.txt", "0.5 1 2 3\n");
+  cAccelerogramma b;
+  ASSERT_TRUE(ImportaAccelerogramma(b, dir / "uno.txt", -1, "", &errore));
+  EXPECT_EQ(b.durata, 0.0);
+  EXPECT_EQ(b.Intensita().x, 0.0);
+  EXPECT_EQ(b.Intensita().z, 0.0);
+}
+
+TEST(Accelerogramma, ImportaTestoGuasto) {
+  CartellaTemporanea dir;
+  const struct {
+    const char* nome;
+    std::string testo;
+  } casi[] = {
+      {"vuoto", ""},
+      {"solo intestazione", "tempo ax ay az\n"},
+      {"riga parziale", "0 1 2 3\n0.01 1 2\n"},
+      {"tempo che torna indietro", "0 1 2 3\n0.02 1 2 3\n0.01 1 2 3\n"},
+      {"tempo ripetuto", "0 1 2 3\n0 1 2 3\n"},
+      {"infinito", "0 1 2 3\n0.01 inf 2 3\n"},
+      {"NUL", std::string("0 1 2 3\n0.01 1\0 2 3\n", 20)},
+  };
+  for (const auto& c : casi) {
+    ScriviTesto(dir / "x.txt", c.testo);
+    cAccelerogramma a;
+    a.nome = "prima";
+    std::string errore;
+    EXPECT_FALSE(ImportaAccelerogramma(a, dir / "x.txt", 1, "", &errore)) << c.nome;
+    EXPECT_FALSE(errore.empty()) << c.nome;
+    EXPECT_EQ(a.nome, "prima") << c.nome;
+    EXPECT_EQ(a.Numero(), 0) << c.nome;
+  }
+  std::string errore;
+  cAccelerogramma a;
+  EXPECT_FALSE(ImportaAccelerogramma(a, dir / "manca.txt", 1, "", &errore));
+  EXPECT_FALSE(errore.empty());
+  {
+    std::ofstream grande(dir / "grande.txt", std::ios::binary);
+    grande.seekp(static_cast<std::streamoff>(DimensioneMassimaTestoAccelerogramma));
+    grande.put('\n');
+  }
+  EXPECT_FALSE(ImportaAccelerogramma(a, dir / "grande.txt", 1, "", &errore));
+  EXPECT_NE(errore.find("troppo grande"), std::string::npos) << errore;
+  const std::string lungo(300, 'n');
+  EXPECT_EQ(NomeAccelerogrammaDaFile(dir / (lungo + ".txt")), std::string(63, 'n'));
 }
