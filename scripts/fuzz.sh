@@ -6,8 +6,9 @@
 # VELMO_FUZZ_TARGET=modello fuzzes the readers of the displacement models'
 # side files instead (corpus and findings then under build/fuzz/modello);
 # VELMO_FUZZ_TARGET=testo the import of the earlier program's converted text
-# (under build/fuzz/testo); VELMO_FUZZ_TARGET=tutti each of the three in turn,
-# each for the seconds given.
+# (under build/fuzz/testo); VELMO_FUZZ_TARGET=accelerogramma the import of
+# accelerogram texts (under build/fuzz/accelerogramma); VELMO_FUZZ_TARGET=tutti
+# each of the four in turn, each for the seconds given.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup-deps.sh"
@@ -22,9 +23,9 @@ if [ ! -f "$dir/build.ninja" ]; then
 fi
 bersaglio=${VELMO_FUZZ_TARGET:-progetto}
 case "$bersaglio" in
-  progetto|modello|testo) bersagli=("$bersaglio") ;;
-  tutti) bersagli=(progetto modello testo) ;;
-  *) echo "VELMO_FUZZ_TARGET: progetto, modello, testo or tutti, not $bersaglio" >&2; exit 2 ;;
+  progetto|modello|testo|accelerogramma) bersagli=("$bersaglio") ;;
+  tutti) bersagli=(progetto modello testo accelerogramma) ;;
+  *) echo "VELMO_FUZZ_TARGET: progetto, modello, testo, accelerogramma or tutti, not $bersaglio" >&2; exit 2 ;;
 esac
 for b in "${bersagli[@]}"; do
   cmake --build "$dir" -j "$(nproc)" --target "fuzz_$b" "semi_$b"

@@ -59,6 +59,7 @@
 #include "controls/ui/FrmErrori.h"
 #include "controls/ui/FrmUmisura.h"
 #include "displacement/GestioneModelli.h"
+#include "displacement/ui/FrmElencoAccelerogrammi.h"
 #include "displacement/ModelloCorrente.h"
 #include "displacement/ProgettoLavoro.h"
 #include "drawing/ui/FrmGrafica.h"
@@ -256,7 +257,7 @@ void TfrmMain::CreaMenu() {
 
   m = nuovoMenu("MenuModelloSpostamenti", "Modello Spostamenti");
   Voce(m, "OpzioniAnalisiModello1", "Opzioni Analisi Modello");
-  Voce(m, "GestioneAccelerogrammi1", "Gestione Accelerogrammi");
+  Voce(m, "GestioneAccelerogrammi1", "Gestione Accelerogrammi", &TfrmMain::GestioneAccelerogrammi1Click);
   m->addSeparator();
   Voce(m, "GestioneModelli1", "Gestione Modelli");
   m->addSeparator();
@@ -727,6 +728,7 @@ void TfrmMain::Generali1Click() { ComandoDatiGenerali(this); }
 void TfrmMain::Opzionianalisi1Click() { ComandoOpzioniAnalisi(this); }
 void TfrmMain::Combinazionidicarico1Click() { ComandoCombinazioni(this); }
 void TfrmMain::Elencocombinazioni1Click() { ComandoElencoCombinazioni(this); }
+void TfrmMain::GestioneAccelerogrammi1Click() { ComandoGestioneAccelerogrammi(this, NomeFileProgetto); }
 
 void TfrmMain::Visualizzaerrori1Click() {
   if (ErroriCalcolo.empty()) return;

@@ -131,6 +131,7 @@ private:
   void Opzionianalisi1Click();
   void Combinazionidicarico1Click();
   void Elencocombinazioni1Click();
+  void GestioneAccelerogrammi1Click();
   void Visualizzaerrori1Click();
   void Chiudirisultati1Click();
   void Visualizzatuttiirisultati1Click();

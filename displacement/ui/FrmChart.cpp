@@ -1,0 +1,97 @@
+#include "displacement/ui/FrmChart.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QPainter>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
+
+QPointer<TfrmChart> frmChart;
+
+void ChiudiChart() {
+  if (frmChart) frmChart->close();
+  frmChart = nullptr;
+}
+
+TfrmChart::TfrmChart(QWidget* owner, std::optional<QPoint> posizione)
+    : QWidget(owner, Qt::Window), grafico_(new QChart), asseX_(new QValueAxis), asseY_(new QValueAxis) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle("Diagramma");
+  grafico_->setTitle("Diagramma spostamento");
+  grafico_->legend()->hide();
+  grafico_->addAxis(asseX_, Qt::AlignBottom);
+  grafico_->addAxis(asseY_, Qt::AlignLeft);
+  SetTitoliAssi("Spostamento (cm)", "Forza");
+  // Series 0 is the one in use; the others of the layout stay inactive.
+  AggiungiSerie("Series1", 0, Qt::red);
+  auto* vista = new QChartView(grafico_, this);
+  vista->setRenderHint(QPainter::Antialiasing);
+  auto* l = new QVBoxLayout(this);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->addWidget(vista);
+  resize(520, 360);
+  if (posizione) move(*posizione);
+}
+
+void TfrmChart::SetTitolo(const QString& titolo) { grafico_->setTitle(titolo); }
+
+void TfrmChart::SetTitoliAssi(const QString& titoloX, const QString& titoloY) {
+  asseX_->setTitleText(titoloX);
+  asseY_->setTitleText(titoloY);
+}
+
+int TfrmChart::AggiungiSerie(const QString& titolo, int marcatori, const QColor& colore) {
+  auto* s = new QLineSeries;
+  s->setName(titolo);
+  QPen penna(colore);
+  penna.setWidth(1);
+  s->setPen(penna);
+  s->setPointsVisible(marcatori != 0);
+  if (marcatori) s->setMarkerSize(2);
+  grafico_->addSeries(s);
+  s->attachAxis(asseX_);
+  s->attachAxis(asseY_);
+  serie_.push_back(s);
+  return NumeroSerie();
+}
+
+void TfrmChart::AggiungiPunto(int serie, double x, double y) {
+  if (serie < 0 || serie >= NumeroSerie()) return;
+  Serie(serie)->append(x, y);
+  Riscala();
+}
+
+void TfrmChart::SetPuntiSerie(const LPointR& punti, int serie) {
+  if (serie < 0 || serie >= NumeroSerie()) return;
+  QList<QPointF> p;
+  p.reserve(punti.Numero());
+  for (int i = 0; i < punti.Numero(); ++i) p.append(QPointF(punti[i]->x, punti[i]->y));
+  Serie(serie)->replace(p);
+  Riscala();
+}
+
+void TfrmChart::AttivaSerie(bool attiva) {
+  for (QLineSeries* s : serie_) s->setVisible(attiva);
+}
+
+void TfrmChart::Riscala() {
+  double x0 = std::numeric_limits<double>::max(), x1 = -x0, y0 = x0, y1 = -x0;
+  for (QLineSeries* s : serie_)
+    for (const QPointF& p : s->points()) {
+      x0 = std::min(x0, p.x());
+      x1 = std::max(x1, p.x());
+      y0 = std::min(y0, p.y());
+      y1 = std::max(y1, p.y());
+    }
+  if (x0 > x1) return;
+  if (x0 == x1) x1 = x0 + 1.0;
+  if (y0 == y1) y1 = y0 + 1.0;
+  asseX_->setRange(x0, x1);
+  asseY_->setRange(y0, y1);
+  asseX_->applyNiceNumbers();
+  asseY_->applyNiceNumbers();
+}

@@ -1,0 +1,49 @@
+#pragma once
+// A small reusable window with one chart of line series: accelerograms and
+// result curves. One at a time is recorded in `frmChart`; closing frees it.
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+#include "geometry/LPointR.h"
+
+class QChart;
+class QLineSeries;
+class QScatterSeries;
+class QValueAxis;
+
+class TfrmChart : public QWidget {
+  Q_OBJECT
+
+public:
+  // With a position the window opens there (left, top).
+  explicit TfrmChart(QWidget* owner, std::optional<QPoint> posizione = std::nullopt);
+
+  void SetTitolo(const QString& titolo);
+  void SetTitoliAssi(const QString& titoloX, const QString& titoloY);
+  // A new line series; with `marcatori` its points are shown as 2 x 2 marks.
+  // Returns the number of series.
+  int AggiungiSerie(const QString& titolo, int marcatori, const QColor& colore);
+  void AggiungiPunto(int serie, double x, double y);
+  void SetPuntiSerie(const LPointR& punti, int serie);
+  void AttivaSerie(bool attiva);
+  int NumeroSerie() const { return static_cast<int>(serie_.size()); }
+  QLineSeries* Serie(int i) const { return serie_[static_cast<size_t>(i)]; }
+  QChart* Grafico() const { return grafico_; }
+  QValueAxis* AsseX() const { return asseX_; }
+  QValueAxis* AsseY() const { return asseY_; }
+
+private:
+  void Riscala();
+
+  QChart* grafico_;
+  QValueAxis* asseX_;
+  QValueAxis* asseY_;
+  std::vector<QLineSeries*> serie_;
+};
+
+// The chart window open now, null when none.
+extern QPointer<TfrmChart> frmChart;
+// Closes and frees the chart window, when one is open.
+void ChiudiChart();

@@ -1,0 +1,129 @@
+// The accelerogram manager on a project: a sampled sine imported from text,
+// scaled, copied, deselected; the project written and read back; the list and
+// the .acc files on disk agree, and the factor typed last was kept.
+#include <QApplication>
+#include <QChart>
+#include <QLabel>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QValueAxis>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "controls/ui/QVEdit.h"
+#include "displacement/ui/FrmChart.h"
+#include "displacement/ui/FrmElencoAccelerogrammi.h"
+#include "model/Accelerogramma.h"
+#include "model/Accelerogrammi.h"
+#include "model/FileProgetto.h"
+#include "model/Progetto.h"
+#include "platform/FlussoBinario.h"
+#include "support/CartellaTemporanea.h"
+#include "support/ui/Digita.h"
+#include "support/ui/Schermata.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// 2 Hz sine, 300 cm/s² on x, half of it on y and a tenth on z, 0.01 s steps.
+std::string Seno(int n) {
+  std::string t = "tempo ax ay az\n";
+  for (int i = 0; i < n; ++i) {
+    const double s = 0.01 * i, a = 300.0 * std::sin(2.0 * M_PI * 2.0 * s);
+    char riga[128];
+    std::snprintf(riga, sizeof riga, "%.2f %.4f %.4f %.4f\n", s, a, 0.5 * a, 0.1 * a);
+    t += riga;
+  }
+  return t;
+}
+
+}  // namespace
+
+TEST(FrmElencoAccelerogrammi, ImportaScalaSelezionaERiapre) {
+  CartellaTemporanea dir;
+  ProgettoCorrente = ProgettoNuovo(Progetto{});
+  ElencoAccelerogrammi = std::make_unique<cElencoAccelerogrammi>();
+  ElencoAccelerogrammi->SetCartella(dir.Percorso());
+  ScriviTesto(dir / "seno.txt", Seno(101));
+  ScriviTesto(dir / "breve.dati.txt", Seno(11));
+  // A dynamic result left by an earlier accelerogram 1 goes at the import.
+  ScriviTesto(dir / "prova_0000_Disp_A0001.din", "vecchio");
+  {
+    TfrmElencoAccelerogrammi f(nullptr);
+    Mostra(&f);
+    EXPECT_EQ(f.windowTitle(), "Elenco Accelerogrammi disponibili");
+    EXPECT_EQ(f.Etichetta(6)->text(), "Fattore correttivo acceler.");
+    f.Importa("seno.txt");  // found in the project's folder
+    ASSERT_EQ(ElencoAccelerogrammi->GetCount(), 1);
+    EXPECT_FALSE(fs::exists(dir / "prova_0000_Disp_A0001.din"));
+    ASSERT_TRUE(frmChart);
+    EXPECT_EQ(frmChart->windowTitle(), "Diagramma");
+    EXPECT_EQ(frmChart->Grafico()->title(), "Accelerogramma seno");
+    EXPECT_EQ(frmChart->AsseX()->titleText(), "Tempo (sec)");
+    EXPECT_EQ(frmChart->AsseY()->titleText(), "Accelerazione (m/sec^2)");
+    ASSERT_EQ(frmChart->Serie(0)->count(), 101);
+    EXPECT_NEAR(frmChart->Serie(0)->at(13).y(), 3.0 * std::sin(2.0 * M_PI * 2.0 * 0.13), 1e-6);
+    EXPECT_EQ(f.Etichetta(3)->text(), "seno");
+    EXPECT_EQ(f.Etichetta(5)->text(), "(101)");
+    SalvaSchermata(&f, "accelerogrammi_elenco.png");
+    SalvaSchermata(frmChart, "accelerogrammi_grafico.png");
+
+    f.ProssimaComponente();
+    ASSERT_TRUE(frmChart);
+    EXPECT_NEAR(frmChart->Serie(0)->at(13).y(), 1.5 * std::sin(2.0 * M_PI * 2.0 * 0.13), 1e-6);
+
+    // The same name again is refused; a malformed file leaves the list alone.
+    f.Importa(QString::fromStdString((dir / "seno.txt").string()));
+    ScriviTesto(dir / "rotto.txt", "0 1 2 3\n0.01 1 2\n");
+    f.Importa("rotto.txt");
+    EXPECT_EQ(ElencoAccelerogrammi->GetCount(), 1);
+    EXPECT_FALSE(fs::exists(dir / "rotto.acc"));
+
+    f.Importa("breve.dati.txt");
+    ASSERT_EQ(ElencoAccelerogrammi->GetCount(), 2);
+    EXPECT_EQ(ElencoAccelerogrammi->Nome(1), "breve");
+    f.Seleziona(0);
+    f.Copia();
+    ASSERT_EQ(ElencoAccelerogrammi->GetCount(), 3);
+    EXPECT_EQ(ElencoAccelerogrammi->Nome(2), "seno_2");
+    EXPECT_EQ(ElencoAccelerogrammi->Id(2), 3);
+
+    // Deselect "breve", then scale "seno" and close without leaving the field.
+    f.Elenco()->item(1)->setCheckState(Qt::Unchecked);
+    Digita(f.Fattore(), "2", false);
+    f.accept();
+  }
+  EXPECT_FALSE(frmChart);
+  EXPECT_EQ(ElencoAccelerogrammi->Selezionato(1), 0);
+
+  ScrittoreBinario w;
+  ASSERT_TRUE(ScriviProgettoInMemoria(ProgettoCorrente, {}, w));
+  ElencoAccelerogrammi.reset();
+  Progetto riletto = ProgettoNuovo(Progetto{});
+  LetturaProgetto lettura;
+  ASSERT_EQ(LeggiProgettoDaMemoria(w.Dati().data(), w.Dati().size(), riletto, lettura), EsitoLettura::Letto);
+  ProgettoCorrente = std::move(riletto);
+  ASSERT_TRUE(ElencoAccelerogrammi);
+  ElencoAccelerogrammi->SetCartella(dir.Percorso());
+  ASSERT_EQ(ElencoAccelerogrammi->GetCount(), 3);
+  int acc = 0;
+  for (const auto& e : fs::directory_iterator(dir.Percorso())) acc += e.path().extension() == ".acc";
+  EXPECT_EQ(acc, 3);
+  const double fattori[] = {2.0, 1.0, 1.0};
+  for (int i = 0; i < 3; ++i) {
+    auto a = ElencoAccelerogrammi->Carica(i);
+    ASSERT_TRUE(a) << i;
+    EXPECT_EQ(a->nome, ElencoAccelerogrammi->Nome(i));
+    EXPECT_EQ(a->id, ElencoAccelerogrammi->Id(i));
+    EXPECT_EQ(a->fattore, fattori[i]) << i;
+  }
+  EXPECT_EQ(ElencoAccelerogrammi->Selezionato(0), 1);
+  EXPECT_EQ(ElencoAccelerogrammi->Selezionato(1), 0);
+  EXPECT_EQ(ElencoAccelerogrammi->Carica(0)->Numero(), 101);
+  ProgettoCorrente = Progetto{};
+}
