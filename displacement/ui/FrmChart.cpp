@@ -1,5 +1,6 @@
 #include "displacement/ui/FrmChart.h"
 
+#include <QAction>
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
@@ -8,7 +9,10 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
+
+#include "platform/LocaleC.h"
 
 QPointer<TfrmChart> frmChart;
 
@@ -35,6 +39,25 @@ TfrmChart::TfrmChart(QWidget* owner, std::optional<QPoint> posizione)
   l->addWidget(vista);
   resize(520, 360);
   if (posizione) move(*posizione);
+  setContextMenuPolicy(Qt::ActionsContextMenu);
+  auto* leggi = new QAction("Leggi da file", this);
+  connect(leggi, &QAction::triggered, this, [this] { LeggiDaFile("carcedi.txt"); });
+  addAction(leggi);
+  addAction(new QAction("Salva su File", this));  // does nothing, as it always did
+}
+
+void TfrmChart::LeggiDaFile(const std::filesystem::path& file) {
+  QList<QPointF> punti;
+  if (FILE* f = std::fopen(file.string().c_str(), "r")) {
+    LocaleC localeC;
+    double x = 0.0, y = 0.0;
+    char separatore = 0;
+    while (std::fscanf(f, "%lf %c %lf", &x, &separatore, &y) == 3) punti.append(QPointF(x, y));
+    std::fclose(f);
+  }
+  std::stable_sort(punti.begin(), punti.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
+  Serie(0)->replace(punti);
+  Riscala();
 }
 
 void TfrmChart::SetTitolo(const QString& titolo) { grafico_->setTitle(titolo); }

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <filesystem>
 #include <optional>
 
 #include "geometry/LPointR.h"
@@ -28,6 +29,9 @@ public:
   void AggiungiPunto(int serie, double x, double y);
   void SetPuntiSerie(const LPointR& punti, int serie);
   void AttivaSerie(bool attiva);
+  // "Leggi da file": series 0 becomes the points of the file, "x c y" a line
+  // (c any separator), sorted by x; reading stops at the first other line.
+  void LeggiDaFile(const std::filesystem::path& file);
   int NumeroSerie() const { return static_cast<int>(serie_.size()); }
   QLineSeries* Serie(int i) const { return serie_[static_cast<size_t>(i)]; }
   QChart* Grafico() const { return grafico_; }

@@ -127,3 +127,19 @@ TEST(FrmElencoAccelerogrammi, ImportaScalaSelezionaERiapre) {
   EXPECT_EQ(ElencoAccelerogrammi->Carica(0)->Numero(), 101);
   ProgettoCorrente = Progetto{};
 }
+
+TEST(FrmChart, LeggiDaFileOrdinaEFermaAllaPrimaRigaGuasta) {
+  CartellaTemporanea dir;
+  ScriviTesto(dir / "carcedi.txt", "2.5;10\n1,4.5\n3 ; 7\nfine\n9;9\n");
+  TfrmChart c(nullptr);
+  EXPECT_EQ(c.windowTitle(), "Diagramma");
+  EXPECT_EQ(c.AsseX()->titleText(), "Spostamento (cm)");
+  EXPECT_EQ(c.AsseY()->titleText(), "Forza");
+  c.AggiungiPunto(0, 100, 100);
+  c.LeggiDaFile(dir / "carcedi.txt");
+  ASSERT_EQ(c.Serie(0)->count(), 3);
+  EXPECT_EQ(c.Serie(0)->at(0), QPointF(1, 4.5));
+  EXPECT_EQ(c.Serie(0)->at(2), QPointF(3, 7));
+  c.LeggiDaFile(dir / "manca.txt");
+  EXPECT_EQ(c.Serie(0)->count(), 0);
+}
