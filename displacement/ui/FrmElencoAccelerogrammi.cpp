@@ -144,6 +144,8 @@ void TfrmElencoAccelerogrammi::Riempi() {
 }
 
 void TfrmElencoAccelerogrammi::Seleziona(int k) {
+  LeggiFattore();
+  SalvaCorrente();
   const int n = ElencoAccelerogrammi->GetCount();
   for (QWidget* w : std::initializer_list<QWidget*>{elimina_, copia_, componenteBtn_, fattore_}) w->setEnabled(n > 0);
   if (n == 0) {
