@@ -24,6 +24,7 @@
 #include "platform/FlussoBinario.h"
 #include "support/CartellaTemporanea.h"
 #include "support/ui/Digita.h"
+#include "support/ui/Finestre.h"
 #include "support/ui/Schermata.h"
 
 namespace fs = std::filesystem;
@@ -142,4 +143,35 @@ TEST(FrmChart, LeggiDaFileOrdinaEFermaAllaPrimaRigaGuasta) {
   EXPECT_EQ(c.Serie(0)->at(2), QPointF(3, 7));
   c.LeggiDaFile(dir / "manca.txt");
   EXPECT_EQ(c.Serie(0)->count(), 0);
+}
+
+TEST(FrmElencoAccelerogrammi, IlComandoUsaLaCartellaDelProgettoEPulisceIRisultati) {
+  CartellaTemporanea dir;
+  ProgettoCorrente = ProgettoNuovo(Progetto{});
+  ElencoAccelerogrammi.reset();
+  ComandoGestioneAccelerogrammi(nullptr, {});  // a project without a file: nothing opens
+  EXPECT_FALSE(ElencoAccelerogrammi);
+
+  ScriviTesto(dir / "seno.txt", Seno(21));
+  ScriviTesto(dir / "prova_0000_Disp_A0001.din", "risultati");
+  bool aperta = false;
+  QuandoAppareModale([&](QWidget* w) {
+    auto* f = qobject_cast<TfrmElencoAccelerogrammi*>(w);
+    ASSERT_TRUE(f);
+    aperta = true;
+    f->Importa("seno.txt");
+    ScriviTesto(dir / "prova_0000_Disp_A0001.din", "risultati nuovi");
+    ElencoAccelerogrammi->Risultati(0) = 1;
+    f->Elenco()->item(0)->setCheckState(Qt::Unchecked);
+    f->accept();
+  });
+  ComandoGestioneAccelerogrammi(nullptr, dir / "prova.vlm");
+  EXPECT_TRUE(aperta);
+  ASSERT_TRUE(ElencoAccelerogrammi);
+  EXPECT_EQ(ElencoAccelerogrammi->Cartella(), dir.Percorso() / "");
+  EXPECT_TRUE(fs::exists(dir / "seno.acc"));
+  // Deselected: its dynamic results are gone once the window closed.
+  EXPECT_EQ(ElencoAccelerogrammi->Risultati(0), 0);
+  EXPECT_FALSE(fs::exists(dir / "prova_0000_Disp_A0001.din"));
+  ProgettoCorrente = Progetto{};
 }
