@@ -75,6 +75,7 @@
 #include "platform/ui/ColoriQt.h"
 #include "report/ui/EsportaSchedaQt.h"
 #include "report/ui/FrmFRel.h"
+#include "report/ui/FrmGenRel2.h"
 #include "report/ui/GeneraRelazioneQt.h"
 
 namespace fs = std::filesystem;
@@ -277,7 +278,7 @@ void TfrmMain::CreaMenu() {
   Voce(m, "TensioniInterfacceDinamica1", "Tensioni interfacce");
 
   m = nuovoMenu("MenuRelazione", "Relazione");
-  Voce(m, "Generarelazione1", "Genera relazione");
+  Voce(m, "Generarelazione1", "Genera relazione", &TfrmMain::Generarelazione1Click);
   Voce(m, "Formatorelazione1", "Formato relazione", &TfrmMain::Formatorelazione1Click);
   m->addSeparator();
   Voce(m, "EsportadatiKANDRO1", "Esporta dati KANDRO", &TfrmMain::EsportadatiKANDRO1Click);
@@ -778,6 +779,24 @@ void TfrmMain::Azzeramodelli1Click() {
 }
 
 void TfrmMain::ChiudiFinestre1Click() { ChiudiFinestreDati(); }
+
+void TfrmMain::Generarelazione1Click() {
+  const auto apri = [this](const QString& file) {
+    if (apriConShell)
+      apriConShell(file);
+    else
+      ApriConIlDesktop(file);
+  };
+  if (DatiProgetto.tipoCalcolo == 1) {
+    TfrmGenRel2 d(this);
+    d.apri = apri;
+    d.exec();
+  } else {
+    TfrmGenRel d(this);
+    d.apri = apri;
+    d.exec();
+  }
+}
 
 // Owned by the application, as the report dialogs' styles are.
 void TfrmMain::Formatorelazione1Click() {
