@@ -61,6 +61,7 @@
 #include "displacement/GestioneModelli.h"
 #include "displacement/ModelloCorrente.h"
 #include "displacement/ProgettoLavoro.h"
+#include "displacement/ui/FrmOpzAnaModello.h"
 #include "drawing/ui/FrmGrafica.h"
 #include "drawing/ui/FrmInputGrafico.h"
 #include "model/Progetto.h"
@@ -72,6 +73,7 @@
 #include "platform/CanvasFont.h"
 #include "platform/Help.h"
 #include "platform/Messaggi.h"
+#include "platform/ModificaProtetta.h"
 #include "platform/ui/ColoriQt.h"
 #include "report/ui/EsportaSchedaQt.h"
 #include "report/ui/FrmFRel.h"
@@ -256,7 +258,7 @@ void TfrmMain::CreaMenu() {
   Voce(m, "Chiudirisultati1", "Chiudi risultati", &TfrmMain::Chiudirisultati1Click);
 
   m = nuovoMenu("MenuModelloSpostamenti", "Modello Spostamenti");
-  Voce(m, "OpzioniAnalisiModello1", "Opzioni Analisi Modello");
+  Voce(m, "OpzioniAnalisiModello1", "Opzioni Analisi Modello", &TfrmMain::OpzioniAnalisiModello1Click);
   Voce(m, "GestioneAccelerogrammi1", "Gestione Accelerogrammi");
   m->addSeparator();
   Voce(m, "GestioneModelli1", "Gestione Modelli");
@@ -779,6 +781,18 @@ void TfrmMain::Azzeramodelli1Click() {
 }
 
 void TfrmMain::ChiudiFinestre1Click() { ChiudiFinestreDati(); }
+
+// Protected, so that "Annulla" gives the options back and an accepted change
+// marks the project modified.
+void TfrmMain::OpzioniAnalisiModello1Click() {
+  ModificaProtetta modifica(OpzioniModello);
+  bool accettato;
+  {
+    TfrmOpzAnaModello d(this);
+    accettato = d.exec() == QDialog::Accepted;
+  }
+  modifica.Concludi(accettato, MSG_DATACNG);
+}
 
 void TfrmMain::Generarelazione1Click() {
   const auto apri = [this](const QString& file) {

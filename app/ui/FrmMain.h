@@ -146,6 +146,7 @@ private:
   void DettagliRinforzi1Click();
   void Azzeramodelli1Click();
   void ChiudiFinestre1Click();
+  void OpzioniAnalisiModello1Click();
   void Generarelazione1Click();
   void Formatorelazione1Click();
   void EsportadatiKANDRO1Click();
