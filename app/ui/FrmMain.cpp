@@ -18,6 +18,7 @@
 #include <QUrl>
 
 #include <cassert>
+#include <memory>
 
 #include "app/AvvioAnalisi.h"
 #include "app/Principale.h"
@@ -794,22 +795,21 @@ void TfrmMain::OpzioniAnalisiModello1Click() {
   modifica.Concludi(accettato, MSG_DATACNG);
 }
 
+void TfrmMain::ApriDocumento(const QString& file) {
+  if (apriConShell)
+    apriConShell(file);
+  else
+    ApriConIlDesktop(file);
+}
+
 void TfrmMain::Generarelazione1Click() {
-  const auto apri = [this](const QString& file) {
-    if (apriConShell)
-      apriConShell(file);
-    else
-      ApriConIlDesktop(file);
-  };
-  if (DatiProgetto.tipoCalcolo == 1) {
-    TfrmGenRel2 d(this);
-    d.apri = apri;
-    d.exec();
-  } else {
-    TfrmGenRel d(this);
-    d.apri = apri;
-    d.exec();
-  }
+  std::unique_ptr<FrmGenRelBase> d;
+  if (DatiProgetto.tipoCalcolo == 1)
+    d = std::make_unique<TfrmGenRel2>(this);
+  else
+    d = std::make_unique<TfrmGenRel>(this);
+  d->apri = [this](const QString& file) { ApriDocumento(file); };
+  d->exec();
 }
 
 // Owned by the application, as the report dialogs' styles are.
@@ -819,12 +819,7 @@ void TfrmMain::Formatorelazione1Click() {
 }
 
 void TfrmMain::EsportadatiKANDRO1Click() {
-  EsportaSchedaSismaQt(this, sceltaFileScheda, [this](const QString& file) {
-    if (apriConShell)
-      apriConShell(file);
-    else
-      ApriConIlDesktop(file);
-  });
+  EsportaSchedaSismaQt(this, sceltaFileScheda, [this](const QString& file) { ApriDocumento(file); });
 }
 
 void TfrmMain::Temi1Click() {
