@@ -1,5 +1,7 @@
 #include "model/OpzioniModello.h"
 
+#include <algorithm>
+
 #include "platform/FlussoBinario.h"
 #include "platform/Campi.h"
 
@@ -66,4 +68,10 @@ int ControllaBlocchiModello(const OPZIONI_MODELLO& o, std::string* errore) {
               std::to_string(BLOCCHI_SECONDARIA_MINIMI) + " a " + std::to_string(BLOCCHI_SECONDARIA_MASSIMI) +
               " nella secondaria.";
   return 0;
+}
+
+void ImpostaBlocchiAutomatici(OPZIONI_MODELLO& o, int rinforzi) {
+  o.BlocchiPrincipale =
+      o.GenerazioneBlocchi != 0 ? 10 : std::clamp(rinforzi, BLOCCHI_PRINCIPALE_MINIMI, BLOCCHI_PRINCIPALE_MASSIMI);
+  o.BlocchiSecondaria = 1;
 }

@@ -54,6 +54,8 @@ extern OPZIONI_MODELLO& OpzioniModello;  // part of the open project (model/Prog
 void InizializzaOpzioniModello(OPZIONI_MODELLO* o);
 // The 184 bytes, field by field; returns 1.
 int ScriviOpzioniModello(const OPZIONI_MODELLO* o, ScrittoreBinario& w);
+// The stored image, for the protected edits (platform/ImmagineSalvata.h).
+inline void ScriviImmagine(ScrittoreBinario& w, const OPZIONI_MODELLO& o) { ScriviOpzioniModello(&o, w); }
 // Reads the 184 bytes; 1 on success, 0 on a short or failed stream, the record
 // then unchanged.
 int LeggiOpzioniModello(OPZIONI_MODELLO* o, LettoreBinario& r);
@@ -64,6 +66,11 @@ inline constexpr int BLOCCHI_PRINCIPALE_MINIMI = 2;
 inline constexpr int BLOCCHI_PRINCIPALE_MASSIMI = 30;
 inline constexpr int BLOCCHI_SECONDARIA_MINIMI = 1;
 inline constexpr int BLOCCHI_SECONDARIA_MASSIMI = 100;
+
+// "A" of the model options: the main direction gets 10 blocks when the blocks
+// are not horizontal, else one per reinforcement (within the limits); the
+// secondary direction 1.
+void ImpostaBlocchiAutomatici(OPZIONI_MODELLO& o, int rinforzi);
 // 1 when both block counts lie within their limits; else 0 with the Italian
 // reason in `errore`.
 int ControllaBlocchiModello(const OPZIONI_MODELLO& o, std::string* errore = nullptr);

@@ -18,6 +18,7 @@
 #include <QUrl>
 
 #include <cassert>
+#include <memory>
 
 #include "app/AvvioAnalisi.h"
 #include "app/Principale.h"
@@ -62,6 +63,7 @@
 #include "displacement/ui/FrmElencoAccelerogrammi.h"
 #include "displacement/ModelloCorrente.h"
 #include "displacement/ProgettoLavoro.h"
+#include "displacement/ui/FrmOpzAnaModello.h"
 #include "drawing/ui/FrmGrafica.h"
 #include "drawing/ui/FrmInputGrafico.h"
 #include "model/Progetto.h"
@@ -73,9 +75,11 @@
 #include "platform/CanvasFont.h"
 #include "platform/Help.h"
 #include "platform/Messaggi.h"
+#include "platform/ModificaProtetta.h"
 #include "platform/ui/ColoriQt.h"
 #include "report/ui/EsportaSchedaQt.h"
 #include "report/ui/FrmFRel.h"
+#include "report/ui/FrmGenRel2.h"
 #include "report/ui/GeneraRelazioneQt.h"
 
 namespace fs = std::filesystem;
@@ -256,7 +260,7 @@ void TfrmMain::CreaMenu() {
   Voce(m, "Chiudirisultati1", "Chiudi risultati", &TfrmMain::Chiudirisultati1Click);
 
   m = nuovoMenu("MenuModelloSpostamenti", "Modello Spostamenti");
-  Voce(m, "OpzioniAnalisiModello1", "Opzioni Analisi Modello");
+  Voce(m, "OpzioniAnalisiModello1", "Opzioni Analisi Modello", &TfrmMain::OpzioniAnalisiModello1Click);
   Voce(m, "GestioneAccelerogrammi1", "Gestione Accelerogrammi", &TfrmMain::GestioneAccelerogrammi1Click);
   m->addSeparator();
   Voce(m, "GestioneModelli1", "Gestione Modelli");
@@ -278,7 +282,7 @@ void TfrmMain::CreaMenu() {
   Voce(m, "TensioniInterfacceDinamica1", "Tensioni interfacce");
 
   m = nuovoMenu("MenuRelazione", "Relazione");
-  Voce(m, "Generarelazione1", "Genera relazione");
+  Voce(m, "Generarelazione1", "Genera relazione", &TfrmMain::Generarelazione1Click);
   Voce(m, "Formatorelazione1", "Formato relazione", &TfrmMain::Formatorelazione1Click);
   m->addSeparator();
   Voce(m, "EsportadatiKANDRO1", "Esporta dati KANDRO", &TfrmMain::EsportadatiKANDRO1Click);
@@ -781,6 +785,35 @@ void TfrmMain::Azzeramodelli1Click() {
 
 void TfrmMain::ChiudiFinestre1Click() { ChiudiFinestreDati(); }
 
+// Protected, so that "Annulla" gives the options back and an accepted change
+// marks the project modified.
+void TfrmMain::OpzioniAnalisiModello1Click() {
+  ModificaProtetta modifica(OpzioniModello);
+  bool accettato;
+  {
+    TfrmOpzAnaModello d(this);
+    accettato = d.exec() == QDialog::Accepted;
+  }
+  modifica.Concludi(accettato, MSG_DATACNG);
+}
+
+void TfrmMain::ApriDocumento(const QString& file) {
+  if (apriConShell)
+    apriConShell(file);
+  else
+    ApriConIlDesktop(file);
+}
+
+void TfrmMain::Generarelazione1Click() {
+  std::unique_ptr<FrmGenRelBase> d;
+  if (DatiProgetto.tipoCalcolo == 1)
+    d = std::make_unique<TfrmGenRel2>(this);
+  else
+    d = std::make_unique<TfrmGenRel>(this);
+  d->apri = [this](const QString& file) { ApriDocumento(file); };
+  d->exec();
+}
+
 // Owned by the application, as the report dialogs' styles are.
 void TfrmMain::Formatorelazione1Click() {
   TfrmFRel d;
@@ -788,12 +821,7 @@ void TfrmMain::Formatorelazione1Click() {
 }
 
 void TfrmMain::EsportadatiKANDRO1Click() {
-  EsportaSchedaSismaQt(this, sceltaFileScheda, [this](const QString& file) {
-    if (apriConShell)
-      apriConShell(file);
-    else
-      ApriConIlDesktop(file);
-  });
+  EsportaSchedaSismaQt(this, sceltaFileScheda, [this](const QString& file) { ApriDocumento(file); });
 }
 
 void TfrmMain::Temi1Click() {

@@ -147,6 +147,10 @@ private:
   void DettagliRinforzi1Click();
   void Azzeramodelli1Click();
   void ChiudiFinestre1Click();
+  // A written report or sheet, with the test seam or the desktop.
+  void ApriDocumento(const QString& file);
+  void OpzioniAnalisiModello1Click();
+  void Generarelazione1Click();
   void Formatorelazione1Click();
   void EsportadatiKANDRO1Click();
   void Temi1Click();

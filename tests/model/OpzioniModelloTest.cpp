@@ -63,3 +63,17 @@ TEST(OpzioniModello, LetturaCortaNonToccaIlRecord) {
   EXPECT_EQ(o.PassoTempo, 0.02);
   EXPECT_EQ(o.Solutore0, 3);
 }
+
+TEST(OpzioniModello, BlocchiAutomatici) {
+  const struct {
+    int generazione, rinforzi, principale;
+  } casi[] = {{0, 6, 6}, {0, 0, 2}, {0, 45, 30}, {1, 6, 10}, {2, 3, 10}};
+  for (const auto& c : casi) {
+    OPZIONI_MODELLO o;
+    o.GenerazioneBlocchi = c.generazione;
+    o.BlocchiSecondaria = 7;
+    ImpostaBlocchiAutomatici(o, c.rinforzi);
+    EXPECT_EQ(o.BlocchiPrincipale, c.principale) << c.generazione << " " << c.rinforzi;
+    EXPECT_EQ(o.BlocchiSecondaria, 1);
+  }
+}

@@ -1,0 +1,20 @@
+#pragma once
+// "Opzioni Generazione ed Analisi Modello Numerico": the generation and
+// analysis options of the displacement models, bound to `OpzioniModello`.
+// The command that opens it protects the record, so "Annulla" restores it.
+#include "controls/ui/DialogoModale.h"
+
+class TQVEdit;
+
+class TfrmOpzAnaModello : public DialogoModale {
+  Q_OBJECT
+
+public:
+  explicit TfrmOpzAnaModello(QWidget* owner = nullptr);
+
+  void SpeedButton1Click();
+
+private:
+  TQVEdit* QVEdit1;
+  TQVEdit* QVEdit2;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// "Opzioni Spostamenti": which models and accelerograms the report's
+// displacement chapters cover. The ticks are written back however the form
+// closes, "Annulla" included.
+#include <QDialog>
+
+class QListWidget;
+
+class TfrmRelSpostamenti : public QDialog {
+  Q_OBJECT
+
+public:
+  explicit TfrmRelSpostamenti(QWidget* parent = nullptr);
+  void done(int risultato) override;
+
+private:
+  QListWidget* LbSuperfici;
+  QListWidget* LbAcc;
+};
