@@ -26,6 +26,10 @@ packages=(
   libemf-dev
   libpolyclipping-dev
   fonts-liberation
+  # LibreOffice lays the report out with these where a named font is missing;
+  # the report tests read its pages back and need the same layout everywhere.
+  fonts-dejavu-core
+  fonts-dejavu-extra
   fontconfig
   python3
   python3-ezdxf
