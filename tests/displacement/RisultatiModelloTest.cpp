@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "displacement/GestioneModelli.h"
+#include "displacement/GraficoSpostamenti.h"
 #include "model/ProgettoCarichi.h"
 #include "support/CartellaTemporanea.h"
 #include "tests/displacement/ModelloCampione.h"
@@ -216,6 +217,33 @@ TEST_F(RisultatiTest, PassiDegliSpostamenti) {
   EXPECT_EQ(u.Dimensione(), 0);
   EXPECT_EQ(LeggiPassoSpostamenti(progetto, 4, u, &p), 0);
   EXPECT_EQ(LeggiPassoSpostamenti(progetto, -1, u, &p), 0);
+}
+
+// The chart's series: per analysed accelerogram whose _Disp file opens, the
+// step times against -100 x the smallest and the largest displacement; an
+// accelerogram without its file takes no colour, and the model's current
+// accelerogram is put back.
+TEST_F(RisultatiTest, SerieDegliSpostamentiDinamici) {
+  M().accelerogrammi.Svuota();
+  for (const int id : {3, 5, 7}) M().accelerogrammi.Aggiungi(id);
+  M().accelerogrammaCorrente = 5;
+  Scrivi(NomeFileDinamica(progetto, M().ID, 0, 3), FileSpostamenti(3, 2, 0.01));
+  Scrivi(NomeFileDinamica(progetto, M().ID, 0, 7), FileSpostamenti(2, 2, 0.5));
+  const auto serie = LeggiSerieSpostamentiDinamici(progetto);
+  ASSERT_EQ(serie.size(), 2u);
+  EXPECT_EQ(serie[0].colore, 0x000000);
+  EXPECT_EQ(serie[1].colore, 0xFF0000);
+  EXPECT_EQ(serie[0].titolo.rfind("Accelerogramma ", 0), 0u);
+  ASSERT_EQ(serie[0].minimi.Numero(), 3);
+  EXPECT_DOUBLE_EQ(serie[0].minimi[2]->x, 0.02);
+  EXPECT_EQ(serie[0].minimi[2]->y, 200.0);   // smallest -2 m
+  EXPECT_EQ(serie[0].massimi[2]->y, -200.0);  // largest 2 m
+  ASSERT_EQ(serie[1].massimi.Numero(), 2);
+  EXPECT_EQ(serie[1].massimi[1]->x, 0.5);
+  EXPECT_EQ(M().accelerogrammaCorrente, 5);
+  EXPECT_EQ(ColoreSerieSpostamenti(7), 0x000000);
+  LiberaModelloCorrente();
+  EXPECT_TRUE(LeggiSerieSpostamentiDinamici(progetto).empty());
 }
 
 TEST_F(RisultatiTest, FileDinamiciGuastiSonoRifiutati) {

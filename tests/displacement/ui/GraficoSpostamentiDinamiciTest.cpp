@@ -1,0 +1,52 @@
+#include "displacement/ui/GraficoSpostamentiDinamici.h"
+
+#include <QApplication>
+#include <QLineSeries>
+#include <QPointer>
+#include <QValueAxis>
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "displacement/GestioneModelli.h"
+#include "displacement/Modello.h"
+#include "displacement/ModelloCorrente.h"
+#include "displacement/ui/FrmChart.h"
+#include "support/CartellaTemporanea.h"
+#include "support/ui/Schermata.h"
+#include "tests/displacement/ModelloCampione.h"
+
+// Two accelerograms with displacement files, one without: two pairs of
+// series in the first two colours, on the time and displacement axes, and an
+// open chart replaced by the new one.
+TEST(GraficoSpostamentiDinamici, UnaCoppiaDiSeriePerAccelerogramma) {
+  CartellaTemporanea dir;
+  const auto progetto = dir / "muro.vlm";
+  auto prima = std::exchange(ModelloCorrente, std::make_unique<cModello>());
+  for (const int id : {1, 2, 4}) ModelloCorrente->accelerogrammi.Aggiungi(id);
+  for (const int id : {1, 4}) {
+    const auto dati = campione_modello::FileSpostamenti(50, 1, 0.02);
+    ScriviTuttoIlFile(NomeFileDinamica(progetto, ModelloCorrente->ID, 0, id), {dati.begin(), dati.end()});
+  }
+  QPointer<TfrmChart> vecchio = new TfrmChart(nullptr);
+  frmChart = vecchio;
+
+  EXPECT_EQ(GraficoSpostamentiDinamici(progetto), 1);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(vecchio.isNull() || !vecchio->isVisible());
+  ASSERT_NE(frmChart, nullptr);
+  // The window's own first series stays, inactive; each accelerogram adds two.
+  ASSERT_EQ(frmChart->NumeroSerie(), 5);
+  EXPECT_FALSE(frmChart->Serie(0)->isVisible());
+  EXPECT_EQ(frmChart->Serie(1)->color(), QColor(Qt::black));
+  EXPECT_EQ(frmChart->Serie(3)->color(), QColor(0, 0, 255));  // the table's second, a Windows value
+  EXPECT_EQ(frmChart->Serie(1)->count(), 50);
+  EXPECT_DOUBLE_EQ(frmChart->Serie(1)->at(49).y(), 4900.0);
+  EXPECT_DOUBLE_EQ(frmChart->Serie(2)->at(49).y(), -4900.0);
+  EXPECT_EQ(frmChart->AsseX()->titleText(), "Tempo (sec)");
+  EXPECT_EQ(frmChart->AsseY()->titleText(), "Spostamento (cm)");
+  SalvaSchermata(frmChart, "GraficoSpostamentiDinamici.png");
+  ChiudiChart();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ModelloCorrente = std::move(prima);
+}
