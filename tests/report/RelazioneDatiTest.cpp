@@ -82,13 +82,6 @@ protected:
   }
   std::string Scritto(Capitolo c) { return Scritto({c}); }
 
-  // The headings of the whole report of the open project.
-  std::vector<std::string> Titoli() {
-    bool aperto = false;
-    RelazioneVELMO r(aperto, File(), NOME_PROGRAMMA_RELAZIONE, false, 0);
-    EXPECT_TRUE(ScriviRelazione(r));
-    return r.Titoli();
-  }
 
 private:
   Progetto progetto_;

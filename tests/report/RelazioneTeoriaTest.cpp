@@ -45,12 +45,6 @@ protected:
     return tutto.substr(tutto.find("\\par }\r\n") + 8);
   }
 
-  std::vector<std::string> Titoli() {
-    bool aperto = false;
-    RelazioneVELMO r(aperto, File(), NOME_PROGRAMMA_RELAZIONE, false, 0);
-    EXPECT_TRUE(ScriviRelazione(r));
-    return r.Titoli();
-  }
 
 private:
   Progetto progetto_;

@@ -28,14 +28,6 @@ protected:
     RelazioneProva::TearDown();
   }
 
-  // The headings of the report of the open project.
-  std::vector<std::string> Titoli() {
-    bool aperto = false;
-    RelazioneVELMO r(aperto, File(), NOME_PROGRAMMA_RELAZIONE, false, 0);
-    EXPECT_TRUE(aperto);
-    EXPECT_TRUE(ScriviRelazione(r));
-    return r.Titoli();
-  }
   // Those the driver writes itself (levels 0 and 1), the chapters' own left out.
   std::vector<std::string> TitoliDelDriver() {
     static const std::set<std::string> driver = {"Richiami teorici", "Verifiche", "Dati", "Risultati",
