@@ -6,8 +6,9 @@
 #include "displacement/InfoModello.h"
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
+#include "displacement/ui/FinestreModello.h"
 
-TfrmInfoModello* frmInfoModello = nullptr;
+QPointer<TfrmInfoModello> frmInfoModello;
 
 TfrmInfoModello::TfrmInfoModello(QWidget* owner)
     : QWidget(owner, Qt::Window), blocchi_(new QLabel(this)), travi_(new QLabel(this)),
@@ -21,11 +22,17 @@ TfrmInfoModello::TfrmInfoModello(QWidget* owner)
     f->addRow(QString::fromUtf8(testo), valore);
   Label9->setToolTip("Volume e peso complessivo");
   f->addRow(Label9);
+  IscriviFinestraModello(this, RANGO_INFO_MODELLO, [this] { Aggiorna(); });
   Aggiorna();
 }
 
-TfrmInfoModello::~TfrmInfoModello() {
-  if (frmInfoModello == this) frmInfoModello = nullptr;
+TfrmInfoModello::~TfrmInfoModello() = default;
+
+void ApriInfoModello(QWidget* owner) {
+  if (!ModelloCorrente) return;
+  if (!frmInfoModello) new TfrmInfoModello(owner);
+  frmInfoModello->show();
+  frmInfoModello->raise();
 }
 
 void TfrmInfoModello::Aggiorna() {

@@ -1,12 +1,13 @@
 #pragma once
 // "Informazioni Modello": the size, volume and weight of the current model.
 // A viewer, refreshed by `Aggiorna` after the current model changes.
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
 class TfrmInfoModello;
 
-extern TfrmInfoModello* frmInfoModello;
+extern QPointer<TfrmInfoModello> frmInfoModello;
 
 class TfrmInfoModello : public QWidget {
   Q_OBJECT

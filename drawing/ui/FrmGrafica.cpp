@@ -610,3 +610,9 @@ void AggiornaGrafica(int bits) {
   if (bits & MSG_AZZERAANA) frmGrafica->Reimposta();
   if (bits & MSG_GRAPH) frmGrafica->AdattaVista();
 }
+
+// Placeholders until the model views are built.
+void TfrmGrafica::ImpostaPasso(int) {}
+void TfrmGrafica::MostraModo(int) {}
+bool TfrmGrafica::PuoGenerareModello() const { return false; }
+void TfrmGrafica::GeneraModelloSuperficie() {}

@@ -91,6 +91,15 @@ public:
   // Closes the result pop-ups through FinestreRisultati.
   void ChiudiFinestreRisultati();
 
+  // --- Displacement-model views ---
+  // Views 16, 17, 19 move to step `passo` (the dynamic result windows call it).
+  void ImpostaPasso(int passo);
+  // View 13 shows vibration mode `modo` (the eigenvalues window calls it).
+  void MostraModo(int modo);
+  // Whether "Genera Modello Superficie" is offered, and the command itself.
+  bool PuoGenerareModello() const;
+  void GeneraModelloSuperficie();
+
   // --- Commands ---
   // Adds the view to the pager; false when refused ("Disegno già inserito").
   bool ImpaginaDisegno();

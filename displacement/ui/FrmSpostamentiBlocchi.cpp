@@ -1,0 +1,4 @@
+// Placeholder until the window is built.
+#include "displacement/ui/FinestreModello.h"
+
+void ApriSpostamentiBlocchi(QWidget*) {}
