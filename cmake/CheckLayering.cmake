@@ -25,10 +25,7 @@ set(sotto_report platform geometry controls model drawing displacement)
 set(sotto_app platform geometry controls model drawing displacement report)
 
 # file | header it includes, or "extern" and the global it declares | why
-set(eccezioni
-  "controls/Unita.h|extern UnitaCorrenti|the unit system is a record of the open project, which owns it"
-  "controls/ErroriCalcolo.h|extern ErroriCalcolo|the error list is a record of the open project, which owns it"
-)
+set(eccezioni "")
 
 cmake_policy(VERSION 3.25)
 if(DEFINED ECCEZIONI)

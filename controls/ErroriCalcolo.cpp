@@ -8,6 +8,17 @@
 #include "platform/FlussoBinario.h"
 #include "controls/MessaggiVerifica.h"
 
+namespace {
+std::vector<ERRORE_CALCOLO> erroriSenzaProgetto;
+std::vector<ERRORE_CALCOLO>* erroriAttivi = &erroriSenzaProgetto;
+}  // namespace
+
+std::vector<ERRORE_CALCOLO>& ErroriAttivi() { return *erroriAttivi; }
+
+void CollegaErroriAttivi(std::vector<ERRORE_CALCOLO>* errori) {
+  erroriAttivi = errori ? errori : &erroriSenzaProgetto;
+}
+
 Lista<cErrore> ElencoErrori;
 int MostraElencoErrori = 0;
 
@@ -35,8 +46,8 @@ void SvuotaErrori() {
     e.Combinazioni.Svuota();
   }
   ElencoErrori.Svuota();
-  ErroriCalcolo.clear();
-  ErroriCalcolo.shrink_to_fit();
+  ErroriAttivi().clear();
+  ErroriAttivi().shrink_to_fit();
 }
 
 std::string FormattaTestoErrore(const std::string& formato, const int32_t* argomenti, int n) {
@@ -138,14 +149,14 @@ bool RigaErrori(int riga, std::string* testo, TColor* colore) {
     return true;
   }
   if (i < 0 || i >= NumErroriCalcolo()) return false;
-  *testo = TestoErrore(ErroriCalcolo[static_cast<size_t>(i)], colore);
+  *testo = TestoErrore(ErroriAttivi()[static_cast<size_t>(i)], colore);
   return true;
 }
 
 int ContestoHelpErrori(int riga, int contestoHelp) {
   if (contestoHelp != -1) return contestoHelp;
   const int i = riga - 1;
-  if (!ErroriCalcolo.empty()) return i >= 0 && i < NumErroriCalcolo() ? ErroriCalcolo[static_cast<size_t>(i)].Codice : 0;
+  if (!ErroriAttivi().empty()) return i >= 0 && i < NumErroriCalcolo() ? ErroriAttivi()[static_cast<size_t>(i)].Codice : 0;
   if (!ElencoErrori.Vuota()) return i >= 0 && i < ElencoErrori.Numero() ? ElencoErrori[i]->Codice : 0;
   return 0;
 }

@@ -43,11 +43,15 @@ struct cErrore {
 };
 
 // The errors of the analysis results in use, as read from the project file;
-// empty when the project holds none.
-extern std::vector<ERRORE_CALCOLO>& ErroriCalcolo;  // part of the open project (model/Progetto.h), which defines it
-inline int NumErroriCalcolo() { return static_cast<int>(ErroriCalcolo.size()); }
+// empty when the project holds none. They belong to the open project
+// (`ErroriCalcolo`, model/ProgettoRisultati.h), which links them here at
+// start-up; a program without a project has an empty list of its own.
+std::vector<ERRORE_CALCOLO>& ErroriAttivi();
+// Links the list read above (null: the list of this folder).
+void CollegaErroriAttivi(std::vector<ERRORE_CALCOLO>* errori);
+inline int NumErroriCalcolo() { return static_cast<int>(ErroriAttivi().size()); }
 
-// The richer list, shown instead of `ErroriCalcolo` when `MostraElencoErrori` is set.
+// The richer list, shown instead of the errors above when `MostraElencoErrori` is set.
 extern Lista<cErrore> ElencoErrori;
 extern int MostraElencoErrori;
 

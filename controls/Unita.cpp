@@ -5,6 +5,15 @@
 #include "controls/FormatoNumeri.h"
 #include "platform/FlussoBinario.h"
 
+namespace {
+UNITA_MISURA unitaSenzaProgetto;
+UNITA_MISURA* unitaAttive = &unitaSenzaProgetto;
+}  // namespace
+
+UNITA_MISURA& UnitaAttive() { return *unitaAttive; }
+
+void CollegaUnitaAttive(UNITA_MISURA* unita) { unitaAttive = unita ? unita : &unitaSenzaProgetto; }
+
 
 const char* const NomiUnita[] = {
     "\u00B0", "rad", "%",                                                 // angles
@@ -89,7 +98,7 @@ const char* NomePressione(int i) {
 }
 
 double FattoreUnita(TipoUnita tipo, const int* ndecIn, int* ndecOut) {
-  const UNITA_MISURA u = UnitaValide(UnitaCorrenti);
+  const UNITA_MISURA u = UnitaValide(UnitaAttive());
   const double Lm = FattoriLunghezza[0][u.L1];
   const double Lc = FattoriLunghezza[1][u.L2];
   const double Fk = FattoriForza[0][u.F1];
@@ -126,7 +135,7 @@ double FattoreUnita(TipoUnita tipo, const int* ndecIn, int* ndecOut) {
 }
 
 void ConvertiAngolo(double* valore, int toDisplay) {
-  const int ang = UnitaValide(UnitaCorrenti).ANG;
+  const int ang = UnitaValide(UnitaAttive()).ANG;
   if (ang == 0) return;
   if (ang == 1) {
     *valore = toDisplay ? *valore * GRADI_RADIANTI : *valore / GRADI_RADIANTI;
@@ -138,7 +147,7 @@ void ConvertiAngolo(double* valore, int toDisplay) {
 }
 
 bool AngoloSenzaPendenza(double gradi) {
-  return UnitaValide(UnitaCorrenti).ANG == ANG_PENDENZA && !(std::fabs(gradi) < ANGOLO_RETTO);
+  return UnitaValide(UnitaAttive()).ANG == ANG_PENDENZA && !(std::fabs(gradi) < ANGOLO_RETTO);
 }
 
 std::string FormattaValore(double valore, TipoUnita tipo, int ndec) {
@@ -153,7 +162,7 @@ std::string FormattaValore(double valore, TipoUnita tipo, int ndec) {
 }
 
 std::string NomeUnita(TipoUnita tipo) {
-  const UNITA_MISURA u = UnitaValide(UnitaCorrenti);
+  const UNITA_MISURA u = UnitaValide(UnitaAttive());
   const std::string L1 = NomeLunghezza(u.L1), L2 = NomeLunghezza(u.L2);
   const std::string F1 = NomeForza(u.F1), P1 = NomePressione(u.P1);
   switch (tipo) {

@@ -5,7 +5,7 @@
 // internal units in one display unit. Angles are the exception: the slope unit
 // is not proportional, so they go through ConvertiAngolo.
 //
-// The display units are the eight indices of `UnitaCorrenti`, program-wide and
+// The display units are the eight indices of `UnitaAttive()`, program-wide and
 // saved with the project. An index outside its table (only a damaged file or a
 // bug can put one there) counts as the default unit of its entry.
 #include <cstdint>
@@ -66,8 +66,13 @@ struct UNITA_MISURA {
   bool Leggi(LettoreBinario& l);
 };
 
-// Program-wide; changed only by the units dialog, the project reader and ResetUnita.
-extern UNITA_MISURA& UnitaCorrenti;  // part of the open project (model/Progetto.h), which defines it
+// The units values are shown in: program-wide, changed only by the units
+// dialog, the project reader and ResetUnita. They belong to the open project
+// (`UnitaCorrenti`, model/Progetto.h), which links them here at start-up; a
+// program without a project reads defaults of its own.
+UNITA_MISURA& UnitaAttive();
+// Links the units read above (null: the defaults of this folder).
+void CollegaUnitaAttive(UNITA_MISURA* unita);
 
 // Back to m, cm, mm, kg, T, kg/cmq, kg/mq, degrees: every factor 1.
 void ResetUnita(UNITA_MISURA& unita);
@@ -92,7 +97,7 @@ extern const double FattoriForza[2][NUM_UNITA_FORZA];
 extern const double FattoriPressione[2][NUM_UNITA_PRESSIONE];
 extern const double FattoriAngolo[NUM_UNITA_ANGOLO];
 
-// The factor f of the kind under UnitaCorrenti; 1 for UDIM, ANGOLI and any
+// The factor f of the kind under UnitaAttive(); 1 for UDIM, ANGOLI and any
 // value outside the enumeration. When ndecOut is given, *ndecOut becomes the
 // decimals that show the same resolution in the display unit as *ndecIn give
 // in the internal one: *ndecIn + floor(log10(f) + 0.5), or 0 when that is below 1.

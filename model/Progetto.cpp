@@ -15,6 +15,13 @@ Progetto ProgettoCorrente;
 DATI_PROGETTO& DatiProgetto = ProgettoCorrente.dati;
 DATI_GENERALI& DatiGenerali = ProgettoCorrente.datiGenerali;
 UNITA_MISURA& UnitaCorrenti = ProgettoCorrente.unita;
+std::vector<ERRORE_CALCOLO>& ErroriCalcolo = ProgettoCorrente.risultati.errori;
+
+namespace {
+// The controls below read the open project's units and error list.
+const bool collegati = (CollegaUnitaAttive(&ProgettoCorrente.unita),
+                        CollegaErroriAttivi(&ProgettoCorrente.risultati.errori), true);
+}  // namespace
 
 std::vector<TERRENO>& Terreni = ProgettoCorrente.terreni;
 std::vector<cSuperficie>& Strati = ProgettoCorrente.strati;
@@ -50,7 +57,6 @@ Lista<DIDASCALIA>& DidascalieInput = ProgettoCorrente.didascalieInput;
 std::unique_ptr<cElencoAccelerogrammi>& ElencoAccelerogrammi = ProgettoCorrente.accelerogrammi;
 OPZIONI_MODELLO& OpzioniModello = ProgettoCorrente.opzioniModello;
 
-std::vector<ERRORE_CALCOLO>& ErroriCalcolo = ProgettoCorrente.risultati.errori;
 RISULTATI_GENERALI& RisultatiGenerali = ProgettoCorrente.risultati.generali;
 MINIMI_VERIFICHE& MinimiVerifiche = ProgettoCorrente.risultati.minimi;
 std::vector<RisultatiVerificheEsterne>& VerificheEsterne = ProgettoCorrente.risultati.verificheEsterne;

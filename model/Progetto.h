@@ -81,6 +81,8 @@ struct Progetto {
 };
 
 extern Progetto ProgettoCorrente;
+// The display units of the open project (what UnitaAttive() reads).
+extern UNITA_MISURA& UnitaCorrenti;
 
 // --- The open project ---
 

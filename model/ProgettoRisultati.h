@@ -47,9 +47,10 @@ struct RisultatiProgetto {
   int32_t rinforziRisultati = 0;      // reinforcements of the per-reinforcement results
 };
 
-// The result records are declared in model/Risultati.h, ErroriCalcolo in
-// controls/ErroriCalcolo.h, RisultatiRinforzi and DiagrammiRinforzi in
-// model/RinforzoRisultati.h.
+// The result records are declared in model/Risultati.h, RisultatiRinforzi and
+// DiagrammiRinforzi in model/RinforzoRisultati.h.
+// The analysis errors of the open project (what ErroriAttivi() reads).
+extern std::vector<ERRORE_CALCOLO>& ErroriCalcolo;
 extern int32_t& CombinazioniSpinte;
 extern int32_t& CombinazioniRisultati;
 extern int32_t& RinforziRisultati;

@@ -42,10 +42,10 @@ TfrmUmisura::TfrmUmisura(QWidget* owner)
     const QStringList* voci;
   };
   const Gruppo gruppi[] = {
-      {0, "Lunghezza 1", &UnitaCorrenti.L1, &VOCI_LUNGHEZZE}, {0, "Lunghezza 2", &UnitaCorrenti.L2, &VOCI_LUNGHEZZE},
-      {0, "Lunghezza 3", &UnitaCorrenti.L3, &VOCI_LUNGHEZZE}, {1, "Forze 1", &UnitaCorrenti.F1, &VOCI_FORZE},
-      {1, "Forze 2", &UnitaCorrenti.F2, &VOCI_FORZE},         {1, "Angoli", &UnitaCorrenti.ANG, &VOCI_ANGOLI},
-      {2, "Pressioni 1", &UnitaCorrenti.P1, &VOCI_PRESSIONI}, {2, "Pressioni 2", &UnitaCorrenti.P2, &VOCI_PRESSIONI},
+      {0, "Lunghezza 1", &UnitaAttive().L1, &VOCI_LUNGHEZZE}, {0, "Lunghezza 2", &UnitaAttive().L2, &VOCI_LUNGHEZZE},
+      {0, "Lunghezza 3", &UnitaAttive().L3, &VOCI_LUNGHEZZE}, {1, "Forze 1", &UnitaAttive().F1, &VOCI_FORZE},
+      {1, "Forze 2", &UnitaAttive().F2, &VOCI_FORZE},         {1, "Angoli", &UnitaAttive().ANG, &VOCI_ANGOLI},
+      {2, "Pressioni 1", &UnitaAttive().P1, &VOCI_PRESSIONI}, {2, "Pressioni 2", &UnitaAttive().P2, &VOCI_PRESSIONI},
   };
   QGridLayout* righe[3];
   for (int p = 0; p < 3; ++p) {
@@ -73,12 +73,12 @@ QEvent::Type EventoUnitaCambiate() {
 }
 
 bool ComandoUnitaMisura(QWidget* principale) {
-  const UNITA_MISURA prima = UnitaCorrenti;
+  const UNITA_MISURA prima = UnitaAttive();
   {
     TfrmUmisura d(principale);
     d.exec();
   }
-  if (Uguali(prima, UnitaCorrenti)) return false;
+  if (Uguali(prima, UnitaAttive())) return false;
   InviaTipoMsg(MSG_GRAPH | MSG_DATACNG);
   for (QWidget* w : QApplication::topLevelWidgets()) {
     QEvent e(EventoUnitaCambiate());

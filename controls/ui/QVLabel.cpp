@@ -4,7 +4,7 @@ TQVLabel::TQVLabel(QWidget* parent) : QLabel(parent) {}
 
 void TQVLabel::SetLabel(int plain) {
   if (var_) return;
-  const UNITA_MISURA u = UnitaValide(UnitaCorrenti);
+  const UNITA_MISURA u = UnitaValide(UnitaAttive());
   std::string nome;
   if (vunita_ == AREA)
     nome = std::string(NomeLunghezza(u.L1)) + "q";

@@ -134,7 +134,7 @@ TEST(ErroriCalcolo, RecordDi28ByteNelFile) {
 }
 
 TEST(ErroriCalcolo, SvuotaErroriSvuotaEntrambiIDepositi) {
-  ErroriCalcolo = {Errore(1101, 2, 1), Errore(1102, 2, 1)};
+  ErroriAttivi() = {Errore(1101, 2, 1), Errore(1102, 2, 1)};
   cErrore e;
   e.Codice = 1101;
   e.Elementi.Aggiungi(1);
@@ -148,7 +148,7 @@ TEST(ErroriCalcolo, SvuotaErroriSvuotaEntrambiIDepositi) {
 // The window's rows and help topic come from the store in use; a row beyond
 // it (the store emptied while the window is open) gives nothing and topic 0.
 TEST(ErroriCalcolo, RigheEContestoHelpDellaFinestra) {
-  ErroriCalcolo = {Errore(1101, 2, 5), Errore(1109, 1)};
+  ErroriAttivi() = {Errore(1101, 2, 5), Errore(1109, 1)};
   std::string testo;
   TColor colore = clBlack;
   EXPECT_EQ(RigheErrori(), 2);

@@ -78,7 +78,7 @@ TEST_F(Unita, FattoriEdEtichetteDiOgniTipo) {
       {"AREA1", estero, AREA1, ft * ft, "[ftq]"},
   };
   for (const Caso& c : casi) {
-    UnitaCorrenti = c.unita;
+    UnitaAttive() = c.unita;
     EXPECT_NEAR(FattoreUnita(c.tipo), c.fattore, 1e-12 * c.fattore) << c.nome;
     EXPECT_EQ(EtichettaUnita(c.tipo), c.etichetta) << c.nome;
     const std::string e = c.etichetta;
@@ -101,7 +101,7 @@ TEST_F(Unita, DecimaliAdattatiAlFattore) {
       {ANGOLI, Sistema(0, 1, 2, 0, 1, 0, 1, 2), 2, 2},
   };
   for (const Caso& c : casi) {
-    UnitaCorrenti = c.unita;
+    UnitaAttive() = c.unita;
     int out = -1;
     FattoreUnita(c.tipo, &c.ndecIn, &out);
     EXPECT_EQ(out, c.ndecOut) << c.tipo << " " << c.ndecIn;
@@ -109,22 +109,22 @@ TEST_F(Unita, DecimaliAdattatiAlFattore) {
 }
 
 TEST_F(Unita, FormattaValoreNegliEsempi) {
-  UnitaCorrenti.L1 = 1;  // cm
+  UnitaAttive().L1 = 1;  // cm
   EXPECT_EQ(FormattaValore(2.5, LUNG1, 2), "250");
-  UnitaCorrenti.F1 = 1;  // T
+  UnitaAttive().F1 = 1;  // T
   EXPECT_EQ(FormattaValore(1500, FORZA1, 0), "1.500");
   ImpostaSeparatoreDecimale(',');
   EXPECT_EQ(FormattaValore(1500, FORZA1, 0), "1,500");
   ImpostaSeparatoreDecimale('.');
-  UnitaCorrenti.ANG = 2;  // slope %: decimals kept as given
+  UnitaAttive().ANG = 2;  // slope %: decimals kept as given
   EXPECT_EQ(FormattaValore(45, ANGOLI, 2), "100.00");
   EXPECT_EQ(FormattaValore(-89, ANGOLI, 2), "-5729.00");
   // From a right angle on there is no slope, on either side.
   for (const double gradi : {90.0, 95.0, 180.0, -90.0, -95.0})
     EXPECT_EQ(FormattaValore(gradi, ANGOLI, 2), "Impossibile") << gradi;
-  UnitaCorrenti.ANG = 1;
+  UnitaAttive().ANG = 1;
   EXPECT_EQ(FormattaValore(95, ANGOLI, 2), "1.66");
-  ResetUnita(UnitaCorrenti);
+  ResetUnita(UnitaAttive());
   EXPECT_EQ(FormattaValore(95, ANGOLI, 2), "95.00");
   EXPECT_EQ(FormattaValore(1.23456, UDIM, 3), "1.235");
   EXPECT_EQ(FormattaValore(-7, PESO, 1), "-7.0");
@@ -132,7 +132,7 @@ TEST_F(Unita, FormattaValoreNegliEsempi) {
 
 TEST_F(Unita, AngoliAndataERitorno) {
   for (int ang : {0, 1, 2}) {
-    UnitaCorrenti.ANG = ang;
+    UnitaAttive().ANG = ang;
     for (double gradi : {-60.0, -0.5, 0.0, 12.5, 45.0, 89.0}) {
       double v = gradi;
       ConvertiAngolo(&v, 1);
@@ -140,11 +140,11 @@ TEST_F(Unita, AngoliAndataERitorno) {
       EXPECT_NEAR(v, gradi, 1e-12) << ang;
     }
   }
-  UnitaCorrenti.ANG = 1;
+  UnitaAttive().ANG = 1;
   double v = 180;
   ConvertiAngolo(&v, 1);
   EXPECT_DOUBLE_EQ(v, M_PI);
-  UnitaCorrenti.ANG = 2;
+  UnitaAttive().ANG = 2;
   v = 45;
   ConvertiAngolo(&v, 1);
   EXPECT_NEAR(v, 100, 1e-12);
@@ -152,14 +152,14 @@ TEST_F(Unita, AngoliAndataERitorno) {
 
 // A damaged unit system must neither read outside the tables nor show nonsense.
 TEST_F(Unita, IndiciFuoriTabellaValgonoLaUnitaPredefinita) {
-  UnitaCorrenti = Sistema(99, -1, 6, 7, -5, 10, 1000, 3);
+  UnitaAttive() = Sistema(99, -1, 6, 7, -5, 10, 1000, 3);
   for (int t = 0; t < NUM_TIPI_UNITA; ++t) {
     const auto tipo = static_cast<TipoUnita>(t);
     EXPECT_EQ(FattoreUnita(tipo), 1.0) << t;
     UNITA_MISURA predefinito;
-    std::swap(predefinito, UnitaCorrenti);
+    std::swap(predefinito, UnitaAttive());
     const std::string attesa = EtichettaUnita(tipo);
-    std::swap(predefinito, UnitaCorrenti);
+    std::swap(predefinito, UnitaAttive());
     EXPECT_EQ(EtichettaUnita(tipo), attesa) << t;
   }
   double v = 30;

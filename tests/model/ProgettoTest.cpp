@@ -194,6 +194,20 @@ TEST_F(ProgettoAperto, IlProgettoApertoSiSostituisceIntero) {
   EXPECT_EQ(Terreni.size(), 1u);
 }
 
+// The units and errors that the controls read are the open project's, also
+// after another project replaced it.
+TEST_F(ProgettoAperto, UnitaEErroriDeiControlliSonoQuelliDelProgetto) {
+  Progetto altro = ProgettoNuovo(ProgettoCorrente);
+  altro.unita.F1 = 1;  // T
+  altro.risultati.errori.resize(2);
+  ProgettoCorrente = std::move(altro);
+  EXPECT_EQ(&UnitaAttive(), &UnitaCorrenti);
+  EXPECT_EQ(&ErroriAttivi(), &ErroriCalcolo);
+  EXPECT_DOUBLE_EQ(FattoreUnita(FORZA1), 1000.0);
+  EXPECT_EQ(NumErroriCalcolo(), 2);
+  ResetUnita(UnitaCorrenti);
+}
+
 TEST_F(ProgettoAperto, AzzeraAnalisi) {
   ErroriCalcolo.push_back(ERRORE_CALCOLO{});
   DatiProgetto.numeroErrori = 1;

@@ -7,11 +7,11 @@
 
 struct UnitaIniziali {
   UnitaIniziali() {
-    ResetUnita(UnitaCorrenti);
+    ResetUnita(UnitaAttive());
     ImpostaSeparatoreDecimale('.');
   }
   ~UnitaIniziali() {
-    ResetUnita(UnitaCorrenti);
+    ResetUnita(UnitaAttive());
     ImpostaSeparatoreDecimale(0);
   }
   UnitaIniziali(const UnitaIniziali&) = delete;

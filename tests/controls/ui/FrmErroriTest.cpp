@@ -60,7 +60,7 @@ protected:
 }  // namespace
 
 TEST_F(FrmErrori, UnaRigaPerErroreNelColoreDelSuoTipo) {
-  ErroriCalcolo = {Errore(1101, 2, 5), Errore(1000, 3, 1), Errore(1105, 1)};
+  ErroriAttivi() = {Errore(1101, 2, 5), Errore(1000, 3, 1), Errore(1105, 1)};
   TfrmErrori* f = Apri();
   EXPECT_EQ(frmErrori, f);
   EXPECT_EQ(f->windowTitle(), "Errori");
@@ -74,7 +74,7 @@ TEST_F(FrmErrori, UnaRigaPerErroreNelColoreDelSuoTipo) {
 }
 
 TEST_F(FrmErrori, ElencoRiccoQuandoRichiesto) {
-  ErroriCalcolo = {Errore(1101, 1, 5)};
+  ErroriAttivi() = {Errore(1101, 1, 5)};
   cErrore e;
   e.Codice = 1104;
   e.Tipo = 3;
@@ -95,7 +95,7 @@ TEST_F(FrmErrori, SenzaErroriUnaRigaVuota) {
 }
 
 TEST_F(FrmErrori, DepositiSvuotatiConLaFinestraAperta) {
-  ErroriCalcolo = {Errore(1101, 2, 5), Errore(1102, 2, 1)};
+  ErroriAttivi() = {Errore(1101, 2, 5), Errore(1102, 2, 1)};
   TfrmErrori* f = Apri();
   SvuotaErrori();
   HelpRegistrato help;
@@ -106,7 +106,7 @@ TEST_F(FrmErrori, DepositiSvuotatiConLaFinestraAperta) {
 }
 
 TEST_F(FrmErrori, HelpDellErroreSelezionatoODelContestoDato) {
-  ErroriCalcolo = {Errore(1101, 2, 5), Errore(1109, 2, 1)};
+  ErroriAttivi() = {Errore(1101, 2, 5), Errore(1109, 2, 1)};
   HelpRegistrato help;
   TfrmErrori* f = Apri(-1);
   QVGrid* g = f->Griglia();
@@ -138,7 +138,7 @@ TEST_F(FrmErrori, BottoneNascostoEChiusuraCheLibera) {
 TEST_F(FrmErrori, IlComandoNonDuplicaLaFinestra) {
   VisualizzaErrori(nullptr);
   EXPECT_EQ(frmErrori, nullptr);
-  ErroriCalcolo = {Errore(1101, 2, 5)};
+  ErroriAttivi() = {Errore(1101, 2, 5)};
   VisualizzaErrori(nullptr);
   ASSERT_NE(frmErrori, nullptr);
   TfrmErrori* prima = frmErrori;

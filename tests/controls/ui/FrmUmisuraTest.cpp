@@ -59,15 +59,15 @@ TEST_F(FrmUmisura, OgniGruppoScriveLaSuaVoce) {
     ASSERT_NE(b, nullptr);
     EXPECT_FALSE(b->isChecked()) << c.voce;
     b->click();
-    EXPECT_EQ(UnitaCorrenti.*c.campo, c.atteso) << c.gruppo;
+    EXPECT_EQ(UnitaAttive().*c.campo, c.atteso) << c.gruppo;
   }
   EXPECT_TRUE(principale.ricevuti.empty());  // the groups send nothing themselves
 }
 
 // The groups show the unit system as it is when the dialog opens.
 TEST_F(FrmUmisura, MostraLeUnitaInUso) {
-  UnitaCorrenti.L2 = 2;
-  UnitaCorrenti.P1 = 7;
+  UnitaAttive().L2 = 2;
+  UnitaAttive().P1 = 7;
   TfrmUmisura d(nullptr);
   EXPECT_TRUE(VoceRadio(&d, "Lunghezza 2", "MILLIMETRI[mm]")->isChecked());
   EXPECT_TRUE(VoceRadio(&d, "Pressioni 1", "MegaPascal [MPa]  (MN/mq)")->isChecked());
@@ -90,14 +90,14 @@ TEST_F(FrmUmisura, IlComandoSegnaIlProgettoModificato) {
       {"accetta un cambio", "Radianti", "Accetta", 1, {{MSG_GRAPH | MSG_DATACNG, 0}}},
   };
   for (const Caso& c : casi) {
-    UnitaCorrenti.ANG = 0;
+    UnitaAttive().ANG = 0;
     principale.ricevuti.clear();
     QuandoAppareModale([&](QWidget* w) {
       if (c.voce) VoceRadio(w, "Angoli", c.voce)->click();
       PulsanteDi(w, c.pulsante)->click();
     });
     EXPECT_EQ(ComandoUnitaMisura(nullptr), !c.inviati.empty()) << c.nome;
-    EXPECT_EQ(UnitaCorrenti.ANG, c.ANG) << c.nome;
+    EXPECT_EQ(UnitaAttive().ANG, c.ANG) << c.nome;
     EXPECT_EQ(principale.ricevuti, c.inviati) << c.nome;
   }
 }

@@ -60,7 +60,7 @@ TEST_F(QVEdit, MostraInUnitaDiVisualizzazioneEMemorizzaInUnitaInterne) {
       {"adimensionale", Unita(0, 0, 0), UDIM, 1.5, 2, "1.50", "-1.6", -1.6},
   };
   for (const Caso& c : casi) {
-    UnitaCorrenti = c.unita;
+    UnitaAttive() = c.unita;
     auto* e = modulo->Aggiungi<TQVEdit>();
     e->SetVuni(c.tipo);
     e->Setndec(c.ndec);
@@ -114,7 +114,7 @@ TEST_F(QVEdit, RidigitareIlValoreMostratoNonScriveNulla) {
 // A refused value must leave the variable in internal units as it was, not
 // the number shown in the display unit.
 TEST_F(QVEdit, FuoriLimitiMessaggioEValorePrecedente) {
-  UnitaCorrenti.L1 = 1;  // cm
+  UnitaAttive().L1 = 1;  // cm
   double v = 2.5;
   campo->tipomsg = MSG_DATACNG;
   campo->SetVar(v, nullptr, nullptr, 1);
@@ -143,7 +143,7 @@ TEST_F(QVEdit, FuoriLimitiMessaggioEValorePrecedente) {
 // reads "Impossibile" (passing through it changes nothing), and a slope too
 // steep to come back below 90 degrees is refused.
 TEST_F(QVEdit, AngoloSenzaPendenza) {
-  UnitaCorrenti.ANG = 2;
+  UnitaAttive().ANG = 2;
   struct Caso {
     double gradi;
     const char* mostrato;
@@ -173,7 +173,7 @@ TEST_F(QVEdit, AngoloSenzaPendenza) {
   EXPECT_NEAR(v, 45.0, 1e-12);
   EXPECT_EQ(campo->text(), "100.000");
   // In degrees the same angle is a plain value.
-  UnitaCorrenti.ANG = 0;
+  UnitaAttive().ANG = 0;
   v = 95;
   campo->SetVar(v, nullptr, nullptr, 1);
   EXPECT_EQ(campo->text(), "95.000");
@@ -383,7 +383,7 @@ TEST_F(QVEdit, TestoInBufferFissoTroncatoSenzaSforare) {
 // Binding again (to show another record) must neither grow the decimals nor
 // repeat the unit in the label.
 TEST_F(QVEdit, LegareDiNuovoNonAccumula) {
-  UnitaCorrenti.F1 = 1;  // T
+  UnitaAttive().F1 = 1;  // T
   QLabel* etichetta = modulo->Aggiungi<QLabel>();
   etichetta->setText("Forza");
   double a = 1500, b = 2500;
@@ -453,7 +453,7 @@ TEST_F(QVEdit, LegameSenzaTipoRifiutatoLegameTipizzatoCorretto) {
 // SetValue commits the text it is given, for every kind, through the same
 // unit, limits and notification as typing.
 TEST_F(QVEdit, SetValueScriveIlTestoDato) {
-  UnitaCorrenti.L1 = 1;  // cm
+  UnitaAttive().L1 = 1;  // cm
   double d = 1;
   const double massimo = 3;
   campo->SetVuni(LUNG1);

@@ -101,7 +101,7 @@ TEST(QVGridColonne, OgniImpostazioneDefinisceLaColonna) {
 
 TEST(QVGridColonne, UnitaDellaColonna) {
   UnitaIniziali u;
-  UnitaCorrenti.L1 = 1;  // lengths shown in cm
+  UnitaAttive().L1 = 1;  // lengths shown in cm
   QVGrid g;
   g.SetVarCol(1, DATO_DOUBLE, LUNG1, 2, 0, 10);
   EXPECT_DOUBLE_EQ(g.Colonna(1)->Fattore, 0.01);

@@ -77,7 +77,7 @@ TEST(QVGridModifica, TestoMostratoNellEditor) {
       {"nessun valore", DATO_DOUBLE, UDIM, 2, FORMATO_FISSO, QVariant(), ""},
   };
   UnitaIniziali u;
-  UnitaCorrenti.L1 = 1;
+  UnitaAttive().L1 = 1;
   for (const Caso& c : casi) {
     ModuloGriglia m(1, 1);
     m.griglia->SetVarCol(1, c.tipoDato, c.unita, c.ndec, c.formato);
@@ -107,7 +107,7 @@ TEST(QVGridModifica, SeparatoreDellUtenteSoloSulloSchermo) {
 
 TEST(QVGridModifica, ConversioneNellUnitaDellaColonna) {
   UnitaIniziali u;
-  UnitaCorrenti.L1 = 1;  // cm
+  UnitaAttive().L1 = 1;  // cm
   Modulo m;
   m.griglia->SetVarCol(1, DATO_DOUBLE, LUNG1, 2, 0, 10);
   m.dati[0][0] = 2.5;
@@ -121,7 +121,7 @@ TEST(QVGridModifica, ConversioneNellUnitaDellaColonna) {
 
 TEST(QVGridModifica, FuoriLimitiTieneIlValoreEAvvisaNelleUnitaMostrate) {
   UnitaIniziali u;
-  UnitaCorrenti.L1 = 1;  // limits 0..10 m read 0..1000 cm
+  UnitaAttive().L1 = 1;  // limits 0..10 m read 0..1000 cm
   Modulo m;
   m.griglia->SetVarCol(1, DATO_DOUBLE, LUNG1, 2, 0, 10);
   MessaggiRegistrati messaggi;

@@ -37,14 +37,14 @@ TEST_F(QVLabel, NomeDellUnitaNellaDidascalia) {
 }
 
 TEST_F(QVLabel, ValoreLegatoInUnitaDiVisualizzazione) {
-  UnitaCorrenti.L1 = 1;  // cm
+  UnitaAttive().L1 = 1;  // cm
   double v = 2.5;
   TQVLabel l;
   l.SetVar(&v, 2);
   EXPECT_EQ(l.text(), "250");
   l.SetLabel(0);  // a bound label keeps its value
   EXPECT_EQ(l.text(), "250");
-  UnitaCorrenti.ANG = 2;
+  UnitaAttive().ANG = 2;
   v = 45;
   l.SetVuni(ANGOLI);
   l.SetVar(&v, 1);
