@@ -78,6 +78,7 @@ TfrmSpostamentiDinamica::TfrmSpostamentiDinamica(QWidget* owner, const int* pass
   QVEdit1->setObjectName("QVEdit1");
   QVEdit1->setAlignment(Qt::AlignCenter);
   QVEdit1->setToolTip("Tempo (sec)");
+  QVEdit1->setMinimumWidth(72);
   QVEdit1->SetVuni(UDIM);
   QVEdit1->Setndec(4);
   QVEdit1->SetVmin(-1.0);
