@@ -1,9 +1,10 @@
 // The readers of a displacement model's side files on arbitrary bytes; the
 // first byte chooses the reader: 0 the model list (.mds), 1 the model
 // (.mgr), 2 the results record (.rmd) of the sample model, 3 and 4 the
-// displacement and force steps (.din) of the sample model. Beyond "no crash,
-// no leak, no undefined behaviour", a model that reads must write bytes that
-// read back and write again unchanged.
+// displacement and force steps (.din) of the sample model, with what the
+// dynamic windows make of them (step arithmetic, table cells, summary texts).
+// Beyond "no crash, no leak, no undefined behaviour", a model that reads must
+// write bytes that read back and write again unchanged.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -15,6 +16,9 @@
 #include "displacement/GestioneModelli.h"
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
+#include "displacement/PassiDinamica.h"
+#include "displacement/SintesiDinamica.h"
+#include "displacement/TabellaSpostamenti.h"
 #include "platform/FlussoBinario.h"
 #include "tests/displacement/ModelloCampione.h"
 
@@ -68,19 +72,42 @@ void Risultati(const uint8_t* dati, size_t n) {
   GeometriaCorrente.reset();
 }
 
+// The step a time finds stays within the steps the header announces.
+void Passi(const TESTATA_SPOSTAMENTI& t) {
+  const int n = t.nPassi;
+  for (double tempo : {-1.0, 0.0, 0.5, t.tempoMassimo, 1e300}) {
+    const int p = PassoDaTempo(tempo, t.dt, n, 0);
+    if (p < 0 || (n > 0 && p >= n)) Guasto("a typed time finds a step outside the history");
+  }
+  const int ultimo = n > 0 ? n - 1 : 0;
+  if (PassoPrecedente(0, n) != ultimo || PassoSuccessivo(ultimo, n)) Guasto("the step arithmetic leaves the history");
+}
+
+// Every cell of both tables over a vector read from the file.
+void Celle(const cModello& m, const Vettore& u) {
+  for (TabellaSpostamenti t : {TabellaSpostamenti::Statica, TabellaSpostamenti::Dinamica})
+    for (int r = 0; r <= RigheSpostamenti(m) + 1; ++r)
+      for (int c = 0; c <= ColonneSpostamenti(t) + 1; ++c) CellaTabellaSpostamenti(m, u, t, c, r);
+}
+
 void Dinamica(const uint8_t* dati, size_t n, int tipo) {
   if (n == 0) return;
   FILE* f = fmemopen(const_cast<uint8_t*>(dati), n, "rb");
   if (!f) return;
   FileDinamica d;
   if (!d.Apri(f, "fuzz", tipo)) return;
+  SintesiDinamica s;
+  ValoriSintesiDinamica(tipo == 0 ? &d.Spostamenti() : nullptr, tipo == 1 ? &d.Sollecitazioni() : nullptr, &s);
+  if (tipo == 0) Passi(d.Spostamenti());
   GeometriaCorrente = campione_modello::Geometria();
   auto m = campione_modello::Modello();
   for (int k : {0, 1, 2, 1000}) {
     if (tipo == 0) {
       PASSO_SPOSTAMENTI p;
       Vettore u;
-      if (d.PassoSpostamenti(k, &p, &u)) m->ApplicaSpostamenti(u);
+      if (!d.PassoSpostamenti(k, &p, &u)) continue;
+      Celle(*m, u);
+      m->ApplicaSpostamenti(u);
     } else {
       std::vector<uint8_t> passo;
       if (!d.PassoSollecitazioni(k, passo)) continue;
