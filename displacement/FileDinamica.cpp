@@ -7,6 +7,7 @@
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
 #include "displacement/RecordModello.h"
+#include "platform/File.h"
 
 TESTATA_SPOSTAMENTI TestataSpostamentiDinamica;
 TESTATA_SOLLECITAZIONI TestataSollecitazioniDinamica;
@@ -81,7 +82,7 @@ bool FileDinamica::Apri(const std::filesystem::path& percorso, int tipo, std::st
   FILE* f = std::fopen(percorso.c_str(), "rb");
   if (!f) {
     if (errore)
-      *errore = "Impossibile aprire il file dei risultati dinamici " + percorso.string() + ": " + std::strerror(errno);
+      *errore = "Impossibile aprire il file dei risultati dinamici " + percorso.string() + ": " + MotivoErrore(errno);
     return false;
   }
   return Apri(f, percorso.string(), tipo, errore);

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 void Spiega(std::string* errore, const std::string& cosa, const fs::path& p, int err) {
-  if (errore) *errore = cosa + " " + p.string() + ": " + std::strerror(err);
+  if (errore) *errore = cosa + " " + p.string() + ": " + MotivoErrore(err);
 }
 
 // The temporary file of a write to `destinazione`: a dot, the file's name, a
@@ -52,6 +52,21 @@ void RimuoviTemporaneiVecchi(const fs::path& cartella, const fs::path& destinazi
 }
 
 }  // namespace
+
+std::string MotivoErrore(int err) {
+  switch (err) {
+    case ENOENT: return "file o cartella inesistente";
+    case EACCES:
+    case EPERM: return "permesso negato";
+    case ENOSPC: return "spazio esaurito sul disco";
+    case EROFS: return "disco in sola lettura";
+    case EISDIR: return "è una cartella";
+    case ENOTDIR: return "una parte del percorso non è una cartella";
+    case ENAMETOOLONG: return "percorso troppo lungo";
+    case EIO: return "errore di lettura o scrittura del disco";
+    default: return std::strerror(err);
+  }
+}
 
 // Makes the rename itself durable: without it a power cut may bring back a
 // folder that holds neither the old file nor the new one. Best effort: the

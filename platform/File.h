@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+// The reason of a failed system call, in Italian for the common ones.
+std::string MotivoErrore(int err);
+
 // Reads the whole file; on failure returns false and says why in `errore` (Italian).
 bool LeggiFile(const std::filesystem::path& percorso, std::vector<uint8_t>& dati, std::string* errore = nullptr);
 

@@ -78,7 +78,7 @@ TEST(TabellaSpostamenti, SpostamentoNellUnitaMostrata) {
   const C c = CellaTabellaSpostamenti(*m, Spostamenti(*m), Tab::Statica, 3, 1);
   const ColonnaSpostamenti& k = *ColonnaTabellaSpostamenti(Tab::Statica, 3);
   EXPECT_EQ(FormattaValore(c.valore, k.unita, k.decimali), "1.230000");
-  UnitaCorrenti.L2 = 2;  // mm
+  UnitaAttive().L2 = 2;  // mm
   EXPECT_EQ(FormattaValore(c.valore, k.unita, k.decimali), "12.30000");
 }
 

@@ -45,6 +45,7 @@ TEST(File, LetturaDiFileMancanteSpiegaPerche) {
   std::string errore;
   EXPECT_FALSE(LeggiFile(dir / "manca.vlm", dati, &errore));
   EXPECT_NE(errore.find("manca.vlm"), std::string::npos);
+  EXPECT_NE(errore.find("file o cartella inesistente"), std::string::npos) << errore;
 }
 
 // A write killed midway leaves its temporary file: the next write of the same
