@@ -18,6 +18,9 @@
 #include "report/RelazioneDatiTerreno.h"
 #include "report/RelazioneDichiarazioniNTC.h"
 #include "report/RelazioneIntestazione.h"
+#include "report/RelazioneModelloSforzi.h"
+#include "report/RelazioneModelloSintesi.h"
+#include "report/RelazioneModelloSpostamenti.h"
 #include "report/RelazioneRisultatiEsterne.h"
 #include "report/RelazioneRisultatiInterne.h"
 #include "report/RelazioneRisultatiSintesi.h"
@@ -94,9 +97,27 @@ void RisultatiModelli(GeneratoreRelazione& r, const cRelazione& o) {
     r.Scrivi("Non è stata selezionata nessuna superficie.\\par ");
     return;
   }
-  if (TabelleModelloStatico(o) != 0) r.Titolo("Modello statico", 1, SALTO);
-  if (TabelleModelloDinamico(o) != 0) r.Titolo("Modello dinamico", 1, SALTO);
-  if (TabelleModelloModale(o) != 0) r.Titolo("Modello analisi modale", 1, SALTO);
+  ScriviElencoModelliCalcolati(r);
+  if (TabelleModelloStatico(o) != 0) {
+    r.Titolo("Modello statico", 1, SALTO);
+    ScriviSintesiModelloStatico(r);
+    if (o.StatSpostBlocchi) ScriviSpostamentiBlocchi(r, false);
+    if (o.StatSpostNodi) ScriviSpostamentiNodi(r, false);
+    if (o.StatSforzoRinforzi) ScriviSforziRinforziStatico(r);
+    if (o.StatTensioniInterfacce) ScriviTensioniInterfacce(r);
+  }
+  if (TabelleModelloDinamico(o) != 0) {
+    r.Titolo("Modello dinamico", 1, SALTO);
+    ScriviSintesiModelloDinamico(r);
+    if (o.DinSpostBlocchi) ScriviSpostamentiBlocchi(r, true);
+    if (o.DinSpostNodi) ScriviSpostamentiNodi(r, true);
+    if (o.DinSforzoRinforzi) ScriviSforziRinforziDinamico(r);
+    if (o.DinTensioniInterfacce) ScriviTensioniInterfacceDinamico(r);
+  }
+  if (TabelleModelloModale(o) != 0) {
+    r.Titolo("Modello analisi modale", 1, SALTO);
+    ScriviAnalisiModale(r);
+  }
 }
 
 bool Fine(GeneratoreRelazione& r) {

@@ -232,8 +232,9 @@ inline std::vector<uint8_t> FileSpostamenti(int n, int gdl, double dt, int margi
 
 // A _Soll file of n steps for the model: step k gives every element the
 // forces k, ..., k + 5, every spring flag k % 2 and force 10 k, every active
-// interface one normal point (k, -k) and one tangential point (k, k).
-inline std::vector<uint8_t> FileSollecitazioni(const cModello& m, int n, double dt) {
+// interface one normal point (k, -k) and one tangential point (k, k). The
+// largest reinforcement force, 321, is placed at `tempoForza`.
+inline std::vector<uint8_t> FileSollecitazioni(const cModello& m, int n, double dt, double tempoForza = 0.0) {
   ScrittoreBinario passo;
   std::vector<std::vector<uint8_t>> passi;
   size_t massimo = 0;
@@ -268,6 +269,7 @@ inline std::vector<uint8_t> FileSollecitazioni(const cModello& m, int n, double 
   t.dimensionePasso = static_cast<int32_t>(massimo);
   t.dt = dt;
   t.forzaMassima = 321.0;
+  t.tempoForza = tempoForza;
   ScrittoreBinario w;
   t.Scrivi(w);
   for (const auto& p : passi) {
