@@ -68,6 +68,10 @@ std::string FraseNonRiportato(const ModelloSelezionato& s, Caricamento c) {
 
 TestateDinamiche LeggiTestate() {
   TestateDinamiche t;
+  if (ModelloCorrente && ModelloCorrente->accelerogrammaCorrente < 0) {
+    t.errore = "il modello non indica l'accelerogramma dei risultati dinamici";
+    return t;
+  }
   std::string e;
   if (LeggiTestataDinamica(PercorsoProgetto(), 0, &e)) {
     t.spostamentiLetti = true;

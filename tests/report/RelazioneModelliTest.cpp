@@ -7,6 +7,7 @@
 
 #include "ModelliProva.h"
 #include "RigheTabelle.h"
+#include "displacement/ProgettoModello.h"
 #include "model/Combinazione.h"
 #include "model/ProgettoCarichi.h"
 #include "model/ProgettoDati.h"
@@ -118,6 +119,19 @@ TEST_F(RelazioneModelli, SintesiDinamica) {
                        "muro_0005_Soll_A0001.din).")),
             std::string::npos)
       << rtf;
+}
+
+// A model that names no accelerogram has no dynamic file to read.
+TEST_F(RelazioneModelli, SenzaAccelerogramma) {
+  const TPOINT3D k = *ElencoModelli.Chiavi[5];
+  PreparaModello(k.x, k.y, k.z);
+  ASSERT_TRUE(ModelloCorrente);
+  ModelloCorrente->accelerogrammaCorrente = -1;
+  ASSERT_EQ(ScriviModello(progetto), 1);
+  const std::string rtf = Scritto(ScriviSintesiModelloDinamico);
+  EXPECT_EQ(Righe(rtf).back(), "6#NEWMARK#--#--#--#--#--#--#--#--#--#--#--");
+  EXPECT_NE(rtf.find(T("Modello n° 6 - Cuneo_C6_I1: il modello non indica l'accelerogramma dei risultati dinamici.")),
+            std::string::npos);
 }
 
 TEST_F(RelazioneModelli, AnalisiModale) {
