@@ -50,7 +50,7 @@ std::string TitoloModello(int numero, const cModello& m);
 // The label as RTF.
 std::string NomeModello(const cModello& m);
 
-// Why a selected model is not reported.
+// Why a selected model is not reported: one sentence, as RTF.
 std::string FraseNonRiportato(const ModelloSelezionato& s, Caricamento c);
 
 // Both headers of the current model's dynamic files, read afresh; a header
@@ -61,7 +61,7 @@ struct TestateDinamiche {
   bool sollecitazioniLette = false;
   TESTATA_SPOSTAMENTI spostamenti;
   TESTATA_SOLLECITAZIONI sollecitazioni;
-  std::string errore;  // empty when both were read
+  std::string errore;  // why not, as RTF (the files named); empty when both were read
 };
 TestateDinamiche LeggiTestate();
 
@@ -77,7 +77,7 @@ struct PassoDinamico {
   bool tempoNoto = false;  // the forces header was read
   double tempo = 0.0;
   Vettore spostamenti;
-  std::string errore;
+  std::string errore;  // as RTF
 };
 PassoDinamico LeggiPassoForzaMassima(const TestateDinamiche& t);
 
