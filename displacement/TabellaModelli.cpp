@@ -96,24 +96,21 @@ void TabellaModelli::Scegli(int riga) {
   RendiCorrente(riga);
 }
 
-int TabellaModelli::EliminaCorrente(const std::filesystem::path& progetto, int* scritto, std::string* errore) {
+bool TabellaModelli::EliminaCorrente(const std::filesystem::path& progetto, int* scritto, std::string* errore) {
   *scritto = 1;
-  int nuova = -1;
-  if (ModelloCorrente) {
+  const bool eliminato = ModelloCorrente != nullptr;
+  if (eliminato) {
     // The sum goes with the model's own row, wherever the grid stands.
     const int riga = ElencoModelli.ID.Cerca(ModelloCorrente->ID);
     ElencoModelli.EliminaModelloCorrente(progetto);
     if (riga >= 0 && riga < static_cast<int>(somme_.size())) somme_.erase(somme_.begin() + riga);
     const int n = Righe();
     IndiceModelloCorrente = n ? 0 : -1;
-    if (n) {
-      RendiCorrente(0);
-      nuova = 0;
-    }
+    if (n) RendiCorrente(0);
   }
   ElencoModelli.ModelliPresenti = Righe() ? 1 : 0;
   if (!progetto.empty()) *scritto = ScriviElencoModelli(progetto, errore);
-  return nuova;
+  return eliminato;
 }
 
 int TabellaModelli::GeneraDefault() {

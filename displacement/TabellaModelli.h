@@ -43,11 +43,12 @@ public:
   // The user chose row `riga`: its model becomes the current one.
   void Scegli(int riga);
   // Deletes the current model with its files and its sum (at the model's own
-  // row), makes the first row current and rewrites the list file. Returns
-  // the new current row, -1 when none is left or there was no current model.
+  // row), makes the first row's model current (IndiceModelloCorrente 0, or
+  // -1 when no row is left) and rewrites the list file; false, with nothing
+  // deleted, when no model is current (the list file is still rewritten).
   // 0 into *scritto when the list file could not be written (the reason in
   // `errore`).
-  int EliminaCorrente(const std::filesystem::path& progetto, int* scritto, std::string* errore);
+  bool EliminaCorrente(const std::filesystem::path& progetto, int* scritto, std::string* errore);
   // The models of the governing compound surface, double wedge and wedge
   // that are not listed yet, generated; -1 when the soil has no elastic
   // modulus (the user was told), else the number generated.

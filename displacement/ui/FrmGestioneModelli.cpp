@@ -186,12 +186,13 @@ void TfrmGestioneModelli::RigaCambiata(int riga) {
 void TfrmGestioneModelli::EliminaModello() {
   int scritto = 1;
   std::string errore;
-  tabella_.EliminaCorrente(StatusFile.percorsoFile, &scritto, &errore);
-  Ridisegna(0);
+  const bool eliminato = tabella_.EliminaCorrente(StatusFile.percorsoFile, &scritto, &errore);
+  if (eliminato) Ridisegna(0);
   AggiornaBottoni();
   MostraModelloCorrente();
   if (frmRisultatiModello) frmRisultatiModello->Aggiorna();
   if (!scritto) Messaggio(errore);
+  if (!eliminato) return;
   // Another model is current now (or none): every model window follows it.
   FlagModelloCambiato = 1;
   InviaTipoMsg(MSG_DATACNG);

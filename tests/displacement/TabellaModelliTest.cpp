@@ -93,7 +93,7 @@ TEST_F(TabellaModelliTest, ApriSceglieEliminaAllaRigaDelModello) {
   // Deleting the current model of row 1 removes its sum, not that of row 0.
   int scritto = 0;
   std::string errore;
-  EXPECT_EQ(t.EliminaCorrente(progetto, &scritto, &errore), 0);
+  EXPECT_TRUE(t.EliminaCorrente(progetto, &scritto, &errore));
   EXPECT_EQ(scritto, 1) << errore;
   EXPECT_EQ(t.Somme(), (std::vector<double>{10.0 * n0, 0.0}));
   EXPECT_EQ(ElencoModelli.TrovaModello(1, 0, 0), -1);
@@ -114,7 +114,7 @@ TEST_F(TabellaModelliTest, ApriSceglieEliminaAllaRigaDelModello) {
   EXPECT_EQ(t.Somme(), (std::vector<double>{10.0 * n0, 0.0}));
   t.Scegli(1);
   EXPECT_EQ(ModelloCorrente, nullptr);
-  EXPECT_EQ(t.EliminaCorrente(progetto, &scritto, &errore), -1);
+  EXPECT_FALSE(t.EliminaCorrente(progetto, &scritto, &errore));
   EXPECT_EQ(t.Righe(), 2);
   EXPECT_EQ(t.Somme().size(), 2u);
 }

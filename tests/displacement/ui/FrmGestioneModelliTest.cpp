@@ -255,6 +255,11 @@ TEST_F(FinestreModelli, GeneraSceglieElimina) {
   EXPECT_EQ(f->Label8->text(), "");
   EXPECT_EQ(r->Label6->text(), "--");
   EXPECT_EQ(r->Label12->text(), "--");
+  // With no model current nothing is deleted, and nothing is said.
+  const int prima = principale.modifiche;
+  f->Button2->click();
+  EXPECT_EQ(g->DataRowCount(), 2);
+  EXPECT_EQ(principale.modifiche, prima);
   ScriviTuttoIlFile(terzo, immagine);
 
   // Down to none.
