@@ -169,18 +169,22 @@ int GestioneModelli::EliminaModelloCorrente(const fs::path& progetto, std::strin
 
 void GestioneModelli::Azzera() { *this = GestioneModelli(); }
 
+std::string GestioneModelli::TipoModello(int riga) const {
+  if (riga < 0 || riga >= Chiavi.Numero()) return {};
+  const TPOINT3D k = *Chiavi[riga];
+  if (k.x == 1) return "Doppio cuneo";
+  if (k.x == 2) return "Planare(cuneo)";
+  if (k.x == 0 && k.y >= 0 && k.y < static_cast<int>(SuperficiComposte.size())) {
+    const int tipo = SuperficiComposte[static_cast<size_t>(k.y)].tipo;
+    return tipo == SUPERFICIE_CERCHIO ? "Circolare" : tipo == SUPERFICIE_SPIRALE ? "Spirale" : "";
+  }
+  return {};
+}
+
 std::string GestioneModelli::DescriviModello(int riga) const {
   if (riga < 0 || riga >= Chiavi.Numero()) return {};
   const TPOINT3D k = *Chiavi[riga];
-  std::string s;
-  if (k.x == 1) {
-    s = "Doppio cuneo";
-  } else if (k.x == 2) {
-    s = "Planare(cuneo)";
-  } else if (k.x == 0 && k.y >= 0 && k.y < static_cast<int>(SuperficiComposte.size())) {
-    const int tipo = SuperficiComposte[static_cast<size_t>(k.y)].tipo;
-    s = tipo == SUPERFICIE_CERCHIO ? "Circolare" : tipo == SUPERFICIE_SPIRALE ? "Spirale" : "";
-  }
+  std::string s = TipoModello(riga);
   if (k.z != -1) s += "_C" + std::to_string(k.z + 1);
   if (k.y != -1) s += "_I" + std::to_string(k.y + 1);
   return s;

@@ -56,9 +56,12 @@ public:
   int EliminaModelloCorrente(const std::filesystem::path& progetto, std::string* errore = nullptr);
   // Flags and next ID 0, current ID -1, every list emptied; files untouched.
   void Azzera();
-  // The label of a row: "Doppio cuneo", "Planare(cuneo)", or for a composite
-  // surface "Circolare" or "Spirale" by the kind of the project's surface;
-  // then "_C" combination + 1 and "_I" surface + 1 where they are not -1.
+  // The mechanism of a row: "Doppio cuneo", "Planare(cuneo)", or for a
+  // composite surface "Circolare" or "Spirale" by the kind of the project's
+  // surface; empty for a row or surface that does not exist.
+  std::string TipoModello(int riga) const;
+  // The label of a row: its mechanism, then "_C" combination + 1 and "_I"
+  // surface + 1 where they are not -1.
   std::string DescriviModello(int riga) const;
   // Rows whose model has results of a kind: 0 static, 1 dynamic, 2 modal;
   // any other kind gives every row.

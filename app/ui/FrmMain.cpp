@@ -64,6 +64,9 @@
 #include "displacement/ModelloCorrente.h"
 #include "displacement/ProgettoLavoro.h"
 #include "displacement/ui/FrmOpzAnaModello.h"
+#include "displacement/ui/FinestreModello.h"
+#include "displacement/ui/FrmGestioneModelli.h"
+#include "displacement/Modello.h"
 #include "drawing/ui/FrmGrafica.h"
 #include "drawing/ui/FrmInputGrafico.h"
 #include "model/Progetto.h"
@@ -263,23 +266,23 @@ void TfrmMain::CreaMenu() {
   Voce(m, "OpzioniAnalisiModello1", "Opzioni Analisi Modello", &TfrmMain::OpzioniAnalisiModello1Click);
   Voce(m, "GestioneAccelerogrammi1", "Gestione Accelerogrammi", &TfrmMain::GestioneAccelerogrammi1Click);
   m->addSeparator();
-  Voce(m, "GestioneModelli1", "Gestione Modelli");
+  Voce(m, "GestioneModelli1", "Gestione Modelli", &TfrmMain::GestioneModelli1Click);
   m->addSeparator();
   Voce(m, "Azzeramodelli1", "Azzera modelli", &TfrmMain::Azzeramodelli1Click);
 
   m = nuovoMenu("MenuRisultatiSpostamenti", "Risultati Spostamenti");
   Voce(m, "TitoloStatica1", "________Analisi Statica_______");
-  Voce(m, "SintesiStatica1", "Sintesi");
-  Voce(m, "SpostamentiStatica1", "Spostamenti");
-  Voce(m, "SforziRinforziStatica1", "Sforzi Rinforzi");
-  Voce(m, "TensioniInterfacceStatica1", "Tensioni Interfacce");
+  Voce(m, "SintesiStatica1", "Sintesi", &TfrmMain::SintesiStatica1Click);
+  Voce(m, "SpostamentiStatica1", "Spostamenti", &TfrmMain::SpostamentiStatica1Click);
+  Voce(m, "SforziRinforziStatica1", "Sforzi Rinforzi", &TfrmMain::SforziRinforziStatica1Click);
+  Voce(m, "TensioniInterfacceStatica1", "Tensioni Interfacce", &TfrmMain::TensioniInterfacceStatica1Click);
   Voce(m, "TitoloModale1", "________Analisi Modale______");
-  Voce(m, "Autovalori1", "Autovalori");
+  Voce(m, "Autovalori1", "Autovalori", &TfrmMain::Autovalori1Click);
   Voce(m, "TitoloDinamica1", "______Analisi Dinamica______");
-  Voce(m, "SintesiDinamica1", "Sintesi");
-  Voce(m, "SpostamentiDinamica1", "Spostamenti");
-  Voce(m, "SforziRinforziDinamica1", "Sforzi Rinforzi");
-  Voce(m, "TensioniInterfacceDinamica1", "Tensioni interfacce");
+  Voce(m, "SintesiDinamica1", "Sintesi", &TfrmMain::SintesiDinamica1Click);
+  Voce(m, "SpostamentiDinamica1", "Spostamenti", &TfrmMain::SpostamentiDinamica1Click);
+  Voce(m, "SforziRinforziDinamica1", "Sforzi Rinforzi", &TfrmMain::SforziRinforziDinamica1Click);
+  Voce(m, "TensioniInterfacceDinamica1", "Tensioni interfacce", &TfrmMain::TensioniInterfacceDinamica1Click);
 
   m = nuovoMenu("MenuRelazione", "Relazione");
   Voce(m, "Generarelazione1", "Genera relazione", &TfrmMain::Generarelazione1Click);
@@ -551,16 +554,21 @@ void TfrmMain::RiceviTipoMsg(int bits, int /*tag*/) {
   if (bits & MSG_AZZERAANA) {
     if (frmErrori) frmErrori->close();
     SvuotaErrori();
+    if (frmGestioneModelli) frmGestioneModelli->close();
     AzzeraModelli(NomeFileProgetto);
     AzzeraAnalisi(1, 1);
     ChiudiRisultati();
   }
   if (FlagAzzeraModelli == 1) {
+    ChiudiFinestreModello();
     AzzeraModelli(NomeFileProgetto);
     FlagAzzeraModelli = 0;
   }
-  // No model window exists yet to refresh.
-  FlagModelloCambiato = 0;
+  if (FlagModelloCambiato == 1) {
+    if (frmGrafica) frmGrafica->update();
+    AggiornaFinestreModello();
+    FlagModelloCambiato = 0;
+  }
   AggiornaGrafica(bits);
   AggiornaInputGrafico(bits);
   if (bits & (MSG_GRAPH | MSG_DATACNG)) AggiornaElenchi();
@@ -637,6 +645,7 @@ void TfrmMain::ChiudiRisultati() {
   if (frmErrori) frmErrori->close();
   ChiudiFinestreVerifiche();
   ChiudiFinestreSuperfici();
+  ChiudiFinestreModello();
 }
 
 void TfrmMain::ChiudiFinestreDati() {
@@ -784,6 +793,54 @@ void TfrmMain::Azzeramodelli1Click() {
 }
 
 void TfrmMain::ChiudiFinestre1Click() { ChiudiFinestreDati(); }
+
+void TfrmMain::GestioneModelli1Click() { ApriGestioneModelli(this); }
+
+// --- "Risultati Spostamenti": each item asks for the analysis its window shows ---
+
+namespace {
+
+bool ConModello() { return ModelloCorrente != nullptr; }
+bool ConModale() { return ModelloCorrente && ModelloCorrente->modale; }
+bool ConDinamica() { return ModelloCorrente && ModelloCorrente->dinamica; }
+
+}  // namespace
+
+void TfrmMain::SintesiStatica1Click() {
+  if (ConModello()) ApriRisultatiModello(this);
+}
+
+void TfrmMain::SpostamentiStatica1Click() {
+  if (ConModello()) ApriSpostamentiBlocchi(this);
+}
+
+void TfrmMain::SforziRinforziStatica1Click() {
+  if (ConModello()) ApriSforziRinforziModello(this, 0, nullptr);
+}
+
+void TfrmMain::TensioniInterfacceStatica1Click() {
+  if (ConModello()) ApriTensioniInterfacce(this, 0);
+}
+
+void TfrmMain::Autovalori1Click() {
+  if (ConModale()) ApriAutovalori(this);
+}
+
+void TfrmMain::SintesiDinamica1Click() {
+  if (ConDinamica()) ApriRisultatiDinamica(this);
+}
+
+void TfrmMain::SpostamentiDinamica1Click() {
+  if (ConDinamica()) ApriSpostamentiDinamica(this, nullptr);
+}
+
+void TfrmMain::SforziRinforziDinamica1Click() {
+  if (ConDinamica()) ApriSforziRinforziModello(this, 1, nullptr);
+}
+
+void TfrmMain::TensioniInterfacceDinamica1Click() {
+  if (ConModello()) ApriTensioniInterfacce(this, 1);
+}
 
 // Protected, so that "Annulla" gives the options back and an accepted change
 // marks the project modified.

@@ -147,6 +147,16 @@ private:
   void DettagliRinforzi1Click();
   void Azzeramodelli1Click();
   void ChiudiFinestre1Click();
+  void GestioneModelli1Click();
+  void SintesiStatica1Click();
+  void SpostamentiStatica1Click();
+  void SforziRinforziStatica1Click();
+  void TensioniInterfacceStatica1Click();
+  void Autovalori1Click();
+  void SintesiDinamica1Click();
+  void SpostamentiDinamica1Click();
+  void SforziRinforziDinamica1Click();
+  void TensioniInterfacceDinamica1Click();
   // A written report or sheet, with the test seam or the desktop.
   void ApriDocumento(const QString& file);
   void OpzioniAnalisiModello1Click();

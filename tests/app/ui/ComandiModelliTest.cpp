@@ -1,0 +1,164 @@
+// The main window's commands of the displacement models: "Gestione Modelli"
+// under its rule, the items of "Risultati Spostamenti", the refresh of the
+// model windows after another model became current, and their closing when
+// the models or the results are discarded.
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/Principale.h"
+#include "app/ui/FrmMain.h"
+#include "controls/ui/QVGrid.h"
+#include "displacement/ui/FinestreModello.h"
+#include "displacement/ui/FrmGestioneModelli.h"
+#include "displacement/ui/FrmRisultatiModello.h"
+#include "displacement/ui/FrmSpostamentiBlocchi.h"
+#include "model/ProgettoConteggi.h"
+#include "model/ProgettoDati.h"
+#include "platform/Messaggi.h"
+#include "platform/TipoMsg.h"
+#include "support/CartellaTemporanea.h"
+#include "support/MessaggiRegistrati.h"
+#include "support/StatoFile.h"
+#include "support/UnitaIniziali.h"
+#include "support/ui/Griglia.h"
+#include "support/ui/Schermata.h"
+#include "tests/displacement/TreModelliMuro.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void EliminaDifferite() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+class ComandiModelli : public ::testing::Test {
+protected:
+  void SetUp() override {
+    AboutMostrato = 1;
+    AzzeraStatoFile();
+    finestra = std::make_unique<TfrmMain>();
+    meccanismi::ApriMuro(muro);
+    NomeFileProgetto = StatusFile.percorsoFile = dir / "muro.vlm";
+    IndiceModelloCorrente = -1;
+    tre_modelli::Meccanismi(muro);
+    DatiProgetto = DatiAllineati(ProgettoCorrente);
+    DatiProgetto.risultatiPresenti = 1;
+  }
+  void TearDown() override {
+    ChiudiFinestreModello();
+    EliminaDifferite();
+    finestra.reset();
+    LiberaModelloCorrente();
+    ElencoModelli.Azzera();
+    IndiceModelloCorrente = -1;
+    AzzeraStatoFile();
+  }
+  QAction* Azione(const char* nome) const { return finestra->Azione(nome); }
+  // As a user: only an enabled command runs.
+  void Esegui(const char* nome) {
+    ASSERT_TRUE(Abilitata(nome)) << nome;
+    Azione(nome)->trigger();
+  }
+  bool Abilitata(const char* nome) {
+    finestra->AggiornaStatoComandi();
+    return Azione(nome)->isEnabled();
+  }
+
+  ProgettoAperto aperto;
+  UnitaIniziali unita;
+  MessaggiRegistrati messaggi;
+  CartellaTemporanea dir;
+  meccanismi::Muro muro;
+  std::unique_ptr<TfrmMain> finestra;
+};
+
+TEST_F(ComandiModelli, GestioneERisultatiSpostamenti) {
+  // "Gestione Modelli" follows its rule: thrust structures with results.
+  EXPECT_TRUE(Abilitata("GestioneModelli1"));
+  DatiProgetto.risultatiPresenti = 0;
+  EXPECT_FALSE(Abilitata("GestioneModelli1"));
+  DatiProgetto.risultatiPresenti = 1;
+  DatiProgetto.tipoStruttura = 2;
+  EXPECT_FALSE(Abilitata("GestioneModelli1"));
+  DatiProgetto.tipoStruttura = 0;
+  Esegui("GestioneModelli1");
+  QPointer<TfrmGestioneModelli> g = frmGestioneModelli.data();
+  ASSERT_TRUE(g);
+  EXPECT_EQ(g->parentWidget(), finestra.get());
+  g->Button5->click();
+  ASSERT_EQ(g->QVGrid1->DataRowCount(), 3);
+  EXPECT_EQ(DatiModificati, 1);
+  tre_modelli::ScriviStatica(0, {.fasi = 1});
+  ElencoModelli.RisultatiPresenti = 1;
+
+  // The static items need a current model with static results.
+  Mostra(g);
+  ClicCella(g->QVGrid1, 1, 1);
+  EXPECT_TRUE(finestra->Menu("MenuRisultatiSpostamenti")->menuAction()->isEnabled());
+  ASSERT_TRUE(Abilitata("SpostamentiStatica1"));
+  EXPECT_FALSE(Abilitata("SintesiDinamica1"));
+  EXPECT_FALSE(Abilitata("Autovalori1"));
+  Esegui("SintesiStatica1");
+  Esegui("SpostamentiStatica1");
+  QPointer<TfrmRisultatiModello> r = frmRisultatiModello.data();
+  QPointer<TfrmSpostamentiBlocchi> s = frmSpostamentiBlocchi.data();
+  ASSERT_TRUE(r);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(r->Label6->text(), "-1.230");
+
+  // Another model became current: the open model windows follow, and the
+  // project is not marked modified.
+  DatiModificati = 0;
+  ModelloCorrente->risultati->minFase1.x = -0.5;
+  FlagModelloCambiato = 1;
+  InviaTipoMsg(0);
+  EXPECT_EQ(r->Label6->text(), "-50.000");
+  EXPECT_EQ(FlagModelloCambiato, 0);
+  EXPECT_EQ(DatiModificati, 0);
+
+  // "Chiudi risultati" closes the model windows, the manager among them.
+  Esegui("Chiudirisultati1");
+  EliminaDifferite();
+  EXPECT_FALSE(r);
+  EXPECT_FALSE(s);
+  EXPECT_FALSE(g);
+
+  // Without a current model "Sintesi" opens nothing.
+  LiberaModelloCorrente();
+  Azione("SintesiStatica1")->trigger();
+  EXPECT_EQ(frmRisultatiModello, nullptr);
+}
+
+TEST_F(ComandiModelli, AzzeraModelliEAnalisiChiudonoLeFinestre) {
+  Esegui("GestioneModelli1");
+  ASSERT_TRUE(frmGestioneModelli);
+  frmGestioneModelli->Button5->click();
+  tre_modelli::ScriviStatica(0, {.fasi = 1});
+  ApriRisultatiModello(finestra.get());
+  QPointer<TfrmGestioneModelli> g = frmGestioneModelli.data();
+  QPointer<TfrmRisultatiModello> r = frmRisultatiModello.data();
+  ASSERT_TRUE(g && r);
+  messaggi.Rispondi(IDYES);  // "Azzerare i modelli presenti ?"
+  Esegui("Azzeramodelli1");
+  EliminaDifferite();
+  EXPECT_FALSE(g);
+  EXPECT_FALSE(r);
+  EXPECT_EQ(ElencoModelli.ID.Numero(), 0);
+  EXPECT_EQ(ModelloCorrente, nullptr);
+
+  // Discarded results close the manager too.
+  Esegui("GestioneModelli1");
+  g = frmGestioneModelli.data();
+  ASSERT_TRUE(g);
+  InviaTipoMsg(MSG_AZZERAANA);
+  EliminaDifferite();
+  EXPECT_FALSE(g);
+}
+
+}  // namespace
