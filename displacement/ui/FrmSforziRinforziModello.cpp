@@ -103,7 +103,6 @@ TfrmSforziRinforziModello::TfrmSforziRinforziModello(QWidget* owner, int variant
   QVEdit1->setFixedWidth(72);
   QVEdit1->SetVuni(UDIM);
   QVEdit1->Setndec(4);
-  QVEdit1->SetVmin(-1.0);
   QVEdit1->SetVmax(1000.0);
   QVEdit1->SetVar(dati_.tempo, nullptr, nullptr, 0);
   auto* help = new QPushButton("Help", basso);
