@@ -254,10 +254,10 @@ int LeggiPassoSollecitazioni(const std::filesystem::path& progetto, int k, PASSO
 }
 
 Lista<double> SforziTraviPasso(const std::filesystem::path& progetto, int k, PASSO_SOLLECITAZIONI* passo,
-                               double* somma) {
+                               double* somma, std::string* errore) {
   Lista<double> l;
   StatoPasso stato;
-  if (!LeggiStato(progetto, k, stato, nullptr)) return l;
+  if (!LeggiStato(progetto, k, stato, errore)) return l;
   double s = 0.0;
   for (size_t i = 0; i < stato.forze.size(); ++i) {
     const double f = stato.forze[i].Dimensione() > 3 ? *stato.forze[i][3] : 0.0;
@@ -270,9 +270,9 @@ Lista<double> SforziTraviPasso(const std::filesystem::path& progetto, int k, PAS
 }
 
 int TensioniPasso(const std::filesystem::path& progetto, int k, PASSO_SOLLECITAZIONI* passo,
-                  Lista<cPolilinea>& normali, Lista<cPolilinea>& tangenziali) {
+                  Lista<cPolilinea>& normali, Lista<cPolilinea>& tangenziali, std::string* errore) {
   StatoPasso stato;
-  if (!LeggiStato(progetto, k, stato, nullptr)) return 0;
+  if (!LeggiStato(progetto, k, stato, errore)) return 0;
   for (size_t i = 0; i < stato.normali.size(); ++i)
     if (!normali.Aggiungi(stato.normali[i]) || !tangenziali.Aggiungi(stato.tangenziali[i])) return 0;
   if (passo) *passo = stato.passo;

@@ -147,9 +147,11 @@ int LeggiPassoSpostamenti(const std::filesystem::path& progetto, int k, Vettore&
 int LeggiPassoSollecitazioni(const std::filesystem::path& progetto, int k, PASSO_SOLLECITAZIONI* passo,
                              std::string* errore = nullptr);
 // Reads step k of the _Soll file: the axial force at end 1 of every element;
-// the sum over the connection elements into *somma. Empty when unreadable.
+// the sum over the connection elements into *somma. Empty, with the reason
+// in `errore`, when unreadable.
 Lista<double> SforziTraviPasso(const std::filesystem::path& progetto, int k, PASSO_SOLLECITAZIONI* passo,
-                               double* somma);
-// Appends the stress polylines of the active interfaces of step k; 0 when unreadable.
+                               double* somma, std::string* errore = nullptr);
+// Appends the stress polylines of the active interfaces of step k; 0 when
+// unreadable (the reason in `errore`).
 int TensioniPasso(const std::filesystem::path& progetto, int k, PASSO_SOLLECITAZIONI* passo,
-                  Lista<cPolilinea>& normali, Lista<cPolilinea>& tangenziali);
+                  Lista<cPolilinea>& normali, Lista<cPolilinea>& tangenziali, std::string* errore = nullptr);

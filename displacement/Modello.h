@@ -152,8 +152,9 @@ public:
   // are already applied or could not be read (the reason in `errore`).
   int CaricaRisultati(int tipo, int accelerogramma, const std::filesystem::path& progetto, std::string* errore = nullptr);
   // The axial force at end 1 of every element under the static results; the
-  // results applied before stay applied.
-  Lista<double> SforziTravi(double* somma, const std::filesystem::path& progetto);
+  // results applied before stay applied. Empty, with the reason in `errore`,
+  // when dynamic results are applied and the static ones cannot be read.
+  Lista<double> SforziTravi(double* somma, const std::filesystem::path& progetto, std::string* errore = nullptr);
   double SforzoMassimoTravi() const;
   void ClassificaRinforzi(int fase);
 

@@ -75,10 +75,17 @@ int cModello::CaricaRisultati(int tipo_, int accelerogramma, const std::filesyst
   return 1;
 }
 
-Lista<double> cModello::SforziTravi(double* somma, const std::filesystem::path& progetto) {
+Lista<double> cModello::SforziTravi(double* somma, const std::filesystem::path& progetto, std::string* errore) {
   const int32_t tipoPrima = caricatiTipo, accPrima = caricatiAccelerogramma;
-  CaricaRisultati(0, -1, progetto);
+  std::string motivo;
+  CaricaRisultati(0, -1, progetto, &motivo);
   Lista<double> l;
+  // Still the dynamic results: the forces held are not the static ones.
+  if (caricatiTipo == 1) {
+    if (somma) *somma = 0.0;
+    if (errore) *errore = motivo;
+    return l;
+  }
   for (const cElementoTrave& e : elementi) l.Aggiungi(e.forze.Dimensione() > 3 ? *e.forze[3] : 0.0);
   ElementiConnessioneRisultante(somma);
   if (tipoPrima != -1) CaricaRisultati(tipoPrima, accPrima, progetto);

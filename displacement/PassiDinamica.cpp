@@ -34,6 +34,13 @@ int PassoDaTempo(double tempo, double dt, int n, int corrente) {
   return std::min(Arrotonda(q, 1.0) + 1, ultimo);
 }
 
+bool TestataPassiSollecitazioni::Leggi(const std::filesystem::path& progetto) {
+  errore_.clear();
+  letta_ = LeggiTestataDinamica(progetto, 1, &errore_) == 1;
+  if (letta_) errore_.clear();
+  return letta_;
+}
+
 PassiSpostamentiDinamica::PassiSpostamentiDinamica(std::filesystem::path progetto, int passo)
     : progetto_(std::move(progetto)), passo_(std::max(passo, 0)) {}
 

@@ -25,6 +25,24 @@ int PassoPrecedente(int passo, int n);
 // is not a positive finite number places no time: `corrente` is kept.
 int PassoDaTempo(double tempo, double dt, int n, int corrente);
 
+// The _Soll header of the current model's current accelerogram as a window
+// stepping through the forces reads it (it also becomes the global
+// `TestataSollecitazioniDinamica`): the steps and dt that bound its stepping,
+// none while its last read failed, whatever another window left in the
+// global header.
+class TestataPassiSollecitazioni {
+public:
+  bool Leggi(const std::filesystem::path& progetto);
+  bool Letta() const { return letta_; }
+  int NumeroPassi() const { return letta_ ? TestataSollecitazioniDinamica.nPassi : 0; }
+  double Dt() const { return letta_ ? TestataSollecitazioniDinamica.dt : 0.0; }
+  const std::string& Errore() const { return errore_; }
+
+private:
+  bool letta_ = false;
+  std::string errore_;
+};
+
 class PassiSpostamentiDinamica {
 public:
   PassiSpostamentiDinamica(std::filesystem::path progetto, int passo);

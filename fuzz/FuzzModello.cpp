@@ -2,7 +2,8 @@
 // first byte chooses the reader: 0 the model list (.mds), 1 the model
 // (.mgr), 2 the results record (.rmd) of the sample model, 3 and 4 the
 // displacement and force steps (.din) of the sample model, with what the
-// dynamic windows make of them (step arithmetic, table cells, summary texts).
+// dynamic windows make of them (step arithmetic, table cells, summary texts,
+// the reinforcement forces and the interface stresses with their lines).
 // Beyond "no crash, no leak, no undefined behaviour", a model that reads must
 // write bytes that read back and write again unchanged.
 #include <cstddef>
@@ -17,8 +18,10 @@
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
 #include "displacement/PassiDinamica.h"
+#include "displacement/SforziRinforzi.h"
 #include "displacement/SintesiDinamica.h"
 #include "displacement/TabellaSpostamenti.h"
+#include "displacement/TensioniInterfacce.h"
 #include "platform/FlussoBinario.h"
 #include "tests/displacement/ModelloCampione.h"
 
@@ -73,10 +76,9 @@ void Risultati(const uint8_t* dati, size_t n) {
 }
 
 // The step a time finds stays within the steps the header announces.
-void Passi(const TESTATA_SPOSTAMENTI& t) {
-  const int n = t.nPassi;
-  for (double tempo : {-1.0, 0.0, 0.5, t.tempoMassimo, 1e300}) {
-    const int p = PassoDaTempo(tempo, t.dt, n, 0);
+void Passi(int n, double dt, double tempoLetto) {
+  for (double tempo : {-1.0, 0.0, 0.5, tempoLetto, 1e300}) {
+    const int p = PassoDaTempo(tempo, dt, n, 0);
     if (p < 0 || (n > 0 && p >= n)) Guasto("a typed time finds a step outside the history");
   }
   const int ultimo = n > 0 ? n - 1 : 0;
@@ -90,6 +92,41 @@ void Celle(const cModello& m, const Vettore& u) {
       for (int c = 0; c <= ColonneSpostamenti(t) + 1; ++c) CellaTabellaSpostamenti(m, u, t, c, r);
 }
 
+// The forces and stresses windows' cells and lines over a step read: the
+// forces and polylines as the model's own, and the polylines as a step's.
+void Sollecitazioni(std::unique_ptr<cModello>& m, StatoPasso& stato) {
+  for (size_t i = 0; i < stato.forze.size(); ++i) m->elementi[i].forze = stato.forze[i];
+  size_t j = 0;
+  for (cSeam& s : m->interfacce)
+    if (s.tipo != 0 && j < stato.normali.size()) {
+      s.tensioniN = stato.normali[j];
+      s.tensioniT = stato.tangenziali[j++];
+    }
+  ModelloCorrente = std::move(m);
+  SforziRinforzi f({}, 0, 0);
+  for (bool massimo : {false, true}) {
+    f.ImpostaMassimo(massimo);
+    f.Aggiorna();
+    f.RigaRisultante();
+    for (int r = 0; r <= f.Righe() + 1; ++r)
+      for (int c = 0; c <= ColonneSforzi() + 1; ++c) f.Cella(c, r);
+  }
+  for (int variante : {0, 1}) {
+    TensioniInterfacce t({}, variante, 0);
+    t.Aggiorna();  // the rows; the dynamic read of no file empties the polylines
+    for (size_t i = 0; i < stato.normali.size(); ++i) {
+      t.normali.Aggiungi(stato.normali[i]);
+      t.tangenziali.Aggiungi(stato.tangenziali[i]);
+    }
+    for (int r = 0; r <= t.Righe() + 1; ++r) {
+      t.RigaGeometria(r);
+      t.RigaRisultante(r);
+      for (int c = 0; c <= ColonneTensioni() + 1; ++c) t.Cella(c, r);
+    }
+  }
+  m = std::move(ModelloCorrente);
+}
+
 void Dinamica(const uint8_t* dati, size_t n, int tipo) {
   if (n == 0) return;
   FILE* f = fmemopen(const_cast<uint8_t*>(dati), n, "rb");
@@ -98,7 +135,10 @@ void Dinamica(const uint8_t* dati, size_t n, int tipo) {
   if (!d.Apri(f, "fuzz", tipo)) return;
   SintesiDinamica s;
   ValoriSintesiDinamica(tipo == 0 ? &d.Spostamenti() : nullptr, tipo == 1 ? &d.Sollecitazioni() : nullptr, &s);
-  if (tipo == 0) Passi(d.Spostamenti());
+  if (tipo == 0)
+    Passi(d.Spostamenti().nPassi, d.Spostamenti().dt, d.Spostamenti().tempoMassimo);
+  else
+    Passi(d.Sollecitazioni().nPassi, d.Sollecitazioni().dt, d.Sollecitazioni().tempoForza);
   GeometriaCorrente = campione_modello::Geometria();
   auto m = campione_modello::Modello();
   for (int k : {0, 1, 2, 1000}) {
@@ -113,7 +153,7 @@ void Dinamica(const uint8_t* dati, size_t n, int tipo) {
       if (!d.PassoSollecitazioni(k, passo)) continue;
       LettoreBinario r(passo);
       StatoPasso stato;
-      stato.Leggi(r, *m);
+      if (stato.Leggi(r, *m)) Sollecitazioni(m, stato);
     }
   }
   GeometriaCorrente.reset();
