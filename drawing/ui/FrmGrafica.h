@@ -1,10 +1,11 @@
 #pragma once
-// "Grafica": the multiple-document child that shows the section and the
-// check results of the project, one view at a time, and sends the view to a
-// DXF, metafile, bitmap or JPEG file or to the clipboard. What it shows is
-// kept and drawn by VistaGrafica, zoom and pan by InterazioneGrafica; the
-// window adds the bars, the mouse and keys, picking and dragging, and the
-// painting (the rubber band and the dragged frame on top of the view).
+// "Grafica": the multiple-document child that shows the section, the check
+// results of the project and its current displacement model, one view at a
+// time, and sends the view to a DXF, metafile, bitmap or JPEG file or to the
+// clipboard. What it shows is kept and drawn by VistaGrafica, zoom and pan
+// by InterazioneGrafica; the window adds the bars, the mouse and keys,
+// picking and dragging, and the painting (the rubber band and the dragged
+// frame on top of the view).
 // One at a time, kept in frmGrafica. The pager's preview draws its placed
 // drawings through it.
 #include <QImage>

@@ -212,9 +212,12 @@ TEST_F(GraficaModello, OgniVistaPassiESequenza) {
   EXPECT_EQ(frmGrafica->Famiglia(), 1);
   EXPECT_TRUE(frmGrafica->findChild<QToolBar*>("ToolBarR2")->isVisible());
   EXPECT_DOUBLE_EQ(OpzioniGrafiche.ScalaDeformata, 0.2 / ModelloCorrente->SpostamentoMassimo().Modulo());
-  OpzioniGrafiche.MostraIndeformata = 1;
-  EXPECT_GT(Schermata("14"), 2000);
-  OpzioniGrafiche.MostraIndeformata = 0;
+  const int deformata = Schermata("14_senza_indeformata");
+  QTest::keyClick(frmGrafica, Qt::Key_N);  // the undeformed model too
+  EXPECT_EQ(OpzioniGrafiche.MostraIndeformata, 1);
+  EXPECT_GT(Schermata("14"), deformata);
+  QTest::keyClick(frmGrafica, Qt::Key_N);
+  EXPECT_EQ(OpzioniGrafiche.MostraIndeformata, 0);
   Azione("btSforziStat")->trigger();
   ASSERT_EQ(frmGrafica->GetVista(), 15);
   EXPECT_GT(Schermata("15"), 2000);
