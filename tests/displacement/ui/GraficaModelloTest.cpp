@@ -273,9 +273,22 @@ TEST_F(GraficaModello, OgniVistaPassiESequenza) {
   EXPECT_EQ(timer->interval(), 100);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !timer->isActive(); }, 5000));
   EXPECT_EQ(*frmGrafica->Passo(), PASSI - 1);
+  // Stopping and pacing act only while the graphics window is the current one.
+  frmGrafica->ImpostaPasso(0);
   frmGestioneSequenze->findChild<QPushButton*>("btAvvia")->click();
+  QMdiSubWindow* grafica = area->currentSubWindow();
+  QMdiSubWindow* altra = area->addSubWindow(new QWidget);
+  altra->show();
+  area->setActiveSubWindow(altra);
+  ASSERT_EQ(area->currentSubWindow(), altra);
+  frmGestioneSequenze->findChild<QPushButton*>("succ")->click();
+  frmGestioneSequenze->findChild<QPushButton*>("btArresta")->click();
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_EQ(timer->interval(), 100);
+  area->setActiveSubWindow(grafica);
   frmGestioneSequenze->findChild<QPushButton*>("btArresta")->click();
   EXPECT_FALSE(timer->isActive());
+  altra->close();
   frmGestioneSequenze->grab().save(
       QString(std::getenv("VELMO_BINARY_DIR") ? std::getenv("VELMO_BINARY_DIR") : ".") +
       "/schermate/grafica_modello_sequenza.png");
