@@ -1,6 +1,8 @@
 #include "displacement/PassiDinamica.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
@@ -126,3 +128,26 @@ std::string PassiSpostamentiDinamica::Errore() const {
   if (!erroreTestata_.empty()) return erroreTestata_;
   return errorePasso_;
 }
+
+int PassoConIncremento(int passo, int verso, int incremento, int n) {
+  if (n <= 0) return 0;
+  const long long p = static_cast<long long>(passo) + static_cast<long long>(verso) * incremento;
+  if (p < 0) return n - 1;
+  if (p > n - 1) return 0;
+  return static_cast<int>(p);
+}
+
+int IncrementoPasso(bool shift, bool ctrl) {
+  if (shift && ctrl) return 1000;
+  if (ctrl) return 100;
+  if (shift) return 10;
+  return 1;
+}
+
+int IntervalloPiuLento(int ms) {
+  // Kept within an int: a very slow pace stays where it is.
+  const long long doppio = 2LL * std::max(ms, 1);
+  return doppio > std::numeric_limits<int>::max() ? std::max(ms, 1) : static_cast<int>(doppio);
+}
+
+int IntervalloPiuVeloce(int ms) { return std::max(ms / 2, 1); }

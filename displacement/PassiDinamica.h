@@ -91,3 +91,16 @@ private:
   std::string erroreTestata_;
   std::string errorePasso_;
 };
+
+// --- The graphics window's dynamic views and their playback ---
+// The step buttons: passo + verso x incremento; below 0 the last step, past
+// the last step 0, whatever the increment. 0 with no steps.
+int PassoConIncremento(int passo, int verso, int incremento, int n);
+// The increment a press of ">" sets: 1; 10 with Shift; 100 with Ctrl; 1000 with both.
+int IncrementoPasso(bool shift, bool ctrl);
+// The playback's pace, ms: "<<" doubles it (slower), ">>" halves it
+// (faster, truncated). Never below 1 ms: a zero interval would fire the
+// timer continuously. "Avvia" starts at INTERVALLO_SEQUENZA.
+inline constexpr int INTERVALLO_SEQUENZA = 100;
+int IntervalloPiuLento(int ms);
+int IntervalloPiuVeloce(int ms);

@@ -7,6 +7,7 @@
 #include "drawing/CarichiGrafica.h"
 #include "drawing/DidascaliaDisegno.h"
 #include "drawing/Impaginatore.h"
+#include "drawing/ModelloGrafica.h"
 #include "drawing/StatoGrafica.h"
 #include "geometry/Disegno.h"
 #include "geometry/DisegnoFont.h"
@@ -237,6 +238,8 @@ VistaGrafica::VistaGrafica() {
 
 VistaGrafica::~VistaGrafica() = default;
 
+ModelloGrafica* ModelloInGrafica = nullptr;
+
 std::vector<std::string> VistaGrafica::NomiViste() {
   return {"Stratigrafia", "PressioniT",  "PressioniI",    "CuneoT ",        "CuneoT S",
           "PressioniF",   "Compound",    "StabilitàG",    "Tieback",        "CuneoI",
@@ -404,7 +407,10 @@ void VistaGrafica::DisegnaVista(QV_Dxf* dc, const int* v, const int* c) {
       break;
     default:
       // The displacement-model views: the block they stand on.
-      if (vista > VISTA_DIAGRAMMI_SFORZI && vista < NUMERO_VISTE) DisegnaBloccoPieno(dc);
+      if (vista > VISTA_DIAGRAMMI_SFORZI && vista < NUMERO_VISTE) {
+        DisegnaBloccoPieno(dc);
+        if (ModelloInGrafica) ModelloInGrafica->Disegna(dc, vista);
+      }
       break;
   }
   if (diagrammaRinforzi && (vista == VISTA_COMPOUND || vista == VISTA_TIEBACK || vista == VISTA_DOPPIO_CUNEO))

@@ -6,7 +6,8 @@
 // every export and the printed pages draw. It reads the open project.
 //
 // Views: 0 the section; 1 to 11 the check results; 12 to 19 the displacement
-// model, of which only the grey block is drawn here.
+// model, whose grey block is drawn here and the model over it by the model
+// layer (drawing/ModelloGrafica.h).
 #include <memory>
 #include <string>
 #include <vector>

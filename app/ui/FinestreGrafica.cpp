@@ -6,6 +6,7 @@
 #include "app/ui/FrmRisultatiComposti.h"
 #include "app/ui/FrmVerEsterne.h"
 #include "app/ui/FrmVisValue.h"
+#include "displacement/ui/GraficaModello.h"
 #include "drawing/Impaginatore.h"
 #include "drawing/ui/FrmGrafica.h"
 #include "model/Risultati.h"
@@ -120,4 +121,5 @@ void InstallaFinestreGrafica() {
                                                       frmResRinforziCerchio})
       if (w) w->close();
   };
+  InstallaGraficaModello();
 }

@@ -154,27 +154,8 @@ void TfrmGrafica::CostruisciBarre() {
   BottoneVista(barraSopra_, "btTieback", "Tieback", VISTA_TIEBACK, 3);
   BottoneVista(barraSopra_, "btCompound", "Compound", VISTA_COMPOUND, 3);
   BottoneVista(barraSopra_, "btCuneo2", "Meccanismo doppio cuneo", VISTA_DOPPIO_CUNEO, 3);
-  // The displacement-model views are not drawn by this window yet.
-  for (auto [nome, testo] : {std::pair{"btModello", "Modello"}, {"btStatica", "Spostamenti"}, {"btModale", "Modi"},
-                             {"btDinamica", "Spostamenti dinamica"}})
-    Bottone(barraSopra_, nome, testo, nullptr)->setEnabled(false);
-  QAction* genMod = Bottone(barraSopra_, "btGenMod", "Genera modello superficie", nullptr);
-  genMod->setEnabled(false);
-  genMod->setVisible(false);
-
-  barraModello_ = NuovaBarra("ToolBarUp3", Qt::Horizontal);
-  Bottone(barraModello_, "btModPrec", "<", nullptr)->setEnabled(false);
-  auto* pannelloModello = new QLabel("---", barraModello_);
-  pannelloModello->setObjectName("PanelMod");
-  pannelloModello->setStyleSheet("color: maroon");
-  barraModello_->addWidget(pannelloModello);
-  Bottone(barraModello_, "btModSucc", ">", nullptr)->setEnabled(false);
-  Bottone(barraModello_, "btaccprec", "<", nullptr)->setEnabled(false);
-  auto* pannelloAcc = new QLabel("---", barraModello_);
-  pannelloAcc->setObjectName("PanelAc");
-  barraModello_->addWidget(pannelloAcc);
-  Bottone(barraModello_, "btaccsucc", ">", nullptr)->setEnabled(false);
-  Bottone(barraModello_, "btInfoModello", "Info", nullptr)->setEnabled(false);
+  // The displacement-model views and the model bar: FrmGraficaModello.cpp.
+  CostruisciBarreModello();
 
   barraRidotta_ = NuovaBarra("ToolBarUp2", Qt::Horizontal);
   BottoneVista(barraRidotta_, "ToolButton1", "Sezione", VISTA_SEZIONE, -1);
@@ -195,6 +176,7 @@ void TfrmGrafica::CostruisciBarre() {
     colonnaDestra->addWidget(bandeDestra_[i]);
   }
   colonnaDestra->addStretch(1);
+  CostruisciBandeModello();
   BottoneVista(bandeDestra_[0], "btPressT", "Pressioni totali", VISTA_PRESSIONI_TOTALI, -3);
   BottoneVista(bandeDestra_[0], "btPressP", "Pressioni interne", VISTA_PRESSIONI_INTERNE, -3);
   BottoneVista(bandeDestra_[0], "btCuneoSt", "Cuneo statico", VISTA_CUNEO_STATICO, -3);
@@ -269,7 +251,11 @@ void TfrmGrafica::CostruisciBarre() {
   QAction* inviluppo = Bottone(barraSotto_, "btCombInv", "Inviluppo", &TfrmGrafica::Inviluppo);
   inviluppo->setCheckable(true);
   connect(Bottone(barraSotto_, "btRis", "Risultati", nullptr), &QAction::triggered, this, [this] {
-    if (FinestreRisultati.risultati) FinestreRisultati.risultati(*this);
+    if (famiglia_ == FAMIGLIA_MODELLO_STATICO || famiglia_ == FAMIGLIA_MODELLO_DINAMICO) {
+      if (FinestreDelModello.risultati) FinestreDelModello.risultati(*this, famiglia_);
+    } else if (FinestreRisultati.risultati) {
+      FinestreRisultati.risultati(*this);
+    }
   });
   Bottone(barraSotto_, "cerchprec", "Cerchio --", &TfrmGrafica::CerchioPrecedente);
   pannelloCerchio_ = new QLabel("--", barraSotto_);
@@ -305,10 +291,18 @@ void TfrmGrafica::CostruisciBarre() {
     return a;
   };
   voce("Ordinamentocerchi1", "Ordinamento cerchi", &TfrmGrafica::OrdinamentoCerchi);
-  voce("GeneraModelloSuperficie1", "Genera Modello Superficie", nullptr)->setEnabled(false);
-  voce("VisualizzaSequenza1", "Visualizza Sequenza", nullptr)->setVisible(false);
+  voce("GeneraModelloSuperficie1", "Genera Modello Superficie", &TfrmGrafica::GeneraModelloSuperficie)->setEnabled(false);
+  QAction* sequenza = voce("VisualizzaSequenza1", "Visualizza Sequenza", nullptr);
+  sequenza->setVisible(false);
+  connect(sequenza, &QAction::triggered, this, [this] {
+    if (FinestreDelModello.sequenza) FinestreDelModello.sequenza(*this);
+  });
   QAction* numera = voce("Numerablocchi1", "Numera blocchi", nullptr);
   numera->setCheckable(true);
+  connect(numera, &QAction::triggered, this, [this](bool si) {
+    if (ModelloInGrafica) ModelloInGrafica->numeraBlocchi = si ? 1 : 0;
+    update();
+  });
   menu_->addSeparator();
   QAction* copia = voce("CopiaImmagine", "Copia immagine", nullptr);
   connect(copia, &QAction::triggered, this, [this] { CopiaAppunti(); });
@@ -331,9 +325,15 @@ void TfrmGrafica::CostruisciBarre() {
   sopra->setSpacing(0);
   sopra->addWidget(barraSopra_);
   sopra->addWidget(barraRidotta_);
-  sopra->addWidget(barraModello_);
   sopra->addStretch(1);
   colonna->addLayout(sopra);
+  // The model bar wraps below the view buttons, as a cool bar's band does
+  // when the row is full.
+  auto* sottoSopra = new QHBoxLayout;
+  sottoSopra->setSpacing(0);
+  sottoSopra->addWidget(barraModello_);
+  sottoSopra->addStretch(1);
+  colonna->addLayout(sottoSopra);
   auto* riga = new QHBoxLayout;
   riga->addStretch(1);
   riga->addWidget(barraDestra_);
@@ -347,7 +347,9 @@ void TfrmGrafica::CostruisciBarre() {
 void TfrmGrafica::MostraMenu(const QPoint& dove) {
   const int v = vista_.vista;
   findChild<QAction*>("Ordinamentocerchi1")->setVisible(v == VISTA_COMPOUND);
-  findChild<QAction*>("Numerablocchi1")->setVisible(v == 12);
+  QAction* numera = findChild<QAction*>("Numerablocchi1");
+  numera->setVisible(v == 12);
+  numera->setChecked(ModelloInGrafica && ModelloInGrafica->numeraBlocchi);
   QAction* strati = findChild<QAction*>("Disegnastrati1");
   strati->setVisible(v == VISTA_CUNEO_STATICO || v == VISTA_CUNEO_SISMICO);
   strati->setChecked(vista_.stratiNeiCunei != 0);
@@ -365,7 +367,8 @@ void TfrmGrafica::MostraBarraDestra(int n) {
 
 void TfrmGrafica::AggiornaControlli() {
   const int v = vista_.vista;
-  const StatoControlli s = CalcolaStatoControlli(v, famiglia_, StatoModello{});
+  const StatoModello m = ModelloInGrafica ? ModelloInGrafica->Stato() : StatoModello{};
+  const StatoControlli s = CalcolaStatoControlli(v, famiglia_, m);
   auto abilita = [this](const char* nome, bool si) {
     if (QAction* a = findChild<QAction*>(nome)) a->setEnabled(si);
   };
@@ -399,6 +402,7 @@ void TfrmGrafica::AggiornaControlli() {
   mostra("btCuneoSt", s.cuneiSpinta);
   mostra("btCuneoSis", s.cuneiSpinta);
   abilita("ToolButton9", s.diagrammaRinforzi);
+  AggiornaControlliModello(s, m);
   // The dynamic zoom moves the check mark as it steps.
   SegnaComando(vociZoom_, btZoom_, interazione_.comandoZoom);
   SegnaComando(vociPan_, btMuovi_, interazione_.comandoPan);
@@ -487,6 +491,7 @@ AreaGrafica TfrmGrafica::Area() const {
   a.barraDestra = bandeDestra_[0]->sizeHint().width();
   a.barraSotto = righeSotto_->height();
   a.barraSopra = barraSopra_->isVisible() ? barraSopra_->height() : barraRidotta_->height();
+  if (!barraModello_->isHidden()) a.barraSopra += barraModello_->sizeHint().height();
   return a;
 }
 
@@ -609,10 +614,5 @@ void AggiornaGrafica(int bits) {
   if (!frmGrafica) return;
   if (bits & MSG_AZZERAANA) frmGrafica->Reimposta();
   if (bits & MSG_GRAPH) frmGrafica->AdattaVista();
+  frmGrafica->ModelloCambiato();
 }
-
-// Placeholders until the model views are built.
-void TfrmGrafica::ImpostaPasso(int) {}
-void TfrmGrafica::MostraModo(int) {}
-bool TfrmGrafica::PuoGenerareModello() const { return false; }
-void TfrmGrafica::GeneraModelloSuperficie() {}

@@ -1,10 +1,11 @@
 #pragma once
-// "Grafica": the multiple-document child that shows the section and the
-// check results of the project, one view at a time, and sends the view to a
-// DXF, metafile, bitmap or JPEG file or to the clipboard. What it shows is
-// kept and drawn by VistaGrafica, zoom and pan by InterazioneGrafica; the
-// window adds the bars, the mouse and keys, picking and dragging, and the
-// painting (the rubber band and the dragged frame on top of the view).
+// "Grafica": the multiple-document child that shows the section, the check
+// results of the project and its current displacement model, one view at a
+// time, and sends the view to a DXF, metafile, bitmap or JPEG file or to the
+// clipboard. What it shows is kept and drawn by VistaGrafica, zoom and pan
+// by InterazioneGrafica; the window adds the bars, the mouse and keys,
+// picking and dragging, and the painting (the rubber band and the dragged
+// frame on top of the view).
 // One at a time, kept in frmGrafica. The pager's preview draws its placed
 // drawings through it.
 #include <QImage>
@@ -17,6 +18,7 @@
 #include <string>
 
 #include "drawing/InterazioneGrafica.h"
+#include "drawing/ModelloGrafica.h"
 #include "drawing/SorgenteDisegni.h"
 #include "drawing/StatoGrafica.h"
 #include "drawing/VistaGrafica.h"
@@ -27,6 +29,7 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
+class QTimer;
 class QToolBar;
 class QToolButton;
 class TCanvas;
@@ -91,7 +94,7 @@ public:
   // Closes the result pop-ups through FinestreRisultati.
   void ChiudiFinestreRisultati();
 
-  // --- Displacement-model views ---
+  // --- Displacement-model views (FrmGraficaModello.cpp) ---
   // Views 16, 17, 19 move to step `passo` (the dynamic result windows call it).
   void ImpostaPasso(int passo);
   // View 13 shows vibration mode `modo` (the eigenvalues window calls it).
@@ -99,6 +102,15 @@ public:
   // Whether "Genera Modello Superficie" is offered, and the command itself.
   bool PuoGenerareModello() const;
   void GeneraModelloSuperficie();
+  // The result family: 0 checks, 1 static model results, 2 dynamic, -1 model and modes.
+  int Famiglia() const { return famiglia_; }
+  // The playback timer (`Timer1`), which the playback window drives.
+  QTimer* Timer1() const { return timer1_; }
+  // The step shown by views 16, 17, 19, for the windows that follow it; null
+  // without the model layer.
+  const int* Passo() const { return ModelloInGrafica ? &ModelloInGrafica->passo : nullptr; }
+  // Another model may have become current: the model view reloads or empties.
+  void ModelloCambiato();
 
   // --- Commands ---
   // Adds the view to the pager; false when refused ("Disegno già inserito").
@@ -150,6 +162,27 @@ private:
   void CambiaCerchio(int passo);
   void AggiornaPannelli();
   void MostraMenu(const QPoint& dove);
+  // The model views' bars and handlers.
+  void CostruisciBarreModello();
+  void CostruisciBandeModello();
+  void AggiornaControlliModello(const StatoControlli& s, const StatoModello& m);
+  void MostraVistaModello(int v, bool chiudi);
+  void SegnaVista(int v);
+  void VistaModelloStatica(int v);
+  void VistaModelloDinamica(int v);
+  void btModelloClick();
+  void btModaleClick();
+  void btStaticaClick();
+  void btDinamicaClick();
+  void btModPrecClick() { ScorriModello(-1); }
+  void btModSuccClick() { ScorriModello(1); }
+  void ScorriModello(int verso);
+  void ScorriAccelerogramma(int verso);
+  void Timer1Timer();
+  // combprec / combsucc in views 13, 16, 17, 19; true when the view took them.
+  bool CambiaPassoModello(int verso);
+  // A press in a model view.
+  void InterrogaModello(TPoint p);
   std::optional<std::string> Chiedi(const std::string& titolo, const std::string& domanda, const std::string& valore);
 
   // Mouse: P logical, D device.
@@ -189,6 +222,7 @@ private:
   QLabel* pannelloCombinazione_ = nullptr;
   QLabel* pannelloCerchio_ = nullptr;
   QMenu* menu_ = nullptr;              // PopupMenu1
+  QTimer* timer1_ = nullptr;           // Timer1: the playback
 };
 
 extern QPointer<TfrmGrafica> frmGrafica;
@@ -216,6 +250,27 @@ struct FinestreRisultatiGrafica {
   std::function<void()> chiudiSforzi;
 };
 extern FinestreRisultatiGrafica FinestreRisultati;
+
+// The displacement-model windows the model views open, installed by the
+// model layer. An empty entry does nothing.
+struct FinestreModelloGrafica {
+  // btRis with the static (1) or dynamic (2) family.
+  std::function<void(TfrmGrafica&, int famiglia)> risultati;
+  // "Dettagli sforzi rinforzi" of the view's band (btRisStatica, btRisDinamica).
+  std::function<void(TfrmGrafica&, int vista)> dettagli;
+  std::function<void(TfrmGrafica&)> andamentoSpostamenti;  // btAndamentoSpostamenti
+  std::function<void(TfrmGrafica&)> info;                  // btInfoModello
+  std::function<void(TfrmGrafica&)> sequenza;              // "Visualizza Sequenza"
+  // A pick in a model view found something: the query or diagram window shows it.
+  std::function<void(TfrmGrafica&, int vista, const ColpoModello&)> interroga;
+  // The step buttons moved the step of view 16 (displacements) or 17, 19 (forces).
+  std::function<void(int vista, int passo)> passoCambiato;
+  // The model browsing made another model current.
+  std::function<void()> modelloCorrente;
+  // After "Genera Modello Superficie", with the generator's result.
+  std::function<void(int risultato)> generato;
+};
+extern FinestreModelloGrafica FinestreDelModello;
 
 // The main window's "Grafica": creates the window inside the main window's
 // document area when there is none, and shows it maximised. True when shown.

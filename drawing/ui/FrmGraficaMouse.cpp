@@ -112,6 +112,10 @@ bool TfrmGrafica::Seleziona(TPoint p) {
       return true;
     }
   }
+  if (v >= 12) {
+    InterrogaModello(p);
+    return true;
+  }
   const bool valori = v == VISTA_PRESSIONI_TOTALI || v == VISTA_PRESSIONI_INTERNE ||
                       v == VISTA_PRESSIONI_FONDAZIONE || v == VISTA_COMPOUND || v == VISTA_STABILITA;
   if (valori && FinestreRisultati.valori) FinestreRisultati.valori(*this, p);
@@ -293,7 +297,16 @@ void TfrmGrafica::keyPressEvent(QKeyEvent* evento) {
       if (v == VISTA_COMPOUND) vista_.mostraStrisce = !vista_.mostraStrisce;
       update();
       break;
-    case Qt::Key_V: update(); break;
+    case Qt::Key_N:
+      if (v == 14 || v == 16) {
+        OpzioniGrafiche.MostraIndeformata = !OpzioniGrafiche.MostraIndeformata;
+        update();
+      }
+      break;
+    case Qt::Key_V:
+      if (ModelloInGrafica) ModelloInGrafica->InvertiSegniEstremi();
+      update();
+      break;
     default: QWidget::keyPressEvent(evento); return;
   }
   AggiornaControlli();

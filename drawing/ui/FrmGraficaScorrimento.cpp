@@ -25,7 +25,7 @@ constexpr int MARGINE_PANNELLO = 8;
 
 void TfrmGrafica::CambiaCombinazione(int passo) {
   const int v = vista_.vista;
-  if (v >= 12) return;  // the model views browse their own steps
+  if (CambiaPassoModello(passo)) return;  // the model views browse their modes and steps
   if (DatiProgetto.tipoStruttura != STRUTTURA_SPINTA) {
     vista_.combinazione = IndiceConPasso(vista_.combinazione, passo, DatiColata.numeroColate);
     AggiornaPannelli();
@@ -139,7 +139,10 @@ void TfrmGrafica::AggiornaPannelloCombinazione() {
   const bool modello = v == 12 || v == 14 || v == 15 || v == 18;
   const bool combinazioni = !CombinazioniCalcolo.empty() || DatiProgetto.tipoStruttura != STRUTTURA_SPINTA;
   pannelloCombinazione_->setText(
-      combinazioni && !modello ? QString::fromStdString(TestoPannelloCombinazione(v, vista_.combinazione)) : "---");
+      combinazioni && !modello
+          ? QString::fromStdString(TestoPannelloCombinazione(v, vista_.combinazione, ModelloInGrafica ? ModelloInGrafica->modo : 0,
+                                                             ModelloInGrafica ? ModelloInGrafica->tempo : 0.0))
+          : "---");
   // One width for every text that "<" and ">" can bring, so that ">" stays
   // under the mouse while the user steps through them.
   const QFontMetrics misura = pannelloCombinazione_->fontMetrics();
