@@ -20,8 +20,13 @@ struct Pesatura {
   double x;
 
   double PesoPezzo(const cPoligono& p, int terreno) const {
+    if (const TERRENO* k = ambiente.terrenoTenuto ? ambiente.terrenoTenuto(terreno) : nullptr) return PesoPezzo(p, *k);
     TERRENO t;
     if (!ambiente.terrenoProgetto || !ambiente.terrenoProgetto(terreno, combinazione, t)) return 0.0;
+    return PesoPezzo(p, t);
+  }
+
+  double PesoPezzo(const cPoligono& p, const TERRENO& t) const {
     const double a = p.Area();
     double aw = 0.0;
     // A water line needs two points; without one nothing lies below it.
@@ -152,8 +157,10 @@ void cStriscia::Caratteristiche(const AmbienteStriscia& ambiente, int blocco, st
   int terreno = TerrenoInPunto(strati, medio);
   if (blocco && ambiente.contornoBlocco && ambiente.contornoBlocco->PuntoInterno(medio, 1))
     terreno = ambiente.terrenoRiempimento;
-  TERRENO t;
-  if (ambiente.terrenoProgetto && ambiente.terrenoProgetto(terreno, combinazione, t)) {
+  if (const TERRENO* k = ambiente.terrenoTenuto ? ambiente.terrenoTenuto(terreno) : nullptr) {
+    phi = k->fi * GRADI_RADIANTI;
+    coesione = k->coesione * COESIONE_SU_MQ;
+  } else if (TERRENO t; ambiente.terrenoProgetto && ambiente.terrenoProgetto(terreno, combinazione, t)) {
     phi = t.fi * GRADI_RADIANTI;
     coesione = t.coesione * COESIONE_SU_MQ;
   } else {

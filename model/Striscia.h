@@ -34,6 +34,9 @@ struct AmbienteStriscia {
   // The soil `terreno` with its design values under the combination; false
   // when there is no such soil (its pieces then weigh nothing).
   std::function<bool(int terreno, int combinazione, TERRENO& progetto)> terrenoProgetto;
+  // The same design soil where the analysis keeps it for the combination,
+  // read in place; null (or not set) sends the slice to terrenoProgetto.
+  std::function<const TERRENO*(int terreno)> terrenoTenuto;
   // Resultant (horizontal x, vertical y) of the loads of the combination on
   // the ground between two points; not set when there are no loads.
   std::function<PointR(const PointR& sinistra, const PointR& destra)> carichi;
