@@ -1,6 +1,7 @@
 #include "model/Striscia.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "geometry/ListaPol.h"
@@ -118,6 +119,16 @@ void cStriscia::Svuota() {
   AzzeraBaseEPeso(*this);
 }
 
+const cStriscia::Seni& cStriscia::Trigonometria() const {
+  const auto a = std::bit_cast<uint64_t>(alfa), f = std::bit_cast<uint64_t>(phi);
+  if (a != alfaSeni_ || f != phiSeni_) {
+    seni_ = {std::sin(alfa), std::cos(alfa), std::tan(phi)};
+    alfaSeni_ = a;
+    phiSeni_ = f;
+  }
+  return seni_;
+}
+
 bool cStriscia::Contiene(const PointR& p) const { return !Vuota() && contorno.PuntoInterno(p, 1); }
 
 PointR cStriscia::PuntoBase1() const {
@@ -181,8 +192,9 @@ void cStriscia::Caratteristiche(const AmbienteStriscia& ambiente, int blocco, st
     puntoCarico = {(xMin + xMax) / 2.0, yTop};
   }
 
-  N = std::cos(alfa) * (peso + carico.y - Fv) - u * b + std::sin(alfa) * (carico.x - Fh);
-  if (F > 0.0) T = (std::tan(phi) * N + b * coesione) / F;
+  const Seni& k = Trigonometria();
+  N = k.ca * (peso + carico.y - Fv) - u * b + k.sa * (carico.x - Fh);
+  if (F > 0.0) T = (k.tp * N + b * coesione) / F;
 }
 
 void cStriscia::Unisci(const cStriscia& altra) {

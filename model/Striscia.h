@@ -11,6 +11,7 @@
 //
 // The base queries need the base ends: they are valid once `Caratteristiche`
 // has set iBase1 and iBase2; before that they give (0, 0).
+#include <cstdint>
 #include <functional>
 #include <span>
 
@@ -98,6 +99,13 @@ public:
   // Signed distance of p from the base line, positive on its left.
   double DistanzaDaBase(const PointR& p) const;
 
+  // sin and cos of alfa and tan of phi, worked out at the first call after
+  // either angle changes.
+  struct Seni {
+    double sa, ca, tp;
+  };
+  const Seni& Trigonometria() const;
+
   void ForzeInerziali(double kh, double kv) {
     Fh = kh * peso;
     Fv = kv * peso;
@@ -123,6 +131,12 @@ public:
   // the other's, the outline the union of the two adjacent outlines. The base
   // fields stay this slice's.
   void Unisci(const cStriscia& altra);
+
+private:
+  // The angles (their bits) that seni_ was worked out for.
+  mutable uint64_t alfaSeni_ = ~uint64_t{0};
+  mutable uint64_t phiSeni_ = ~uint64_t{0};
+  mutable Seni seni_{};
 };
 
 // The slice cut as `p`: outline set, base and weight fields cleared, base ends
