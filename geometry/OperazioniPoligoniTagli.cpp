@@ -22,6 +22,8 @@ constexpr double TOLL_SULLA_RETTA = 1e-8;
 constexpr double MARGINE_STRISCE = 1e-6;
 // Room a strip starts with: most strips of a slip surface have four to six vertices.
 constexpr int VERTICI_STRISCIA = 8;
+// Above this many vertices, SenzaDoppiNePunte sorts them before comparing.
+constexpr int VERTICI_ORDINATI = 16;
 
 double DistanzaSegnata(const PointR& p1, const PointR& p2, const PointR& p) {
   const double d = DistanzaDaRetta(p1, p2, p);
@@ -64,9 +66,22 @@ bool SenzaDoppiNePunte(const cPoligono& p) {
   const int n = p.NumeroVertici();
   const PointR* v = p.Vertici();
   constexpr double vicini = TOLL_FUSIONE_PUNTI * TOLL_FUSIONE_PUNTI * (1.0 + 1e-9);
-  for (int i = 0; i < n; ++i)
-    for (int j = i + 1; j < n; ++j)
-      if ((v[i] - v[j]).ModuloQuadro() < vicini) return false;
+  // Many vertices are compared in order of abscissa, each only with those
+  // whose abscissa is near enough for the same test to hold (twice the
+  // tolerance leaves room for rounding); an abscissa that is not a number
+  // has no order.
+  const bool ordinabili = n > VERTICI_ORDINATI && std::none_of(v, v + n, [](const PointR& q) { return std::isnan(q.x); });
+  if (ordinabili) {
+    std::vector<PointR> o(v, v + n);
+    std::sort(o.begin(), o.end(), [](const PointR& a, const PointR& b) { return a.x < b.x; });
+    for (int i = 0; i < n; ++i)
+      for (int j = i + 1; j < n && o[j].x - o[i].x < 2.0 * TOLL_FUSIONE_PUNTI; ++j)
+        if ((o[i] - o[j]).ModuloQuadro() < vicini) return false;
+  } else {
+    for (int i = 0; i < n; ++i)
+      for (int j = i + 1; j < n; ++j)
+        if ((v[i] - v[j]).ModuloQuadro() < vicini) return false;
+  }
   for (int i = 0; i < n; ++i) {
     const int i1 = i + 1 < n ? i + 1 : 0, i2 = i1 + 1 < n ? i1 + 1 : 0;
     const PointR a = v[i1] - v[i], b = v[i2] - v[i1];
@@ -97,7 +112,7 @@ struct StrisciaVerticale {
   PointR d1, d2;  // right line, upwards: its left is the strip's side
   PointR s1, s2;  // left line, downwards
   RettaOrientata destra, sinistra;
-  cPoligono* parte;
+  cPoligono* parte = nullptr;
 
   // AggiungiVertice with the closing rule, whose square root only a point
   // near the first vertex needs.
@@ -161,11 +176,12 @@ cPoligono cPoligono::TagliaStriscia(const PointR& p1, const PointR& p2, double d
 void TagliaStrisceVerticali(const cPoligono& p, double x0, double w, double basso, double alto,
                             std::vector<cPoligono>& strisce) {
   const int n = static_cast<int>(strisce.size());
-  std::vector<StrisciaVerticale> tagli(strisce.size());
+  std::vector<StrisciaVerticale> tagli;
+  tagli.reserve(strisce.size());
   double x = x0;
   for (int k = 0; k < n; ++k) {
     // The lines of TagliaStriscia({x + w, basso}, {x + w, alto}, w).
-    StrisciaVerticale& t = tagli[static_cast<size_t>(k)];
+    StrisciaVerticale& t = tagli.emplace_back();
     t.d1 = {x + w, basso};
     t.d2 = {x + w, alto};
     const PointR normale = (t.d2 - t.d1).Normale();

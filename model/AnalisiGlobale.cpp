@@ -149,9 +149,12 @@ std::vector<cStriscia>& cAnalisiGlobale::CreaStrisce(cSuperficieScorrimento& s, 
     TagliaStrisceVerticali(fascia, s.P1.x, w, basso, alto, pezzi_);
     for (size_t i = 0; i < s.strisce.size(); ++i) {
       cPoligono& pezzo = pezzi_[i];
-      if (pezzo.NumeroVertici() < 3 || pezzo.Area() < AREA_MINIMA_CERCHIO) pezzo.Svuota();
-      InizializzaStriscia(s.strisce[i], std::move(pezzo));
-      carica(s.strisce[i], fs);
+      if (pezzo.NumeroVertici() < 3) pezzo.Svuota();
+      // The slice's own area is the one the least area is judged by.
+      cStriscia& striscia = s.strisce[i];
+      InizializzaStriscia(striscia, std::move(pezzo));
+      if (!striscia.Vuota() && striscia.area < AREA_MINIMA_CERCHIO) InizializzaStriscia(striscia, cPoligono());
+      carica(striscia, fs);
     }
   } else if (s.tipo == SUPERFICIE_CUNEO || s.tipo == SUPERFICIE_DOPPIO_CUNEO) {
     std::vector<cStriscia> tenute;

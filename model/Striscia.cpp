@@ -19,6 +19,9 @@ struct Pesatura {
   int combinazione;
   std::span<const PointR> falda;
   double x;
+  // A polygon whose area is known already, and that area.
+  const cPoligono* noto = nullptr;
+  double areaNota = 0.0;
 
   double PesoPezzo(const cPoligono& p, int terreno) const {
     if (const TERRENO* k = ambiente.terrenoTenuto ? ambiente.terrenoTenuto(terreno) : nullptr) return PesoPezzo(p, *k);
@@ -28,7 +31,7 @@ struct Pesatura {
   }
 
   double PesoPezzo(const cPoligono& p, const TERRENO& t) const {
-    const double a = p.Area();
+    const double a = &p == noto ? areaNota : p.Area();
     double aw = 0.0;
     // A water line needs two points; without one nothing lies below it.
     if (falda.size() >= 2)
@@ -152,12 +155,34 @@ void cStriscia::Caratteristiche(const AmbienteStriscia& ambiente, int blocco, st
     peso = 0.0;
     return;
   }
-  const Pesatura pesatura{ambiente, strati, combinazione, falda, x};
+  area = contorno.Area(&baricentro);
+  const Pesatura pesatura{ambiente, strati, combinazione, falda, x, &contorno, area};
 
-  xMin = contorno.Minimo().x;
-  xMax = contorno.Massimo().x;
-  if (iBase1 == -1) contorno.MinimoInAscissa(xMin, &iBase1);
-  if (iBase2 == -1) contorno.MinimoInAscissa(xMax, &iBase2);
+  // Minimo, Massimo and MinimoInAscissa at both ends, two passes in all.
+  const PointR* v = contorno.Vertici();
+  const int nv = contorno.NumeroVertici();
+  xMin = NESSUNO;
+  xMax = -NESSUNO;
+  for (int i = 0; i < nv; ++i) {
+    xMin = std::min(xMin, v[i].x);
+    xMax = std::max(xMax, v[i].x);
+  }
+  if (iBase1 == -1 || iBase2 == -1) {
+    double y1 = NESSUNO, y2 = NESSUNO;
+    int k1 = -1, k2 = -1;
+    for (int i = 0; i < nv; ++i) {
+      if (std::fabs(v[i].x - xMin) < 1e-6 && v[i].y < y1) {
+        y1 = v[i].y;
+        k1 = i;
+      }
+      if (std::fabs(v[i].x - xMax) < 1e-6 && v[i].y < y2) {
+        y2 = v[i].y;
+        k2 = i;
+      }
+    }
+    if (iBase1 == -1) iBase1 = k1;
+    if (iBase2 == -1) iBase2 = k2;
+  }
   const PointR p1 = PuntoBase1(), p2 = PuntoBase2();
   b = (p2 - p1).Modulo();
   alfa = std::atan2(p2.y - p1.y, p2.x - p1.x);
@@ -183,8 +208,6 @@ void cStriscia::Caratteristiche(const AmbienteStriscia& ambiente, int blocco, st
     const cPolilinea linea(falda.data(), static_cast<int>(falda.size()));
     u = std::max(0.0, linea.InterpolaY(medio.x) - medio.y) * PESO_ACQUA;
   }
-
-  area = contorno.Area(&baricentro);
 
   if (ambiente.carichi) {
     const double yTop = contorno.Massimo().y;
