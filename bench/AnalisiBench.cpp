@@ -16,16 +16,20 @@
 
 namespace {
 
+// One surface as the windows compute it, kept out of line so that callgrind
+// can count its instructions alone (--toggle-collect).
+[[gnu::noinline]] double UnaSuperficie(const Progetto& p, const cSuperficieScorrimento& modello) {
+  cSuperficieScorrimento s = modello;
+  cAnalisiGlobale a(p);
+  a.AnalizzaSuperficie(1, s, 0);
+  return a.FsTrovato();
+}
+
 void Cerchio(benchmark::State& state) {
   Progetto p = pendio::Progetto();
   p.opzioniAnalisi.metodoStabilita = static_cast<int>(state.range(1));
   const cSuperficieScorrimento modello = pendio::Cerchio(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    cSuperficieScorrimento s = modello;
-    cAnalisiGlobale a(p);
-    a.AnalizzaSuperficie(1, s, 0);
-    benchmark::DoNotOptimize(a.FsTrovato());
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(UnaSuperficie(p, modello));
 }
 BENCHMARK(Cerchio)->ArgNames({"strisce", "metodo"})->ArgsProduct({{20, 100}, {0, 1, 2}})->Unit(benchmark::kMicrosecond);
 
@@ -71,7 +75,8 @@ struct Ancora {
     return ys[i] + (ys[i + 1] - ys[i]) * (x - xs[i]) / (xs[i + 1] - xs[i]);
   }
 
-  double Fs() {
+  // Out of line as UnaSuperficie, for the same count.
+  [[gnu::noinline]] double Fs() {
     size_t g = 0, a = 0;
     double x = x1, hPrima = 0.0, yaPrima = ay[0];
     for (int i = 0; i < n; ++i) {

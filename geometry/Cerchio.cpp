@@ -32,15 +32,19 @@ double cCerchio::AngoloPunto(const PointR& p) const {
 }
 
 cPoligono cCerchio::Poligono(int n) const {
-  cPoligono p;
-  if (n < 1) return p;
+  if (n < 1) return {};
   double partenza = 0, ampiezza = DUE_PI;
   if (arco) ampiezza = Ampiezza(*this, &partenza);
   const double passo = ampiezza / n;
   const int punti = n + (arco ? 1 : 0);
+  // Room for the ground's vertices that PoligonoRacchiuso adds.
+  cPoligono p(punti + 8);
+  // The closing rule's square root is needed only near the first vertex.
+  constexpr double vicino = TOLL_CHIUSURA * TOLL_CHIUSURA * (1.0 + 1e-9);
   for (int k = 0; k < punti; ++k) {
     const double t = partenza + k * passo;
-    p.AggiungiVertice(centro + PointR(std::cos(t), std::sin(t)) * raggio, 1);
+    const PointR q = centro + PointR(std::cos(t), std::sin(t)) * raggio;
+    p.AggiungiVertice(q, k > 0 && (q - p.PrimoVertice()).ModuloQuadro() < vicino ? 1 : 0);
   }
   return p;
 }

@@ -22,6 +22,8 @@ constexpr double TOLL_SULLA_RETTA = 1e-8;
 constexpr double MARGINE_STRISCE = 1e-6;
 // Room a strip starts with: most strips of a slip surface have four to six vertices.
 constexpr int VERTICI_STRISCIA = 8;
+// Above this many vertices, SenzaDoppiNePunte sorts them before comparing.
+constexpr int VERTICI_ORDINATI = 16;
 
 double DistanzaSegnata(const PointR& p1, const PointR& p2, const PointR& p) {
   const double d = DistanzaDaRetta(p1, p2, p);
@@ -64,11 +66,25 @@ bool SenzaDoppiNePunte(const cPoligono& p) {
   const int n = p.NumeroVertici();
   const PointR* v = p.Vertici();
   constexpr double vicini = TOLL_FUSIONE_PUNTI * TOLL_FUSIONE_PUNTI * (1.0 + 1e-9);
-  for (int i = 0; i < n; ++i)
-    for (int j = i + 1; j < n; ++j)
-      if ((v[i] - v[j]).ModuloQuadro() < vicini) return false;
+  // Many vertices are compared in order of abscissa, each only with those
+  // whose abscissa is near enough for the same test to hold (twice the
+  // tolerance leaves room for rounding); an abscissa that is not a number
+  // has no order.
+  const bool ordinabili = n > VERTICI_ORDINATI && std::none_of(v, v + n, [](const PointR& q) { return std::isnan(q.x); });
+  if (ordinabili) {
+    std::vector<PointR> o(v, v + n);
+    std::sort(o.begin(), o.end(), [](const PointR& a, const PointR& b) { return a.x < b.x; });
+    for (int i = 0; i < n; ++i)
+      for (int j = i + 1; j < n && o[j].x - o[i].x < 2.0 * TOLL_FUSIONE_PUNTI; ++j)
+        if ((o[i] - o[j]).ModuloQuadro() < vicini) return false;
+  } else {
+    for (int i = 0; i < n; ++i)
+      for (int j = i + 1; j < n; ++j)
+        if ((v[i] - v[j]).ModuloQuadro() < vicini) return false;
+  }
   for (int i = 0; i < n; ++i) {
-    const PointR a = v[(i + 1) % n] - v[i], b = v[(i + 2) % n] - v[(i + 1) % n];
+    const int i1 = i + 1 < n ? i + 1 : 0, i2 = i1 + 1 < n ? i1 + 1 : 0;
+    const PointR a = v[i1] - v[i], b = v[i2] - v[i1];
     const double scalare = a.x * b.x + a.y * b.y, vettoriale = a.x * b.y - a.y * b.x;
     if (scalare < 0.0 && vettoriale * vettoriale <= 1e-12 * a.ModuloQuadro() * b.ModuloQuadro()) return false;
   }
@@ -80,10 +96,23 @@ namespace {
 // One strip between two vertical lines: the two cuts of TagliaStriscia (the
 // right line first, then the left one) made edge by edge, without the
 // polygon between them.
+// A directed line whose unit direction is worked out once: the distances
+// are DistanzaSegnata's to the bit, without its square root and divisions.
+struct RettaOrientata {
+  PointR a, u;
+  RettaOrientata() = default;
+  RettaOrientata(const PointR& p1, const PointR& p2) : a(p1), u((p2 - p1).Versore()) {}
+  double Distanza(const PointR& p) const {
+    const double d = u.x * (p.y - a.y) - u.y * (p.x - a.x);
+    return std::fabs(d) < std::max(TOLL_SU_RETTA, TOLL_SULLA_RETTA) ? 0.0 : d;
+  }
+};
+
 struct StrisciaVerticale {
   PointR d1, d2;  // right line, upwards: its left is the strip's side
   PointR s1, s2;  // left line, downwards
-  cPoligono* parte;
+  RettaOrientata destra, sinistra;
+  cPoligono* parte = nullptr;
 
   // AggiungiVertice with the closing rule, whose square root only a point
   // near the first vertex needs.
@@ -95,14 +124,14 @@ struct StrisciaVerticale {
 
   // A point of the right cut and the next one: the left cut keeps it and adds the crossing.
   void Sinistra(const PointR& p, const PointR& q) const {
-    const double dp = DistanzaSegnata(s1, s2, p), dq = DistanzaSegnata(s1, s2, q);
+    const double dp = sinistra.Distanza(p), dq = sinistra.Distanza(q);
     if (dp >= 0.0) Aggiungi(p);
     if (dp * dq < 0.0) Aggiungi(Incrocio(p, q, dp, dq, s1, s2));
   }
 
   // Edge a -> b of the outline.
   void Lato(const PointR& a, const PointR& b) const {
-    const double da = DistanzaSegnata(d1, d2, a), db = DistanzaSegnata(d1, d2, b);
+    const double da = destra.Distanza(a), db = destra.Distanza(b);
     const bool attraversa = da * db < 0.0;
     const PointR c = attraversa ? Incrocio(a, b, da, db, d1, d2) : PointR();
     if (da >= 0.0) {
@@ -112,7 +141,7 @@ struct StrisciaVerticale {
         Sinistra(a, b);
       else if (attraversa)
         Sinistra(a, c);
-      else if (DistanzaSegnata(s1, s2, a) >= 0.0)
+      else if (sinistra.Distanza(a) >= 0.0)
         Aggiungi(a);
       if (attraversa) Aggiungi(c);
     } else if (attraversa) {
@@ -147,16 +176,19 @@ cPoligono cPoligono::TagliaStriscia(const PointR& p1, const PointR& p2, double d
 void TagliaStrisceVerticali(const cPoligono& p, double x0, double w, double basso, double alto,
                             std::vector<cPoligono>& strisce) {
   const int n = static_cast<int>(strisce.size());
-  std::vector<StrisciaVerticale> tagli(strisce.size());
+  std::vector<StrisciaVerticale> tagli;
+  tagli.reserve(strisce.size());
   double x = x0;
   for (int k = 0; k < n; ++k) {
     // The lines of TagliaStriscia({x + w, basso}, {x + w, alto}, w).
-    StrisciaVerticale& t = tagli[static_cast<size_t>(k)];
+    StrisciaVerticale& t = tagli.emplace_back();
     t.d1 = {x + w, basso};
     t.d2 = {x + w, alto};
     const PointR normale = (t.d2 - t.d1).Normale();
     t.s1 = t.d2 - normale * w;
     t.s2 = t.d1 - normale * w;
+    t.destra = RettaOrientata(t.d1, t.d2);
+    t.sinistra = RettaOrientata(t.s1, t.s2);
     t.parte = &strisce[static_cast<size_t>(k)];
     *t.parte = cPoligono(VERTICI_STRISCIA);
     x += w;

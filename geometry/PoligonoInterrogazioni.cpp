@@ -317,7 +317,7 @@ double cPoligono::Area(PointR* baricentro, PointR* momenti) const {
   double a = 0.0, sx = 0.0, sy = 0.0;
   for (int i = 0; n >= 3 && i < n; ++i) {
     const PointR& p = vertici_[static_cast<size_t>(i)];
-    const PointR& q = vertici_[static_cast<size_t>((i + 1) % n)];
+    const PointR& q = vertici_[static_cast<size_t>(i + 1 < n ? i + 1 : 0)];
     const double c = p.x * q.y - q.x * p.y;
     a += c;
     sx += (p.x + q.x) * c;

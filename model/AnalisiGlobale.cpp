@@ -54,8 +54,8 @@ cAnalisiGlobale::cAnalisiGlobale(const Progetto& p)
       contornoBlocco_(p.terraArmata.contorno),
       poligonoTerreno_(PoligonoTerrenoAnalisi(p)) {}
 
-bool cAnalisiGlobale::TerrenoProgetto(int terreno, TERRENO& t) {
-  if (terreno < 0 || terreno >= static_cast<int>(p_.terreni.size())) return false;
+cAnalisiGlobale::TerrenoCalcolato* cAnalisiGlobale::VoceTerreno(int terreno) {
+  if (terreno < 0 || terreno >= static_cast<int>(p_.terreni.size())) return nullptr;
   if (terreniProgetto_.empty()) terreniProgetto_.resize(p_.terreni.size());
   TerrenoCalcolato& voce = terreniProgetto_[static_cast<size_t>(terreno)];
   if (voce.stato == TerrenoCalcolato::DA_FARE) {
@@ -65,9 +65,20 @@ bool cAnalisiGlobale::TerrenoProgetto(int terreno, TERRENO& t) {
                                                                            : TerrenoCalcolato::OGNI_VOLTA;
     if (voce.stato == TerrenoCalcolato::FATTO) ParametriTerrenoProgetto(p_, voce.terreno, terreno, combinazione_);
   }
-  if (voce.stato == TerrenoCalcolato::OGNI_VOLTA) return ParametriTerrenoProgetto(p_, t, terreno, combinazione_);
-  t = voce.terreno;
+  return &voce;
+}
+
+bool cAnalisiGlobale::TerrenoProgetto(int terreno, TERRENO& t) {
+  const TerrenoCalcolato* voce = VoceTerreno(terreno);
+  if (!voce) return false;
+  if (voce->stato == TerrenoCalcolato::OGNI_VOLTA) return ParametriTerrenoProgetto(p_, t, terreno, combinazione_);
+  t = voce->terreno;
   return true;
+}
+
+const TERRENO* cAnalisiGlobale::TerrenoTenuto(int terreno) {
+  const TerrenoCalcolato* voce = VoceTerreno(terreno);
+  return voce && voce->stato == TerrenoCalcolato::FATTO ? &voce->terreno : nullptr;
 }
 
 AmbienteStriscia cAnalisiGlobale::Ambiente() {
@@ -75,6 +86,7 @@ AmbienteStriscia cAnalisiGlobale::Ambiente() {
   const Progetto& p = p_;
   terreniProgetto_.clear();
   a.terrenoProgetto = [this](int terreno, int, TERRENO& t) { return TerrenoProgetto(terreno, t); };
+  a.terrenoTenuto = [this](int terreno) { return TerrenoTenuto(terreno); };
   if (!moltiplicatori_.empty()) {
     const std::vector<MoltiplicatoreCarico>& m = moltiplicatori_;
     a.carichi = [&p, &m](const PointR& sx, const PointR& dx) { return CarichiStriscia(p.carichi, sx, dx, m); };
@@ -137,9 +149,12 @@ std::vector<cStriscia>& cAnalisiGlobale::CreaStrisce(cSuperficieScorrimento& s, 
     TagliaStrisceVerticali(fascia, s.P1.x, w, basso, alto, pezzi_);
     for (size_t i = 0; i < s.strisce.size(); ++i) {
       cPoligono& pezzo = pezzi_[i];
-      if (pezzo.NumeroVertici() < 3 || pezzo.Area() < AREA_MINIMA_CERCHIO) pezzo.Svuota();
-      InizializzaStriscia(s.strisce[i], std::move(pezzo));
-      carica(s.strisce[i], fs);
+      if (pezzo.NumeroVertici() < 3) pezzo.Svuota();
+      // The slice's own area is the one the least area is judged by.
+      cStriscia& striscia = s.strisce[i];
+      InizializzaStriscia(striscia, std::move(pezzo));
+      if (!striscia.Vuota() && striscia.area < AREA_MINIMA_CERCHIO) InizializzaStriscia(striscia, cPoligono());
+      carica(striscia, fs);
     }
   } else if (s.tipo == SUPERFICIE_CUNEO || s.tipo == SUPERFICIE_DOPPIO_CUNEO) {
     std::vector<cStriscia> tenute;
@@ -192,6 +207,7 @@ double cAnalisiGlobale::CalcolaFs(cSuperficieScorrimento& s) {
 }
 
 void cAnalisiGlobale::ForzeRinforziStriscia(const cSuperficieScorrimento& s, cStriscia& striscia) {
+  if (p_.terraArmata.rinforzi.empty()) return;
   const PointR pl = striscia.PuntoBase1(), pr = striscia.PuntoBase2();
   const PointR t = striscia.DirezioneBase(), n = striscia.NormaleBase();
   const std::vector<cRinforzo>& rinforzi = p_.terraArmata.rinforzi;

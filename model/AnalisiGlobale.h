@@ -138,6 +138,8 @@ private:
   // soils are worked out at their first use and kept for the analysis.
   AmbienteStriscia Ambiente();
   bool TerrenoProgetto(int terreno, TERRENO& t);
+  // The kept design soil, read in place; null when it is not kept.
+  const TERRENO* TerrenoTenuto(int terreno);
 
   // Per slice, Bishop's terms that no trial factor changes.
   struct TerminiBishop {
@@ -168,6 +170,8 @@ private:
     TERRENO terreno;
   };
   std::vector<TerrenoCalcolato> terreniProgetto_;
+  // The soil's entry, worked out at its first use; null for no such soil.
+  TerrenoCalcolato* VoceTerreno(int terreno);
   std::vector<cPoligono> pezzi_;  // the strips of a circle or a spiral as cut
 };
 

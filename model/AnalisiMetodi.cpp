@@ -33,6 +33,12 @@ double QuotaMediaSommita(const cStriscia& s) {
   return (a + b) / 2.0;
 }
 
+// The moment about the centre of the horizontal load at the top; its lever
+// arm is looked for only when there is a load.
+double MomentoOrizzontale(const PointR& c, const cStriscia& s) {
+  return s.carico.x != 0.0 ? (c.y - QuotaMediaSommita(s)) * s.carico.x : 0.0;
+}
+
 double QuotaMediaBase(const cStriscia& s) { return (s.PuntoBase1().y + s.PuntoBase2().y) / 2.0; }
 
 }  // namespace
@@ -53,7 +59,8 @@ double cAnalisiGlobale::Fellenius(cSuperficieScorrimento& s, int rinforzo) {
   for (int i = 0; i < n; ++i) {
     cStriscia& t = s.strisce[static_cast<size_t>(i)];
     if (t.Vuota()) continue;
-    const double V = Verticale(t), sa = std::sin(t.alfa), ca = std::cos(t.alfa), tp = std::tan(t.phi);
+    const cStriscia::Seni& k = t.Trigonometria();
+    const double V = Verticale(t), sa = k.sa, ca = k.ca, tp = k.tp;
     const double R = BraccioLeva(s, t);
     const double N = V * ca + t.carico.x * sa + t.NRinforzi - t.u * t.b;
     resistente += R * (tp * N + t.coesione * t.b + t.TRinforzi);
@@ -68,7 +75,7 @@ double cAnalisiGlobale::Fellenius(cSuperficieScorrimento& s, int rinforzo) {
   if (!standAlone_)
     for (int i = 0; i < n; ++i) {
       cStriscia& t = s.strisce[static_cast<size_t>(i)];
-      t.T = (t.coesione * t.b + std::tan(t.phi) * t.N) / F;
+      t.T = (t.coesione * t.b + t.Trigonometria().tp * t.N) / F;
     }
   return F;
 }
@@ -104,11 +111,12 @@ double cAnalisiGlobale::Bishop(cSuperficieScorrimento& s, int rinforzo) {
   for (int i = 0; i < n; ++i) {
     const cStriscia& t = s.strisce[static_cast<size_t>(i)];
     if (t.Vuota()) continue;
-    const double sa = std::sin(t.alfa), ca = std::cos(t.alfa), tp = std::tan(t.phi);
+    const cStriscia::Seni& k = t.Trigonometria();
+    const double sa = k.sa, ca = k.ca, tp = k.tp;
     const double w = t.xMax - t.xMin, V = Verticale(t), R = BraccioLeva(s, t);
     const double Nstella = V + t.NRinforzi * ca - t.TRinforzi * sa - t.u * w;
     termini.push_back({ca, sa * tp, (t.coesione * w + tp * Nstella) * R, R * t.TRinforzi});
-    motore += V * R * sa + (c.y - t.baricentro.y) * t.Fh - (c.y - QuotaMediaSommita(t)) * t.carico.x;
+    motore += V * R * sa + (c.y - t.baricentro.y) * t.Fh - MomentoOrizzontale(c, t);
   }
   const IterazioneMomenti esito =
       IteraMomenti(s, rinforzo, {}, [&](double F, double& resistente, double& motorePasso) {
@@ -131,7 +139,8 @@ void cAnalisiGlobale::ForzeFinaliBishop(cSuperficieScorrimento& s, double F) {
   for (size_t i = 0; i < s.strisce.size(); ++i) {
     cStriscia& t = s.strisce[i];
     if (t.Vuota()) continue;
-    const double sa = std::sin(t.alfa), ca = std::cos(t.alfa), tp = std::tan(t.phi);
+    const cStriscia::Seni& k = t.Trigonometria();
+    const double sa = k.sa, ca = k.ca, tp = k.tp;
     const double ma = ca + sa * tp / F;
     if (std::fabs(ma) < DIVISORE_NULLO) continue;
     t.T = (t.coesione * t.b + tp * t.N) / F;
@@ -143,9 +152,10 @@ void cAnalisiGlobale::ForzeFinaliBishop(cSuperficieScorrimento& s, double F) {
 
 bool cAnalisiGlobale::TerminiJanbu(const cStriscia& t, double F, int conVerticali, double& A, double& B) const {
   A = B = 0.0;
-  const double ca = std::cos(t.alfa), sa = std::sin(t.alfa);
+  const cStriscia::Seni& k = t.Trigonometria();
+  const double ca = k.ca, sa = k.sa;
   if (std::fabs(ca) < DIVISORE_NULLO) return false;
-  const double ta = sa / ca, tp = std::tan(t.phi);
+  const double ta = sa / ca, tp = k.tp;
   const double w = t.b * ca;
   const double na = (1.0 + ta * tp / F) / (1.0 + ta * ta);
   if (std::fabs(na) < DIVISORE_NULLO) return false;
@@ -200,7 +210,7 @@ int cAnalisiGlobale::Janbu(cSuperficieScorrimento& s, int rinforzo, double E0, d
   for (int i = 0; i < n; ++i) {
     cStriscia& t = v[static_cast<size_t>(i)];
     t.Xl = t.Xr = 0.0;
-    const double ca = std::cos(t.alfa), sa = std::sin(t.alfa), ta = sa / ca;
+    const double ca = t.Trigonometria().ca, sa = t.Trigonometria().sa, ta = sa / ca;
     const double Vp = Verticale(t) + t.NRinforzi * ca - t.TRinforzi * sa;
     const double Hp = (t.carico.x - t.Fh) + t.NRinforzi * sa + t.TRinforzi * ca;
     t.T = ((t.Er - t.El) + Vp * ta - Hp) * ca;

@@ -1,6 +1,7 @@
 #include "model/Striscia.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "geometry/ListaPol.h"
@@ -18,11 +19,19 @@ struct Pesatura {
   int combinazione;
   std::span<const PointR> falda;
   double x;
+  // A polygon whose area is known already, and that area.
+  const cPoligono* noto = nullptr;
+  double areaNota = 0.0;
 
   double PesoPezzo(const cPoligono& p, int terreno) const {
+    if (const TERRENO* k = ambiente.terrenoTenuto ? ambiente.terrenoTenuto(terreno) : nullptr) return PesoPezzo(p, *k);
     TERRENO t;
     if (!ambiente.terrenoProgetto || !ambiente.terrenoProgetto(terreno, combinazione, t)) return 0.0;
-    const double a = p.Area();
+    return PesoPezzo(p, t);
+  }
+
+  double PesoPezzo(const cPoligono& p, const TERRENO& t) const {
+    const double a = &p == noto ? areaNota : p.Area();
     double aw = 0.0;
     // A water line needs two points; without one nothing lies below it.
     if (falda.size() >= 2)
@@ -113,6 +122,16 @@ void cStriscia::Svuota() {
   AzzeraBaseEPeso(*this);
 }
 
+const cStriscia::Seni& cStriscia::Trigonometria() const {
+  const auto a = std::bit_cast<uint64_t>(alfa), f = std::bit_cast<uint64_t>(phi);
+  if (a != alfaSeni_ || f != phiSeni_) {
+    seni_ = {std::sin(alfa), std::cos(alfa), std::tan(phi)};
+    alfaSeni_ = a;
+    phiSeni_ = f;
+  }
+  return seni_;
+}
+
 bool cStriscia::Contiene(const PointR& p) const { return !Vuota() && contorno.PuntoInterno(p, 1); }
 
 PointR cStriscia::PuntoBase1() const {
@@ -136,12 +155,34 @@ void cStriscia::Caratteristiche(const AmbienteStriscia& ambiente, int blocco, st
     peso = 0.0;
     return;
   }
-  const Pesatura pesatura{ambiente, strati, combinazione, falda, x};
+  area = contorno.Area(&baricentro);
+  const Pesatura pesatura{ambiente, strati, combinazione, falda, x, &contorno, area};
 
-  xMin = contorno.Minimo().x;
-  xMax = contorno.Massimo().x;
-  if (iBase1 == -1) contorno.MinimoInAscissa(xMin, &iBase1);
-  if (iBase2 == -1) contorno.MinimoInAscissa(xMax, &iBase2);
+  // Minimo, Massimo and MinimoInAscissa at both ends, two passes in all.
+  const PointR* v = contorno.Vertici();
+  const int nv = contorno.NumeroVertici();
+  xMin = NESSUNO;
+  xMax = -NESSUNO;
+  for (int i = 0; i < nv; ++i) {
+    xMin = std::min(xMin, v[i].x);
+    xMax = std::max(xMax, v[i].x);
+  }
+  if (iBase1 == -1 || iBase2 == -1) {
+    double y1 = NESSUNO, y2 = NESSUNO;
+    int k1 = -1, k2 = -1;
+    for (int i = 0; i < nv; ++i) {
+      if (std::fabs(v[i].x - xMin) < 1e-6 && v[i].y < y1) {
+        y1 = v[i].y;
+        k1 = i;
+      }
+      if (std::fabs(v[i].x - xMax) < 1e-6 && v[i].y < y2) {
+        y2 = v[i].y;
+        k2 = i;
+      }
+    }
+    if (iBase1 == -1) iBase1 = k1;
+    if (iBase2 == -1) iBase2 = k2;
+  }
   const PointR p1 = PuntoBase1(), p2 = PuntoBase2();
   b = (p2 - p1).Modulo();
   alfa = std::atan2(p2.y - p1.y, p2.x - p1.x);
@@ -152,8 +193,10 @@ void cStriscia::Caratteristiche(const AmbienteStriscia& ambiente, int blocco, st
   int terreno = TerrenoInPunto(strati, medio);
   if (blocco && ambiente.contornoBlocco && ambiente.contornoBlocco->PuntoInterno(medio, 1))
     terreno = ambiente.terrenoRiempimento;
-  TERRENO t;
-  if (ambiente.terrenoProgetto && ambiente.terrenoProgetto(terreno, combinazione, t)) {
+  if (const TERRENO* k = ambiente.terrenoTenuto ? ambiente.terrenoTenuto(terreno) : nullptr) {
+    phi = k->fi * GRADI_RADIANTI;
+    coesione = k->coesione * COESIONE_SU_MQ;
+  } else if (TERRENO t; ambiente.terrenoProgetto && ambiente.terrenoProgetto(terreno, combinazione, t)) {
     phi = t.fi * GRADI_RADIANTI;
     coesione = t.coesione * COESIONE_SU_MQ;
   } else {
@@ -166,16 +209,15 @@ void cStriscia::Caratteristiche(const AmbienteStriscia& ambiente, int blocco, st
     u = std::max(0.0, linea.InterpolaY(medio.x) - medio.y) * PESO_ACQUA;
   }
 
-  area = contorno.Area(&baricentro);
-
   if (ambiente.carichi) {
     const double yTop = contorno.Massimo().y;
     carico = ambiente.carichi({xMin, yTop}, {xMax, yTop});
     puntoCarico = {(xMin + xMax) / 2.0, yTop};
   }
 
-  N = std::cos(alfa) * (peso + carico.y - Fv) - u * b + std::sin(alfa) * (carico.x - Fh);
-  if (F > 0.0) T = (std::tan(phi) * N + b * coesione) / F;
+  const Seni& k = Trigonometria();
+  N = k.ca * (peso + carico.y - Fv) - u * b + k.sa * (carico.x - Fh);
+  if (F > 0.0) T = (k.tp * N + b * coesione) / F;
 }
 
 void cStriscia::Unisci(const cStriscia& altra) {

@@ -11,6 +11,7 @@
 //
 // The base queries need the base ends: they are valid once `Caratteristiche`
 // has set iBase1 and iBase2; before that they give (0, 0).
+#include <cstdint>
 #include <functional>
 #include <span>
 
@@ -34,6 +35,9 @@ struct AmbienteStriscia {
   // The soil `terreno` with its design values under the combination; false
   // when there is no such soil (its pieces then weigh nothing).
   std::function<bool(int terreno, int combinazione, TERRENO& progetto)> terrenoProgetto;
+  // The same design soil where the analysis keeps it for the combination,
+  // read in place; null (or not set) sends the slice to terrenoProgetto.
+  std::function<const TERRENO*(int terreno)> terrenoTenuto;
   // Resultant (horizontal x, vertical y) of the loads of the combination on
   // the ground between two points; not set when there are no loads.
   std::function<PointR(const PointR& sinistra, const PointR& destra)> carichi;
@@ -95,6 +99,13 @@ public:
   // Signed distance of p from the base line, positive on its left.
   double DistanzaDaBase(const PointR& p) const;
 
+  // sin and cos of alfa and tan of phi, worked out at the first call after
+  // either angle changes.
+  struct Seni {
+    double sa, ca, tp;
+  };
+  const Seni& Trigonometria() const;
+
   void ForzeInerziali(double kh, double kv) {
     Fh = kh * peso;
     Fv = kv * peso;
@@ -120,6 +131,12 @@ public:
   // the other's, the outline the union of the two adjacent outlines. The base
   // fields stay this slice's.
   void Unisci(const cStriscia& altra);
+
+private:
+  // The angles (their bits) that seni_ was worked out for.
+  mutable uint64_t alfaSeni_ = ~uint64_t{0};
+  mutable uint64_t phiSeni_ = ~uint64_t{0};
+  mutable Seni seni_{};
 };
 
 // The slice cut as `p`: outline set, base and weight fields cleared, base ends
