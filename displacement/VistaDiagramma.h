@@ -8,6 +8,7 @@
 // Logical units are metres x ScalaDisegno, as in every section drawing.
 #include <string>
 
+#include "drawing/InterazioneGrafica.h"
 #include "geometry/PointR.h"
 #include "platform/CanvasTipi.h"
 
@@ -17,9 +18,8 @@ class TCanvas;
 // The diagram kinds.
 enum ModoDiagramma : int { DIAGRAMMA_RISULTATI = 0, DIAGRAMMA_RINFORZO_MODELLO = 1, DIAGRAMMA_BLOCCO_MODELLO = 2 };
 
-// The wheel never makes an extent pass this: the canvas mapping is 16-bit on
-// the devices the drawings were made for.
-inline constexpr int ESTENSIONE_MASSIMA = 32600;
+// One step of the wheel; an extent never passes ESTENSIONE_MASSIMA, as in
+// the graphics window.
 inline constexpr double PASSO_ZOOM = 1.1;
 
 struct VistaDiagramma {

@@ -6,6 +6,7 @@
 #include "app/ui/FrmRisultatiComposti.h"
 #include "app/ui/FrmVerEsterne.h"
 #include "app/ui/FrmVisValue.h"
+#include "displacement/ui/FinestreModello.h"
 #include "drawing/Impaginatore.h"
 #include "drawing/ui/FrmGrafica.h"
 #include "model/Risultati.h"
@@ -111,6 +112,10 @@ void InstallaFinestreGrafica() {
         frmResRinforziCerchio->ImpostaSuperficie(c, superficie);
     }
     if (frmDettagliSuperficie) DettagliSuperficie(g);
+    DiagrammaRinforzoCombinazione(c);
+  };
+  FinestreRisultati.diagrammaRinforzo = [](TfrmGrafica& g, int rinforzo) {
+    DiagrammaRinforzoMostra(&g, rinforzo, g.Vista().combinazione, 0);
   };
   FinestreRisultati.chiudiSforzi = [] {
     if (frmResRinforziCerchio) frmResRinforziCerchio->close();
