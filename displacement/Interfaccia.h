@@ -94,6 +94,15 @@ public:
   void Disegna(QV_Dxf* dc, double scala) const;
   // One stress diagram on the segment, its ordinates times scalaTensioni.
   void DisegnaTensioni(QV_Dxf* dc, double scalaTensioni, double scala, int tangenziali) const;
+  // The same for the diagram window: both ends moved by `spostamento`, the
+  // fills swapped (green tangential, maroon normal), and the diagram of
+  // `valori` (when given) in place of the normal one.
+  void DisegnaDiagramma(QV_Dxf* dc, double scalaTensioni, double scala, int tangenziali, const PointR& spostamento,
+                        const cPolilinea* valori = nullptr) const;
+  // Only the resultants, as arrows, of both diagrams (quale -1) or of one (0
+  // normal, 1 tangential), the interface moved by `spostamento`.
+  void DisegnaDiagrammaFrecce(QV_Dxf* dc, double scalaTensioni, double scala, int quale,
+                              const PointR& spostamento) const;
 
   void Scrivi(ScrittoreBinario& w) const;
   bool Leggi(LettoreBinario& r, cModello* m);

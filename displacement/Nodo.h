@@ -106,6 +106,15 @@ public:
   int Contiene(double x, double y, int deformato, double scala) const;
   void Disegna(QV_Dxf* dc, double scala, int numero, int evidenziato, const PointR& spostamento) const;
   void DisegnaDeformata(QV_Dxf* dc, double amplificazione, double scala, int evidenziato) const;
+  // The stress diagrams (and the arrows of their resultants) of the block's
+  // interfaces, moved by `spostamento`; a scalaTensioni of 0 takes the
+  // block's own: the smaller side of its bounding box over the largest end
+  // stress of the chosen diagrams (at least 1).
+  void DisegnaDiagrammi(QV_Dxf* dc, double scalaTensioni, double scala, int tangenziali,
+                        const PointR& spostamento) const;
+  void DisegnaDiagrammiFrecce(QV_Dxf* dc, double scalaTensioni, double scala, int quale,
+                              const PointR& spostamento) const;
+  double ScalaDiagrammi(int tangenziali) const;
 
   void Scrivi(ScrittoreBinario& w) const;
   bool Leggi(LettoreBinario& r, cModello* m);

@@ -15,8 +15,9 @@ class LettoreBinario;
 
 struct cTrave {
   static constexpr size_t Dimensione = 104;
-  // Flag bit: the element query shows no limit force.
-  static constexpr int BitSenzaLimite = 1;
+  // Flag bit 1 (the anchored part, as the generator marks it): the element
+  // query shows no limit force.
+  static constexpr int BitSenzaLimite = 2;
 
   int32_t tipo = 1;
   cSegmento segmento;

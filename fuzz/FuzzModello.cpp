@@ -3,7 +3,8 @@
 // (.mgr), 2 the results record (.rmd) of the sample model, 3 and 4 the
 // displacement and force steps (.din) of the sample model, with what the
 // dynamic windows make of them (step arithmetic, table cells, summary texts,
-// the reinforcement forces and the interface stresses with their lines).
+// the reinforcement forces and the interface stresses with their lines) and
+// what the eigenvalues and query windows show of a model read.
 // Beyond "no crash, no leak, no undefined behaviour", a model that reads must
 // write bytes that read back and write again unchanged.
 #include <cstddef>
@@ -12,9 +13,11 @@
 #include <vector>
 
 #include "Guasto.h"
+#include "displacement/Autovalori.h"
 #include "displacement/FileDinamica.h"
 #include "displacement/Geometria.h"
 #include "displacement/GestioneModelli.h"
+#include "displacement/InterrogaModello.h"
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
 #include "displacement/PassiDinamica.h"
@@ -49,6 +52,20 @@ void Interroga(cModello& m) {
   m.NumeraIncognite();
 }
 
+// Every cell of the eigenvalue table (a participation list of any length)
+// and every query text, one index past each end included.
+void Finestre(const cModello& m) {
+  for (int r = 0; r <= RigheAutovalori(m) + 1; ++r)
+    for (int c = 0; c <= COLONNE_AUTOVALORI + 1; ++c) CellaTabellaAutovalori(m, c, r);
+  TestiMassePartecipanti(&m);
+  for (int modo : {INTERROGA_RISULTATI, INTERROGA_MODELLO}) {
+    for (int i = -1; i <= m.nNodi(); ++i) InterrogaPunto(m, i, nullptr, modo);
+    for (int i = -1; i <= m.nBlocchi(); ++i) InterrogaBlocco(m, i, modo);
+    for (int i = -1; i <= m.nElementi(); ++i) InterrogaElemento(m, i, modo);
+  }
+  for (int i = -1; i <= m.nInterfacce(); ++i) InterrogaFaccia(m, i);
+}
+
 void Modello(const uint8_t* dati, size_t n) {
   cGeometria g;
   cModello m;
@@ -59,6 +76,7 @@ void Modello(const uint8_t* dati, size_t n) {
   if (!LeggiFileModello(primo.data(), primo.size(), g2, m2)) Guasto("a model written cannot be read");
   if (campione_modello::FileModello(g2, m2) != primo) Guasto("a model read back writes other bytes");
   GeometriaCorrente = std::make_unique<cGeometria>(std::move(g));
+  Finestre(m);
   Interroga(m);
   GeometriaCorrente.reset();
 }

@@ -6,6 +6,7 @@
 #include "app/ui/FrmRisultatiComposti.h"
 #include "app/ui/FrmVerEsterne.h"
 #include "app/ui/FrmVisValue.h"
+#include "displacement/ui/FinestreModello.h"
 #include "displacement/ui/GraficaModello.h"
 #include "drawing/Impaginatore.h"
 #include "drawing/ui/FrmGrafica.h"
@@ -112,6 +113,10 @@ void InstallaFinestreGrafica() {
         frmResRinforziCerchio->ImpostaSuperficie(c, superficie);
     }
     if (frmDettagliSuperficie) DettagliSuperficie(g);
+    DiagrammaRinforzoCombinazione(c);
+  };
+  FinestreRisultati.diagrammaRinforzo = [](TfrmGrafica& g, int rinforzo) {
+    DiagrammaRinforzoMostra(&g, rinforzo, g.Vista().combinazione, 0);
   };
   FinestreRisultati.chiudiSforzi = [] {
     if (frmResRinforziCerchio) frmResRinforziCerchio->close();

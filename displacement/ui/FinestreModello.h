@@ -66,3 +66,6 @@ void ChiudiInterrogaModello();
 // shows reinforcement or block `indice` in kind 0 (project results), 1 (model
 // reinforcement) or 2 (model block).
 void DiagrammaRinforzoMostra(QWidget* grafica, int indice, int combinazione, int tipo);
+// The graphics window's design combination changed: an open diagram of a
+// reinforcement shows that reinforcement's project results for it (kind 0).
+void DiagrammaRinforzoCombinazione(int combinazione);

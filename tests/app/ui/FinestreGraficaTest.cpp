@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/Principale.h"
@@ -22,7 +23,10 @@
 #include "app/ui/FrmSintesiSuperfici.h"
 #include "app/ui/FrmVerificheDoppioCuneo.h"
 #include "app/ui/FrmVisValue.h"
+#include "displacement/ui/FrmDiagrammaRinforzo.h"
 #include "drawing/ui/FrmGrafica.h"
+#include "geometry/Disegno.h"
+#include "model/TerraArmata.h"
 #include "platform/ui/FontQt.h"
 #include "support/ProgettoAperto.h"
 #include "support/RisultatiCompostiCampione.h"
@@ -44,6 +48,7 @@ protected:
   void TearDown() override {
     ChiudiFinestreSuperfici();
     ChiudiFinestreVerifiche();
+    if (frmDiagrammaRinforzo) frmDiagrammaRinforzo->close();
     if (frmGrafica) frmGrafica->parentWidget()->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     FinestreRisultati = FinestreRisultatiGrafica{};
@@ -113,6 +118,24 @@ TEST_F(FinestreGrafica, RisultatiEsterniSeguonoLaCombinazione) {
   Premi("combsucc");
   EXPECT_EQ(frmRisultatiEsterni->Combinazione(), frmGrafica->Vista().combinazione);
   EXPECT_EQ(frmRisultatiEsterni->Combinazione(), 1);
+}
+
+// With the diagram mode on, a press opens the diagram of the nearest layer
+// for the combination shown, which then follows the combination.
+TEST_F(FinestreGrafica, DiagrammaDelRinforzoPremuto) {
+  Premi("btTieback");
+  Premi("ToolButton9");
+  const QPoint centro = frmGrafica->rect().center();
+  QTest::mouseClick(frmGrafica, Qt::LeftButton, Qt::NoModifier, centro);
+  ASSERT_TRUE(frmDiagrammaRinforzo);
+  const TPoint q = frmGrafica->Logico({centro.x(), centro.y()});
+  EXPECT_EQ(frmDiagrammaRinforzo->Indice(), TerraArmata.RinforzoPiuVicino(q.y / ScalaDisegno));
+  EXPECT_EQ(frmDiagrammaRinforzo->Modo(), 0);
+  EXPECT_EQ(frmDiagrammaRinforzo->Combinazione(), frmGrafica->Vista().combinazione);
+  EXPECT_TRUE(frmDiagrammaRinforzo->windowTitle().startsWith("Diagramma rinforzo n° "));
+  Premi("combsucc");
+  EXPECT_EQ(frmDiagrammaRinforzo->Combinazione(), frmGrafica->Vista().combinazione);
+  EXPECT_EQ(frmDiagrammaRinforzo->Combinazione(), 1);
 }
 
 // "Visualizza tutti i risultati" opens every result window of a retaining
