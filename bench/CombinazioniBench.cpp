@@ -2,6 +2,9 @@
 // eight variable), generated under each building code with every option on.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
+#include "model/Combinazione.h"
 #include "model/GeneraCombinazioni.h"
 #include "model/Progetto.h"
 
@@ -66,5 +69,38 @@ void CombinazioniBaseMolte(benchmark::State& state) {
   state.counters["base"] = static_cast<double>(p.combinazioniBase.size());
 }
 BENCHMARK(CombinazioniBaseMolte)->ArgName("permanenti")->Arg(3)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The anchor of the case above: the same 8,193 item lists (every permanent
+// condition at 1.0, then the variable ones of each subset), allocated and
+// filled with nothing else. What the machine asks just to hold them: with
+// hundreds of permanent conditions this is tens of megabytes touched for the
+// first time.
+void CombinazioniBaseMolteAncora(benchmark::State& state) {
+  const int permanenti = static_cast<int>(state.range(0));
+  constexpr int variabili = 13;
+  std::vector<VoceCombinazione> base;
+  for (int i = 0; i < permanenti; ++i) base.push_back({i, 0, 1.0});
+  std::vector<std::vector<VoceCombinazione>> liste;
+  for (auto _ : state) {
+    liste.clear();
+    liste.reserve((1u << variabili) + 1);
+    liste.emplace_back(base);
+    for (long long c = 0; c < (1LL << variabili); ++c) {
+      const long long v = (1LL << variabili) - c;
+      auto& l = liste.emplace_back();
+      l.reserve(static_cast<size_t>(permanenti + variabili));
+      l = base;
+      for (int i = 0; i < variabili; ++i)
+        if (v & (1LL << (variabili - 1 - i))) l.push_back({permanenti + i, 0, 1.0});
+    }
+    benchmark::DoNotOptimize(liste.data());
+  }
+  state.counters["base"] = static_cast<double>(liste.size());
+}
+BENCHMARK(CombinazioniBaseMolteAncora)->ArgName("permanenti")->Arg(3)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -38,7 +38,7 @@ int CaricaModello(const std::filesystem::path& progetto, int id, std::string* er
   const std::filesystem::path nome = NomeFileModello(progetto, id);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(nome, ec)) return 0;
-  std::vector<uint8_t> dati;
+  ByteFile dati;
   if (!LeggiFile(nome, dati, errore)) return 0;
   auto g = std::make_unique<cGeometria>();
   auto m = std::make_unique<cModello>();

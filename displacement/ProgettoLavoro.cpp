@@ -107,7 +107,7 @@ void CompletaSalvataggioInterrotto(const fs::path& percorso) {
 
 int LeggiProgetto(const fs::path& percorso) {
   CompletaSalvataggioInterrotto(percorso);
-  std::vector<uint8_t> dati;
+  ByteFile dati;
   if (!VerificaFileProgetto(percorso, &dati)) return 0;
 
   Progetto nuovo = ProgettoNuovo(ProgettoCorrente);

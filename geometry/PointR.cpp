@@ -1,6 +1,7 @@
 #include "geometry/PointR.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <new>
 #include <type_traits>
@@ -76,12 +77,26 @@ void ScriviPunti(ScrittoreBinario& w, const std::vector<PointR>& punti) {
   for (const PointR& p : punti) ScriviPunto(w, p);
 }
 
+bool LeggiPuntiContati(LettoreBinario& r, size_t n, std::vector<PointR>& punti) {
+  punti.clear();
+  if (n == 0) return r.Ok();
+  if (n > r.Rimanenti() / 16) {
+    r.Fallisci();
+    return false;
+  }
+  const uint8_t* b = r.Blocco(16 * n);
+  if (!b) return false;
+  punti.resize(n);
+  for (size_t i = 0; i < n; ++i, b += 16)
+    punti[i] = {std::bit_cast<double>(LettoreBinario::Decodifica<uint64_t>(b)),
+                std::bit_cast<double>(LettoreBinario::Decodifica<uint64_t>(b + 8))};
+  return true;
+}
+
 bool LeggiPunti(LettoreBinario& r, std::vector<PointR>& punti) {
   const int n = r.Conteggio(16);
   std::vector<PointR> letti;
-  letti.reserve(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) letti.push_back(LeggiPunto(r));
-  if (!r.Ok()) return false;
+  if (!r.Ok() || !LeggiPuntiContati(r, static_cast<size_t>(n), letti)) return false;
   punti = std::move(letti);
   return true;
 }

@@ -147,3 +147,6 @@ PointR LeggiPunto(LettoreBinario& r);
 void ScriviPunti(ScrittoreBinario& w, const std::vector<PointR>& punti);
 // False on a truncated or corrupt stream; `punti` is then untouched.
 bool LeggiPunti(LettoreBinario& r, std::vector<PointR>& punti);
+// n points whose count was read already: their bytes checked once, then
+// decoded in one pass. False, the reader failed and `punti` empty, when fewer are left.
+bool LeggiPuntiContati(LettoreBinario& r, size_t n, std::vector<PointR>& punti);

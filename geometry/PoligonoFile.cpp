@@ -1,4 +1,5 @@
 // cPoligono: binary and text forms.
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/FlussoBinario.h"
@@ -57,8 +58,7 @@ int cPoligono::Scrivi(ScrittoreBinario& w) const {
 int cPoligono::Leggi(LettoreBinario& r) {
   const int32_t n = r.Conteggio(BYTE_VERTICE);
   std::vector<PointR> punti;
-  punti.reserve(static_cast<size_t>(n));
-  for (int32_t i = 0; i < n; ++i) punti.push_back(LeggiPunto(r));
+  LeggiPuntiContati(r, static_cast<size_t>(n), punti);
   const int16_t tipo = LeggiInt16(r);
   const int16_t soloRiflessi = LeggiInt16(r);
   const int16_t conDati = LeggiInt16(r);
@@ -76,9 +76,19 @@ int cPoligono::Leggi(LettoreBinario& r) {
   // that of the outline as stored.
   cPoligono letto;
   letto.conDati_ = conDati;
-  for (int32_t i = 0; i < n; ++i) {
-    if (letto.AggiungiVertice(punti[static_cast<size_t>(i)], 1) != 0 && conDati)
-      letto.dati_.back() = dati[static_cast<size_t>(i)];
+  // Only a vertex back on the first one makes the rule do anything: without
+  // one the outline is taken as stored.
+  const auto chiude = [&](const PointR& p) { return (p - punti.front()).Modulo() < TOLL_CHIUSURA; };
+  if (n == 0 || std::none_of(punti.begin() + 1, punti.end(), chiude)) {
+    letto.vertici_ = std::move(punti);
+    if (conDati) letto.dati_ = std::move(dati);
+  } else {
+    letto.vertici_.reserve(punti.size());
+    if (conDati) letto.dati_.reserve(punti.size());
+    for (int32_t i = 0; i < n; ++i) {
+      if (letto.AggiungiVertice(punti[static_cast<size_t>(i)], 1) != 0 && conDati)
+        letto.dati_.back() = dati[static_cast<size_t>(i)];
+    }
   }
   letto.tipoAngoli = tipo;
   letto.soloConcavi = soloRiflessi;

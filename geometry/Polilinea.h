@@ -7,6 +7,7 @@
 //
 // Binary form (inside other records): int32 count, then the points as pairs
 // of doubles; the highlight is not stored.
+#include <utility>
 #include <vector>
 
 #include "geometry/PointR.h"
@@ -31,6 +32,15 @@ public:
   explicit cPolilinea(const LPointR& punti);
   cPolilinea(const cPolilinea& altra) : p_(altra.p_) {}
   cPolilinea& operator=(const cPolilinea& altra);
+  // Moves follow the copies: the points go across, the highlight only by assignment.
+  cPolilinea(cPolilinea&& altra) noexcept : p_(std::move(altra.p_)) {}
+  cPolilinea& operator=(cPolilinea&& altra) noexcept {
+    if (this != &altra) {
+      p_ = std::move(altra.p_);
+      evidenziata = altra.evidenziata;
+    }
+    return *this;
+  }
 
   void Svuota();
   bool Vuota() const { return p_.empty(); }

@@ -35,8 +35,7 @@ int Vettore::TrovaVicino(double valore, double tolleranza) const {
 bool Vettore::Leggi(LettoreBinario& r) {
   const int32_t n = r.Conteggio(sizeof(double));
   std::vector<double> letti(static_cast<size_t>(n));
-  for (double& v : letti) v = r.Double();
-  if (!r.Ok()) return false;
+  if (!r.Ok() || !r.Doubles(letti.data(), letti.size())) return false;
   valori_.swap(letti);
   return true;
 }

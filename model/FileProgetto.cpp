@@ -243,13 +243,16 @@ bool ScriviProgettoInMemoria(const Progetto& p, const INTESTAZIONE_FILE& intesta
 
 // --- The open project and the disk ---
 
-int VerificaFileProgetto(const fs::path& percorso, std::vector<uint8_t>* dati) {
+namespace {
+
+template <class Byte>
+int Verifica(const fs::path& percorso, Byte* dati) {
   std::error_code ec;
   if (!fs::exists(percorso, ec)) {
     Messaggio("File inesistente");
     return 0;
   }
-  std::vector<uint8_t> letti;
+  Byte letti;
   if (!LeggiFile(percorso, letti)) {
     Messaggio("Errore nell'apertura del file !!");
     return 0;
@@ -265,3 +268,9 @@ int VerificaFileProgetto(const fs::path& percorso, std::vector<uint8_t>* dati) {
   if (dati) *dati = std::move(letti);
   return 1;
 }
+
+}  // namespace
+
+int VerificaFileProgetto(const fs::path& percorso, std::vector<uint8_t>* dati) { return Verifica(percorso, dati); }
+
+int VerificaFileProgetto(const fs::path& percorso, ByteFile* dati) { return Verifica(percorso, dati); }

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+class ByteFile;
 class ScrittoreBinario;
 class LettoreBinario;
 struct Progetto;
@@ -91,6 +92,7 @@ extern OPZIONI_LETTURA OpzioniLettura;
 // del file !!", "File dati non valido!!", "Il file selezionato non è un file
 // dati di VELMO") and returns 0. On 1 the file's bytes are in `dati` when given.
 int VerificaFileProgetto(const std::filesystem::path& percorso, std::vector<uint8_t>* dati = nullptr);
+int VerificaFileProgetto(const std::filesystem::path& percorso, ByteFile* dati);
 
 // --- Any project, in memory ---
 

@@ -31,6 +31,7 @@
 #include <cstring>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace campi {
@@ -187,7 +188,7 @@ bool Leggi(LettoreBinario& r, T& dest, F campi, int32_t versione = INT32_MAX) {
   Lettore l(r, versione);
   campi(tmp, l);
   if (!r.Ok()) return false;
-  dest = tmp;
+  dest = std::move(tmp);
   return true;
 }
 

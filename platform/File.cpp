@@ -113,6 +113,46 @@ bool LeggiFile(const fs::path& percorso, std::vector<uint8_t>& dati, std::string
   return ok;
 }
 
+bool LeggiFile(const fs::path& percorso, ByteFile& dati, std::string* errore) {
+  dati.dati_.reset();
+  dati.n_ = 0;
+  FILE* f = std::fopen(percorso.c_str(), "rb");
+  if (!f) {
+    Spiega(errore, "Impossibile aprire il file", percorso, errno);
+    return false;
+  }
+  // As the vector form: the size the file has now, one byte more so that the
+  // end shows at once, and on to the end should the file grow meanwhile.
+  struct stat st {};
+  size_t spazio = 0;
+  if (::fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+    spazio = static_cast<size_t>(st.st_size) + 1;
+  std::unique_ptr<uint8_t[]> b = spazio ? std::make_unique_for_overwrite<uint8_t[]>(spazio) : nullptr;
+  size_t letti = 0;
+  for (;;) {
+    if (letti == spazio) {
+      const size_t nuovo = std::max<size_t>(2 * spazio, 65536);
+      auto altro = std::make_unique_for_overwrite<uint8_t[]>(nuovo);
+      if (letti) std::memcpy(altro.get(), b.get(), letti);
+      b = std::move(altro);
+      spazio = nuovo;
+    }
+    const size_t n = std::fread(b.get() + letti, 1, spazio - letti, f);
+    letti += n;
+    if (n == 0) break;
+  }
+  const bool ok = !std::ferror(f);
+  const int err = errno;
+  std::fclose(f);
+  if (!ok) {
+    Spiega(errore, "Errore di lettura del file", percorso, err);
+    return false;
+  }
+  dati.dati_ = std::move(b);
+  dati.n_ = letti;
+  return true;
+}
+
 FileSostitutivo::FileSostitutivo(fs::path destinazione) : destinazione_(std::move(destinazione)) {}
 
 FileSostitutivo::~FileSostitutivo() { Annulla(); }

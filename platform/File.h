@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,21 @@ std::string MotivoErrore(int err);
 
 // Reads the whole file; on failure returns false and says why in `errore` (Italian).
 bool LeggiFile(const std::filesystem::path& percorso, std::vector<uint8_t>& dati, std::string* errore = nullptr);
+
+// The bytes of a whole file, for readers that only parse them: the memory is
+// not cleared before the file fills it, which for a large file costs as much
+// as the read itself.
+class ByteFile {
+public:
+  const uint8_t* data() const { return dati_.get(); }
+  size_t size() const { return n_; }
+
+private:
+  friend bool LeggiFile(const std::filesystem::path&, ByteFile&, std::string*);
+  std::unique_ptr<uint8_t[]> dati_;
+  size_t n_ = 0;
+};
+bool LeggiFile(const std::filesystem::path& percorso, ByteFile& dati, std::string* errore = nullptr);
 
 // Replaces the file with the bytes; on failure the old file is left as it was.
 bool ScriviFileAtomico(const std::filesystem::path& percorso, const void* dati, size_t n,

@@ -59,18 +59,6 @@ bool LettoreBinario::Bytes(void* dest, size_t n) {
   return true;
 }
 
-bool LettoreBinario::Doubles(double* dest, size_t n) {
-  if (!ok_ || n > (n_ - pos_) / 8) {
-    ok_ = false;
-    std::fill(dest, dest + n, 0.0);
-    return false;
-  }
-  const uint8_t* p = dati_ + pos_;
-  for (size_t i = 0; i < n; ++i, p += 8) dest[i] = std::bit_cast<double>(Decodifica<uint64_t>(p));
-  pos_ += 8 * n;
-  return true;
-}
-
 void LettoreBinario::Testo(char* dest, size_t campo) {
   if (campo == 0) return;
   CopiaInBuffer(dest, campo, Testo(campo));

@@ -103,8 +103,18 @@ public:
     return p ? *p : 0;
   }
   // n doubles, their bytes checked once; all zero, and the reader failed,
-  // when fewer are left.
-  bool Doubles(double* dest, size_t n);
+  // when fewer are left. Inline: the hot arrays of results go through it.
+  bool Doubles(double* dest, size_t n) {
+    if (!ok_ || n > (n_ - pos_) / 8) {
+      ok_ = false;
+      for (size_t i = 0; i < n; ++i) dest[i] = 0.0;
+      return false;
+    }
+    const uint8_t* p = dati_ + pos_;
+    for (size_t i = 0; i < n; ++i, p += 8) dest[i] = std::bit_cast<double>(Decodifica<uint64_t>(p));
+    pos_ += 8 * n;
+    return true;
+  }
   // The next n bytes, checked once, for the caller to decode value by value
   // (`Decodifica`); null, and the reader failed, when fewer are left.
   const uint8_t* Blocco(size_t n) { return Prendi(n); }

@@ -261,9 +261,13 @@ bool TfrmCombinazioniUtente::GeneraCalcolo() {
     if (!genera) return false;
     opzioni_.metodo = 1;
   }
+  // Up to the limit of design combinations over hundreds of conditions the
+  // copies and the search for equal ones take a moment: the hourglass meanwhile.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   const int n = GeneraCombinazioniCalcolo(ProgettoCorrente, opzioni_);
   AllineaConteggi(ProgettoCorrente);
   const int uguali = static_cast<int>(CombinazioniCalcoloUguali(ProgettoCorrente).size());
+  QApplication::restoreOverrideCursor();
   Messaggio(MessaggioCombinazioniCalcolo(n, uguali));
   cambiato_ = false;
   InviaTipoMsg(BIT_COMBINAZIONI);

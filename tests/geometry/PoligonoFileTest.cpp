@@ -190,3 +190,31 @@ TEST(cPoligonoFile, FormaDiTesto) {
   }
   if (it) std::setlocale(LC_ALL, "C");
 }
+
+// Reading applies the closing rule of adding the vertices one by one, whether
+// or not a vertex comes back on the first one (and wherever it does).
+TEST(cPoligonoFile, LetturaComeVerticeDopoVertice) {
+  const std::vector<std::vector<PointR>> casi = {
+      {},
+      {{1, 1}},
+      {{0, 0}, {0, 1}, {1, 1}, {1, 0}},                  // clockwise, not closed: kept as stored
+      {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+      {{0, 0}, {0, 1}, {1, 1}, {1, 0}, {0, 0}},          // closed clockwise: reversed
+      {{0, 0}, {0, 1}, {0, 0}, {1, 1}, {1, 0}},          // back on the first midway
+      {{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 5e-7}},       // within the closing tolerance
+  };
+  for (const auto& v : casi) {
+    cPoligono atteso;
+    for (const PointR& p : v) atteso.AggiungiVertice(p, 1);
+    Immagine im;
+    im.vertici = v;
+    const cPoligono senza = Letto(Byte(im));
+    EXPECT_EQ(Vertici(senza), Vertici(atteso)) << v.size();
+    EXPECT_FALSE(senza.ConDati());
+    im.conDati = 1;
+    for (size_t i = 0; i < v.size(); ++i) im.codici.push_back(static_cast<int32_t>(i));
+    const cPoligono con = Letto(Byte(im));
+    EXPECT_EQ(Vertici(con), Vertici(atteso)) << v.size();
+    EXPECT_EQ(Codici(con).size(), Vertici(atteso).size());
+  }
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 
 #include "support/CartellaTemporanea.h"
 #include "support/LimiteFile.h"
@@ -83,4 +85,24 @@ TEST(File, LaPuliziaLasciaIlTemporaneoDiUnaScritturaInCorso) {
   ASSERT_TRUE(primo.Conferma(true, &errore)) << errore;
   EXPECT_EQ(LeggiTesto(p), "primo");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Percorso()), {}), 1);
+}
+
+// The bytes read without clearing the memory first are those of the vector form.
+TEST(File, LetturaSenzaAzzerareDaGliStessiByte) {
+  CartellaTemporanea dir;
+  for (const size_t n : {size_t{0}, size_t{1}, size_t{70000}}) {
+    std::vector<uint8_t> scritti(n);
+    for (size_t i = 0; i < n; ++i) scritti[i] = static_cast<uint8_t>(i * 7 + 3);
+    const auto p = dir / "dati.bin";
+    ASSERT_TRUE(ScriviFileAtomico(p, scritti));
+    ByteFile letti;
+    ASSERT_TRUE(LeggiFile(p, letti));
+    ASSERT_EQ(letti.size(), n);
+    EXPECT_TRUE(std::equal(scritti.begin(), scritti.end(), letti.data()));
+  }
+  ByteFile dati;
+  std::string errore;
+  EXPECT_FALSE(LeggiFile(dir / "manca.vlm", dati, &errore));
+  EXPECT_EQ(dati.size(), 0u);
+  EXPECT_NE(errore.find("file o cartella inesistente"), std::string::npos) << errore;
 }
