@@ -1,6 +1,7 @@
 #include "displacement/SelettoreModello.h"
 
 #include "displacement/GestioneModelli.h"
+#include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
 #include "displacement/ProgettoModello.h"
 
@@ -28,4 +29,8 @@ bool SelettoreModello::Scegli(int p) {
   const TPOINT3D chiave = *ElencoModelli.Chiavi[riga];
   PreparaModello(chiave.x, chiave.y, chiave.z);
   return true;
+}
+
+bool ModelloConRisultati(int variante) {
+  return ModelloCorrente && (variante == 0 ? ModelloCorrente->statica : ModelloCorrente->dinamica);
 }

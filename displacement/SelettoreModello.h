@@ -8,6 +8,9 @@
 
 #include "geometry/Lista.h"
 
+// Whether a model is current and holds results of `variante` (0 static, 1 dynamic).
+bool ModelloConRisultati(int variante);
+
 class SelettoreModello {
 public:
   // `tipo`: 0 static, 1 dynamic, 2 modal results.

@@ -12,6 +12,7 @@
 #include "displacement/ModelloCorrente.h"
 #include "displacement/SintesiDinamica.h"
 #include "displacement/ui/FinestreModello.h"
+#include "displacement/ui/PannelloSelettore.h"
 #include "model/StatusFile.h"
 #include "platform/Help.h"
 #include "platform/ui/ColoriQt.h"
@@ -42,14 +43,6 @@ const Riga Righe[12] = {
     {"Sforzo risultante massimo nei rinforzi (kg)", "Label21", &SintesiDinamica::forzaMassima},
     {"al tempo  t =", "Label22", &SintesiDinamica::tempoForza},
 };
-
-QToolButton* Freccia(QWidget* parent, const char* nome, const char* testo) {
-  auto* b = new QToolButton(parent);
-  b->setObjectName(nome);
-  b->setText(testo);
-  b->setFixedWidth(32);
-  return b;
-}
 
 }  // namespace
 

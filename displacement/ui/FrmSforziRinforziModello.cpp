@@ -36,10 +36,6 @@ QToolButton* Pulsante(QWidget* parent, const char* nome, const char* testo, cons
   return b;
 }
 
-bool ConRisultati(int variante) {
-  return ModelloCorrente && (variante == 0 ? ModelloCorrente->statica : ModelloCorrente->dinamica);
-}
-
 }  // namespace
 
 QVGrid* CreaGrigliaRisultati(QWidget* parent, int colonne, const ColonnaSpostamenti* (*colonna)(int),
@@ -148,7 +144,7 @@ TfrmSforziRinforziModello::~TfrmSforziRinforziModello() = default;
 
 void TfrmSforziRinforziModello::Aggiorna() {
   // Closed now, deleted later: the rest still follows whatever is current.
-  if (!ConRisultati(dati_.Variante())) close();
+  if (!ModelloConRisultati(dati_.Variante())) close();
   selettore_->Seleziona();
   dati_.Aggiorna();
   Mostra();
@@ -199,7 +195,7 @@ void TfrmSforziRinforziModello::QVEdit1Exit() {
 
 void ApriSforziRinforziModello(QWidget* owner, int modo, const int* passo) {
   const int variante = modo == 1 ? 1 : 0;
-  if (!ConRisultati(variante)) return;
+  if (!ModelloConRisultati(variante)) return;
   QPointer<TfrmSforziRinforziModello>& f = variante == 1 ? frmSforziRinforziModelloDin : frmSforziRinforziModelloStat;
   if (!f) new TfrmSforziRinforziModello(owner, variante, variante == 1 ? passo : nullptr);
   f->show();

@@ -25,15 +25,6 @@ namespace {
 
 constexpr int CONTESTO_HELP = 76;
 
-QToolButton* Freccia(QWidget* parent, const char* nome, const char* testo, const char* suggerimento) {
-  auto* b = new QToolButton(parent);
-  b->setObjectName(nome);
-  b->setText(testo);
-  b->setToolTip(suggerimento);
-  b->setFixedWidth(32);
-  return b;
-}
-
 }  // namespace
 
 TfrmSpostamentiDinamica::TfrmSpostamentiDinamica(QWidget* owner, const int* passo)

@@ -26,19 +26,6 @@ namespace {
 constexpr int CONTESTO_HELP_STATICA = 73;
 constexpr int CONTESTO_HELP_DINAMICA = 78;
 
-QToolButton* Freccia(QWidget* parent, const char* nome, const char* testo, const char* suggerimento) {
-  auto* b = new QToolButton(parent);
-  b->setObjectName(nome);
-  b->setText(testo);
-  b->setToolTip(suggerimento);
-  b->setFixedWidth(32);
-  return b;
-}
-
-bool ConRisultati(int variante) {
-  return ModelloCorrente && (variante == 0 ? ModelloCorrente->statica : ModelloCorrente->dinamica);
-}
-
 }  // namespace
 
 TfrmTensioniInterfacce::TfrmTensioniInterfacce(QWidget* owner, int variante, const int* passo)
@@ -114,7 +101,7 @@ TfrmTensioniInterfacce::~TfrmTensioniInterfacce() = default;
 
 void TfrmTensioniInterfacce::Aggiorna() {
   // Closed now, deleted later: the rest still follows whatever is current.
-  if (!ConRisultati(dati_.Variante())) close();
+  if (!ModelloConRisultati(dati_.Variante())) close();
   selettore_->Seleziona();
   dati_.Aggiorna();
   Mostra();
@@ -159,7 +146,7 @@ void TfrmTensioniInterfacce::QVEdit1Exit() {
 
 void ApriTensioniInterfacce(QWidget* owner, int modo) {
   const int variante = modo == 1 ? 1 : 0;
-  if (!ConRisultati(variante)) return;
+  if (!ModelloConRisultati(variante)) return;
   QPointer<TfrmTensioniInterfacce>& f = variante == 1 ? frmTensioniInterfacceDin : frmTensioniInterfacceStat;
   if (!f) new TfrmTensioniInterfacce(owner, variante, nullptr);
   f->show();

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QToolButton>
 
 #include "controls/ui/QVCombo.h"
 #include "displacement/ModelloCorrente.h"
@@ -41,4 +42,13 @@ void PannelloSelettore::QVCombo1Change(int indice) {
   if (aggiorna_) aggiorna_();
   FlagModelloCambiato = 1;
   InviaTipoMsg(0);
+}
+
+QToolButton* Freccia(QWidget* parent, const char* nome, const char* testo, const char* suggerimento) {
+  auto* b = new QToolButton(parent);
+  b->setObjectName(nome);
+  b->setText(testo);
+  if (suggerimento) b->setToolTip(suggerimento);
+  b->setFixedWidth(32);
+  return b;
 }

@@ -9,7 +9,11 @@
 
 #include "displacement/SelettoreModello.h"
 
+class QToolButton;
 class TQVCombo;
+
+// A step arrow ("<<", ">>") of the model result windows.
+QToolButton* Freccia(QWidget* parent, const char* nome, const char* testo, const char* suggerimento = nullptr);
 
 class PannelloSelettore : public QWidget {
   Q_OBJECT
