@@ -24,7 +24,6 @@ constexpr int MARGINE_PANNELLO = 8;
 // --- Combinations and surfaces ---
 
 void TfrmGrafica::CambiaCombinazione(int passo) {
-  const int v = vista_.vista;
   if (CambiaPassoModello(passo)) return;  // the model views browse their modes and steps
   if (DatiProgetto.tipoStruttura != STRUTTURA_SPINTA) {
     vista_.combinazione = IndiceConPasso(vista_.combinazione, passo, DatiColata.numeroColate);

@@ -79,7 +79,7 @@ TEST_F(DisegnoSezione, Falda) {
     EXPECT_EQ(r.DiTipo(Tipo::Poligono).size(), k.quadrati) << k.punti << k.tipo;
     const auto linee = r.DiTipo(Tipo::Linee);
     ASSERT_EQ(linee.size(), k.linee);
-    if (!linee.empty()) EXPECT_EQ(linee[0].pen.Color, k.colore);
+    if (!linee.empty()) { EXPECT_EQ(linee[0].pen.Color, k.colore); }
     EXPECT_EQ(r.Pen.Color, penna.Color);
   }
 }
@@ -201,7 +201,7 @@ TEST_F(DisegnoSezione, EtichettaTerrenoConValoriDiProgetto) {
   for (const Caso& k : casi) {
     OpzioniGrafiche.EtichetteValoriProgetto = k.valoriProgetto;
     TERRENO atteso = Terreni[0];
-    if (k.progetto) ASSERT_TRUE(ParametriTerrenoProgetto(ProgettoCorrente, atteso, 0, 0));
+    if (k.progetto) { ASSERT_TRUE(ParametriTerrenoProgetto(ProgettoCorrente, atteso, 0, 0)); }
     TCanvasRegistrato r;
     QV_Dxf d(&r);
     ScriviEtichettaTerreno(&d, 0, 100, 100, k.combinazione);

@@ -412,7 +412,7 @@ TEST(ConfrontoPoligoni, CasiNoti) {
       EXPECT_NEAR(AreaTotale(diff), c.areaDifferenza, 1e-5) << c.nome;
       EXPECT_EQ(diff.size(), 1u) << c.nome;
     }
-    if (c.a.NumeroVertici() >= 3 && c.b.NumeroVertici() >= 3) EXPECT_EQ(Confronta(c.a, c.b), "") << c.nome;
+    if (c.a.NumeroVertici() >= 3 && c.b.NumeroVertici() >= 3) { EXPECT_EQ(Confronta(c.a, c.b), "") << c.nome; }
   }
 }
 

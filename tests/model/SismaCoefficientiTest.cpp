@@ -140,7 +140,7 @@ TEST(SismaCoefficienti, ConfermaChiedeInOrdine) {
     std::vector<std::string> domande;
     for (const auto& b : box.mostrati) domande.push_back(b.testo);
     EXPECT_EQ(domande, c.domande) << c.nome;
-    if (c.chiude) EXPECT_TRUE(o == prima) << c.nome;  // No keeps what was typed
+    if (c.chiude) { EXPECT_TRUE(o == prima) << c.nome; }  // No keeps what was typed
   }
 }
 

@@ -176,7 +176,7 @@ TEST_F(RelazioneDatiTest, NormativaSecondoCodice) {
     ImpostaCoeffStatici(CoeffStatici, c.codice);
     CoeffStatici[CoeffNormativa::QtfSfavEQU] = 1.625;
     const std::string t = Scritto(ScriviDatiNormativa);
-    if (c.struttura != 0) EXPECT_EQ(t, "");
+    if (c.struttura != 0) { EXPECT_EQ(t, ""); }
     for (const std::string& p : c.presenti) EXPECT_TRUE(Contiene(t, p)) << p << "\n" << t;
     for (const std::string& a : c.assenti) EXPECT_FALSE(Contiene(t, a)) << a;
     EXPECT_EQ(Conta(t, "Permanenti NS"), c.righeNS);

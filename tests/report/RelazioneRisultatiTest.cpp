@@ -156,7 +156,7 @@ TEST_F(RelazioneRisultatiTest, SpintaRisultantiECaricoLimite) {
   EXPECT_TRUE(HaRiga(righe, "3#4123#14.04#4000#1000#3000#20000#0.125# # "));
   for (const std::string& riga : righe) {
     EXPECT_NE(riga.substr(0, 2), "1#");                               // STAB: no resultant, no bearing check
-    if (riga.find("90000") != std::string::npos) EXPECT_EQ(riga[0], '3');  // EQU: no bearing check
+    if (riga.find("90000") != std::string::npos) { EXPECT_EQ(riga[0], '3'); }  // EQU: no bearing check
   }
   righe = Righe(Scritto(ScriviRisultatiSpinta));
   EXPECT_EQ(righe.size(), 3u);  // header, units, the static thrust of combination 3

@@ -161,7 +161,7 @@ TEST_F(FrmOpzSisma, ValoriFuoriLimiteRifiutati) {
     const QString mostrato = e->text();
     Digita(e, c.digitato);
     ASSERT_EQ(box.mostrati.size(), 1u) << c.campo;
-    if (c.limiti) EXPECT_EQ(box.mostrati[0].testo, std::string("Valore fuori dai limiti ammessi ") + c.limiti);
+    if (c.limiti) { EXPECT_EQ(box.mostrati[0].testo, std::string("Valore fuori dai limiti ammessi ") + c.limiti); }
     EXPECT_EQ(e->text(), mostrato) << c.campo;
     d.reset();
     EXPECT_TRUE(OpzioniSisma == prima) << c.campo;
@@ -194,7 +194,7 @@ TEST_F(FrmOpzSisma, IlComandoRipristinaOAnnuncia) {
     });
     EXPECT_EQ(ComandoOpzSisma(nullptr), !c.inviati.empty()) << c.nome;
     EXPECT_NEAR(OpzioniSisma.agSuGSLU, c.agSuGSLU, 1e-12) << c.nome;
-    if (c.inviati.empty()) EXPECT_TRUE(OpzioniSisma == iniziali) << c.nome;
+    if (c.inviati.empty()) { EXPECT_TRUE(OpzioniSisma == iniziali) << c.nome; }
     EXPECT_EQ(principale.ricevuti, c.inviati) << c.nome;
   }
 }

@@ -157,7 +157,7 @@ TEST_F(FrmTerreni, ModificaEBits) {
     });
     EXPECT_EQ(principale.ricevuti, c.inviati) << c.nome;
     EXPECT_EQ(FlagAzzeraModelli, c.azzeraModelli) << c.nome;
-    if (std::string(c.pulsante) == "Annulla") EXPECT_EQ(ImmagineProgetto(ProgettoCorrente), primaImmagine) << c.nome;
+    if (std::string(c.pulsante) == "Annulla") { EXPECT_EQ(ImmagineProgetto(ProgettoCorrente), primaImmagine) << c.nome; }
   }
   EXPECT_EQ(Terreni[0].fillatura, 6);
   EXPECT_TRUE(RiapreUguale());
