@@ -36,6 +36,7 @@
 #include "support/ui/Schermata.h"
 #include "tests/displacement/MeccanismiCampione.h"
 #include "tests/displacement/ModelloCampione.h"
+#include "tests/displacement/ui/FinestreModelloProva.h"
 
 namespace {
 
@@ -49,19 +50,8 @@ struct Principale : RicevitoreTipoMsg {
   }
 };
 
-QString Cella(QVGrid* g, int c, int r) {
-  QVariant v;
-  g->OnCellLoaded(g, c, r, v);
-  const TQVGridColumn* k = g->Colonna(c);
-  if (k->TipoDato == DATO_DOUBLE && v.typeId() == QMetaType::Double)
-    return QString::fromStdString(FormatoFisso(v.toDouble() / k->Fattore, k->Decimali, 8));
-  return v.toString();
-}
-
-void Scegli(PannelloSelettore* p, int posizione) {
-  p->Combo()->setCurrentIndex(posizione);
-  emit p->Combo()->activated(posizione);
-}
+using finestre_modello::Cella;
+using finestre_modello::Scegli;
 
 void EliminaDifferite() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 

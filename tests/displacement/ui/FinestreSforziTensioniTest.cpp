@@ -35,25 +35,15 @@
 #include "support/ui/StampaQString.h"
 #include "tests/displacement/MeccanismiCampione.h"
 #include "tests/displacement/ModelloCampione.h"
+#include "tests/displacement/ui/FinestreModelloProva.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 constexpr int PASSI = 1000;
 
-QString Cella(QVGrid* g, int c, int r) {
-  QVariant v;
-  g->OnCellLoaded(g, c, r, v);
-  const TQVGridColumn* k = g->Colonna(c);
-  if (k->TipoDato == DATO_DOUBLE && v.typeId() == QMetaType::Double)
-    return QString::fromStdString(FormatoFisso(v.toDouble() / k->Fattore, k->Decimali, 8));
-  return v.toString();
-}
-
-void Scegli(PannelloSelettore* p, int posizione) {
-  p->Combo()->setCurrentIndex(posizione);
-  emit p->Combo()->activated(posizione);
-}
+using finestre_modello::Cella;
+using finestre_modello::Scegli;
 
 // The user clicks data row r.
 void Clicca(QVGrid* g, int r) {

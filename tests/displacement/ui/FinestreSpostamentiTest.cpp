@@ -39,6 +39,7 @@
 #include "support/ui/Schermata.h"
 #include "tests/displacement/MeccanismiCampione.h"
 #include "tests/displacement/ModelloCampione.h"
+#include "tests/displacement/ui/FinestreModelloProva.h"
 
 namespace {
 
@@ -57,20 +58,8 @@ struct Principale : RicevitoreTipoMsg {
   }
 };
 
-// What the grid shows in a cell: a real in the column's display unit and decimals.
-QString Cella(QVGrid* g, int c, int r) {
-  QVariant v;
-  g->OnCellLoaded(g, c, r, v);
-  const TQVGridColumn* k = g->Colonna(c);
-  if (k->TipoDato == DATO_DOUBLE && v.typeId() == QMetaType::Double)
-    return QString::fromStdString(FormatoFisso(v.toDouble() / k->Fattore, k->Decimali, 8));
-  return v.toString();
-}
-
-void Scegli(PannelloSelettore* p, int posizione) {
-  p->Combo()->setCurrentIndex(posizione);
-  emit p->Combo()->activated(posizione);
-}
+using finestre_modello::Cella;
+using finestre_modello::Scegli;
 
 void Premi(QToolButton* b) {
   QTest::mousePress(b, Qt::LeftButton);
