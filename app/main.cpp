@@ -10,12 +10,14 @@
 #include "app/ui/FinestreGrafica.h"
 #include "app/ui/FrmMain.h"
 #include "drawing/ui/FrmDidascalia.h"
+#include "platform/Memoria.h"
 #include "platform/Messaggi.h"
 #include "platform/ui/HelpQt.h"
 #include "platform/ui/MessaggiQt.h"
 #include "platform/ui/TraduzioniQt.h"
 
 int main(int argc, char** argv) {
+  TrattieniMemoriaLiberata();
   QApplication app(argc, argv);
   QApplication::setApplicationName(TITOLO_APPLICAZIONE);
   InstallaTraduzioniQt();

@@ -14,6 +14,7 @@
 #include "app/ui/FinestreGrafica.h"
 #include "app/ui/FrmMain.h"
 #include "drawing/ui/FrmDidascalia.h"
+#include "platform/Memoria.h"
 #include "platform/ui/HelpQt.h"
 #include "platform/ui/MessaggiQt.h"
 
@@ -33,6 +34,7 @@ protected:
 
 int main(int argc, char** argv) {
   const bool nuda = argc > 1 && std::string_view(argv[1]) == "nuda";
+  if (!nuda) TrattieniMemoriaLiberata();
   QApplication app(argc, argv);
   if (nuda) {
     QMainWindow finestra;
