@@ -80,8 +80,9 @@ double cAnalisiGlobale::Fellenius(cSuperficieScorrimento& s, int rinforzo) {
   return F;
 }
 
+template <class Somme>
 IterazioneMomenti cAnalisiGlobale::IteraMomenti(cSuperficieScorrimento& s, int rinforzo, const RegoleMomenti& regole,
-                                                 const SommeMomenti& somme) {
+                                                 const Somme& somme) {
   double F = 1.0;
   double M0 = 0.0;
   for (int passo = 0;; ++passo) {
