@@ -1,6 +1,7 @@
 // cPoligono: pieces of segments inside the polygon, splits along chords and
 // between vertices, cuts by lines, strips, rectangles and open polylines.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "geometry/ArrayUtil.h"
@@ -24,6 +25,8 @@ constexpr double MARGINE_STRISCE = 1e-6;
 constexpr int VERTICI_STRISCIA = 8;
 // Above this many vertices, SenzaDoppiNePunte sorts them before comparing.
 constexpr int VERTICI_ORDINATI = 16;
+// Up to this many vertices SenzaDoppiNePunte sorts them without the heap.
+constexpr int VERTICI_IN_PILA = 128;
 
 double DistanzaSegnata(const PointR& p1, const PointR& p2, const PointR& p) {
   const double d = DistanzaDaRetta(p1, p2, p);
@@ -72,21 +75,39 @@ bool SenzaDoppiNePunte(const cPoligono& p) {
   // has no order.
   const bool ordinabili = n > VERTICI_ORDINATI && std::none_of(v, v + n, [](const PointR& q) { return std::isnan(q.x); });
   if (ordinabili) {
-    std::vector<PointR> o(v, v + n);
-    std::sort(o.begin(), o.end(), [](const PointR& a, const PointR& b) { return a.x < b.x; });
+    // The outline of a slip surface fits on the stack, left uninitialised.
+    using Punto = std::array<double, 2>;
+    std::array<Punto, VERTICI_IN_PILA> pila;
+    std::vector<Punto> grande;
+    Punto* o = pila.data();
+    if (n > VERTICI_IN_PILA) {
+      grande.resize(static_cast<size_t>(n));
+      o = grande.data();
+    }
+    for (int i = 0; i < n; ++i) o[i] = {v[i].x, v[i].y};
+    std::sort(o, o + n, [](const Punto& a, const Punto& b) { return a[0] < b[0]; });
     for (int i = 0; i < n; ++i)
-      for (int j = i + 1; j < n && o[j].x - o[i].x < 2.0 * TOLL_FUSIONE_PUNTI; ++j)
-        if ((o[i] - o[j]).ModuloQuadro() < vicini) return false;
+      for (int j = i + 1; j < n && o[j][0] - o[i][0] < 2.0 * TOLL_FUSIONE_PUNTI; ++j) {
+        const double dx = o[i][0] - o[j][0], dy = o[i][1] - o[j][1];
+        if (dx * dx + dy * dy < vicini) return false;
+      }
   } else {
     for (int i = 0; i < n; ++i)
       for (int j = i + 1; j < n; ++j)
         if ((v[i] - v[j]).ModuloQuadro() < vicini) return false;
   }
+  if (n == 0) return true;
+  // Edge i runs from vertex i to i + 1; each is worked out once, for both its corners.
+  PointR a = v[n > 1 ? 1 : 0] - v[0];
+  double aa = a.ModuloQuadro();
   for (int i = 0; i < n; ++i) {
     const int i1 = i + 1 < n ? i + 1 : 0, i2 = i1 + 1 < n ? i1 + 1 : 0;
-    const PointR a = v[i1] - v[i], b = v[i2] - v[i1];
+    const PointR b = v[i2] - v[i1];
+    const double bb = b.ModuloQuadro();
     const double scalare = a.x * b.x + a.y * b.y, vettoriale = a.x * b.y - a.y * b.x;
-    if (scalare < 0.0 && vettoriale * vettoriale <= 1e-12 * a.ModuloQuadro() * b.ModuloQuadro()) return false;
+    if (scalare < 0.0 && vettoriale * vettoriale <= 1e-12 * aa * bb) return false;
+    a = b;
+    aa = bb;
   }
   return true;
 }

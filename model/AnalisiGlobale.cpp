@@ -119,18 +119,20 @@ std::vector<cStriscia>& cAnalisiGlobale::CreaStrisce(cSuperficieScorrimento& s, 
   if (!p_.carichi.empty()) moltiplicatori_ = MoltiplicatoriCarichi(p_, combinazione_);
 
   const int n = std::clamp(s.numeroStrisce, 0, MASSIMO_STRISCE);
-  s.strisce.assign(static_cast<size_t>(n), cStriscia());
+  s.strisce.clear();
+  s.strisce.resize(static_cast<size_t>(n));
   const cPoligono& taglio = poligono ? *poligono : s.poligono;
   const int slot = s.IndiceCombinazione(combinazione_);
   const double fs = slot >= 0 && slot < static_cast<int>(s.fs.size()) ? s.fs[static_cast<size_t>(slot)] : 0.0;
   std::span<const PointR> falda;
   if (p_.dati.faldaPresente) falda = {p_.profiloFalda.Dati(), static_cast<size_t>(p_.profiloFalda.Numero())};
-  const AmbienteStriscia ambiente = Ambiente();
+  AmbienteStriscia ambiente = Ambiente();
+  if (taglioGenerale_) ambiente.terreniTenuti = {};
   const double h = s.altezzaStrisce;
 
   auto carica = [&](cStriscia& striscia, double F) {
     if (!striscia.Vuota())
-      striscia.Caratteristiche(ambiente, standAlone_, stratiInUso_, combinazione_, falda, 1.0, F, true);
+      striscia.Caratteristiche(ambiente, standAlone_, stratiInUso_, combinazione_, falda, 1.0, F, !taglioGenerale_);
   };
 
   if (s.tipo == SUPERFICIE_CERCHIO || s.tipo == SUPERFICIE_SPIRALE) {
@@ -142,12 +144,20 @@ std::vector<cStriscia>& cAnalisiGlobale::CreaStrisce(cSuperficieScorrimento& s, 
       return v.y > basso + MARGINE_FASCIA && v.y < alto - MARGINE_FASCIA;
     });
     // The strips read the vertices alone, so such a mass is cut as it is.
-    const bool intatto = dentro && taglio.NumeroVertici() >= 3 && SenzaDoppiNePunte(taglio);
+    const bool intatto = !taglioGenerale_ && dentro && taglio.NumeroVertici() >= 3 && SenzaDoppiNePunte(taglio);
     cPoligono tagliata;
     if (!intatto) tagliata = taglio.TagliaStriscia({s.P1.x, basso}, {s.P1.x + 1.0, basso}, alto - basso);
     const cPoligono& fascia = intatto ? taglio : tagliata;
     pezzi_.resize(s.strisce.size());
-    TagliaStrisceVerticali(fascia, s.P1.x, w, basso, alto, pezzi_);
+    if (taglioGenerale_) {
+      double x = s.P1.x;
+      for (cPoligono& pezzo : pezzi_) {
+        pezzo = fascia.TagliaStriscia({x + w, basso}, {x + w, alto}, w);
+        x += w;
+      }
+    } else {
+      TagliaStrisceVerticali(fascia, s.P1.x, w, basso, alto, pezzi_);
+    }
     for (size_t i = 0; i < s.strisce.size(); ++i) {
       cPoligono& pezzo = pezzi_[i];
       if (pezzo.NumeroVertici() < 3) pezzo.Svuota();

@@ -117,6 +117,12 @@ public:
   bool TerminiJanbu(const cStriscia& striscia, double F, int conVerticali, double& A, double& B) const;
   void ForzeFinaliBishop(cSuperficieScorrimento& s, double F);
 
+  // For checking the quick paths: with `si`, the strips of a circle or a
+  // spiral are cut one by one from the band of the mass and every slice is
+  // weighed through the general operations, outline and soils alike, as the
+  // quick paths must match to the bit.
+  void TaglioGenerale(bool si) { taglioGenerale_ = si; }
+
   // The factor of the last CalcolaFs (0 before any).
   double FsTrovato() const { return fsTrovato_; }
   int Combinazione() const { return combinazione_; }
@@ -159,6 +165,7 @@ private:
   int numeroStrisce_ = STRISCE_METODO;
   int combinazione_ = 0;
   int standAlone_ = 0;
+  bool taglioGenerale_ = false;
   double kh_ = 0.0;
   double kv_ = 0.0;
   double fsTrovato_ = 0.0;

@@ -108,6 +108,7 @@ double cAnalisiGlobale::Bishop(cSuperficieScorrimento& s, int rinforzo) {
   // passes only divide by m-alpha and add up.
   std::vector<TerminiBishop>& termini = terminiBishop_;
   termini.clear();
+  termini.reserve(static_cast<size_t>(n));
   double motore = 0.0;
   for (int i = 0; i < n; ++i) {
     const cStriscia& t = s.strisce[static_cast<size_t>(i)];
