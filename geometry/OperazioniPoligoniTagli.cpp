@@ -2,7 +2,9 @@
 // between vertices, cuts by lines, strips, rectangles and open polylines.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "geometry/ArrayUtil.h"
 #include "geometry/Coordinate.h"
@@ -123,6 +125,7 @@ struct RettaOrientata {
   PointR a, u;
   RettaOrientata() = default;
   RettaOrientata(const PointR& p1, const PointR& p2) : a(p1), u((p2 - p1).Versore()) {}
+  RettaOrientata(const PointR& p1, const PointR& versore, int) : a(p1), u(versore) {}
   double Distanza(const PointR& p) const {
     const double d = u.x * (p.y - a.y) - u.y * (p.x - a.x);
     return std::fabs(d) < std::max(TOLL_SU_RETTA, TOLL_SULLA_RETTA) ? 0.0 : d;
@@ -200,16 +203,34 @@ void TagliaStrisceVerticali(const cPoligono& p, double x0, double w, double bass
   std::vector<StrisciaVerticale> tagli;
   tagli.reserve(strisce.size());
   double x = x0;
+  // The sides of all strips mostly run the same way: a direction is worked
+  // out again only when its difference of points is not the last one's.
+  struct Direzione {
+    PointR differenza, risultato;
+    bool fatta = false;
+    const PointR& Di(const PointR& d, PointR (PointR::*f)() const) {
+      if (!fatta || !Uguali(d, differenza)) {
+        differenza = d;
+        risultato = (d.*f)();
+        fatta = true;
+      }
+      return risultato;
+    }
+    static bool Uguali(const PointR& a, const PointR& b) {
+      return std::bit_cast<uint64_t>(a.x) == std::bit_cast<uint64_t>(b.x) &&
+             std::bit_cast<uint64_t>(a.y) == std::bit_cast<uint64_t>(b.y);
+    }
+  } normale, destra, sinistra;
   for (int k = 0; k < n; ++k) {
     // The lines of TagliaStriscia({x + w, basso}, {x + w, alto}, w).
     StrisciaVerticale& t = tagli.emplace_back();
     t.d1 = {x + w, basso};
     t.d2 = {x + w, alto};
-    const PointR normale = (t.d2 - t.d1).Normale();
-    t.s1 = t.d2 - normale * w;
-    t.s2 = t.d1 - normale * w;
-    t.destra = RettaOrientata(t.d1, t.d2);
-    t.sinistra = RettaOrientata(t.s1, t.s2);
+    const PointR nw = normale.Di(t.d2 - t.d1, &PointR::Normale) * w;
+    t.s1 = t.d2 - nw;
+    t.s2 = t.d1 - nw;
+    t.destra = RettaOrientata(t.d1, destra.Di(t.d2 - t.d1, &PointR::Versore), 0);
+    t.sinistra = RettaOrientata(t.s1, sinistra.Di(t.s2 - t.s1, &PointR::Versore), 0);
     t.parte = &strisce[static_cast<size_t>(k)];
     *t.parte = cPoligono(VERTICI_STRISCIA);
     x += w;
@@ -222,9 +243,11 @@ void TagliaStrisceVerticali(const cPoligono& p, double x0, double w, double bass
   }
   // Each edge is cut only by the strips its abscissae reach, with a margin
   // well above the tolerance of the lines and the drift of their abscissae.
+  // The strip of an abscissa, -1 before the first (or not a number), n after
+  // the last: floor of the quotient, which truncation gives from 0 up.
   auto striscia = [&](double xv) {
-    const double k = std::floor((xv - x0) / w);
-    return !(k > -1.0) ? -1 : k > n ? n : static_cast<int>(k);
+    const double k = (xv - x0) / w;
+    return !(k >= 0.0) ? -1 : k > n ? n : static_cast<int>(k);
   };
   for (int i = 0; i < m; ++i) {
     const PointR& a = vertici[i];
