@@ -157,6 +157,16 @@ private:
     double rinforziR;    // R Tt
   };
 
+  // Per slice, Janbu's terms that no trial factor changes; `definiti` false
+  // for a vertical base.
+  struct TerminiJanbuFissi {
+    double numeratore;  // c w + (V' - u w) tan phi
+    double taTp;        // tan alpha tan phi
+    double divisore;    // 1 + tan^2 alpha
+    double B;
+    bool definiti;
+  };
+
   const Progetto& p_;
   std::vector<cSuperficie> stratiBlocco_;
   cPoligono contornoBlocco_;
@@ -174,6 +184,7 @@ private:
   std::vector<double> forzeRinforzi_;
   std::vector<double> momentiRinforzi_;
   std::vector<TerminiBishop> terminiBishop_;
+  std::vector<TerminiJanbuFissi> terminiJanbu_;
   struct TerrenoCalcolato {
     enum Stato { DA_FARE, FATTO, OGNI_VOLTA } stato = DA_FARE;
     TERRENO terreno;
