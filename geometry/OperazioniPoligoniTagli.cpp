@@ -61,55 +61,62 @@ void ParteASinistra(const cPoligono& p, const PointR& p1, const PointR& p2, cPol
   }
 }
 
+// Two of the n vertices within TOLL_FUSIONE_PUNTI (with SenzaDoppiNePunte's
+// margin), compared in order of abscissa, each only with those whose
+// abscissa is near enough for the same test to hold (twice the tolerance
+// leaves room for rounding). Out of line: most outlines are small.
+[[gnu::noinline]] bool DoppiOrdinati(const PointR* v, int n, double vicini) {
+  // The outline of a slip surface fits on the stack, left uninitialised.
+  using Punto = std::array<double, 2>;
+  std::array<Punto, VERTICI_IN_PILA> pila;
+  std::vector<Punto> grande;
+  Punto* o = pila.data();
+  if (n > VERTICI_IN_PILA) {
+    grande.resize(static_cast<size_t>(n));
+    o = grande.data();
+  }
+  for (int i = 0; i < n; ++i) o[i] = {v[i].x, v[i].y};
+  std::sort(o, o + n, [](const Punto& a, const Punto& b) { return a[0] < b[0]; });
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n && o[j][0] - o[i][0] < 2.0 * TOLL_FUSIONE_PUNTI; ++j) {
+      const double dx = o[i][0] - o[j][0], dy = o[i][1] - o[j][1];
+      if (dx * dx + dy * dy < vicini) return true;
+    }
+  return false;
+}
+
+}  // namespace
+
 // True when EliminaPunte would find nothing to remove: no two vertices
 // within TOLL_FUSIONE_PUNTI and no two consecutive edges anywhere near
 // opposite (unit directions with a product of exactly -1 are parallel to
 // within about 1e-8). Without a square root, with a margin on both tests.
-}  // namespace
-
 bool SenzaDoppiNePunte(const cPoligono& p) {
   const int n = p.NumeroVertici();
   const PointR* v = p.Vertici();
   constexpr double vicini = TOLL_FUSIONE_PUNTI * TOLL_FUSIONE_PUNTI * (1.0 + 1e-9);
-  // Many vertices are compared in order of abscissa, each only with those
-  // whose abscissa is near enough for the same test to hold (twice the
-  // tolerance leaves room for rounding); an abscissa that is not a number
-  // has no order.
+  // Many vertices are compared in order of abscissa; an abscissa that is not
+  // a number has no order.
   const bool ordinabili = n > VERTICI_ORDINATI && std::none_of(v, v + n, [](const PointR& q) { return std::isnan(q.x); });
   if (ordinabili) {
-    // The outline of a slip surface fits on the stack, left uninitialised.
-    using Punto = std::array<double, 2>;
-    std::array<Punto, VERTICI_IN_PILA> pila;
-    std::vector<Punto> grande;
-    Punto* o = pila.data();
-    if (n > VERTICI_IN_PILA) {
-      grande.resize(static_cast<size_t>(n));
-      o = grande.data();
-    }
-    for (int i = 0; i < n; ++i) o[i] = {v[i].x, v[i].y};
-    std::sort(o, o + n, [](const Punto& a, const Punto& b) { return a[0] < b[0]; });
-    for (int i = 0; i < n; ++i)
-      for (int j = i + 1; j < n && o[j][0] - o[i][0] < 2.0 * TOLL_FUSIONE_PUNTI; ++j) {
-        const double dx = o[i][0] - o[j][0], dy = o[i][1] - o[j][1];
-        if (dx * dx + dy * dy < vicini) return false;
-      }
+    if (DoppiOrdinati(v, n, vicini)) return false;
   } else {
     for (int i = 0; i < n; ++i)
       for (int j = i + 1; j < n; ++j)
         if ((v[i] - v[j]).ModuloQuadro() < vicini) return false;
   }
   if (n == 0) return true;
-  // Edge i runs from vertex i to i + 1; each is worked out once, for both its corners.
+  // Edge i runs from vertex i to i + 1: each is worked out once, for both its
+  // corners, and its length only at a corner that turns back.
   PointR a = v[n > 1 ? 1 : 0] - v[0];
-  double aa = a.ModuloQuadro();
   for (int i = 0; i < n; ++i) {
     const int i1 = i + 1 < n ? i + 1 : 0, i2 = i1 + 1 < n ? i1 + 1 : 0;
     const PointR b = v[i2] - v[i1];
-    const double bb = b.ModuloQuadro();
-    const double scalare = a.x * b.x + a.y * b.y, vettoriale = a.x * b.y - a.y * b.x;
-    if (scalare < 0.0 && vettoriale * vettoriale <= 1e-12 * aa * bb) return false;
+    if (a.x * b.x + a.y * b.y < 0.0) {
+      const double vettoriale = a.x * b.y - a.y * b.x;
+      if (vettoriale * vettoriale <= 1e-12 * a.ModuloQuadro() * b.ModuloQuadro()) return false;
+    }
     a = b;
-    aa = bb;
   }
   return true;
 }
