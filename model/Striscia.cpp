@@ -130,12 +130,7 @@ void cStriscia::Svuota() {
 
 const cStriscia::Seni& cStriscia::Trigonometria() const {
   const auto a = std::bit_cast<uint64_t>(alfa), f = std::bit_cast<uint64_t>(phi);
-  if (a != alfaSeni_) {
-    seni_.sa = std::sin(alfa);
-    seni_.ca = std::cos(alfa);
-    alfaSeni_ = a;
-  }
-  if (f != phiSeni_) {
+  if (a != alfaSeni_ || f != phiSeni_) {
     // The slices of one soil share their angle: its tangent is worked out once.
     thread_local uint64_t ultimoPhi = std::bit_cast<uint64_t>(0.0);
     thread_local double ultimaTangente = 0.0;
@@ -143,7 +138,8 @@ const cStriscia::Seni& cStriscia::Trigonometria() const {
       ultimaTangente = std::tan(phi);
       ultimoPhi = f;
     }
-    seni_.tp = ultimaTangente;
+    seni_ = {std::sin(alfa), std::cos(alfa), ultimaTangente};
+    alfaSeni_ = a;
     phiSeni_ = f;
   }
   return seni_;
