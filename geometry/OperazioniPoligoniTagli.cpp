@@ -1,7 +1,10 @@
 // cPoligono: pieces of segments inside the polygon, splits along chords and
 // between vertices, cuts by lines, strips, rectangles and open polylines.
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "geometry/ArrayUtil.h"
 #include "geometry/Coordinate.h"
@@ -24,6 +27,8 @@ constexpr double MARGINE_STRISCE = 1e-6;
 constexpr int VERTICI_STRISCIA = 8;
 // Above this many vertices, SenzaDoppiNePunte sorts them before comparing.
 constexpr int VERTICI_ORDINATI = 16;
+// Up to this many vertices SenzaDoppiNePunte sorts them without the heap.
+constexpr int VERTICI_IN_PILA = 128;
 
 double DistanzaSegnata(const PointR& p1, const PointR& p2, const PointR& p) {
   const double d = DistanzaDaRetta(p1, p2, p);
@@ -56,37 +61,62 @@ void ParteASinistra(const cPoligono& p, const PointR& p1, const PointR& p2, cPol
   }
 }
 
+// Two of the n vertices within TOLL_FUSIONE_PUNTI (with SenzaDoppiNePunte's
+// margin), compared in order of abscissa, each only with those whose
+// abscissa is near enough for the same test to hold (twice the tolerance
+// leaves room for rounding). Out of line: most outlines are small.
+[[gnu::noinline]] bool DoppiOrdinati(const PointR* v, int n, double vicini) {
+  // The outline of a slip surface fits on the stack, left uninitialised.
+  using Punto = std::array<double, 2>;
+  std::array<Punto, VERTICI_IN_PILA> pila;
+  std::vector<Punto> grande;
+  Punto* o = pila.data();
+  if (n > VERTICI_IN_PILA) {
+    grande.resize(static_cast<size_t>(n));
+    o = grande.data();
+  }
+  for (int i = 0; i < n; ++i) o[i] = {v[i].x, v[i].y};
+  std::sort(o, o + n, [](const Punto& a, const Punto& b) { return a[0] < b[0]; });
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n && o[j][0] - o[i][0] < 2.0 * TOLL_FUSIONE_PUNTI; ++j) {
+      const double dx = o[i][0] - o[j][0], dy = o[i][1] - o[j][1];
+      if (dx * dx + dy * dy < vicini) return true;
+    }
+  return false;
+}
+
+}  // namespace
+
 // True when EliminaPunte would find nothing to remove: no two vertices
 // within TOLL_FUSIONE_PUNTI and no two consecutive edges anywhere near
 // opposite (unit directions with a product of exactly -1 are parallel to
 // within about 1e-8). Without a square root, with a margin on both tests.
-}  // namespace
-
 bool SenzaDoppiNePunte(const cPoligono& p) {
   const int n = p.NumeroVertici();
   const PointR* v = p.Vertici();
   constexpr double vicini = TOLL_FUSIONE_PUNTI * TOLL_FUSIONE_PUNTI * (1.0 + 1e-9);
-  // Many vertices are compared in order of abscissa, each only with those
-  // whose abscissa is near enough for the same test to hold (twice the
-  // tolerance leaves room for rounding); an abscissa that is not a number
-  // has no order.
+  // Many vertices are compared in order of abscissa; an abscissa that is not
+  // a number has no order.
   const bool ordinabili = n > VERTICI_ORDINATI && std::none_of(v, v + n, [](const PointR& q) { return std::isnan(q.x); });
   if (ordinabili) {
-    std::vector<PointR> o(v, v + n);
-    std::sort(o.begin(), o.end(), [](const PointR& a, const PointR& b) { return a.x < b.x; });
-    for (int i = 0; i < n; ++i)
-      for (int j = i + 1; j < n && o[j].x - o[i].x < 2.0 * TOLL_FUSIONE_PUNTI; ++j)
-        if ((o[i] - o[j]).ModuloQuadro() < vicini) return false;
+    if (DoppiOrdinati(v, n, vicini)) return false;
   } else {
     for (int i = 0; i < n; ++i)
       for (int j = i + 1; j < n; ++j)
         if ((v[i] - v[j]).ModuloQuadro() < vicini) return false;
   }
+  if (n == 0) return true;
+  // Edge i runs from vertex i to i + 1: each is worked out once, for both its
+  // corners, and its length only at a corner that turns back.
+  PointR a = v[n > 1 ? 1 : 0] - v[0];
   for (int i = 0; i < n; ++i) {
     const int i1 = i + 1 < n ? i + 1 : 0, i2 = i1 + 1 < n ? i1 + 1 : 0;
-    const PointR a = v[i1] - v[i], b = v[i2] - v[i1];
-    const double scalare = a.x * b.x + a.y * b.y, vettoriale = a.x * b.y - a.y * b.x;
-    if (scalare < 0.0 && vettoriale * vettoriale <= 1e-12 * a.ModuloQuadro() * b.ModuloQuadro()) return false;
+    const PointR b = v[i2] - v[i1];
+    if (a.x * b.x + a.y * b.y < 0.0) {
+      const double vettoriale = a.x * b.y - a.y * b.x;
+      if (vettoriale * vettoriale <= 1e-12 * a.ModuloQuadro() * b.ModuloQuadro()) return false;
+    }
+    a = b;
   }
   return true;
 }
@@ -102,6 +132,7 @@ struct RettaOrientata {
   PointR a, u;
   RettaOrientata() = default;
   RettaOrientata(const PointR& p1, const PointR& p2) : a(p1), u((p2 - p1).Versore()) {}
+  RettaOrientata(const PointR& p1, const PointR& versore, int) : a(p1), u(versore) {}
   double Distanza(const PointR& p) const {
     const double d = u.x * (p.y - a.y) - u.y * (p.x - a.x);
     return std::fabs(d) < std::max(TOLL_SU_RETTA, TOLL_SULLA_RETTA) ? 0.0 : d;
@@ -179,16 +210,34 @@ void TagliaStrisceVerticali(const cPoligono& p, double x0, double w, double bass
   std::vector<StrisciaVerticale> tagli;
   tagli.reserve(strisce.size());
   double x = x0;
+  // The sides of all strips mostly run the same way: a direction is worked
+  // out again only when its difference of points is not the last one's.
+  struct Direzione {
+    PointR differenza, risultato;
+    bool fatta = false;
+    const PointR& Di(const PointR& d, PointR (PointR::*f)() const) {
+      if (!fatta || !Uguali(d, differenza)) {
+        differenza = d;
+        risultato = (d.*f)();
+        fatta = true;
+      }
+      return risultato;
+    }
+    static bool Uguali(const PointR& a, const PointR& b) {
+      return std::bit_cast<uint64_t>(a.x) == std::bit_cast<uint64_t>(b.x) &&
+             std::bit_cast<uint64_t>(a.y) == std::bit_cast<uint64_t>(b.y);
+    }
+  } normale, destra, sinistra;
   for (int k = 0; k < n; ++k) {
     // The lines of TagliaStriscia({x + w, basso}, {x + w, alto}, w).
     StrisciaVerticale& t = tagli.emplace_back();
     t.d1 = {x + w, basso};
     t.d2 = {x + w, alto};
-    const PointR normale = (t.d2 - t.d1).Normale();
-    t.s1 = t.d2 - normale * w;
-    t.s2 = t.d1 - normale * w;
-    t.destra = RettaOrientata(t.d1, t.d2);
-    t.sinistra = RettaOrientata(t.s1, t.s2);
+    const PointR nw = normale.Di(t.d2 - t.d1, &PointR::Normale) * w;
+    t.s1 = t.d2 - nw;
+    t.s2 = t.d1 - nw;
+    t.destra = RettaOrientata(t.d1, destra.Di(t.d2 - t.d1, &PointR::Versore), 0);
+    t.sinistra = RettaOrientata(t.s1, sinistra.Di(t.s2 - t.s1, &PointR::Versore), 0);
     t.parte = &strisce[static_cast<size_t>(k)];
     *t.parte = cPoligono(VERTICI_STRISCIA);
     x += w;
@@ -201,9 +250,11 @@ void TagliaStrisceVerticali(const cPoligono& p, double x0, double w, double bass
   }
   // Each edge is cut only by the strips its abscissae reach, with a margin
   // well above the tolerance of the lines and the drift of their abscissae.
+  // The strip of an abscissa, -1 before the first (or not a number), n after
+  // the last: floor of the quotient, which truncation gives from 0 up.
   auto striscia = [&](double xv) {
-    const double k = std::floor((xv - x0) / w);
-    return !(k > -1.0) ? -1 : k > n ? n : static_cast<int>(k);
+    const double k = (xv - x0) / w;
+    return !(k >= 0.0) ? -1 : k > n ? n : static_cast<int>(k);
   };
   for (int i = 0; i < m; ++i) {
     const PointR& a = vertici[i];

@@ -142,13 +142,12 @@ PointR cPoligono::DirezioneLato(int i) const { return (VerticeSuccessivo(i) - *(
 
 PointR cPoligono::NormaleLato(int i) const { return (VerticeSuccessivo(i) - *(*this)[i]).Normale(); }
 
-int cPoligono::AggiungiVertice(const PointR& p, int chiudi) {
-  if (!vertici_.empty() && chiudi && (p - vertici_.front()).Modulo() < TOLL_CHIUSURA) {
+int cPoligono::AggiungiOChiudi(const PointR& p) {
+  if ((p - vertici_.front()).Modulo() < TOLL_CHIUSURA) {
     if (Area() < 0.0) InvertiVerso();
     return 0;
   }
-  vertici_.push_back(p);
-  if (conDati_) dati_.emplace_back();
+  Accoda(p);
   return NumeroVertici();
 }
 

@@ -110,7 +110,12 @@ public:
   // The closing rule: with chiudi set and at least one vertex, a P closer than
   // TOLL_CHIUSURA to vertex 0 is not stored; the polygon is reversed when
   // clockwise and 0 is returned. Otherwise P is appended: the new count.
-  int AggiungiVertice(const PointR& p, int chiudi);
+  int AggiungiVertice(const PointR& p, int chiudi) {
+    // Inline: the cuts append most vertices without the closing rule.
+    if (chiudi && !vertici_.empty()) return AggiungiOChiudi(p);
+    Accoda(p);
+    return NumeroVertici();
+  }
   // 0 when P is already a vertex; else AggiungiVertice(P, 1).
   int AggiungiSeNuovo(const PointR& p);
   // 0 when P lies within d (<=) of the last or the first vertex (d = 0: when P
@@ -287,6 +292,12 @@ public:
 
 private:
   // Vertex edits that keep the records parallel.
+  void Accoda(const PointR& p) {
+    vertici_.push_back(p);
+    if (conDati_) dati_.emplace_back();
+  }
+  // AggiungiVertice with the closing rule on a polygon with vertices.
+  int AggiungiOChiudi(const PointR& p);
   void Inserisci(int i, const PointR& p);
   void Rimuovi(int primo, int ultimo);
   // Keeps the vertices whose flag is set (and their records).

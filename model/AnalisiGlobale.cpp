@@ -20,13 +20,6 @@ constexpr double AREA_MINIMA_CUNEO = 1e-10;
 // Beyond this distance from the band of the strips a vertex is surely inside it.
 constexpr double MARGINE_FASCIA = 1e-6;
 
-// The vertices alone, as a cut builds its pieces.
-cPoligono PoligonoSemplice(const cPoligono& p) {
-  cPoligono q(p.NumeroVertici());
-  for (int i = 0; i < p.NumeroVertici(); ++i) q.AggiungiVertice(*p[i], 1);
-  return q;
-}
-
 // The share of a reinforcement's force that the base pl-pr carries. A
 // reinforcement passing through a base end (within PuntiCoincidenti) gives
 // half to each of the two slices that share that end; one crossing the base
@@ -86,13 +79,21 @@ AmbienteStriscia cAnalisiGlobale::Ambiente() {
   const Progetto& p = p_;
   terreniProgetto_.clear();
   a.terrenoProgetto = [this](int terreno, int, TERRENO& t) { return TerrenoProgetto(terreno, t); };
-  a.terrenoTenuto = [this](int terreno) { return TerrenoTenuto(terreno); };
+  // The soils the slices can meet are worked out now, to be read in place.
+  tenuti_.assign(p.terreni.size(), nullptr);
+  auto tieni = [this](int terreno) {
+    if (terreno >= 0 && static_cast<size_t>(terreno) < tenuti_.size())
+      tenuti_[static_cast<size_t>(terreno)] = TerrenoTenuto(terreno);
+  };
+  for (const cSuperficie& strato : stratiInUso_) tieni(strato.terreno);
   if (!moltiplicatori_.empty()) {
     const std::vector<MoltiplicatoreCarico>& m = moltiplicatori_;
     a.carichi = [&p, &m](const PointR& sx, const PointR& dx) { return CarichiStriscia(p.carichi, sx, dx, m); };
   }
   a.contornoBlocco = &contornoBlocco_;
   a.terrenoRiempimento = p.terraArmata.strati.empty() ? -1 : p.terraArmata.strati.front().terreno;
+  tieni(a.terrenoRiempimento);
+  a.terreniTenuti = tenuti_;
   return a;
 }
 
@@ -100,12 +101,10 @@ std::vector<cStriscia>& cAnalisiGlobale::AnalizzaSuperficie(int standAlone, cSup
                                                             int combinazione) {
   standAlone_ = standAlone;
   combinazione_ = combinazione;
-  if (standAlone_) {
-    const size_t n = p_.strati.size();
-    stratiInUso_.assign(p_.strati.begin(), p_.strati.begin() + static_cast<std::ptrdiff_t>(n));
-  } else {
+  if (standAlone_)
+    stratiInUso_ = p_.strati;
+  else
     stratiInUso_ = stratiBlocco_;
-  }
   if (s.tipo == SUPERFICIE_CERCHIO)
     s.poligono = s.cerchio.PoligonoRacchiuso(standAlone_ ? poligonoTerreno_ : contornoBlocco_, s.numeroStrisce);
   if (standAlone_) {
@@ -120,18 +119,20 @@ std::vector<cStriscia>& cAnalisiGlobale::CreaStrisce(cSuperficieScorrimento& s, 
   if (!p_.carichi.empty()) moltiplicatori_ = MoltiplicatoriCarichi(p_, combinazione_);
 
   const int n = std::clamp(s.numeroStrisce, 0, MASSIMO_STRISCE);
-  s.strisce.assign(static_cast<size_t>(n), cStriscia());
+  s.strisce.clear();
+  s.strisce.resize(static_cast<size_t>(n));
   const cPoligono& taglio = poligono ? *poligono : s.poligono;
   const int slot = s.IndiceCombinazione(combinazione_);
   const double fs = slot >= 0 && slot < static_cast<int>(s.fs.size()) ? s.fs[static_cast<size_t>(slot)] : 0.0;
   std::span<const PointR> falda;
   if (p_.dati.faldaPresente) falda = {p_.profiloFalda.Dati(), static_cast<size_t>(p_.profiloFalda.Numero())};
-  const AmbienteStriscia ambiente = Ambiente();
+  AmbienteStriscia ambiente = Ambiente();
+  if (taglioGenerale_) ambiente.terreniTenuti = {};
   const double h = s.altezzaStrisce;
 
   auto carica = [&](cStriscia& striscia, double F) {
     if (!striscia.Vuota())
-      striscia.Caratteristiche(ambiente, standAlone_, stratiInUso_, combinazione_, falda, 1.0, F);
+      striscia.Caratteristiche(ambiente, standAlone_, stratiInUso_, combinazione_, falda, 1.0, F, !taglioGenerale_);
   };
 
   if (s.tipo == SUPERFICIE_CERCHIO || s.tipo == SUPERFICIE_SPIRALE) {
@@ -142,11 +143,21 @@ std::vector<cStriscia>& cAnalisiGlobale::CreaStrisce(cSuperficieScorrimento& s, 
     const bool dentro = std::all_of(taglio.Vertici(), taglio.Vertici() + taglio.NumeroVertici(), [&](const PointR& v) {
       return v.y > basso + MARGINE_FASCIA && v.y < alto - MARGINE_FASCIA;
     });
-    const cPoligono fascia = dentro && taglio.NumeroVertici() >= 3 && SenzaDoppiNePunte(taglio)
-                                 ? PoligonoSemplice(taglio)
-                                 : taglio.TagliaStriscia({s.P1.x, basso}, {s.P1.x + 1.0, basso}, alto - basso);
+    // The strips read the vertices alone, so such a mass is cut as it is.
+    const bool intatto = !taglioGenerale_ && dentro && taglio.NumeroVertici() >= 3 && SenzaDoppiNePunte(taglio);
+    cPoligono tagliata;
+    if (!intatto) tagliata = taglio.TagliaStriscia({s.P1.x, basso}, {s.P1.x + 1.0, basso}, alto - basso);
+    const cPoligono& fascia = intatto ? taglio : tagliata;
     pezzi_.resize(s.strisce.size());
-    TagliaStrisceVerticali(fascia, s.P1.x, w, basso, alto, pezzi_);
+    if (taglioGenerale_) {
+      double x = s.P1.x;
+      for (cPoligono& pezzo : pezzi_) {
+        pezzo = fascia.TagliaStriscia({x + w, basso}, {x + w, alto}, w);
+        x += w;
+      }
+    } else {
+      TagliaStrisceVerticali(fascia, s.P1.x, w, basso, alto, pezzi_);
+    }
     for (size_t i = 0; i < s.strisce.size(); ++i) {
       cPoligono& pezzo = pezzi_[i];
       if (pezzo.NumeroVertici() < 3) pezzo.Svuota();

@@ -22,7 +22,7 @@
 // log spiral 10000 (driving moment below 1e-3 or negative, no convergence) and
 // 0 (factor below 1e-5 without reinforcement moment), Janbu status 1 or 2
 // with F = 1e30. The methods sum over the first Min(20, slices) slices.
-#include <functional>
+#include <span>
 #include <vector>
 
 #include "geometry/Poligono.h"
@@ -52,10 +52,6 @@ struct RegoleMomenti {
   bool motoreNegativoNullo = false;  // a negative driving moment has nothing to balance
   bool nulloSenzaRinforzi = false;   // a vanishing factor without reinforcement moment is 0
 };
-// One pass at trial factor F: the resisting and driving sums; false when a
-// slice has no defined base force.
-using SommeMomenti = std::function<bool(double F, double& resistente, double& motore)>;
-
 // Janbu's status: 0 converged, 1 no horizontal resultant or a vanishing factor,
 // 2 no convergence, 3 converged to a negative factor (reported as |F| + 1e8).
 enum StatoJanbu { JANBU_CONVERGENTE = 0, JANBU_NULLO = 1, JANBU_NON_CONVERGENTE = 2, JANBU_NEGATIVO = 3 };
@@ -63,6 +59,9 @@ enum StatoJanbu { JANBU_CONVERGENTE = 0, JANBU_NULLO = 1, JANBU_NON_CONVERGENTE 
 class cAnalisiGlobale {
 public:
   explicit cAnalisiGlobale(const Progetto& p);
+  // The strata in use may be the analysis' own: a copy would read the original's.
+  cAnalisiGlobale(const cAnalisiGlobale&) = delete;
+  cAnalisiGlobale& operator=(const cAnalisiGlobale&) = delete;
 
   // Cuts and loads the slices of the surface for the combination into its
   // `strisce`; stand-alone also runs the method of the analysis options.
@@ -118,6 +117,12 @@ public:
   bool TerminiJanbu(const cStriscia& striscia, double F, int conVerticali, double& A, double& B) const;
   void ForzeFinaliBishop(cSuperficieScorrimento& s, double F);
 
+  // For checking the quick paths: with `si`, the strips of a circle or a
+  // spiral are cut one by one from the band of the mass and every slice is
+  // weighed through the general operations, outline and soils alike, as the
+  // quick paths must match to the bit.
+  void TaglioGenerale(bool si) { taglioGenerale_ = si; }
+
   // The factor of the last CalcolaFs (0 before any).
   double FsTrovato() const { return fsTrovato_; }
   int Combinazione() const { return combinazione_; }
@@ -129,9 +134,12 @@ private:
   // The iteration of the moment methods (Bishop, log spiral): trial factor 1,
   // the first pass of block mode through TerminiPrimaIterazione, then
   // (resisting + M0) / driving until two factors differ by less than 1e-4,
-  // at most 101 passes.
+  // at most 101 passes. `somme(F, resistente, motore)` makes one pass at
+  // trial factor F, adding up the resisting and driving sums; false when a
+  // slice has no defined base force.
+  template <class Somme>
   IterazioneMomenti IteraMomenti(cSuperficieScorrimento& s, int rinforzo, const RegoleMomenti& regole,
-                                 const SommeMomenti& somme);
+                                 const Somme& somme);
   int NumeroSommato(const cSuperficieScorrimento& s) const;
   double BraccioLeva(const cSuperficieScorrimento& s, const cStriscia& striscia) const;
   // The slices' surroundings for the combination; the design values of the
@@ -149,14 +157,25 @@ private:
     double rinforziR;    // R Tt
   };
 
+  // Per slice, Janbu's terms that no trial factor changes; `definiti` false
+  // for a vertical base.
+  struct TerminiJanbuFissi {
+    double numeratore;  // c w + (V' - u w) tan phi
+    double taTp;        // tan alpha tan phi
+    double divisore;    // 1 + tan^2 alpha
+    double B;
+    bool definiti;
+  };
+
   const Progetto& p_;
   std::vector<cSuperficie> stratiBlocco_;
   cPoligono contornoBlocco_;
   cPoligono poligonoTerreno_;
-  std::vector<cSuperficie> stratiInUso_;
+  std::span<const cSuperficie> stratiInUso_;  // the project's strata or stratiBlocco_
   int numeroStrisce_ = STRISCE_METODO;
   int combinazione_ = 0;
   int standAlone_ = 0;
+  bool taglioGenerale_ = false;
   double kh_ = 0.0;
   double kv_ = 0.0;
   double fsTrovato_ = 0.0;
@@ -165,11 +184,14 @@ private:
   std::vector<double> forzeRinforzi_;
   std::vector<double> momentiRinforzi_;
   std::vector<TerminiBishop> terminiBishop_;
+  std::vector<TerminiJanbuFissi> terminiJanbu_;
   struct TerrenoCalcolato {
     enum Stato { DA_FARE, FATTO, OGNI_VOLTA } stato = DA_FARE;
     TERRENO terreno;
   };
   std::vector<TerrenoCalcolato> terreniProgetto_;
+  // The kept design soils by index, as the slices read them; null where not kept.
+  std::vector<const TERRENO*> tenuti_;
   // The soil's entry, worked out at its first use; null for no such soil.
   TerrenoCalcolato* VoceTerreno(int terreno);
   std::vector<cPoligono> pezzi_;  // the strips of a circle or a spiral as cut

@@ -80,8 +80,9 @@ double cAnalisiGlobale::Fellenius(cSuperficieScorrimento& s, int rinforzo) {
   return F;
 }
 
+template <class Somme>
 IterazioneMomenti cAnalisiGlobale::IteraMomenti(cSuperficieScorrimento& s, int rinforzo, const RegoleMomenti& regole,
-                                                 const SommeMomenti& somme) {
+                                                 const Somme& somme) {
   double F = 1.0;
   double M0 = 0.0;
   for (int passo = 0;; ++passo) {
@@ -107,6 +108,7 @@ double cAnalisiGlobale::Bishop(cSuperficieScorrimento& s, int rinforzo) {
   // passes only divide by m-alpha and add up.
   std::vector<TerminiBishop>& termini = terminiBishop_;
   termini.clear();
+  termini.reserve(static_cast<size_t>(n));
   double motore = 0.0;
   for (int i = 0; i < n; ++i) {
     const cStriscia& t = s.strisce[static_cast<size_t>(i)];
@@ -181,14 +183,36 @@ int cAnalisiGlobale::Janbu(cSuperficieScorrimento& s, int rinforzo, double E0, d
   const int n = NumeroSommato(s);
   if (n == 0) return fallito(JANBU_NULLO);
   std::vector<cStriscia>& v = s.strisce;
+  // TerminiJanbu without vertical forces, what no trial factor changes worked
+  // out once: the passes divide and add up, to the same bits.
+  std::vector<TerminiJanbuFissi>& fissi = terminiJanbu_;
+  fissi.clear();
+  fissi.reserve(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const cStriscia& t = v[static_cast<size_t>(i)];
+    const cStriscia::Seni& k = t.Trigonometria();
+    const double ca = k.ca, sa = k.sa;
+    if (std::fabs(ca) < DIVISORE_NULLO) {
+      fissi.push_back({0.0, 0.0, 0.0, 0.0, false});
+      continue;
+    }
+    const double ta = sa / ca, tp = k.tp;
+    const double w = t.b * ca, dX = 0.0;
+    const double Vp = Verticale(t) + t.NRinforzi * ca - t.TRinforzi * sa;
+    const double Hp = (t.carico.x - t.Fh) + t.NRinforzi * sa + t.TRinforzi * ca;
+    fissi.push_back({t.coesione * w + (Vp - t.u * w - dX) * tp, ta * tp, 1.0 + ta * ta, (Vp - dX) * ta - Hp, true});
+  }
   for (int passo = 0;;) {
     v.front().El = E0;
     v[static_cast<size_t>(n - 1)].Er = En;
     double sA = 0.0, sB = 0.0;
     for (int i = 0; i < n; ++i) {
       cStriscia& t = v[static_cast<size_t>(i)];
-      double A = 0.0, B = 0.0;
-      if (!TerminiJanbu(t, F, 0, A, B)) return fallito(JANBU_NULLO);
+      const TerminiJanbuFissi& f = fissi[static_cast<size_t>(i)];
+      if (!f.definiti) return fallito(JANBU_NULLO);
+      const double na = (1.0 + f.taTp / F) / f.divisore;
+      if (std::fabs(na) < DIVISORE_NULLO) return fallito(JANBU_NULLO);
+      const double A = f.numeratore / na, B = f.B;
       sA += A;
       sB += B;
       t.Er = t.El + (A / F - B);

@@ -12,6 +12,12 @@
 
 namespace {
 
+const TERRENO* Tenuto(const AmbienteStriscia& ambiente, int terreno) {
+  return terreno >= 0 && static_cast<size_t>(terreno) < ambiente.terreniTenuti.size()
+             ? ambiente.terreniTenuti[static_cast<size_t>(terreno)]
+             : nullptr;
+}
+
 // The inputs of one weighing.
 struct Pesatura {
   const AmbienteStriscia& ambiente;
@@ -24,7 +30,7 @@ struct Pesatura {
   double areaNota = 0.0;
 
   double PesoPezzo(const cPoligono& p, int terreno) const {
-    if (const TERRENO* k = ambiente.terrenoTenuto ? ambiente.terrenoTenuto(terreno) : nullptr) return PesoPezzo(p, *k);
+    if (const TERRENO* k = Tenuto(ambiente, terreno)) return PesoPezzo(p, *k);
     TERRENO t;
     if (!ambiente.terrenoProgetto || !ambiente.terrenoProgetto(terreno, combinazione, t)) return 0.0;
     return PesoPezzo(p, t);
@@ -125,7 +131,14 @@ void cStriscia::Svuota() {
 const cStriscia::Seni& cStriscia::Trigonometria() const {
   const auto a = std::bit_cast<uint64_t>(alfa), f = std::bit_cast<uint64_t>(phi);
   if (a != alfaSeni_ || f != phiSeni_) {
-    seni_ = {std::sin(alfa), std::cos(alfa), std::tan(phi)};
+    // The slices of one soil share their angle: its tangent is worked out once.
+    thread_local uint64_t ultimoPhi = std::bit_cast<uint64_t>(0.0);
+    thread_local double ultimaTangente = 0.0;
+    if (f != ultimoPhi) {
+      ultimaTangente = std::tan(phi);
+      ultimoPhi = f;
+    }
+    seni_ = {std::sin(alfa), std::cos(alfa), ultimaTangente};
     alfaSeni_ = a;
     phiSeni_ = f;
   }
@@ -150,12 +163,13 @@ double cStriscia::AscissaSuBase(const PointR& p) const { return SegmentoBase().A
 double cStriscia::DistanzaDaBase(const PointR& p) const { return SegmentoBase().DistanzaConSegno(p); }
 
 void cStriscia::Caratteristiche(const AmbienteStriscia& ambiente, int blocco, std::span<const cSuperficie> strati,
-                                int combinazione, std::span<const PointR> falda, double x, double F) {
+                                int combinazione, std::span<const PointR> falda, double x, double F,
+                                bool areaNota) {
   if (Vuota()) {
     peso = 0.0;
     return;
   }
-  area = contorno.Area(&baricentro);
+  if (!areaNota) area = contorno.Area(&baricentro);
   const Pesatura pesatura{ambiente, strati, combinazione, falda, x, &contorno, area};
 
   // Minimo, Massimo and MinimoInAscissa at both ends, two passes in all.
@@ -189,11 +203,13 @@ void cStriscia::Caratteristiche(const AmbienteStriscia& ambiente, int blocco, st
 
   peso = blocco ? pesatura.PesoConBlocco(contorno) : pesatura.PesoStrati(contorno);
 
-  const PointR medio = PuntoMedioBase();
-  int terreno = TerrenoInPunto(strati, medio);
-  if (blocco && ambiente.contornoBlocco && ambiente.contornoBlocco->PuntoInterno(medio, 1))
+  const PointR medio = (p1 + p2) * 0.5;
+  // One stratum holds every point.
+  int terreno = strati.size() == 1 ? strati[0].terreno : TerrenoInPunto(strati, medio);
+  if (blocco && ambiente.contornoBlocco && !ambiente.contornoBlocco->Vuoto() &&
+      ambiente.contornoBlocco->PuntoInterno(medio, 1))
     terreno = ambiente.terrenoRiempimento;
-  if (const TERRENO* k = ambiente.terrenoTenuto ? ambiente.terrenoTenuto(terreno) : nullptr) {
+  if (const TERRENO* k = Tenuto(ambiente, terreno)) {
     phi = k->fi * GRADI_RADIANTI;
     coesione = k->coesione * COESIONE_SU_MQ;
   } else if (TERRENO t; ambiente.terrenoProgetto && ambiente.terrenoProgetto(terreno, combinazione, t)) {

@@ -35,9 +35,10 @@ struct AmbienteStriscia {
   // The soil `terreno` with its design values under the combination; false
   // when there is no such soil (its pieces then weigh nothing).
   std::function<bool(int terreno, int combinazione, TERRENO& progetto)> terrenoProgetto;
-  // The same design soil where the analysis keeps it for the combination,
-  // read in place; null (or not set) sends the slice to terrenoProgetto.
-  std::function<const TERRENO*(int terreno)> terrenoTenuto;
+  // The design soils that the analysis keeps for the combination, by soil
+  // index, read in place; a null entry or an index beyond the table sends the
+  // slice to terrenoProgetto.
+  std::span<const TERRENO* const> terreniTenuti;
   // Resultant (horizontal x, vertical y) of the loads of the combination on
   // the ground between two points; not set when there are no loads.
   std::function<PointR(const PointR& sinistra, const PointR& destra)> carichi;
@@ -122,9 +123,10 @@ public:
   // stratum's soil and what lies below the last line takes the last one's.
   // A piece of area A with Aw below the water polyline `falda` weighs
   // (gammaSat - (1 - x) 1000) Aw + gamma (A - Aw). An empty slice only gets
-  // a weight of 0.
+  // a weight of 0. `areaNota`: area and baricentro are the outline's already
+  // (as InizializzaStriscia leaves them) and are not worked out again.
   void Caratteristiche(const AmbienteStriscia& ambiente, int blocco, std::span<const cSuperficie> strati,
-                       int combinazione, std::span<const PointR> falda, double x, double F);
+                       int combinazione, std::span<const PointR> falda, double x, double F, bool areaNota = false);
 
   // Joins the next slice into this one: areas and weights add, the centroid
   // is their weighted mean (by area when both weigh nothing), the loads become

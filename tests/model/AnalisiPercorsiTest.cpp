@@ -1,0 +1,182 @@
+// The quick way a surface is cut and weighed (strips in one pass, kept soils,
+// known areas) against the general operations, strip by strip: every slice
+// field the rest of the system reads and every method's factor, to the bit.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "geometry/OperazioniPoligoni.h"
+#include "model/AnalisiGlobale.h"
+#include "model/PoligonoTerreno.h"
+#include "model/Progetto.h"
+#include "support/RisultatiCompostiCampione.h"
+#include "tests/model/PendioProva.h"
+
+namespace {
+
+constexpr double FT = pendio::Piede;
+
+struct Caso {
+  std::string nome;
+  Progetto (*progetto)();
+  cSuperficieScorrimento s;
+  int standAlone = 1;
+};
+
+// A circle through two points of the published slope, centre given, n slices.
+cSuperficieScorrimento CerchioPer(PointR centro, PointR a, PointR b, int n) {
+  cSuperficieScorrimento s = pendio::Cerchio(n);
+  s.cerchio.centro = centro;
+  s.cerchio.raggio = (a - centro).Modulo();
+  s.P1 = s.cerchio.inizio = a;
+  s.P2 = s.cerchio.fine = b;
+  s.larghezzaStrisce = (b.x - a.x) / n;
+  return s;
+}
+
+// Surface s made a circle from a to b (counter-clockwise, below the chord)
+// whose centre lies d above the chord's middle, in n strips of height h.
+cSuperficieScorrimento CerchioTra(cSuperficieScorrimento s, PointR a, PointR b, double d, double h, int n) {
+  s.tipo = SUPERFICIE_CERCHIO;
+  s.cerchio.arco = 1;
+  const PointR corda = b - a;
+  s.cerchio.centro = (a + b) * 0.5 + PointR{-corda.y, corda.x} * (d / corda.Modulo());
+  s.cerchio.raggio = (a - s.cerchio.centro).Modulo();
+  s.P1 = s.cerchio.inizio = a;
+  s.P2 = s.cerchio.fine = b;
+  s.numeroStrisce = n;
+  s.larghezzaStrisce = (b.x - a.x) / n;
+  s.altezzaStrisce = h;
+  return s;
+}
+
+// The slope on two soils split by a stratum line, with a water table.
+Progetto DueTerreniConFalda() {
+  Progetto p = pendio::Progetto();
+  p.terreni.resize(2);
+  p.terreni[1] = p.terreni[0];
+  p.terreni[1].peso = 1900.0;
+  p.terreni[1].pesoSaturo = 2050.0;
+  p.terreni[1].fi = 28.0;
+  p.terreni[1].coesione = 0.05;
+  p.strati = {cSuperficie({-50.0, 4.0}, {60.0, 2.0}, 0), cSuperficie({-50.0, -3.0}, {60.0, -3.0}, 1)};
+  p.dati.numeroStrati = 2;
+  p.dati.numeroTerreni = 2;
+  p.dati.faldaPresente = 1;
+  p.profiloFalda.Svuota();
+  for (const PointR q : {PointR{-60, 1}, PointR{0, 1}, PointR{15, 5}, PointR{30, 8}, PointR{80, 9}}) p.profiloFalda.Aggiungi(q);
+  return p;
+}
+
+// A log spiral about the circle's centre, clipped to the ground.
+cSuperficieScorrimento Spirale(const Progetto& p) {
+  const double g = 0.017453292519943295;
+  cSuperficieScorrimento s;
+  s.tipo = SUPERFICIE_SPIRALE;
+  s.codice = CODICE_ISOLATA;
+  s.spirale.centro = PointR{20, 70} * FT;
+  s.spirale.teta1 = 30 * g;
+  s.spirale.teta2 = 150 * g;
+  s.spirale.r0 = 52 * FT;
+  s.spirale.phi = 20 * g;
+  cPoligono sopra;
+  for (int i = 0; i <= 40; ++i)
+    sopra.AggiungiVertice(s.spirale.Punto(s.spirale.teta2 - (s.spirale.teta2 - s.spirale.teta1) * i / 40), 1);
+  const PointR destra = sopra.UltimoVertice(), sinistra = sopra.PrimoVertice();
+  sopra.AggiungiVertice({destra.x, 1000}, 1);
+  sopra.AggiungiVertice({sinistra.x, 1000}, 1);
+  const std::vector<cPoligono> massa = IntersezionePoligoni(PoligonoTerrenoAnalisi(p), sopra);
+  if (!massa.empty()) s.poligono = massa.front();
+  s.P1 = s.poligono.Minimo();
+  s.P2 = s.poligono.Massimo();
+  s.numeroStrisce = 20;
+  s.larghezzaStrisce = (s.P2.x - s.P1.x) / 20;
+  s.altezzaStrisce = s.P2.y - s.P1.y;
+  return s;
+}
+
+std::vector<Caso> Casi() {
+  std::vector<Caso> casi;
+  Progetto (*pendio)() = pendio::Progetto;
+  for (const int n : {7, 20, 100}) casi.push_back({"pendio " + std::to_string(n), pendio, pendio::Cerchio(n)});
+  cSuperficieScorrimento larga = pendio::Cerchio(20);
+  larga.numeroStrisce = 24;  // strips past the mass stay empty
+  casi.push_back({"strisce oltre la massa", pendio, larga});
+  // Ends on the toe and on the crest, both vertices of the ground.
+  casi.push_back({"estremi sui vertici", pendio, CerchioPer(PointR{15, 70} * FT, PointR{0, 0}, PointR{80, 40} * FT, 20)});
+  casi.push_back({"due terreni e falda", DueTerreniConFalda, pendio::Cerchio(20)});
+  casi.push_back({"due terreni e falda, 100", DueTerreniConFalda, pendio::Cerchio(100)});
+  casi.push_back({"spirale", pendio, Spirale(pendio())});
+  // The reinforced block (x -3 ... 0, y -4 ... 0, two reinforcements, water,
+  // loads): a global circle from the ground in front of it to the ground
+  // behind, below the block and across both reinforcements, weighed with the
+  // fill inside; compound surfaces cut from the block, a circle and a spiral.
+  const Progetto blocco = composti::Crea();
+  const PointR valle = PointR{-3.0, -3.5} + (PointR{-987.808, -177.148} - PointR{-3.0, -3.5}) * (3.0 / 984.808);
+  cSuperficieScorrimento globale = CerchioTra(pendio::Cerchio(20), valle, {8.0, 1.0}, 6.0, 3.0, 20);
+  globale.codice = CODICE_ISOLATA;
+  casi.push_back({"blocco, globale", composti::Crea, globale});
+  for (const int n : {10, 30})
+    casi.push_back({"blocco, composta " + std::to_string(n), composti::Crea,
+                    CerchioTra(blocco.risultati.composte[0], {-3.0, -3.0}, {-0.5, 0.0}, 2.0, 2.0, n), 0});
+  casi.push_back({"blocco, spirale composta", composti::Crea, blocco.risultati.composte[2], 0});
+  return casi;
+}
+
+bool Uguali(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+
+// The fields of a that differ from b's, by name.
+std::vector<std::string> Differenze(const cStriscia& a, const cStriscia& b) {
+  static const std::pair<const char*, double cStriscia::*> numeri[] = {
+      {"xMin", &cStriscia::xMin}, {"xMax", &cStriscia::xMax}, {"alfa", &cStriscia::alfa}, {"area", &cStriscia::area},
+      {"peso", &cStriscia::peso}, {"coesione", &cStriscia::coesione}, {"phi", &cStriscia::phi}, {"b", &cStriscia::b},
+      {"u", &cStriscia::u},       {"Fh", &cStriscia::Fh},     {"Fv", &cStriscia::Fv},     {"N", &cStriscia::N},
+      {"T", &cStriscia::T},       {"El", &cStriscia::El},     {"Er", &cStriscia::Er},     {"Xl", &cStriscia::Xl},
+      {"Xr", &cStriscia::Xr},     {"TRinforzi", &cStriscia::TRinforzi}, {"NRinforzi", &cStriscia::NRinforzi}};
+  static const std::pair<const char*, PointR cStriscia::*> punti[] = {
+      {"baricentro", &cStriscia::baricentro}, {"puntoCarico", &cStriscia::puntoCarico}, {"carico", &cStriscia::carico}};
+  std::vector<std::string> d;
+  for (const auto& [nome, campo] : numeri)
+    if (!Uguali(a.*campo, b.*campo)) d.push_back(nome);
+  for (const auto& [nome, campo] : punti)
+    if (!Uguali((a.*campo).x, (b.*campo).x) || !Uguali((a.*campo).y, (b.*campo).y)) d.push_back(nome);
+  if (a.iBase1 != b.iBase1 || a.iBase2 != b.iBase2) d.push_back("base");
+  bool contorno = a.contorno.NumeroVertici() == b.contorno.NumeroVertici();
+  for (int k = 0; contorno && k < a.contorno.NumeroVertici(); ++k)
+    contorno = Uguali(a.contorno[k]->x, b.contorno[k]->x) && Uguali(a.contorno[k]->y, b.contorno[k]->y);
+  if (!contorno) d.push_back("contorno");
+  const cStriscia::Seni &ka = a.Trigonometria(), &kb = b.Trigonometria();
+  if (!Uguali(ka.sa, kb.sa) || !Uguali(ka.ca, kb.ca) || !Uguali(ka.tp, kb.tp)) d.push_back("seni");
+  return d;
+}
+
+TEST(AnalisiPercorsi, StrisceEFattoriComeLeOperazioniGenerali) {
+  for (const Caso& c : Casi()) {
+    Progetto p = c.progetto();
+    for (const int metodo : {0, 1, 2}) {
+      p.opzioniAnalisi.metodoStabilita = metodo;
+      cSuperficieScorrimento rapida = c.s, generale = c.s;
+      cAnalisiGlobale a(p), b(p);
+      b.TaglioGenerale(true);
+      a.AnalizzaSuperficie(c.standAlone, rapida, 0);
+      b.AnalizzaSuperficie(c.standAlone, generale, 0);
+      const std::string dove = c.nome + ", metodo " + std::to_string(metodo);
+      ASSERT_EQ(rapida.strisce.size(), generale.strisce.size()) << dove;
+      int piene = 0;
+      for (size_t i = 0; i < rapida.strisce.size(); ++i) {
+        piene += !rapida.strisce[i].Vuota();
+        std::string campi;
+        for (const std::string& d : Differenze(rapida.strisce[i], generale.strisce[i])) campi += " " + d;
+        EXPECT_EQ(campi, "") << dove << ", striscia " << i;
+      }
+      EXPECT_GT(piene, 0) << dove;  // a case with no slice would prove nothing
+      EXPECT_TRUE(Uguali(a.FsTrovato(), b.FsTrovato())) << dove << ": " << a.FsTrovato() << " " << b.FsTrovato();
+    }
+  }
+}
+
+}  // namespace
