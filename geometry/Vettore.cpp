@@ -34,8 +34,8 @@ int Vettore::TrovaVicino(double valore, double tolleranza) const {
 
 bool Vettore::Leggi(LettoreBinario& r) {
   const int32_t n = r.Conteggio(sizeof(double));
-  std::vector<double> letti(static_cast<size_t>(n));
-  if (!r.Ok() || !r.Doubles(letti.data(), letti.size())) return false;
+  std::vector<double> letti;
+  if (!r.Ok() || !r.Doubles(static_cast<size_t>(n), letti)) return false;
   valori_.swap(letti);
   return true;
 }
