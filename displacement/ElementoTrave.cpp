@@ -113,14 +113,16 @@ void cElementoTrave::Scrivi(ScrittoreBinario& w) const {
 bool cElementoTrave::Leggi(LettoreBinario& r, cModello* m) {
   cElementoTrave e;
   e.owner = m;
-  e.indiceTrave = r.Int();
-  e.estremi[0] = r.Int();
-  e.estremi[1] = r.Int();
-  e.ultimo = r.Int();
-  e.flagEstremi = r.Int();
-  e.forzaLimite = r.Double();
-  e.segmento = LeggiSegmento(r);
-  if (!r.Ok() || !e.LeggiRisultati(r)) return false;
+  const auto fissi = [](cElementoTrave& x, auto& v) {
+    v(x.indiceTrave);
+    v(x.estremi[0]);
+    v(x.estremi[1]);
+    v(x.ultimo);
+    v(x.flagEstremi);
+    v(x.forzaLimite);
+    record::Segmento(x.segmento, v);
+  };
+  if (!campi::LeggiBlocco(r, e, fissi, 5 * 4 + 8 + 32) || !e.LeggiRisultati(r)) return false;
   *this = std::move(e);
   return true;
 }

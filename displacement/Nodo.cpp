@@ -74,10 +74,8 @@ void cPunto::Scrivi(ScrittoreBinario& w) const {
 }
 
 bool cPunto::Leggi(LettoreBinario& r, cModello* m) {
-  campi::Lettore l(r);
   cPunto t;
-  CampiNodo(t, l);
-  if (!r.Ok()) return false;
+  if (!campi::LeggiBlocco(r, t, [](auto& p, auto& v) { CampiNodo(p, v); }, Dimensione)) return false;
   posizione = t.posizione;
   indiceTrave = t.indiceTrave;
   for (int k = 0; k < GDL_NODO; ++k) gdl[k] = t.gdl[k];
@@ -217,13 +215,16 @@ void cBlock::Scrivi(ScrittoreBinario& w) const {
 bool cBlock::Leggi(LettoreBinario& r, cModello* m) {
   cBlock b;
   if (!b.cPunto::Leggi(r, m)) return false;
-  const int32_t n = r.Int();
-  b.indiceMateriale = r.Int();
-  b.momentoPolare = r.Double();
-  b.area = r.Double();
-  campi::Lettore l(r);
-  Tripla(b.carico, l);
-  Tripla(b.carico2, l);
+  int32_t n = 0;
+  const auto fissi = [&n](cBlock& x, auto& v) {
+    v(n);
+    v(x.indiceMateriale);
+    v(x.momentoPolare);
+    v(x.area);
+    Tripla(x.carico, v);
+    Tripla(x.carico2, v);
+  };
+  if (!campi::LeggiBlocco(r, b, fissi, 4 + 4 + 8 + 8 + 2 * 24)) return false;
   if (!LeggiInteri(r, n, b.interfacce) || !LeggiInteri(r, n, b.vertici)) return false;
   b.peso = r.Double();
   b.inerziaRotazionale = r.Double();

@@ -200,11 +200,18 @@ public:
   bool Salta(size_t n);
   // A count that must lie in [0, massimo] and leave room for that many items
   // of at least `byteMinimi` bytes each; otherwise the reader fails and 0 is returned.
-  int32_t Conteggio(size_t byteMinimi, int32_t massimo = INT32_MAX);
+  int32_t Conteggio(size_t byteMinimi, int32_t massimo = INT32_MAX) {
+    const int32_t n = Int();
+    return ContoValido(n, byteMinimi, massimo) ? n : 0;
+  }
   // The same check of a count read elsewhere (an earlier record gave it):
   // false, and the reader failed, when it does not hold; false too on a
   // reader that had failed already.
-  bool ContoValido(int64_t n, size_t byteMinimi, int64_t massimo = INT32_MAX);
+  bool ContoValido(int64_t n, size_t byteMinimi, int64_t massimo = INT32_MAX) {
+    if (!ok_) return false;
+    if (n < 0 || n > massimo || (byteMinimi > 0 && static_cast<uint64_t>(n) > (n_ - pos_) / byteMinimi)) ok_ = false;
+    return ok_;
+  }
 
   bool Ok() const { return ok_; }
   void Fallisci() { ok_ = false; }
