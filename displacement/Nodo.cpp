@@ -33,6 +33,12 @@ void Tripla(P& p, V& v) {
   v(p.z);
 }
 
+// The results record into a block of the caller's, which it drops on failure.
+bool LeggiRisultatiIn(LettoreBinario& r, cBlock& b) {
+  return b.contorno.Leggi(r) && b.contornoRisultati.Leggi(r) && b.spostamenti.Leggi(r) && b.vettore2.Leggi(r) &&
+         b.vettore3.Leggi(r);
+}
+
 bool LeggiInteri(LettoreBinario& r, int32_t n, std::vector<int32_t>& dest) {
   return record::LeggiArray(r, n, 4, dest, [](auto& i, auto& v) { v(i); });
 }
@@ -228,7 +234,7 @@ bool cBlock::Leggi(LettoreBinario& r, cModello* m) {
   if (!LeggiInteri(r, n, b.interfacce) || !LeggiInteri(r, n, b.vertici)) return false;
   b.peso = r.Double();
   b.inerziaRotazionale = r.Double();
-  if (!b.LeggiRisultati(r)) return false;
+  if (!LeggiRisultatiIn(r, b)) return false;
   *this = std::move(b);
   return true;
 }
@@ -242,13 +248,12 @@ void cBlock::ScriviRisultati(ScrittoreBinario& w) const {
 }
 
 bool cBlock::LeggiRisultati(LettoreBinario& r) {
-  cPoligono c, cr;
-  Vettore s, v2, v3;
-  if (!c.Leggi(r) || !cr.Leggi(r) || !s.Leggi(r) || !v2.Leggi(r) || !v3.Leggi(r)) return false;
-  contorno = std::move(c);
-  contornoRisultati = std::move(cr);
-  spostamenti = std::move(s);
-  vettore2 = std::move(v2);
-  vettore3 = std::move(v3);
+  cBlock t;
+  if (!LeggiRisultatiIn(r, t)) return false;
+  contorno = std::move(t.contorno);
+  contornoRisultati = std::move(t.contornoRisultati);
+  spostamenti = std::move(t.spostamenti);
+  vettore2 = std::move(t.vettore2);
+  vettore3 = std::move(t.vettore3);
   return true;
 }

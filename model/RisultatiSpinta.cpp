@@ -62,13 +62,17 @@ void ScriviOpzionale(ScrittoreBinario& w, const std::optional<std::vector<T>>& v
   if (v) scrivi(w, *v);
 }
 
-auto campiCuneo = [](auto& c, auto& v) {
+// The fixed part of a wedge record, then its polygon.
+auto campiFissiCuneo = [](auto& c, auto& v) {
   v(c.valore0);
   v(c.punto8);
   v(c.valore64);
   v(c.punto72);
   v(c.indiceVertice);
   v(c.intero92);
+};
+auto campiCuneo = [](auto& c, auto& v) {
+  campiFissiCuneo(c, v);
   v(c.cuneo);
 };
 
@@ -118,10 +122,9 @@ bool LeggiCunei(LettoreBinario& r, int n, std::vector<CuneoCritico>& v) {
   if (!r.ContoValido(n, CuneoMinimo)) return false;
   v.clear();
   v.reserve(static_cast<size_t>(n));
-  campi::Lettore l(r);
   for (int i = 0; i < n; ++i) {
-    campiCuneo(v.emplace_back(), l);
-    if (!r.Ok()) return false;
+    CuneoCritico& c = v.emplace_back();
+    if (!campi::LeggiBlocco(r, c, campiFissiCuneo, CuneoCritico::DimensioneFissa) || !c.cuneo.Leggi(r)) return false;
   }
   return true;
 }
