@@ -11,6 +11,17 @@
 namespace {
 constexpr TColor ARGENTO = 12632256;
 constexpr TColor NAVY = 8388608;
+
+// The results record into an element of the caller's, which it drops on failure.
+bool LeggiRisultatiIn(LettoreBinario& r, cElementoTrave& e) {
+  if (!e.spostamentiEstremi.Leggi(r) || !e.vettore2.Leggi(r) || !e.forze2.Leggi(r) || !e.forze.Leggi(r)) return false;
+  e.snervamentoFase2 = r.Int();
+  e.snervamentoFase1 = r.Int();
+  e.rigidezzaAssiale = r.Double();
+  e.valore2 = r.Double();
+  return r.Ok();
+}
+
 }  // namespace
 
 cElementoTrave::cElementoTrave(cModello* m, const cSegmento& s, int linea, const int estremi_[2], int flag)
@@ -113,14 +124,16 @@ void cElementoTrave::Scrivi(ScrittoreBinario& w) const {
 bool cElementoTrave::Leggi(LettoreBinario& r, cModello* m) {
   cElementoTrave e;
   e.owner = m;
-  e.indiceTrave = r.Int();
-  e.estremi[0] = r.Int();
-  e.estremi[1] = r.Int();
-  e.ultimo = r.Int();
-  e.flagEstremi = r.Int();
-  e.forzaLimite = r.Double();
-  e.segmento = LeggiSegmento(r);
-  if (!r.Ok() || !e.LeggiRisultati(r)) return false;
+  const auto fissi = [](cElementoTrave& x, auto& v) {
+    v(x.indiceTrave);
+    v(x.estremi[0]);
+    v(x.estremi[1]);
+    v(x.ultimo);
+    v(x.flagEstremi);
+    v(x.forzaLimite);
+    record::Segmento(x.segmento, v);
+  };
+  if (!campi::LeggiBlocco(r, e, fissi, 5 * 4 + 8 + 32) || !LeggiRisultatiIn(r, e)) return false;
   *this = std::move(e);
   return true;
 }
@@ -134,19 +147,16 @@ void cElementoTrave::ScriviRisultati(ScrittoreBinario& w) const {
 }
 
 bool cElementoTrave::LeggiRisultati(LettoreBinario& r) {
-  Vettore s, v2, f2, f;
-  if (!s.Leggi(r) || !v2.Leggi(r) || !f2.Leggi(r) || !f.Leggi(r)) return false;
-  const int32_t sn2 = r.Int(), sn1 = r.Int();
-  const double k = r.Double(), val = r.Double();
-  if (!r.Ok()) return false;
-  spostamentiEstremi = std::move(s);
-  vettore2 = std::move(v2);
-  forze2 = std::move(f2);
-  forze = std::move(f);
-  snervamentoFase2 = sn2;
-  snervamentoFase1 = sn1;
-  rigidezzaAssiale = k;
-  valore2 = val;
+  cElementoTrave t;
+  if (!LeggiRisultatiIn(r, t)) return false;
+  spostamentiEstremi = std::move(t.spostamentiEstremi);
+  vettore2 = std::move(t.vettore2);
+  forze2 = std::move(t.forze2);
+  forze = std::move(t.forze);
+  snervamentoFase2 = t.snervamentoFase2;
+  snervamentoFase1 = t.snervamentoFase1;
+  rigidezzaAssiale = t.rigidezzaAssiale;
+  valore2 = t.valore2;
   return true;
 }
 

@@ -205,9 +205,9 @@ void cSeam::Scrivi(ScrittoreBinario& w) const {
 bool cSeam::Leggi(LettoreBinario& r, cModello* m) {
   cSeam t;
   t.owner = m;
-  campi::Lettore l(r);
-  CampiFissi(t, l);
-  if (!r.Ok() || !t.LeggiRisultati(r)) return false;
+  if (!campi::LeggiBlocco(r, t, [](auto& s, auto& v) { CampiFissi(s, v); }, DimensioneFissa) ||
+      !LeggiRisultatiIn(r, t))
+    return false;
   *this = std::move(t);
   return true;
 }
@@ -223,15 +223,20 @@ void cSeam::ScriviRisultati(ScrittoreBinario& w) const {
   w.Double(fattore);
 }
 
-bool cSeam::LeggiRisultati(LettoreBinario& r) {
-  cSeam t;
+// Into a record of the caller's, which it drops on failure.
+bool cSeam::LeggiRisultatiIn(LettoreBinario& r, cSeam& t) {
   t.statoFase1 = r.Int();
   t.statoFase2 = r.Int();
   if (!t.tensioniN.Leggi(r) || !t.tensioniT.Leggi(r) || !t.tensioni3.Leggi(r) || !t.tensioni4.Leggi(r) ||
       !t.liste1.Leggi(r) || !t.liste2.Leggi(r) || !record::LeggiTriple(r, t.punti1) || !record::LeggiTriple(r, t.punti2))
     return false;
   t.fattore = r.Double();
-  if (!r.Ok()) return false;
+  return r.Ok();
+}
+
+bool cSeam::LeggiRisultati(LettoreBinario& r) {
+  cSeam t;
+  if (!LeggiRisultatiIn(r, t)) return false;
   statoFase1 = t.statoFase1;
   statoFase2 = t.statoFase2;
   tensioniN = std::move(t.tensioniN);

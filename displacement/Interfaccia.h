@@ -40,6 +40,8 @@ class cSeam {
 public:
   // The smallest record: fixed part and an empty result record.
   static constexpr size_t DimensioneMinima = 16 + 6 * 8 + 8 + 7 * 8 + 32 + 8 + 4 * 4 + 2 * 4 + 2 * 4 + 8;
+  // The fixed part before the results: ends, blocks, reals, flags, normal and direction.
+  static constexpr size_t DimensioneFissa = 16 + 6 * 8 + 8 + 7 * 8 + 32;
 
   int32_t nodi[2] = {-1, -1};     // end points in the model's points
   int32_t blocchi[2] = {-1, -1};  // blocks on the two sides, -1 none
@@ -111,4 +113,7 @@ public:
   // The two stress polylines of a step of the dynamic force file.
   void ScriviPasso(ScrittoreBinario& w) const;
   bool LeggiPasso(LettoreBinario& r);
+
+private:
+  static bool LeggiRisultatiIn(LettoreBinario& r, cSeam& t);
 };

@@ -2,6 +2,7 @@
 
 #include "displacement/Modello.h"
 #include "displacement/RecordModello.h"
+#include "platform/Campi.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ int cWinkler::RinforzoMolla() const {
 void cWinkler::Scrivi(ScrittoreBinario& w) const { campi::Scrivi(w, *this, campiMolla); }
 
 bool cWinkler::Leggi(LettoreBinario& r, cModello* m) {
-  if (!campi::Leggi(r, *this, campiMolla)) return false;
+  if (!campi::LeggiBlocco(r, *this, campiMolla, Dimensione)) return false;
   owner = m;
   return true;
 }

@@ -33,6 +33,12 @@ void Tripla(P& p, V& v) {
   v(p.z);
 }
 
+// The results record into a block of the caller's, which it drops on failure.
+bool LeggiRisultatiIn(LettoreBinario& r, cBlock& b) {
+  return b.contorno.Leggi(r) && b.contornoRisultati.Leggi(r) && b.spostamenti.Leggi(r) && b.vettore2.Leggi(r) &&
+         b.vettore3.Leggi(r);
+}
+
 bool LeggiInteri(LettoreBinario& r, int32_t n, std::vector<int32_t>& dest) {
   return record::LeggiArray(r, n, 4, dest, [](auto& i, auto& v) { v(i); });
 }
@@ -74,10 +80,8 @@ void cPunto::Scrivi(ScrittoreBinario& w) const {
 }
 
 bool cPunto::Leggi(LettoreBinario& r, cModello* m) {
-  campi::Lettore l(r);
   cPunto t;
-  CampiNodo(t, l);
-  if (!r.Ok()) return false;
+  if (!campi::LeggiBlocco(r, t, [](auto& p, auto& v) { CampiNodo(p, v); }, Dimensione)) return false;
   posizione = t.posizione;
   indiceTrave = t.indiceTrave;
   for (int k = 0; k < GDL_NODO; ++k) gdl[k] = t.gdl[k];
@@ -217,17 +221,20 @@ void cBlock::Scrivi(ScrittoreBinario& w) const {
 bool cBlock::Leggi(LettoreBinario& r, cModello* m) {
   cBlock b;
   if (!b.cPunto::Leggi(r, m)) return false;
-  const int32_t n = r.Int();
-  b.indiceMateriale = r.Int();
-  b.momentoPolare = r.Double();
-  b.area = r.Double();
-  campi::Lettore l(r);
-  Tripla(b.carico, l);
-  Tripla(b.carico2, l);
+  int32_t n = 0;
+  const auto fissi = [&n](cBlock& x, auto& v) {
+    v(n);
+    v(x.indiceMateriale);
+    v(x.momentoPolare);
+    v(x.area);
+    Tripla(x.carico, v);
+    Tripla(x.carico2, v);
+  };
+  if (!campi::LeggiBlocco(r, b, fissi, 4 + 4 + 8 + 8 + 2 * 24)) return false;
   if (!LeggiInteri(r, n, b.interfacce) || !LeggiInteri(r, n, b.vertici)) return false;
   b.peso = r.Double();
   b.inerziaRotazionale = r.Double();
-  if (!b.LeggiRisultati(r)) return false;
+  if (!LeggiRisultatiIn(r, b)) return false;
   *this = std::move(b);
   return true;
 }
@@ -241,13 +248,12 @@ void cBlock::ScriviRisultati(ScrittoreBinario& w) const {
 }
 
 bool cBlock::LeggiRisultati(LettoreBinario& r) {
-  cPoligono c, cr;
-  Vettore s, v2, v3;
-  if (!c.Leggi(r) || !cr.Leggi(r) || !s.Leggi(r) || !v2.Leggi(r) || !v3.Leggi(r)) return false;
-  contorno = std::move(c);
-  contornoRisultati = std::move(cr);
-  spostamenti = std::move(s);
-  vettore2 = std::move(v2);
-  vettore3 = std::move(v3);
+  cBlock t;
+  if (!LeggiRisultatiIn(r, t)) return false;
+  contorno = std::move(t.contorno);
+  contornoRisultati = std::move(t.contornoRisultati);
+  spostamenti = std::move(t.spostamenti);
+  vettore2 = std::move(t.vettore2);
+  vettore3 = std::move(t.vettore3);
   return true;
 }

@@ -123,13 +123,22 @@ int cCerchio::Scrivi(ScrittoreBinario& w) const {
 }
 
 bool cCerchio::Leggi(LettoreBinario& r) {
+  // The int and seven doubles, checked at once.
+  const uint8_t* p = r.Blocco(sizeof(int32_t) + 7 * sizeof(double));
+  if (!p) return false;
   cCerchio c;
-  c.arco = r.Int();
-  c.centro = LeggiPunto(r);
-  c.inizio = LeggiPunto(r);
-  c.fine = LeggiPunto(r);
-  c.raggio = r.Double();
-  if (!r.Ok()) return false;
+  c.arco = LettoreBinario::DecodificaInt(p);
+  p += sizeof(int32_t);
+  const auto valore = [&p] {
+    const double v = LettoreBinario::DecodificaDouble(p);
+    p += sizeof(double);
+    return v;
+  };
+  for (PointR* q : {&c.centro, &c.inizio, &c.fine}) {
+    q->x = valore();
+    q->y = valore();
+  }
+  c.raggio = valore();
   *this = c;
   return true;
 }

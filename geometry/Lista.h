@@ -27,6 +27,14 @@ inline void LeggiElemento(LettoreBinario& r, TPOINT3D& v) {
   v.y = r.Int();
   v.z = r.Int();
 }
+// The same from bytes already checked.
+inline void DecodificaElemento(const uint8_t* p, int& v) { v = LettoreBinario::DecodificaInt(p); }
+inline void DecodificaElemento(const uint8_t* p, double& v) { v = LettoreBinario::DecodificaDouble(p); }
+inline void DecodificaElemento(const uint8_t* p, TPOINT3D& v) {
+  v.x = LettoreBinario::DecodificaInt(p);
+  v.y = LettoreBinario::DecodificaInt(p + 4);
+  v.z = LettoreBinario::DecodificaInt(p + 8);
+}
 constexpr size_t DimensioneElemento(const int*) { return 4; }
 constexpr size_t DimensioneElemento(const double*) { return 8; }
 constexpr size_t DimensioneElemento(const TPOINT3D*) { return 12; }
@@ -116,10 +124,22 @@ public:
   }
   // False on a truncated or corrupt stream; the list then stays as it was.
   bool Leggi(LettoreBinario& r) {
-    const int n = r.Conteggio(DimensioneElemento(static_cast<const T*>(nullptr)));
-    std::vector<T> letti(static_cast<size_t>(n));
-    for (T& item : letti) LeggiElemento(r, item);
-    if (!r.Ok()) return false;
+    constexpr size_t dimensione = DimensioneElemento(static_cast<const T*>(nullptr));
+    const int n = r.Conteggio(dimensione);
+    std::vector<T> letti;
+    if constexpr (requires(const uint8_t* p, T& item) { DecodificaElemento(p, item); }) {
+      // Plain items: the block checked once, each item built from its bytes.
+      if (!r.Ok() || !r.Records(static_cast<size_t>(n), dimensione, letti, [](const uint8_t* p) {
+            T item;
+            DecodificaElemento(p, item);
+            return item;
+          }))
+        return false;
+    } else {
+      letti.resize(static_cast<size_t>(n));
+      for (T& item : letti) LeggiElemento(r, item);
+      if (!r.Ok()) return false;
+    }
     v_ = std::move(letti);
     return true;
   }

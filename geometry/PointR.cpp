@@ -84,13 +84,9 @@ bool LeggiPuntiContati(LettoreBinario& r, size_t n, std::vector<PointR>& punti) 
     r.Fallisci();
     return false;
   }
-  const uint8_t* b = r.Blocco(16 * n);
-  if (!b) return false;
-  punti.resize(n);
-  for (size_t i = 0; i < n; ++i, b += 16)
-    punti[i] = {std::bit_cast<double>(LettoreBinario::Decodifica<uint64_t>(b)),
-                std::bit_cast<double>(LettoreBinario::Decodifica<uint64_t>(b + 8))};
-  return true;
+  return r.Records(n, 16, punti, [](const uint8_t* b) {
+    return PointR{LettoreBinario::DecodificaDouble(b), LettoreBinario::DecodificaDouble(b + 8)};
+  });
 }
 
 bool LeggiPunti(LettoreBinario& r, std::vector<PointR>& punti) {

@@ -18,12 +18,6 @@ void ScriviInt16(ScrittoreBinario& w, int16_t v) {
   w.Byte(static_cast<uint8_t>(u >> 8));
 }
 
-int16_t LeggiInt16(LettoreBinario& r) {
-  const uint16_t basso = r.Byte();
-  const uint16_t alto = r.Byte();
-  return static_cast<int16_t>(static_cast<uint16_t>(basso | (alto << 8)));
-}
-
 void ScriviDato(ScrittoreBinario& w, const DatoVertice& d) {
   w.Int(d.codice);
   w.Zeri(4);
@@ -59,10 +53,14 @@ int cPoligono::Leggi(LettoreBinario& r) {
   const int32_t n = r.Conteggio(BYTE_VERTICE);
   std::vector<PointR> punti;
   LeggiPuntiContati(r, static_cast<size_t>(n), punti);
-  const int16_t tipo = LeggiInt16(r);
-  const int16_t soloRiflessi = LeggiInt16(r);
-  const int16_t conDati = LeggiInt16(r);
-  const double raggio = r.Double();
+  // The three int16 and the radius after the vertices, checked at once.
+  const uint8_t* coda = r.Blocco(3 * 2 + 8);
+  if (!coda) return 0;
+  const auto int16 = [](const uint8_t* p) { return static_cast<int16_t>(LettoreBinario::Decodifica<uint16_t>(p)); };
+  const int16_t tipo = int16(coda);
+  const int16_t soloRiflessi = int16(coda + 2);
+  const int16_t conDati = int16(coda + 4);
+  const double raggio = LettoreBinario::DecodificaDouble(coda + 6);
   std::vector<DatoVertice> dati;
   if (conDati && r.ContoValido(n, BYTE_DATO)) {
     dati.reserve(static_cast<size_t>(n));
@@ -70,25 +68,30 @@ int cPoligono::Leggi(LettoreBinario& r) {
   }
   if (!r.Ok()) return 0;
 
+  // Only a vertex back on the first one makes the closing rule do anything:
+  // without one the outline is taken as stored, straight into place.
+  const auto chiude = [&](const PointR& p) { return (p - punti.front()).Modulo() < TOLL_CHIUSURA; };
+  if (n == 0 || std::none_of(punti.begin() + 1, punti.end(), chiude)) {
+    vertici_ = std::move(punti);
+    dati_ = std::move(dati);
+    conDati_ = conDati;
+    tipoAngoli = tipo;
+    soloConcavi = soloRiflessi;
+    raggioAngoli = raggio;
+    return 1;
+  }
+
   // The vertices go through the closing rule with their records riding along,
   // so a dropped closing vertex takes its record with it and a reversal
   // reorders both. The corner treatment is set afterwards: the orientation is
   // that of the outline as stored.
   cPoligono letto;
   letto.conDati_ = conDati;
-  // Only a vertex back on the first one makes the rule do anything: without
-  // one the outline is taken as stored.
-  const auto chiude = [&](const PointR& p) { return (p - punti.front()).Modulo() < TOLL_CHIUSURA; };
-  if (n == 0 || std::none_of(punti.begin() + 1, punti.end(), chiude)) {
-    letto.vertici_ = std::move(punti);
-    if (conDati) letto.dati_ = std::move(dati);
-  } else {
-    letto.vertici_.reserve(punti.size());
-    if (conDati) letto.dati_.reserve(punti.size());
-    for (int32_t i = 0; i < n; ++i) {
-      if (letto.AggiungiVertice(punti[static_cast<size_t>(i)], 1) != 0 && conDati)
-        letto.dati_.back() = dati[static_cast<size_t>(i)];
-    }
+  letto.vertici_.reserve(punti.size());
+  if (conDati) letto.dati_.reserve(punti.size());
+  for (int32_t i = 0; i < n; ++i) {
+    if (letto.AggiungiVertice(punti[static_cast<size_t>(i)], 1) != 0 && conDati)
+      letto.dati_.back() = dati[static_cast<size_t>(i)];
   }
   letto.tipoAngoli = tipo;
   letto.soloConcavi = soloRiflessi;

@@ -55,12 +55,20 @@ int cSpirale::Scrivi(ScrittoreBinario& w) const {
 }
 
 bool cSpirale::Leggi(LettoreBinario& r) {
+  // Eleven doubles, checked at once.
+  const uint8_t* p = r.Blocco(11 * sizeof(double));
+  if (!p) return false;
+  const auto valore = [&p] {
+    const double v = LettoreBinario::DecodificaDouble(p);
+    p += sizeof(double);
+    return v;
+  };
   cSpirale s;
-  s.centro = LeggiPunto(r);
-  s.inizio = LeggiPunto(r);
-  s.fine = LeggiPunto(r);
-  for (double* v : {&s.teta1, &s.teta2, &s.r0, &s.riservato, &s.phi}) *v = r.Double();
-  if (!r.Ok()) return false;
+  for (PointR* q : {&s.centro, &s.inizio, &s.fine}) {
+    q->x = valore();
+    q->y = valore();
+  }
+  for (double* v : {&s.teta1, &s.teta2, &s.r0, &s.riservato, &s.phi}) *v = valore();
   *this = s;
   return true;
 }

@@ -5,12 +5,63 @@
 
 #include "platform/FlussoBinario.h"
 
-Vettore::Vettore(int n) : valori_(n > 0 ? static_cast<size_t>(n) : 0, 0.0) {}
+Vettore::Vettore(int n) {
+  Misura(std::max(n, 0));
+  std::fill_n(dati_, n_, 0.0);
+}
+
+Vettore::Vettore(const Vettore& altro) {
+  Misura(altro.n_);
+  std::copy_n(altro.dati_, n_, dati_);
+}
+
+Vettore::Vettore(Vettore&& altro) noexcept { *this = std::move(altro); }
+
+Vettore& Vettore::operator=(const Vettore& altro) {
+  if (this != &altro) {
+    Misura(altro.n_);
+    std::copy_n(altro.dati_, n_, dati_);
+  }
+  return *this;
+}
+
+Vettore& Vettore::operator=(Vettore&& altro) noexcept {
+  if (this == &altro) return *this;
+  if (altro.heap_) {
+    heap_ = std::move(altro.heap_);
+    dati_ = heap_.get();
+  } else {
+    heap_.reset();
+    dati_ = locali_;
+    std::copy_n(altro.locali_, altro.n_, locali_);
+  }
+  n_ = altro.n_;
+  altro.dati_ = altro.locali_;
+  altro.n_ = 0;
+  return *this;
+}
+
+void Vettore::Misura(int n) {
+  if (n <= InLinea) {
+    heap_.reset();
+    dati_ = locali_;
+  } else if (!heap_ || n != n_) {
+    heap_ = std::make_unique_for_overwrite<double[]>(static_cast<size_t>(n));
+    dati_ = heap_.get();
+  }
+  n_ = n;
+}
+
+void Vettore::Svuota() {
+  heap_.reset();
+  dati_ = locali_;
+  n_ = 0;
+}
 
 double Vettore::ProdottoScalare(const Vettore& b) const {
-  const size_t n = std::min(valori_.size(), b.valori_.size());
+  const int n = std::min(n_, b.n_);
   double s = 0.0;
-  for (size_t i = 0; i < n; ++i) s += valori_[i] * b.valori_[i];
+  for (int i = 0; i < n; ++i) s += dati_[i] * b.dati_[i];
   return s;
 }
 
@@ -19,7 +70,7 @@ int Vettore::TrovaVicino(double valore, double tolleranza) const {
   double migliore = 1e20;
   int trovato = -1;
   auto prova = [&](int i) {
-    const double d = std::fabs(valori_[static_cast<size_t>(i)] - valore);
+    const double d = std::fabs(dati_[i] - valore);
     if (d <= migliore && d <= tolleranza) {
       migliore = d;
       trovato = i;
@@ -34,8 +85,11 @@ int Vettore::TrovaVicino(double valore, double tolleranza) const {
 
 bool Vettore::Leggi(LettoreBinario& r) {
   const int32_t n = r.Conteggio(sizeof(double));
-  std::vector<double> letti(static_cast<size_t>(n));
-  if (!r.Ok() || !r.Doubles(letti.data(), letti.size())) return false;
-  valori_.swap(letti);
+  if (!r.Ok()) return false;
+  const uint8_t* p = r.Blocco(sizeof(double) * static_cast<size_t>(n));
+  if (!r.Ok()) return false;
+  // The block is there whole: the values go straight into place.
+  Misura(n);
+  for (int i = 0; i < n; ++i, p += sizeof(double)) dati_[i] = LettoreBinario::DecodificaDouble(p);
   return true;
 }

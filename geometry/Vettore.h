@@ -3,25 +3,31 @@
 //
 // Binary form (result files of the displacement models): int32 n, then n
 // doubles, little-endian.
-#include <cstddef>
+#include <memory>
 #include <vector>
 
 class LettoreBinario;
 
 class Vettore {
 public:
-  Vettore() = default;
+  Vettore() noexcept {}  // user-provided: the room in place is not cleared
   explicit Vettore(int n);  // n zeros; n <= 0 gives an empty vector
+  Vettore(const Vettore& altro);
+  Vettore(Vettore&& altro) noexcept;
+  Vettore& operator=(const Vettore& altro);
+  // The moved-from vector is left empty.
+  Vettore& operator=(Vettore&& altro) noexcept;
+  ~Vettore() = default;
 
-  int Dimensione() const { return static_cast<int>(valori_.size()); }
-  bool Vuoto() const { return valori_.empty(); }
+  int Dimensione() const { return n_; }
+  bool Vuoto() const { return n_ == 0; }
   // Address of value i; no bounds check, as everywhere in the geometry.
-  double* operator[](int i) { return &valori_[static_cast<size_t>(i)]; }
-  const double* operator[](int i) const { return &valori_[static_cast<size_t>(i)]; }
-  double* Valori() { return valori_.data(); }
-  const double* Valori() const { return valori_.data(); }
+  double* operator[](int i) { return dati_ + i; }
+  const double* operator[](int i) const { return dati_ + i; }
+  double* Valori() { return dati_; }
+  const double* Valori() const { return dati_; }
 
-  void Svuota() { valori_.clear(); valori_.shrink_to_fit(); }
+  void Svuota();
 
   // Sum of a_i * b_i over the indices both vectors have.
   double ProdottoScalare(const Vettore& b) const;
@@ -36,5 +42,16 @@ public:
   bool Leggi(LettoreBinario& r);
 
 private:
-  std::vector<double> valori_;
+  // Room for n values, their contents left to the caller.
+  void Misura(int n);
+
+  // The vectors of a block or of a beam element's two ends (six degrees of
+  // freedom) are by far the most numerous: up to this many values stay in
+  // place, with no allocation of their own.
+  static constexpr int InLinea = 6;
+
+  double* dati_ = locali_;  // locali_, or heap_ beyond InLinea values
+  int n_ = 0;
+  double locali_[InLinea];
+  std::unique_ptr<double[]> heap_;
 };

@@ -20,11 +20,9 @@ bool LeggiArray(LettoreBinario& r, int32_t n, size_t minimo, std::vector<T>& des
   std::vector<T> letti;
   // Room for the items of any sound file at once; a damaged count gets no more.
   letti.reserve(std::min<size_t>(static_cast<size_t>(n), 4096));
-  for (int32_t i = 0; i < n; ++i) {
-    T item{};
-    if (!leggi(item) || !r.Ok()) return false;
-    letti.push_back(std::move(item));
-  }
+  // Each item is read in its place: on failure the whole array goes.
+  for (int32_t i = 0; i < n; ++i)
+    if (!leggi(letti.emplace_back()) || !r.Ok()) return false;
   dest = std::move(letti);
   return true;
 }

@@ -6,9 +6,25 @@
 
 namespace {
 
-
 // Bytes a diagram record takes at least: the int and eight empty polylines.
 constexpr size_t ByteMinimiDiagrammi = 4 + 2 * NUM_CLASSI_COMBINAZIONE * 4;
+
+static_assert(RisultatiRinforzo::Dimensione ==
+              RisultatiRinforzo::NumeroValori * sizeof(double) + RisultatiRinforzo::NumeroInteri * sizeof(int32_t));
+
+// A record from its bytes, already checked: the doubles, then the ints.
+RisultatiRinforzo DecodificaRisultatiRinforzo(const uint8_t* p) {
+  RisultatiRinforzo t;
+  for (double& v : t.valori) {
+    v = LettoreBinario::DecodificaDouble(p);
+    p += sizeof(double);
+  }
+  for (int32_t& v : t.interi) {
+    v = LettoreBinario::DecodificaInt(p);
+    p += sizeof(int32_t);
+  }
+  return t;
+}
 
 }  // namespace
 
@@ -18,11 +34,9 @@ void ScriviRisultatiRinforzo(ScrittoreBinario& w, const RisultatiRinforzo& r) {
 }
 
 bool LeggiRisultatiRinforzo(LettoreBinario& r, RisultatiRinforzo& dest) {
-  RisultatiRinforzo t;
-  r.Doubles(t.valori, RisultatiRinforzo::NumeroValori);
-  for (int32_t& v : t.interi) v = r.Int();
-  if (!r.Ok()) return false;
-  dest = t;
+  const uint8_t* p = r.Blocco(RisultatiRinforzo::Dimensione);
+  if (!p) return false;
+  dest = DecodificaRisultatiRinforzo(p);
   return true;
 }
 
@@ -50,11 +64,11 @@ bool LeggiRisultatiRinforzi(LettoreBinario& r, int nRinf, int nComb,
   if (!r.ContoValido(nRinf, 0) ||
       !r.ContoValido(nComb, static_cast<size_t>(nRinf) * RisultatiRinforzo::Dimensione))
     return false;
-  std::vector<std::vector<RisultatiRinforzo>> letti(static_cast<size_t>(nRinf),
-                                                    std::vector<RisultatiRinforzo>(static_cast<size_t>(nComb)));
+  std::vector<std::vector<RisultatiRinforzo>> letti(static_cast<size_t>(nRinf));
   for (auto& riga : letti)
-    for (RisultatiRinforzo& v : riga)
-      if (!LeggiRisultatiRinforzo(r, v)) return false;
+    if (!r.Records(static_cast<size_t>(nComb), RisultatiRinforzo::Dimensione, riga,
+                   [](const uint8_t* p) { return DecodificaRisultatiRinforzo(p); }))
+      return false;
   dest = std::move(letti);
   return true;
 }

@@ -10,19 +10,12 @@ constexpr size_t PoligonoMinimo = 4 + 3 * 2 + 8;
 constexpr size_t CuneoMinimo = CuneoCritico::DimensioneFissa + PoligonoMinimo;
 
 bool LeggiDoubles(LettoreBinario& r, int n, std::vector<double>& v) {
-  if (!r.ContoValido(n, 8)) return false;
-  v.assign(static_cast<size_t>(n), 0.0);
-  for (double& d : v) d = r.Double();
-  return r.Ok();
+  return r.ContoValido(n, 8) && r.Doubles(static_cast<size_t>(n), v);
 }
 
-bool LeggiCunei(LettoreBinario& r, int n, std::vector<CuneoCritico>& v) {
-  if (!r.ContoValido(n, CuneoMinimo)) return false;
-  v.assign(static_cast<size_t>(n), CuneoCritico{});
-  for (CuneoCritico& c : v)
-    if (!LeggiCuneoCritico(r, c)) return false;
-  return r.Ok();
-}
+// Into a fresh array, which the caller drops on failure: each wedge is read
+// in its place, with no copy to commit.
+bool LeggiCunei(LettoreBinario& r, int n, std::vector<CuneoCritico>& v);
 
 // A presence flag: 0 or 1, anything else is corruption.
 bool LeggiFlag(LettoreBinario& r, bool& presente) {
@@ -69,13 +62,17 @@ void ScriviOpzionale(ScrittoreBinario& w, const std::optional<std::vector<T>>& v
   if (v) scrivi(w, *v);
 }
 
-auto campiCuneo = [](auto& c, auto& v) {
+// The fixed part of a wedge record, then its polygon.
+auto campiFissiCuneo = [](auto& c, auto& v) {
   v(c.valore0);
   v(c.punto8);
   v(c.valore64);
   v(c.punto72);
   v(c.indiceVertice);
   v(c.intero92);
+};
+auto campiCuneo = [](auto& c, auto& v) {
+  campiFissiCuneo(c, v);
   v(c.cuneo);
 };
 
@@ -118,6 +115,21 @@ auto campiSpinta = [](auto& s, auto& v) {
 void ScriviCuneoCritico(ScrittoreBinario& w, const CuneoCritico& c) { campi::Scrivi(w, c, campiCuneo); }
 
 bool LeggiCuneoCritico(LettoreBinario& r, CuneoCritico& c) { return campi::Leggi(r, c, campiCuneo); }
+
+namespace {
+
+bool LeggiCunei(LettoreBinario& r, int n, std::vector<CuneoCritico>& v) {
+  if (!r.ContoValido(n, CuneoMinimo)) return false;
+  v.clear();
+  v.reserve(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    CuneoCritico& c = v.emplace_back();
+    if (!campi::LeggiBlocco(r, c, campiFissiCuneo, CuneoCritico::DimensioneFissa) || !c.cuneo.Leggi(r)) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 bool CuneoCritico::operator==(const CuneoCritico& c) const { return campi::Uguali(*this, c, campiCuneo); }
 

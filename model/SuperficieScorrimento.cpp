@@ -13,8 +13,6 @@ namespace {
 
 void ScriviDoubles(ScrittoreBinario& w, const std::vector<double>& v) { w.Doubles(v.data(), v.size()); }
 
-void LeggiDoubles(LettoreBinario& r, std::vector<double>& v) { r.Doubles(v.data(), v.size()); }
-
 template <class R, class V>
 void CampiRisultato(R& x, V& v) {
   v(x.forza);
@@ -40,12 +38,11 @@ private:
 };
 static_assert(RisultatoRinforzoSuperficie::Dimensione == 5 * sizeof(double));
 
-void LeggiRisultatiSlot(LettoreBinario& r, std::vector<RisultatoRinforzoSuperficie>& v) {
-  if (v.empty()) return;
-  const uint8_t* p = r.Blocco(v.size() * RisultatoRinforzoSuperficie::Dimensione);
-  if (!p) return;  // the reader has failed: the surface is refused
+RisultatoRinforzoSuperficie DecodificaRisultato(const uint8_t* p) {
+  RisultatoRinforzoSuperficie x;
   LettoreBlocco l(p);
-  for (RisultatoRinforzoSuperficie& x : v) CampiRisultato(x, l);
+  CampiRisultato(x, l);
+  return x;
 }
 
 // A reinforcement force that, in hundredths rounded, is not above 0 carries nothing.
@@ -212,9 +209,7 @@ bool cSuperficieScorrimento::Leggi(LettoreBinario& r, int nCombinazioni, int nRi
     if (!t.cerchio.Leggi(r) || !t.poligono.Leggi(r) || !t.valori.Leggi(r) || !t.spirale.Leggi(r)) return false;
 
     const int n = t.NumeroSlot(nCombinazioni);
-    if (!r.ContoValido(n, 8)) return false;
-    std::vector<double> fs(static_cast<size_t>(n));
-    LeggiDoubles(r, fs);
+    if (!r.ContoValido(n, 8) || !r.Doubles(static_cast<size_t>(n), t.fs)) return false;
     const int32_t flag = r.Int();
     if (!r.Ok() || (flag != 0 && flag != 1)) {
       r.Fallisci();
@@ -229,13 +224,14 @@ bool cSuperficieScorrimento::Leggi(LettoreBinario& r, int nCombinazioni, int nRi
     // A surface stored without reinforcement results stays without them: zeroed
     // records would cost the file's bytes many times over and be written back
     // as results the next time the project is saved.
-    if (coda) t.AllocaRisultati(nCombinazioni, nRinforzi);
-    t.fs = std::move(fs);
     if (coda) {
-      LeggiDoubles(r, t.rrinfReq);
-      LeggiDoubles(r, t.rrinfDisp);
-      for (auto& v : t.rinforzi) LeggiRisultatiSlot(r, v);
-      if (!r.Ok()) return false;
+      const size_t slot = static_cast<size_t>(n);
+      if (!r.Doubles(slot, t.rrinfReq) || !r.Doubles(slot, t.rrinfDisp)) return false;
+      t.rinforzi.resize(slot);
+      for (auto& v : t.rinforzi)
+        if (!r.Records(static_cast<size_t>(nRinforzi), RisultatoRinforzoSuperficie::Dimensione, v,
+                       [](const uint8_t* p) { return DecodificaRisultato(p); }))
+          return false;
     }
   }
   *this = std::move(t);

@@ -24,6 +24,7 @@
 //                        comparison take them.
 #include "platform/FlussoBinario.h"
 
+#include <cassert>
 #include <cstddef>
 #include <climits>
 #include <concepts>
@@ -123,6 +124,48 @@ private:
   int32_t versione_;
 };
 
+// Decodes the slots of a fixed-size record from bytes already checked, with
+// no check per value: int32, double, byte, arrays and nested records of them,
+// fillers. A text or an object with its own binary form has no place here.
+class LettoreBlocco {
+public:
+  explicit LettoreBlocco(const uint8_t* p) : p_(p) {}
+  void operator()(int32_t& v) {
+    v = LettoreBinario::DecodificaInt(p_);
+    p_ += sizeof(int32_t);
+  }
+  void operator()(double& v) {
+    v = LettoreBinario::DecodificaDouble(p_);
+    p_ += sizeof(double);
+  }
+  void operator()(uint8_t& v) { v = *p_++; }
+  template <class T, size_t N>
+    requires(!std::is_same_v<T, char>)
+  void operator()(T (&a)[N]) {
+    for (T& x : a) (*this)(x);
+  }
+  template <class R>
+    requires ConCampi<R, LettoreBlocco>
+  void operator()(R& r) { CampiDi(r, *this); }
+  void Pad(size_t n = 4) { p_ += n; }
+  template <class T>
+  void NonConfrontato(T& x) { (*this)(x); }
+  template <class T>
+  void SoloInMemoria(T&) {}
+  template <class T, class U, class F>
+  void Come(U& x, F) {
+    T t{};
+    (*this)(t);
+    x = static_cast<U>(t);
+  }
+  // The latest layout: every slot.
+  bool Dopo(int32_t) const { return true; }
+  const uint8_t* Posizione() const { return p_; }
+
+private:
+  const uint8_t* p_;
+};
+
 // Collects the values of every compared slot, for comparisons; objects are
 // kept by address and compared with their own `==`.
 struct Raccoglitore {
@@ -189,6 +232,19 @@ bool Leggi(LettoreBinario& r, T& dest, F campi, int32_t versione = INT32_MAX) {
   campi(tmp, l);
   if (!r.Ok()) return false;
   dest = std::move(tmp);
+  return true;
+}
+
+// A record of the latest layout whose slots take exactly `dimensione` bytes:
+// the bytes are checked once, then decoded straight into `dest`; a short
+// stream leaves the record as it was.
+template <class T, class F>
+bool LeggiBlocco(LettoreBinario& r, T& dest, F campi, size_t dimensione) {
+  const uint8_t* p = r.Blocco(dimensione);
+  if (!p) return false;
+  LettoreBlocco l(p);
+  campi(dest, l);
+  assert(l.Posizione() == p + dimensione);
   return true;
 }
 

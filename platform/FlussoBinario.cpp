@@ -79,14 +79,3 @@ bool LettoreBinario::Salta(size_t n) {
   pos_ += n;
   return true;
 }
-
-int32_t LettoreBinario::Conteggio(size_t byteMinimi, int32_t massimo) {
-  const int32_t n = Int();
-  return ContoValido(n, byteMinimi, massimo) ? n : 0;
-}
-
-bool LettoreBinario::ContoValido(int64_t n, size_t byteMinimi, int64_t massimo) {
-  if (!ok_) return false;
-  if (n < 0 || n > massimo || (byteMinimi > 0 && static_cast<uint64_t>(n) > (n_ - pos_) / byteMinimi)) ok_ = false;
-  return ok_;
-}

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,6 +84,52 @@ private:
   size_t fine_ = 0;
 };
 
+// The records of a block whose bytes were checked, walked in order, each
+// built from its own bytes by `decodifica(const uint8_t*)`: a vector built
+// from two of these is sized once and every item constructed straight from
+// the file, with nothing cleared first.
+template <class T, class D>
+class RecordCodificati {
+public:
+  using iterator_category = std::random_access_iterator_tag;
+  using value_type = T;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const T*;
+  using reference = T;
+
+  RecordCodificati(const uint8_t* p, size_t dimensione, D decodifica)
+      : p_(p), dimensione_(dimensione), decodifica_(decodifica) {}
+
+  T operator*() const { return decodifica_(p_); }
+  RecordCodificati& operator++() {
+    p_ += dimensione_;
+    return *this;
+  }
+  RecordCodificati operator++(int) {
+    RecordCodificati prima = *this;
+    ++*this;
+    return prima;
+  }
+  RecordCodificati& operator--() {
+    p_ -= dimensione_;
+    return *this;
+  }
+  RecordCodificati& operator+=(difference_type k) {
+    p_ += k * static_cast<difference_type>(dimensione_);
+    return *this;
+  }
+  difference_type operator-(const RecordCodificati& altro) const {
+    return (p_ - altro.p_) / static_cast<difference_type>(dimensione_);
+  }
+  bool operator==(const RecordCodificati& altro) const { return p_ == altro.p_; }
+  bool operator!=(const RecordCodificati& altro) const { return p_ != altro.p_; }
+
+private:
+  const uint8_t* p_;
+  size_t dimensione_;
+  D decodifica_;
+};
+
 class LettoreBinario {
 public:
   LettoreBinario(const uint8_t* dati, size_t n) : dati_(dati), n_(n) {}
@@ -115,6 +162,29 @@ public:
     pos_ += 8 * n;
     return true;
   }
+  // n doubles into `dest`, their bytes checked once and the array sized once
+  // (nothing cleared first); false, the reader failed and `dest` unchanged,
+  // when fewer are left.
+  bool Doubles(size_t n, std::vector<double>& dest) {
+    return Records(n, sizeof(double), dest, [](const uint8_t* p) { return DecodificaDouble(p); });
+  }
+  // n records of `dimensione` bytes the same way, each item built from its
+  // bytes (`dimensione` > 0) by `decodifica(const uint8_t*)`: a lambda, which
+  // the loop inlines (a function pointer would be a call per record).
+  template <class T, class D>
+  bool Records(size_t n, size_t dimensione, std::vector<T>& dest, D decodifica) {
+    if (!ok_ || n > (n_ - pos_) / dimensione) {
+      ok_ = false;
+      return false;
+    }
+    const uint8_t* p = dati_ + pos_;
+    pos_ += n * dimensione;
+    dest.assign(RecordCodificati<T, D>(p, dimensione, decodifica),
+                RecordCodificati<T, D>(p + n * dimensione, dimensione, decodifica));
+    return true;
+  }
+  static double DecodificaDouble(const uint8_t* p) { return std::bit_cast<double>(Decodifica<uint64_t>(p)); }
+  static int32_t DecodificaInt(const uint8_t* p) { return static_cast<int32_t>(Decodifica<uint32_t>(p)); }
   // The next n bytes, checked once, for the caller to decode value by value
   // (`Decodifica`); null, and the reader failed, when fewer are left.
   const uint8_t* Blocco(size_t n) { return Prendi(n); }
@@ -130,11 +200,18 @@ public:
   bool Salta(size_t n);
   // A count that must lie in [0, massimo] and leave room for that many items
   // of at least `byteMinimi` bytes each; otherwise the reader fails and 0 is returned.
-  int32_t Conteggio(size_t byteMinimi, int32_t massimo = INT32_MAX);
+  int32_t Conteggio(size_t byteMinimi, int32_t massimo = INT32_MAX) {
+    const int32_t n = Int();
+    return ContoValido(n, byteMinimi, massimo) ? n : 0;
+  }
   // The same check of a count read elsewhere (an earlier record gave it):
   // false, and the reader failed, when it does not hold; false too on a
   // reader that had failed already.
-  bool ContoValido(int64_t n, size_t byteMinimi, int64_t massimo = INT32_MAX);
+  bool ContoValido(int64_t n, size_t byteMinimi, int64_t massimo = INT32_MAX) {
+    if (!ok_) return false;
+    if (n < 0 || n > massimo || (byteMinimi > 0 && static_cast<uint64_t>(n) > (n_ - pos_) / byteMinimi)) ok_ = false;
+    return ok_;
+  }
 
   bool Ok() const { return ok_; }
   void Fallisci() { ok_ = false; }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/FlussoBinario.h"
 
 namespace {
@@ -30,6 +34,47 @@ TEST(Vettore, CopiaProfondaEAssegnazione) {
   c.Svuota();
   EXPECT_TRUE(c.Vuoto());
   EXPECT_EQ(Vettore(-3).Dimensione(), 0);
+}
+
+// Short vectors keep their values in place, longer ones on the heap: every
+// copy, move and read between the two sizes keeps the values, and a moved
+// vector is left empty.
+TEST(Vettore, CopieESpostamentiTraPiccoliEGrandi) {
+  auto serie = [](int n, double da) {
+    Vettore v(n);
+    for (int i = 0; i < n; ++i) *v[i] = da + i;
+    return v;
+  };
+  const int misure[] = {0, 1, 6, 7, 40};
+  for (int a : misure) {
+    for (int b : misure) {
+      SCOPED_TRACE(std::to_string(a) + " <- " + std::to_string(b));
+      const Vettore sorgente = serie(b, 100);
+      Vettore copia = serie(a, 0);
+      copia = sorgente;
+      EXPECT_EQ(Valori(copia), Valori(sorgente));
+      Vettore spostato = serie(a, 0);
+      Vettore daSpostare(sorgente);
+      spostato = std::move(daSpostare);
+      EXPECT_EQ(Valori(spostato), Valori(sorgente));
+      EXPECT_TRUE(daSpostare.Vuoto());
+      Vettore costruito(std::move(spostato));
+      EXPECT_EQ(Valori(costruito), Valori(sorgente));
+      EXPECT_TRUE(spostato.Vuoto());
+
+      ScrittoreBinario w;
+      w.Int(b);
+      for (int i = 0; i < b; ++i) w.Double(100.0 + i);
+      LettoreBinario r(w.Dati());
+      Vettore letto = serie(a, 0);
+      ASSERT_TRUE(letto.Leggi(r));
+      EXPECT_EQ(Valori(letto), Valori(sorgente));
+    }
+  }
+  Vettore se = serie(9, 1);
+  const Vettore& stesso = se;
+  se = stesso;
+  EXPECT_EQ(Valori(se), Valori(serie(9, 1)));
 }
 
 TEST(Vettore, ProdottoScalareSoloSugliIndiciComuni) {

@@ -137,3 +137,44 @@ TEST(Campi, RecordAnnidato) {
   EXPECT_FALSE(campi::Leggi(corto, intatto, campiEsterno));
   EXPECT_EQ(intatto.interno.n, 1);
 }
+
+// A fixed record read from one checked block gives what the slot-by-slot
+// reader gives; a block one byte short is refused and leaves the record and
+// the bytes after it alone.
+TEST(Campi, RecordFissoDaUnBlocco) {
+  struct Fisso {
+    Interno interno;
+    int32_t serie[3] = {};
+    double fine = 0;
+  };
+  const auto campiFisso = [](auto& r, auto& v) {
+    v(r.interno);
+    v(r.serie);
+    v.template Come<int32_t>(r.fine, [](double x) { return static_cast<int32_t>(x); });
+    v.Pad(8);
+  };
+  constexpr size_t dimensione = 16 + 12 + 4 + 8;
+  Fisso a;
+  a.interno = {7, -2.5};
+  a.serie[0] = 1;
+  a.serie[2] = -3;
+  a.fine = 9;
+  ScrittoreBinario w;
+  campi::Scrivi(w, a, campiFisso);
+  ASSERT_EQ(w.Dimensione(), dimensione);
+
+  Fisso daBlocco, daCampi;
+  LettoreBinario r(w.Dati()), s(w.Dati());
+  ASSERT_TRUE(campi::LeggiBlocco(r, daBlocco, campiFisso, dimensione));
+  ASSERT_TRUE(campi::Leggi(s, daCampi, campiFisso));
+  EXPECT_TRUE(campi::Uguali(daBlocco, daCampi, campiFisso));
+  EXPECT_TRUE(campi::Uguali(daBlocco, a, campiFisso));
+  EXPECT_TRUE(r.Finito());
+
+  const std::vector<uint8_t> corto(w.Dati().begin(), w.Dati().end() - 1);
+  LettoreBinario c(corto);
+  Fisso intatto;
+  EXPECT_FALSE(campi::LeggiBlocco(c, intatto, campiFisso, dimensione));
+  EXPECT_FALSE(c.Ok());
+  EXPECT_TRUE(campi::Uguali(intatto, Fisso{}, campiFisso));
+}

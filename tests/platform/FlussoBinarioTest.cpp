@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -134,6 +136,61 @@ TEST(FlussoBinario, BlocchiDiDouble) {
   EXPECT_EQ(troppi, std::vector<double>(v.size() + 1, 0.0));
   EXPECT_FALSE(corto.Ok());
   EXPECT_EQ(corto.Double(), 0.0);
+}
+
+// A block of records is checked once, then every item is built from its own
+// bytes in file order; a block that runs past the end, by a byte or by a count
+// no file could hold, is refused whole: the array stays as it was and the
+// reader stays failed.
+TEST(FlussoBinario, BlocchiDiRecord) {
+  struct Coppia {
+    int32_t a;
+    double b;
+    bool operator==(const Coppia&) const = default;
+  };
+  const auto decodifica = [](const uint8_t* p) {
+    return Coppia{LettoreBinario::DecodificaInt(p), LettoreBinario::DecodificaDouble(p + 4)};
+  };
+  ScrittoreBinario w;
+  for (int i = 0; i < 3; ++i) {
+    w.Int(-i);
+    w.Double(0.5 + i);
+  }
+  const std::vector<Coppia> tre = {{0, 0.5}, {-1, 1.5}, {-2, 2.5}};
+  struct Caso {
+    const char* nome;
+    size_t n;
+    bool ok;
+  };
+  const Caso casi[] = {
+      {"tutti", 3, true},
+      {"nessuno", 0, true},
+      {"un record oltre la fine", 4, false},
+      {"conteggio che traboccherebbe", SIZE_MAX / 6, false},
+  };
+  for (const Caso& c : casi) {
+    LettoreBinario r(w.Dati());
+    std::vector<Coppia> v = {{9, 9.0}};
+    EXPECT_EQ(r.Records(c.n, 12, v, decodifica), c.ok) << c.nome;
+    EXPECT_EQ(r.Ok(), c.ok) << c.nome;
+    if (c.ok) {
+      EXPECT_EQ(v, std::vector<Coppia>(tre.begin(), tre.begin() + static_cast<std::ptrdiff_t>(c.n))) << c.nome;
+      EXPECT_EQ(r.Posizione(), 12 * c.n) << c.nome;
+    } else {
+      EXPECT_EQ(v, (std::vector<Coppia>{{9, 9.0}})) << c.nome;
+      EXPECT_EQ(r.Int(), 0) << c.nome;
+    }
+  }
+
+  // Doubles the same way; a reader that has failed reads no block.
+  LettoreBinario r(w.Dati());
+  r.Int();
+  std::vector<double> d;
+  EXPECT_TRUE(r.Doubles(1, d));
+  EXPECT_EQ(d, std::vector<double>{0.5});
+  r.Fallisci();
+  EXPECT_FALSE(r.Doubles(0, d));
+  EXPECT_EQ(d, std::vector<double>{0.5});
 }
 
 // What was written may be cut back and patched in place; nothing past the end is touched.
