@@ -132,37 +132,10 @@ void CerchioAncora(benchmark::State& state) {
 }
 BENCHMARK(CerchioAncora)->ArgName("strisce")->Arg(20)->Arg(100)->Unit(benchmark::kMicrosecond);
 
-// A log spiral about the circle's centre, clipped to the ground.
-cSuperficieScorrimento Spirale(const Progetto& p) {
-  const double ft = pendio::Piede, g = 0.017453292519943295;
-  cSuperficieScorrimento s;
-  s.tipo = SUPERFICIE_SPIRALE;
-  s.codice = CODICE_ISOLATA;
-  s.spirale.centro = PointR{20, 70} * ft;
-  s.spirale.teta1 = 30 * g;
-  s.spirale.teta2 = 150 * g;
-  s.spirale.r0 = 52 * ft;
-  s.spirale.phi = 20 * g;
-  cPoligono sopra;
-  const int n = 40;
-  for (int i = 0; i <= n; ++i) sopra.AggiungiVertice(s.spirale.Punto(s.spirale.teta2 - (s.spirale.teta2 - s.spirale.teta1) * i / n), 1);
-  const PointR destra = sopra.UltimoVertice(), sinistra = sopra.PrimoVertice();
-  sopra.AggiungiVertice({destra.x, 1000}, 1);
-  sopra.AggiungiVertice({sinistra.x, 1000}, 1);
-  const std::vector<cPoligono> massa = IntersezionePoligoni(PoligonoTerrenoAnalisi(p), sopra);
-  if (!massa.empty()) s.poligono = massa.front();
-  s.P1 = s.poligono.Minimo();
-  s.P2 = s.poligono.Massimo();
-  s.numeroStrisce = 20;
-  s.larghezzaStrisce = (s.P2.x - s.P1.x) / 20;
-  s.altezzaStrisce = s.P2.y - s.P1.y;
-  return s;
-}
-
 void SpiraleLogaritmica(benchmark::State& state) {
   Progetto p = pendio::Progetto();
   p.opzioniAnalisi.metodoStabilita = -1;
-  const cSuperficieScorrimento modello = Spirale(p);
+  const cSuperficieScorrimento modello = pendio::Spirale(p);
   for (auto _ : state) {
     cSuperficieScorrimento s = modello;
     cAnalisiGlobale a(p);

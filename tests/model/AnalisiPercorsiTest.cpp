@@ -72,33 +72,6 @@ Progetto DueTerreniConFalda() {
   return p;
 }
 
-// A log spiral about the circle's centre, clipped to the ground.
-cSuperficieScorrimento Spirale(const Progetto& p) {
-  const double g = 0.017453292519943295;
-  cSuperficieScorrimento s;
-  s.tipo = SUPERFICIE_SPIRALE;
-  s.codice = CODICE_ISOLATA;
-  s.spirale.centro = PointR{20, 70} * FT;
-  s.spirale.teta1 = 30 * g;
-  s.spirale.teta2 = 150 * g;
-  s.spirale.r0 = 52 * FT;
-  s.spirale.phi = 20 * g;
-  cPoligono sopra;
-  for (int i = 0; i <= 40; ++i)
-    sopra.AggiungiVertice(s.spirale.Punto(s.spirale.teta2 - (s.spirale.teta2 - s.spirale.teta1) * i / 40), 1);
-  const PointR destra = sopra.UltimoVertice(), sinistra = sopra.PrimoVertice();
-  sopra.AggiungiVertice({destra.x, 1000}, 1);
-  sopra.AggiungiVertice({sinistra.x, 1000}, 1);
-  const std::vector<cPoligono> massa = IntersezionePoligoni(PoligonoTerrenoAnalisi(p), sopra);
-  if (!massa.empty()) s.poligono = massa.front();
-  s.P1 = s.poligono.Minimo();
-  s.P2 = s.poligono.Massimo();
-  s.numeroStrisce = 20;
-  s.larghezzaStrisce = (s.P2.x - s.P1.x) / 20;
-  s.altezzaStrisce = s.P2.y - s.P1.y;
-  return s;
-}
-
 std::vector<Caso> Casi() {
   std::vector<Caso> casi;
   Progetto (*pendio)() = pendio::Progetto;
@@ -110,7 +83,7 @@ std::vector<Caso> Casi() {
   casi.push_back({"estremi sui vertici", pendio, CerchioPer(PointR{15, 70} * FT, PointR{0, 0}, PointR{80, 40} * FT, 20)});
   casi.push_back({"due terreni e falda", DueTerreniConFalda, pendio::Cerchio(20)});
   casi.push_back({"due terreni e falda, 100", DueTerreniConFalda, pendio::Cerchio(100)});
-  casi.push_back({"spirale", pendio, Spirale(pendio())});
+  casi.push_back({"spirale", pendio, pendio::Spirale(pendio())});
   // The reinforced block (x -3 ... 0, y -4 ... 0, two reinforcements, water,
   // loads): a global circle from the ground in front of it to the ground
   // behind, below the block and across both reinforcements, weighed with the

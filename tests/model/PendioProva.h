@@ -5,7 +5,10 @@
 // (120, 90) ft and radius 80 ft in the paper's frame. Mirrored so that the
 // slope faces -x as the program wants, the toe at the origin, in m and kg.
 #include <cmath>
+#include <vector>
 
+#include "geometry/OperazioniPoligoni.h"
+#include "model/PoligonoTerreno.h"
 #include "model/Progetto.h"
 #include "model/SuperficieScorrimento.h"
 
@@ -51,6 +54,33 @@ inline cSuperficieScorrimento Cerchio(int n) {
   s.numeroStrisce = n;
   s.larghezzaStrisce = (s.P2.x - s.P1.x) / n;
   s.altezzaStrisce = 25 * Piede;
+  return s;
+}
+
+// A log spiral about the circle's centre, clipped to the ground of `p`.
+inline cSuperficieScorrimento Spirale(const ::Progetto& p) {
+  const double g = 0.017453292519943295;
+  cSuperficieScorrimento s;
+  s.tipo = SUPERFICIE_SPIRALE;
+  s.codice = CODICE_ISOLATA;
+  s.spirale.centro = PointR{20, 70} * Piede;
+  s.spirale.teta1 = 30 * g;
+  s.spirale.teta2 = 150 * g;
+  s.spirale.r0 = 52 * Piede;
+  s.spirale.phi = 20 * g;
+  cPoligono sopra;
+  for (int i = 0; i <= 40; ++i)
+    sopra.AggiungiVertice(s.spirale.Punto(s.spirale.teta2 - (s.spirale.teta2 - s.spirale.teta1) * i / 40), 1);
+  const PointR destra = sopra.UltimoVertice(), sinistra = sopra.PrimoVertice();
+  sopra.AggiungiVertice({destra.x, 1000}, 1);
+  sopra.AggiungiVertice({sinistra.x, 1000}, 1);
+  const std::vector<cPoligono> massa = IntersezionePoligoni(PoligonoTerrenoAnalisi(p), sopra);
+  if (!massa.empty()) s.poligono = massa.front();
+  s.P1 = s.poligono.Minimo();
+  s.P2 = s.poligono.Massimo();
+  s.numeroStrisce = 20;
+  s.larghezzaStrisce = (s.P2.x - s.P1.x) / 20;
+  s.altezzaStrisce = s.P2.y - s.P1.y;
   return s;
 }
 
