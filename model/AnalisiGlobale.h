@@ -166,6 +166,9 @@ private:
     double B;
     bool definiti;
   };
+  TerminiJanbuFissi FissiJanbu(const cStriscia& striscia, int conVerticali) const;
+  // TerminiJanbu from the fixed terms at trial factor F.
+  static bool TerminiJanbu(const TerminiJanbuFissi& f, double F, double& A, double& B);
 
   const Progetto& p_;
   std::vector<cSuperficie> stratiBlocco_;

@@ -152,21 +152,30 @@ void cAnalisiGlobale::ForzeFinaliBishop(cSuperficieScorrimento& s, double F) {
   }
 }
 
-bool cAnalisiGlobale::TerminiJanbu(const cStriscia& t, double F, int conVerticali, double& A, double& B) const {
-  A = B = 0.0;
+cAnalisiGlobale::TerminiJanbuFissi cAnalisiGlobale::FissiJanbu(const cStriscia& t, int conVerticali) const {
   const cStriscia::Seni& k = t.Trigonometria();
   const double ca = k.ca, sa = k.sa;
-  if (std::fabs(ca) < DIVISORE_NULLO) return false;
+  if (std::fabs(ca) < DIVISORE_NULLO) return {0.0, 0.0, 0.0, 0.0, false};
   const double ta = sa / ca, tp = k.tp;
   const double w = t.b * ca;
-  const double na = (1.0 + ta * tp / F) / (1.0 + ta * ta);
-  if (std::fabs(na) < DIVISORE_NULLO) return false;
   const double dX = conVerticali ? t.Xr - t.Xl : 0.0;
   const double Vp = Verticale(t) + t.NRinforzi * ca - t.TRinforzi * sa;
   const double Hp = (t.carico.x - t.Fh) + t.NRinforzi * sa + t.TRinforzi * ca;
-  A = (t.coesione * w + (Vp - t.u * w - dX) * tp) / na;
-  B = (Vp - dX) * ta - Hp;
+  return {t.coesione * w + (Vp - t.u * w - dX) * tp, ta * tp, 1.0 + ta * ta, (Vp - dX) * ta - Hp, true};
+}
+
+bool cAnalisiGlobale::TerminiJanbu(const TerminiJanbuFissi& f, double F, double& A, double& B) {
+  A = B = 0.0;
+  if (!f.definiti) return false;
+  const double na = (1.0 + f.taTp / F) / f.divisore;
+  if (std::fabs(na) < DIVISORE_NULLO) return false;
+  A = f.numeratore / na;
+  B = f.B;
   return true;
+}
+
+bool cAnalisiGlobale::TerminiJanbu(const cStriscia& t, double F, int conVerticali, double& A, double& B) const {
+  return TerminiJanbu(FissiJanbu(t, conVerticali), F, A, B);
 }
 
 int cAnalisiGlobale::Janbu(cSuperficieScorrimento& s, int rinforzo, double E0, double En, double& F, int& stato,
@@ -188,31 +197,15 @@ int cAnalisiGlobale::Janbu(cSuperficieScorrimento& s, int rinforzo, double E0, d
   std::vector<TerminiJanbuFissi>& fissi = terminiJanbu_;
   fissi.clear();
   fissi.reserve(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) {
-    const cStriscia& t = v[static_cast<size_t>(i)];
-    const cStriscia::Seni& k = t.Trigonometria();
-    const double ca = k.ca, sa = k.sa;
-    if (std::fabs(ca) < DIVISORE_NULLO) {
-      fissi.push_back({0.0, 0.0, 0.0, 0.0, false});
-      continue;
-    }
-    const double ta = sa / ca, tp = k.tp;
-    const double w = t.b * ca, dX = 0.0;
-    const double Vp = Verticale(t) + t.NRinforzi * ca - t.TRinforzi * sa;
-    const double Hp = (t.carico.x - t.Fh) + t.NRinforzi * sa + t.TRinforzi * ca;
-    fissi.push_back({t.coesione * w + (Vp - t.u * w - dX) * tp, ta * tp, 1.0 + ta * ta, (Vp - dX) * ta - Hp, true});
-  }
+  for (int i = 0; i < n; ++i) fissi.push_back(FissiJanbu(v[static_cast<size_t>(i)], 0));
   for (int passo = 0;;) {
     v.front().El = E0;
     v[static_cast<size_t>(n - 1)].Er = En;
     double sA = 0.0, sB = 0.0;
     for (int i = 0; i < n; ++i) {
       cStriscia& t = v[static_cast<size_t>(i)];
-      const TerminiJanbuFissi& f = fissi[static_cast<size_t>(i)];
-      if (!f.definiti) return fallito(JANBU_NULLO);
-      const double na = (1.0 + f.taTp / F) / f.divisore;
-      if (std::fabs(na) < DIVISORE_NULLO) return fallito(JANBU_NULLO);
-      const double A = f.numeratore / na, B = f.B;
+      double A = 0.0, B = 0.0;
+      if (!TerminiJanbu(fissi[static_cast<size_t>(i)], F, A, B)) return fallito(JANBU_NULLO);
       sA += A;
       sB += B;
       t.Er = t.El + (A / F - B);

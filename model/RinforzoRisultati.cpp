@@ -1,6 +1,7 @@
 #include "model/RinforzoRisultati.h"
 
 #include "platform/FlussoBinario.h"
+#include "platform/Campi.h"
 #include "model/Combinazione.h"
 #include "model/TerraArmata.h"
 
@@ -15,14 +16,9 @@ static_assert(RisultatiRinforzo::Dimensione ==
 // A record from its bytes, already checked: the doubles, then the ints.
 RisultatiRinforzo DecodificaRisultatiRinforzo(const uint8_t* p) {
   RisultatiRinforzo t;
-  for (double& v : t.valori) {
-    v = LettoreBinario::DecodificaDouble(p);
-    p += sizeof(double);
-  }
-  for (int32_t& v : t.interi) {
-    v = LettoreBinario::DecodificaInt(p);
-    p += sizeof(int32_t);
-  }
+  campi::LettoreBlocco l(p);
+  l(t.valori);
+  l(t.interi);
   return t;
 }
 

@@ -204,8 +204,7 @@ void cStriscia::Caratteristiche(const AmbienteStriscia& ambiente, int blocco, st
   peso = blocco ? pesatura.PesoConBlocco(contorno) : pesatura.PesoStrati(contorno);
 
   const PointR medio = (p1 + p2) * 0.5;
-  // One stratum holds every point.
-  int terreno = strati.size() == 1 ? strati[0].terreno : TerrenoInPunto(strati, medio);
+  int terreno = TerrenoInPunto(strati, medio);
   if (blocco && ambiente.contornoBlocco && !ambiente.contornoBlocco->Vuoto() &&
       ambiente.contornoBlocco->PuntoInterno(medio, 1))
     terreno = ambiente.terrenoRiempimento;

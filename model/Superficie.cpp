@@ -71,7 +71,8 @@ int TerrenoInPunto(std::span<const cSuperficie> strati, const PointR& p, int* in
   int k = -1;
   if (!strati.empty()) {
     k = static_cast<int>(strati.size()) - 1;
-    if (p.y >= strati[0].QuotaInAscissa(p.x)) {
+    // One stratum holds every point.
+    if (strati.size() == 1 || p.y >= strati[0].QuotaInAscissa(p.x)) {
       k = 0;
     } else {
       for (size_t i = 1; i < strati.size(); ++i) {

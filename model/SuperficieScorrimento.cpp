@@ -1,6 +1,5 @@
 #include "model/SuperficieScorrimento.h"
 
-#include <bit>
 #include <cstddef>
 
 #include "platform/FlussoBinario.h"
@@ -23,24 +22,11 @@ void CampiRisultato(R& x, V& v) {
 }
 auto campiRisultato = [](auto& x, auto& v) { CampiRisultato(x, v); };
 
-// The results of one slot, a run of records of five doubles: its bytes are
-// checked once, then decoded slot by slot from the same list of fields.
-class LettoreBlocco {
-public:
-  explicit LettoreBlocco(const uint8_t* p) : p_(p) {}
-  void operator()(double& v) {
-    v = std::bit_cast<double>(LettoreBinario::Decodifica<uint64_t>(p_));
-    p_ += sizeof(double);
-  }
-
-private:
-  const uint8_t* p_;
-};
 static_assert(RisultatoRinforzoSuperficie::Dimensione == 5 * sizeof(double));
 
 RisultatoRinforzoSuperficie DecodificaRisultato(const uint8_t* p) {
   RisultatoRinforzoSuperficie x;
-  LettoreBlocco l(p);
+  campi::LettoreBlocco l(p);
   CampiRisultato(x, l);
   return x;
 }

@@ -22,7 +22,10 @@ void TrattieniMemoriaLiberata() {
   void* primo = std::malloc(256 * 1024);
   const auto inizio = (reinterpret_cast<uintptr_t>(primo) + (2u << 20) - 1) & ~uintptr_t{(2u << 20) - 1};
   const auto fine = reinterpret_cast<uintptr_t>(sbrk(0));
-  if (primo && fine > inizio) madvise(reinterpret_cast<void*>(inizio), fine - inizio, MADV_HUGEPAGE);
+  // Only where the block came from the heap just grown, not from a mapping
+  // elsewhere (a heap that could not grow in place).
+  if (primo && fine > inizio && fine - inizio <= static_cast<uintptr_t>(riserva) + (4u << 20))
+    madvise(reinterpret_cast<void*>(inizio), fine - inizio, MADV_HUGEPAGE);
   std::free(primo);
   mallopt(M_TOP_PAD, 128 * 1024);
 #endif
