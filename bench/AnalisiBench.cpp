@@ -12,6 +12,7 @@
 #include "geometry/OperazioniPoligoni.h"
 #include "model/AnalisiGlobale.h"
 #include "model/PoligonoTerreno.h"
+#include "model/Striscia.h"
 #include "tests/model/PendioProva.h"
 
 namespace {
@@ -97,6 +98,10 @@ struct Ancora {
       sa[static_cast<size_t>(i)] = dy / b;
       ca[static_cast<size_t>(i)] = dx / b;
     }
+    return Bishop();
+  }
+
+  double Bishop() const {
     // The routine's methods sum over the first 20 slices only.
     const int m = std::min(n, STRISCE_METODO);
     double motore = 0.0;
@@ -131,6 +136,70 @@ void CerchioAncora(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ancora.Fs());
 }
 BENCHMARK(CerchioAncora)->ArgName("strisce")->Arg(20)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// A floor under the cases above, not a routine: the anchor's slices plus
+// the least that any routine must leave the windows and the report for each
+// of them, with nothing clipped and no soil looked up. The arc is worked out
+// from the circle inside the call, as a surface is cut from its circle each
+// time; every slice gets its own outline (the ground above, the chords
+// below), its area and centroid from it, and the base angle with its sine
+// and cosine. Bishop then runs as in the anchor. What this costs over the
+// anchor is what the outlines and the trigonometry cost.
+struct Pavimento : Ancora {
+  PointR centro;
+  double partenza = 0, passo = 0;
+
+  explicit Pavimento(int strisce) : Ancora(strisce) {
+    const cSuperficieScorrimento s = pendio::Cerchio(strisce);
+    centro = s.cerchio.centro;
+    partenza = s.cerchio.AngoloPunto(s.P1);
+    passo = (s.cerchio.AngoloPunto(s.P2) - partenza) / n;
+  }
+
+  [[gnu::noinline]] double Fs() {
+    for (int k = 0; k <= n; ++k) {
+      ax[static_cast<size_t>(k)] = centro.x + std::cos(partenza + k * passo) * raggio;
+      ay[static_cast<size_t>(k)] = centro.y + std::sin(partenza + k * passo) * raggio;
+    }
+    std::vector<cStriscia> strisce(static_cast<size_t>(n));
+    size_t g = 0, a = 0;
+    double sinistra = x1;
+    for (int i = 0; i < n; ++i) {
+      const double destra = i + 1 == n ? ax[static_cast<size_t>(n)] : x1 + (i + 1) * w;
+      while (g + 2 < gx.size() && gx[g + 1] <= sinistra) ++g;
+      while (a + 2 < ax.size() && ax[a + 1] <= sinistra) ++a;
+      size_t ad = a;
+      while (ad + 2 < ax.size() && ax[ad + 1] < destra) ++ad;
+      size_t gd = g;
+      while (gd + 2 < gx.size() && gx[gd + 1] < destra) ++gd;
+      cPoligono& c = strisce[static_cast<size_t>(i)].contorno;
+      c = cPoligono(static_cast<int>(4 + (ad - a) + (gd - g)));
+      c.AggiungiVertice({sinistra, Su(ax, ay, a, sinistra)}, 0);
+      for (size_t k = a + 1; k <= ad; ++k) c.AggiungiVertice({ax[k], ay[k]}, 0);
+      c.AggiungiVertice({destra, Su(ax, ay, ad, destra)}, 0);
+      c.AggiungiVertice({destra, Su(gx, gy, gd, destra)}, 0);
+      for (size_t k = gd; k > g; --k) c.AggiungiVertice({gx[k], gy[k]}, 0);
+      c.AggiungiVertice({sinistra, Su(gx, gy, g, sinistra)}, 0);
+      cStriscia& s = strisce[static_cast<size_t>(i)];
+      s.area = c.Area(&s.baricentro);
+      const PointR b1 = *c[0], b2 = *c[c.NumeroVertici() - 3 - static_cast<int>(gd - g)];
+      s.alfa = std::atan2(b2.y - b1.y, b2.x - b1.x);
+      peso[static_cast<size_t>(i)] = gamma * s.area;
+      sa[static_cast<size_t>(i)] = std::sin(s.alfa);
+      ca[static_cast<size_t>(i)] = std::cos(s.alfa);
+      sinistra = destra;
+    }
+    return Bishop();
+  }
+};
+
+void CerchioPavimento(benchmark::State& state) {
+  Pavimento pavimento(static_cast<int>(state.range(0)));
+  Ancora ancora(static_cast<int>(state.range(0)));
+  state.counters["scarto"] = std::fabs(pavimento.Fs() - ancora.Fs());
+  for (auto _ : state) benchmark::DoNotOptimize(pavimento.Fs());
+}
+BENCHMARK(CerchioPavimento)->ArgName("strisce")->Arg(20)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 void SpiraleLogaritmica(benchmark::State& state) {
   Progetto p = pendio::Progetto();
