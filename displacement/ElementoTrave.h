@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "geometry/PointR.h"
 #include "geometry/Segmento.h"
@@ -70,11 +71,16 @@ public:
 
   void Scrivi(ScrittoreBinario& w) const;
   bool Leggi(LettoreBinario& r, cModello* m);
+  // n records onto the end of `dest`, each read in place; false on a short
+  // or damaged stream, with `dest` then holding a part to be dropped.
+  static bool LeggiTutti(LettoreBinario& r, int32_t n, cModello* m, std::vector<cElementoTrave>& dest);
   void ScriviRisultati(ScrittoreBinario& w) const;
   bool LeggiRisultati(LettoreBinario& r);
   void ScriviPasso(ScrittoreBinario& w) const;
   bool LeggiPasso(LettoreBinario& r);
 
 private:
+  // Into a record just made; false leaves it part read.
+  bool LeggiNuovo(LettoreBinario& r, cModello* m);
   void DisegnaEstremi(QV_Dxf* dc, const cSegmento& s, double scala) const;
 };

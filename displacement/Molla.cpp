@@ -61,6 +61,16 @@ bool cWinkler::Leggi(LettoreBinario& r, cModello* m) {
   return true;
 }
 
+bool cWinkler::LeggiTutte(LettoreBinario& r, int32_t n, cModello* m, std::vector<cWinkler>& dest) {
+  return r.ContoValido(n, Dimensione) && r.Records(static_cast<size_t>(n), Dimensione, dest, [m](const uint8_t* p) {
+           cWinkler w;
+           campi::LettoreBlocco l(p);
+           CampiMolla(w, l);
+           w.owner = m;
+           return w;
+         });
+}
+
 void cWinkler::ScriviRisultati(ScrittoreBinario& w) const { campi::Scrivi(w, *this, campiRisultati); }
 
 bool cWinkler::LeggiRisultati(LettoreBinario& r) { return campi::Leggi(r, *this, campiRisultati); }

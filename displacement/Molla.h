@@ -9,6 +9,7 @@
 // double force, double second value.
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "geometry/PointR.h"
 
@@ -44,6 +45,9 @@ public:
 
   void Scrivi(ScrittoreBinario& w) const;
   bool Leggi(LettoreBinario& r, cModello* m);
+  // n records into `dest`, from one checked block; false on a short stream,
+  // `dest` then unchanged.
+  static bool LeggiTutte(LettoreBinario& r, int32_t n, cModello* m, std::vector<cWinkler>& dest);
   void ScriviRisultati(ScrittoreBinario& w) const;
   bool LeggiRisultati(LettoreBinario& r);
   void ScriviPasso(ScrittoreBinario& w) const;

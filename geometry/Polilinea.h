@@ -7,10 +7,16 @@
 //
 // Binary form (inside other records): int32 count, then the points as pairs
 // of doubles; the highlight is not stored.
+//
+// Up to `InLinea` points are held in place: an interface of a displacement
+// model carries four short stress polylines, read, copied and freed with no
+// allocation.
 #include <utility>
 #include <vector>
 
+#include "geometry/ListaInLinea.h"
 #include "geometry/PointR.h"
+#include "platform/FlussoBinario.h"
 
 class LPointR;
 class LettoreBinario;
@@ -93,9 +99,19 @@ public:
 
   int Scrivi(ScrittoreBinario& w) const;
   // False on a truncated or corrupt stream; the polyline then stays as it
-  // was. The highlight keeps its value.
-  bool Leggi(LettoreBinario& r);
+  // was. The highlight keeps its value. Inline: the records of a model read
+  // a few of these each.
+  bool Leggi(LettoreBinario& r) {
+    const int32_t n = r.Conteggio(16);
+    return r.Ok() && r.Records(static_cast<size_t>(n), 16, p_, [](const uint8_t* b) {
+             return PointR{LettoreBinario::DecodificaDouble(b), LettoreBinario::DecodificaDouble(b + 8)};
+           });
+  }
+
+  // Points held with no allocation of their own (the solver's integration
+  // points, five by default, and a spare).
+  static constexpr int InLinea = 6;
 
 private:
-  std::vector<PointR> p_;
+  ListaInLinea<PointR, InLinea> p_;
 };

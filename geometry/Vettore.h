@@ -6,12 +6,20 @@
 #include <memory>
 #include <vector>
 
-class LettoreBinario;
+#include "platform/FlussoBinario.h"
 
 class Vettore {
 public:
   Vettore() noexcept {}  // user-provided: the room in place is not cleared
-  explicit Vettore(int n);  // n zeros; n <= 0 gives an empty vector
+  // n zeros; n <= 0 gives an empty vector. Inline for the sizes held in place.
+  explicit Vettore(int n) {
+    if (n > InLinea) {
+      Misura(n);
+    } else if (n > 0) {
+      n_ = n;
+    }
+    for (int i = 0; i < n_; ++i) dati_[i] = 0.0;
+  }
   Vettore(const Vettore& altro);
   Vettore(Vettore&& altro) noexcept;
   Vettore& operator=(const Vettore& altro);
@@ -38,8 +46,21 @@ public:
   int TrovaVicino(double valore, double tolleranza) const;
 
   // Reads the binary form. A truncated or corrupt stream leaves the vector as
-  // it was and returns false.
-  bool Leggi(LettoreBinario& r);
+  // it was and returns false. Inline: the records of a model read several
+  // short ones each.
+  bool Leggi(LettoreBinario& r) {
+    // The count is checked against the bytes left, so the block is there whole.
+    const int32_t n = r.Conteggio(sizeof(double));
+    if (!r.Ok()) return false;
+    const uint8_t* p = r.Blocco(sizeof(double) * static_cast<size_t>(n));
+    if (n <= InLinea && !heap_) {
+      n_ = n;
+    } else {
+      Misura(n);
+    }
+    for (int i = 0; i < n; ++i, p += sizeof(double)) dati_[i] = LettoreBinario::DecodificaDouble(p);
+    return true;
+  }
 
 private:
   // Room for n values, their contents left to the caller.

@@ -170,9 +170,11 @@ public:
   }
   // n records of `dimensione` bytes the same way, each item built from its
   // bytes (`dimensione` > 0) by `decodifica(const uint8_t*)`: a lambda, which
-  // the loop inlines (a function pointer would be a call per record).
-  template <class T, class D>
-  bool Records(size_t n, size_t dimensione, std::vector<T>& dest, D decodifica) {
+  // the loop inlines (a function pointer would be a call per record). Any
+  // array with the `assign(first, last)` of std::vector will do.
+  template <class C, class D>
+  bool Records(size_t n, size_t dimensione, C& dest, D decodifica) {
+    using T = typename C::value_type;
     if (!ok_ || n > (n_ - pos_) / dimensione) {
       ok_ = false;
       return false;
