@@ -13,7 +13,7 @@ constexpr TColor ARGENTO = 12632256;
 constexpr TColor NAVY = 8388608;
 
 // The results record into an element of the caller's, which it drops on failure.
-bool LeggiRisultatiIn(LettoreBinario& r, cElementoTrave& e) {
+inline bool LeggiRisultatiIn(LettoreBinario& r, cElementoTrave& e) {
   if (!e.spostamentiEstremi.Leggi(r) || !e.vettore2.Leggi(r) || !e.forze2.Leggi(r) || !e.forze.Leggi(r)) return false;
   const uint8_t* p = r.Blocco(4 + 4 + 8 + 8);
   if (!p) return false;
@@ -40,7 +40,6 @@ void cElementoTrave::Svuota() {
   forze2.Svuota();
 }
 
-int cElementoTrave::EstremoSuNodo(int k) const { return BitAttivo(flagEstremi, k) ? 0 : 1; }
 
 std::pair<int, int> cElementoTrave::Entita() const {
   const int nBlocchi = owner ? owner->nBlocchi() : 0;
@@ -130,7 +129,7 @@ bool cElementoTrave::Leggi(LettoreBinario& r, cModello* m) {
   return true;
 }
 
-bool cElementoTrave::LeggiNuovo(LettoreBinario& r, cModello* m) {
+[[gnu::always_inline]] inline bool cElementoTrave::LeggiNuovo(LettoreBinario& r, cModello* m) {
   owner = m;
   const auto fissi = [](cElementoTrave& x, auto& v) {
     v(x.indiceTrave);
@@ -144,7 +143,8 @@ bool cElementoTrave::LeggiNuovo(LettoreBinario& r, cModello* m) {
   return campi::LeggiBlocco(r, *this, fissi, 5 * 4 + 8 + 32) && LeggiRisultatiIn(r, *this);
 }
 
-bool cElementoTrave::LeggiTutti(LettoreBinario& r, int32_t n, cModello* m, std::vector<cElementoTrave>& dest) {
+// Flattened: each record is read with no call.
+[[gnu::flatten]] bool cElementoTrave::LeggiTutti(LettoreBinario& r, int32_t n, cModello* m, std::vector<cElementoTrave>& dest) {
   if (!r.ContoValido(n, DimensioneMinima)) return false;
   dest.reserve(dest.size() + static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i)

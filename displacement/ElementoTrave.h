@@ -53,7 +53,9 @@ public:
   cElementoTrave(cModello* m, const cSegmento& s, int linea, const int estremi_[2], int flag);
 
   void Svuota();
-  int EstremoSuNodo(int k) const;
+  // 1 when end k is a node (its bit clear). Inline: the consistency check of
+  // a model just read asks it of every element.
+  int EstremoSuNodo(int k) const { return (flagEstremi & static_cast<int>(1u << (k & 31))) > 0 ? 0 : 1; }
   // The entity number of each end in the numbering of the unknowns: a block
   // index, or the number of blocks plus the node index.
   std::pair<int, int> Entita() const;

@@ -205,13 +205,14 @@ bool cSeam::Leggi(LettoreBinario& r, cModello* m) {
   return true;
 }
 
-bool cSeam::LeggiNuova(LettoreBinario& r, cModello* m) {
+[[gnu::always_inline]] inline bool cSeam::LeggiNuova(LettoreBinario& r, cModello* m) {
   owner = m;
   return campi::LeggiBlocco(r, *this, [](auto& s, auto& v) { CampiFissi(s, v); }, DimensioneFissa) &&
          LeggiRisultatiIn(r, *this);
 }
 
-bool cSeam::LeggiTutte(LettoreBinario& r, int32_t n, cModello* m, std::vector<cSeam>& dest) {
+// Flattened: each record is read with no call.
+[[gnu::flatten]] bool cSeam::LeggiTutte(LettoreBinario& r, int32_t n, cModello* m, std::vector<cSeam>& dest) {
   if (!r.ContoValido(n, DimensioneMinima)) return false;
   dest.reserve(dest.size() + static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i)

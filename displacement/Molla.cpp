@@ -61,7 +61,8 @@ bool cWinkler::Leggi(LettoreBinario& r, cModello* m) {
   return true;
 }
 
-bool cWinkler::LeggiTutte(LettoreBinario& r, int32_t n, cModello* m, std::vector<cWinkler>& dest) {
+// Flattened: the field list and the decoding then compile to one loop.
+[[gnu::flatten]] bool cWinkler::LeggiTutte(LettoreBinario& r, int32_t n, cModello* m, std::vector<cWinkler>& dest) {
   return r.ContoValido(n, Dimensione) && r.Records(static_cast<size_t>(n), Dimensione, dest, [m](const uint8_t* p) {
            cWinkler w;
            campi::LettoreBlocco l(p);

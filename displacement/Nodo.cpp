@@ -84,7 +84,8 @@ void cPunto::Scrivi(ScrittoreBinario& w) const {
   CampiNodo(*this, s);
 }
 
-bool cPunto::LeggiTutti(LettoreBinario& r, int32_t n, cModello* m, std::vector<cPunto>& dest) {
+// Flattened: the field list and the decoding then compile to one loop.
+[[gnu::flatten]] bool cPunto::LeggiTutti(LettoreBinario& r, int32_t n, cModello* m, std::vector<cPunto>& dest) {
   return r.ContoValido(n, Dimensione) && r.Records(static_cast<size_t>(n), Dimensione, dest, [m](const uint8_t* p) {
            cPunto t;
            campi::LettoreBlocco l(p);
@@ -240,7 +241,7 @@ bool cBlock::Leggi(LettoreBinario& r, cModello* m) {
   return true;
 }
 
-bool cBlock::LeggiNuovo(LettoreBinario& r, cModello* m) {
+[[gnu::always_inline]] inline bool cBlock::LeggiNuovo(LettoreBinario& r, cModello* m) {
   // The node and the fixed part, checked at once.
   const uint8_t* p = r.Blocco(cPunto::Dimensione + BYTE_BLOCCO_FISSI);
   if (!p) return false;
@@ -266,7 +267,7 @@ bool cBlock::LeggiNuovo(LettoreBinario& r, cModello* m) {
   return LeggiRisultatiIn(r, *this);
 }
 
-bool cBlock::LeggiTutti(LettoreBinario& r, int32_t n, cModello* m, std::vector<cBlock>& dest) {
+[[gnu::flatten]] bool cBlock::LeggiTutti(LettoreBinario& r, int32_t n, cModello* m, std::vector<cBlock>& dest) {
   if (!r.ContoValido(n, DimensioneMinima)) return false;
   dest.reserve(dest.size() + static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i)

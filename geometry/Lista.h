@@ -144,16 +144,25 @@ public:
   // False on a truncated or corrupt stream; the list then stays as it was.
   bool Leggi(LettoreBinario& r) {
     constexpr size_t dimensione = DimensioneElemento(static_cast<const T*>(nullptr));
-    const int n = r.Conteggio(dimensione);
-    if constexpr (requires(const uint8_t* p, T& item) { DecodificaElemento(p, item); }) {
+    if constexpr (InLinea > 0) {
+      // Plain items held in place: decoded straight into their room.
+      int32_t n = 0;
+      const uint8_t* p = r.BloccoContato(n, dimensione);
+      if (!p) return false;
+      T* d = v_.Misura(static_cast<size_t>(n));
+      for (int32_t i = 0; i < n; ++i, p += dimensione) DecodificaElemento(p, d[i]);
+      return true;
+    } else if constexpr (requires(const uint8_t* p, T& item) { DecodificaElemento(p, item); }) {
       // Plain items: the block checked once, then each item built in place
       // from its bytes.
+      const int n = r.Conteggio(dimensione);
       return r.Ok() && r.Records(static_cast<size_t>(n), dimensione, v_, [](const uint8_t* p) {
                T item;
                DecodificaElemento(p, item);
                return item;
              });
     } else {
+      const int n = r.Conteggio(dimensione);
       Contenitore letti(static_cast<size_t>(n));
       for (T& item : letti) LeggiElemento(r, item);
       if (!r.Ok()) return false;

@@ -102,10 +102,13 @@ public:
   // was. The highlight keeps its value. Inline: the records of a model read
   // a few of these each.
   bool Leggi(LettoreBinario& r) {
-    const int32_t n = r.Conteggio(16);
-    return r.Ok() && r.Records(static_cast<size_t>(n), 16, p_, [](const uint8_t* b) {
-             return PointR{LettoreBinario::DecodificaDouble(b), LettoreBinario::DecodificaDouble(b + 8)};
-           });
+    int32_t n = 0;
+    const uint8_t* b = r.BloccoContato(n, 16);
+    if (!b) return false;
+    PointR* d = p_.Misura(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i, b += 16)
+      d[i] = {LettoreBinario::DecodificaDouble(b), LettoreBinario::DecodificaDouble(b + 8)};
+    return true;
   }
 
   // Points held with no allocation of their own (the solver's integration

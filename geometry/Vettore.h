@@ -49,16 +49,15 @@ public:
   // it was and returns false. Inline: the records of a model read several
   // short ones each.
   bool Leggi(LettoreBinario& r) {
-    // The count is checked against the bytes left, so the block is there whole.
-    const int32_t n = r.Conteggio(sizeof(double));
-    if (!r.Ok()) return false;
-    const uint8_t* p = r.Blocco(sizeof(double) * static_cast<size_t>(n));
+    int32_t n = 0;
+    const uint8_t* p = r.BloccoContato(n, sizeof(double));
+    if (!p) return false;
     if (n <= InLinea && !heap_) {
       n_ = n;
     } else {
       Misura(n);
     }
-    for (int i = 0; i < n; ++i, p += sizeof(double)) dati_[i] = LettoreBinario::DecodificaDouble(p);
+    LettoreBinario::DecodificaDoubles(p, static_cast<size_t>(n), dati_);
     return true;
   }
 
