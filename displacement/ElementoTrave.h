@@ -49,7 +49,9 @@ public:
   double forzaLimite = 0.0;      // shown as "Flim"
   int32_t ultimo = 1;
 
-  cElementoTrave() = default;
+  // User-provided, as every member has its own first value: a record made
+  // to be read is then not cleared byte by byte first.
+  cElementoTrave() {}
   cElementoTrave(cModello* m, const cSegmento& s, int linea, const int estremi_[2], int flag);
 
   void Svuota();

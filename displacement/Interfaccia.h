@@ -69,7 +69,9 @@ public:
   Lista<cPoint3D, 2> punti1, punti2;
   double fattore = 1.0;
 
-  cSeam() = default;
+  // User-provided, as every member has its own first value: a record made
+  // to be read is then not cleared byte by byte first.
+  cSeam() {}
   cSeam(int nodo0, int nodo1) : nodi{nodo0, nodo1} {}
 
   void Reimposta();

@@ -37,7 +37,9 @@ public:
   double valore3 = 0.0;
   double valori4[2] = {};
 
-  cWinkler() = default;
+  // User-provided, as every member has its own first value: a record made
+  // to be read is then not cleared byte by byte first.
+  cWinkler() {}
   cWinkler(cModello* m, int nodo_, double k, double limite_);
 
   const cPunto* Nodo() const;

@@ -86,13 +86,20 @@ void cPunto::Scrivi(ScrittoreBinario& w) const {
 
 // Flattened: the field list and the decoding then compile to one loop.
 [[gnu::flatten]] bool cPunto::LeggiTutti(LettoreBinario& r, int32_t n, cModello* m, std::vector<cPunto>& dest) {
-  return r.ContoValido(n, Dimensione) && r.Records(static_cast<size_t>(n), Dimensione, dest, [m](const uint8_t* p) {
-           cPunto t;
-           campi::LettoreBlocco l(p);
-           CampiNodo(t, l);
-           t.owner = m;
-           return t;
-         });
+  if (!r.ContoValido(n, Dimensione)) return false;
+  const uint8_t* p = r.Blocco(static_cast<size_t>(n) * Dimensione);
+  if (!p) return false;
+  // Each record decoded in its place: one built aside and copied over
+  // stalls on every record.
+  dest.clear();
+  dest.resize(static_cast<size_t>(n));
+  for (cPunto& t : dest) {
+    campi::LettoreBlocco l(p);
+    CampiNodo(t, l);
+    t.owner = m;
+    p += Dimensione;
+  }
+  return true;
 }
 
 bool cPunto::Leggi(LettoreBinario& r, cModello* m) {

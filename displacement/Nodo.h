@@ -39,7 +39,9 @@ public:
   int32_t vincoli = 0;            // bit 0 x fixed, bit 1 y fixed, bit 2 rotation fixed
   int32_t indiceTrave = -1;       // reinforcement line of the geometry the node lies on, -1 none
 
-  cPunto() = default;
+  // User-provided, as every member has its own first value: a record made
+  // to be read is then not cleared byte by byte first.
+  cPunto() {}
   explicit cPunto(const PointR& p) : posizione(p) {}
   cPunto(const cPunto&) = default;
   cPunto& operator=(const cPunto&) = default;
@@ -88,7 +90,7 @@ public:
   Vettore vettore2{6};
   Vettore vettore3;
 
-  cBlock() = default;
+  cBlock() {}  // not cleared first, as cPunto
 
   int TipoNodo() const override { return 1; }
   int NumeroVertici() const { return static_cast<int>(vertici.size()); }
