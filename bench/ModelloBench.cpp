@@ -6,7 +6,9 @@
 // the steps while the playback timer ticks.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -28,6 +30,7 @@ struct File {
   fs::path modello;
   fs::path spostamenti;
   int gdl = 0;
+  size_t byteModello = 0;  // the records' own room in memory, beyond the file's bytes
 
   File() {
     fs::create_directories(cartella);
@@ -36,6 +39,9 @@ struct File {
     m->elementi.resize(500);
     m->ID = 1;
     gdl = 3 * (m->nBlocchi() + m->nNodi());
+    byteModello = sizeof(cPunto) * m->nodi.size() + sizeof(cBlock) * m->blocchi.size() +
+                  sizeof(cSeam) * m->interfacce.size() + sizeof(cElementoTrave) * m->elementi.size() +
+                  sizeof(cWinkler) * m->molle.size() + sizeof(PointR) * m->punti.size();
     modello = NomeFileModello(progetto, 1);
     spostamenti = NomeFileDinamica(progetto, 1, 0, 0);
     ScriviFileAtomico(modello, campione_modello::FileModello(*GeometriaCorrente, *m));
@@ -71,6 +77,28 @@ void BM_CaricaModelloGrandeGrezzo(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(f.modello)));
 }
 BENCHMARK(BM_CaricaModelloGrandeGrezzo)->Unit(benchmark::kMillisecond);
+
+// The floor under loading: the raw read, then every byte of the records'
+// room in memory written once into fresh memory, the previous room freed.
+// What the readers add beyond it is decoding and checking.
+void BM_CaricaModelloGrandePavimento(benchmark::State& state) {
+  const File& f = Dati();
+  std::unique_ptr<uint8_t[]> modello;
+  for (auto _ : state) {
+    std::unique_ptr<uint8_t[]> b;
+    const size_t n = ancore::LeggiByte(f.modello, b);
+    if (n == 0) {
+      state.SkipWithError("file del modello illeggibile");
+      break;
+    }
+    modello.reset();
+    modello = std::make_unique_for_overwrite<uint8_t[]>(f.byteModello);
+    for (size_t i = 0; i < f.byteModello; i += n) std::memcpy(modello.get() + i, b.get(), std::min(n, f.byteModello - i));
+    benchmark::DoNotOptimize(modello.get());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(f.modello)));
+}
+BENCHMARK(BM_CaricaModelloGrandePavimento)->Unit(benchmark::kMillisecond);
 
 void BM_MillePassiSpostamenti(benchmark::State& state) {
   const File& f = Dati();

@@ -13,13 +13,15 @@ constexpr TColor ARGENTO = 12632256;
 constexpr TColor NAVY = 8388608;
 
 // The results record into an element of the caller's, which it drops on failure.
-bool LeggiRisultatiIn(LettoreBinario& r, cElementoTrave& e) {
+inline bool LeggiRisultatiIn(LettoreBinario& r, cElementoTrave& e) {
   if (!e.spostamentiEstremi.Leggi(r) || !e.vettore2.Leggi(r) || !e.forze2.Leggi(r) || !e.forze.Leggi(r)) return false;
-  e.snervamentoFase2 = r.Int();
-  e.snervamentoFase1 = r.Int();
-  e.rigidezzaAssiale = r.Double();
-  e.valore2 = r.Double();
-  return r.Ok();
+  const uint8_t* p = r.Blocco(4 + 4 + 8 + 8);
+  if (!p) return false;
+  e.snervamentoFase2 = LettoreBinario::DecodificaInt(p);
+  e.snervamentoFase1 = LettoreBinario::DecodificaInt(p + 4);
+  e.rigidezzaAssiale = LettoreBinario::DecodificaDouble(p + 8);
+  e.valore2 = LettoreBinario::DecodificaDouble(p + 16);
+  return true;
 }
 
 }  // namespace
@@ -38,7 +40,6 @@ void cElementoTrave::Svuota() {
   forze2.Svuota();
 }
 
-int cElementoTrave::EstremoSuNodo(int k) const { return BitAttivo(flagEstremi, k) ? 0 : 1; }
 
 std::pair<int, int> cElementoTrave::Entita() const {
   const int nBlocchi = owner ? owner->nBlocchi() : 0;
@@ -123,7 +124,13 @@ void cElementoTrave::Scrivi(ScrittoreBinario& w) const {
 
 bool cElementoTrave::Leggi(LettoreBinario& r, cModello* m) {
   cElementoTrave e;
-  e.owner = m;
+  if (!e.LeggiNuovo(r, m)) return false;
+  *this = std::move(e);
+  return true;
+}
+
+[[gnu::always_inline]] inline bool cElementoTrave::LeggiNuovo(LettoreBinario& r, cModello* m) {
+  owner = m;
   const auto fissi = [](cElementoTrave& x, auto& v) {
     v(x.indiceTrave);
     v(x.estremi[0]);
@@ -133,8 +140,15 @@ bool cElementoTrave::Leggi(LettoreBinario& r, cModello* m) {
     v(x.forzaLimite);
     record::Segmento(x.segmento, v);
   };
-  if (!campi::LeggiBlocco(r, e, fissi, 5 * 4 + 8 + 32) || !LeggiRisultatiIn(r, e)) return false;
-  *this = std::move(e);
+  return campi::LeggiBlocco(r, *this, fissi, 5 * 4 + 8 + 32) && LeggiRisultatiIn(r, *this);
+}
+
+// Flattened: each record is read with no call.
+[[gnu::flatten]] bool cElementoTrave::LeggiTutti(LettoreBinario& r, int32_t n, cModello* m, std::vector<cElementoTrave>& dest) {
+  if (!r.ContoValido(n, DimensioneMinima)) return false;
+  dest.reserve(dest.size() + static_cast<size_t>(n));
+  for (int32_t i = 0; i < n; ++i)
+    if (!dest.emplace_back().LeggiNuovo(r, m)) return false;
   return true;
 }
 

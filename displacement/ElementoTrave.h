@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "geometry/PointR.h"
 #include "geometry/Segmento.h"
@@ -48,11 +49,15 @@ public:
   double forzaLimite = 0.0;      // shown as "Flim"
   int32_t ultimo = 1;
 
-  cElementoTrave() = default;
+  // User-provided, as every member has its own first value: a record made
+  // to be read is then not cleared byte by byte first.
+  cElementoTrave() {}
   cElementoTrave(cModello* m, const cSegmento& s, int linea, const int estremi_[2], int flag);
 
   void Svuota();
-  int EstremoSuNodo(int k) const;
+  // 1 when end k is a node (its bit clear). Inline: the consistency check of
+  // a model just read asks it of every element.
+  int EstremoSuNodo(int k) const { return (flagEstremi & static_cast<int>(1u << (k & 31))) > 0 ? 0 : 1; }
   // The entity number of each end in the numbering of the unknowns: a block
   // index, or the number of blocks plus the node index.
   std::pair<int, int> Entita() const;
@@ -70,11 +75,16 @@ public:
 
   void Scrivi(ScrittoreBinario& w) const;
   bool Leggi(LettoreBinario& r, cModello* m);
+  // n records onto the end of `dest`, each read in place; false on a short
+  // or damaged stream, with `dest` then holding a part to be dropped.
+  static bool LeggiTutti(LettoreBinario& r, int32_t n, cModello* m, std::vector<cElementoTrave>& dest);
   void ScriviRisultati(ScrittoreBinario& w) const;
   bool LeggiRisultati(LettoreBinario& r);
   void ScriviPasso(ScrittoreBinario& w) const;
   bool LeggiPasso(LettoreBinario& r);
 
 private:
+  // Into a record just made; false leaves it part read.
+  bool LeggiNuovo(LettoreBinario& r, cModello* m);
   void DisegnaEstremi(QV_Dxf* dc, const cSegmento& s, double scala) const;
 };

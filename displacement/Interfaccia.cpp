@@ -40,10 +40,6 @@ void CampiFissi(S& s, V& v) {
   record::Punto(s.direzione, v);
 }
 
-void ScriviReali(ScrittoreBinario& w, const Lista<double>& l) {
-  w.Int(l.Numero());
-  for (double d : l) w.Double(d);
-}
 
 }  // namespace
 
@@ -204,11 +200,23 @@ void cSeam::Scrivi(ScrittoreBinario& w) const {
 
 bool cSeam::Leggi(LettoreBinario& r, cModello* m) {
   cSeam t;
-  t.owner = m;
-  if (!campi::LeggiBlocco(r, t, [](auto& s, auto& v) { CampiFissi(s, v); }, DimensioneFissa) ||
-      !LeggiRisultatiIn(r, t))
-    return false;
+  if (!t.LeggiNuova(r, m)) return false;
   *this = std::move(t);
+  return true;
+}
+
+[[gnu::always_inline]] inline bool cSeam::LeggiNuova(LettoreBinario& r, cModello* m) {
+  owner = m;
+  return campi::LeggiBlocco(r, *this, [](auto& s, auto& v) { CampiFissi(s, v); }, DimensioneFissa) &&
+         LeggiRisultatiIn(r, *this);
+}
+
+// Flattened: each record is read with no call.
+[[gnu::flatten]] bool cSeam::LeggiTutte(LettoreBinario& r, int32_t n, cModello* m, std::vector<cSeam>& dest) {
+  if (!r.ContoValido(n, DimensioneMinima)) return false;
+  dest.reserve(dest.size() + static_cast<size_t>(n));
+  for (int32_t i = 0; i < n; ++i)
+    if (!dest.emplace_back().LeggiNuova(r, m)) return false;
   return true;
 }
 
@@ -216,8 +224,8 @@ void cSeam::ScriviRisultati(ScrittoreBinario& w) const {
   w.Int(statoFase1);
   w.Int(statoFase2);
   for (const cPolilinea* p : {&tensioniN, &tensioniT, &tensioni3, &tensioni4}) p->Scrivi(w);
-  ScriviReali(w, liste1);
-  ScriviReali(w, liste2);
+  liste1.Scrivi(w);
+  liste2.Scrivi(w);
   record::ScriviTriple(w, punti1);
   record::ScriviTriple(w, punti2);
   w.Double(fattore);

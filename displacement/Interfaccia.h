@@ -13,6 +13,7 @@
 // abscissa measured from end 0.
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "geometry/LPointR.h"
 #include "geometry/Lista.h"
@@ -63,11 +64,14 @@ public:
   cPolilinea tensioniN;           // normal stresses: x abscissa, y stress
   cPolilinea tensioniT;           // tangential stresses
   cPolilinea tensioni3, tensioni4;
-  Lista<double> liste1, liste2;
-  Lista<cPoint3D> punti1, punti2;
+  // Short lists, held in place.
+  Lista<double, 2> liste1, liste2;
+  Lista<cPoint3D, 2> punti1, punti2;
   double fattore = 1.0;
 
-  cSeam() = default;
+  // User-provided, as every member has its own first value: a record made
+  // to be read is then not cleared byte by byte first.
+  cSeam() {}
   cSeam(int nodo0, int nodo1) : nodi{nodo0, nodo1} {}
 
   void Reimposta();
@@ -108,6 +112,9 @@ public:
 
   void Scrivi(ScrittoreBinario& w) const;
   bool Leggi(LettoreBinario& r, cModello* m);
+  // n records onto the end of `dest`, each read in place; false on a short
+  // or damaged stream, with `dest` then holding a part to be dropped.
+  static bool LeggiTutte(LettoreBinario& r, int32_t n, cModello* m, std::vector<cSeam>& dest);
   void ScriviRisultati(ScrittoreBinario& w) const;
   bool LeggiRisultati(LettoreBinario& r);
   // The two stress polylines of a step of the dynamic force file.
@@ -116,4 +123,6 @@ public:
 
 private:
   static bool LeggiRisultatiIn(LettoreBinario& r, cSeam& t);
+  // Into a record just made; false leaves it part read.
+  bool LeggiNuova(LettoreBinario& r, cModello* m);
 };

@@ -163,6 +163,9 @@ public:
   // False on a short, damaged or inconsistent model part (counts beyond the
   // bytes, indices outside their arrays); the model is then unchanged.
   bool Leggi(LettoreBinario& r);
+  // The same into a model just made, every record read in its place: on
+  // false the model is part read and must be dropped.
+  bool LeggiNuovo(LettoreBinario& r);
   // Every index of the records lies within the model's arrays and the
   // geometry's materials and reinforcement lines (-1 where "none" is allowed).
   bool Coerente(const cGeometria& g) const;

@@ -20,15 +20,25 @@ void ScriviFileModello(ScrittoreBinario& w, const cGeometria& g, const cModello&
   m.Scrivi(w);
 }
 
-bool LeggiFileModello(const uint8_t* dati, size_t n, cGeometria& g, cModello& m, std::string* errore) {
+namespace {
+
+// Into a geometry and a model just made, which the caller drops on false.
+bool LeggiInNuovi(const uint8_t* dati, size_t n, cGeometria& g, cModello& m, std::string* errore) {
   LettoreBinario r(dati, n);
-  cGeometria gl;
-  gl.altezza = g.altezza;  // not in the file
-  cModello ml;
-  if (!gl.Leggi(r) || !ml.Leggi(r) || !r.Finito() || !ml.Coerente(gl)) {
+  if (!g.Leggi(r) || !m.LeggiNuovo(r) || !r.Finito() || !m.Coerente(g)) {
     if (errore) *errore = "Il file non contiene un modello numerico valido";
     return false;
   }
+  return true;
+}
+
+}  // namespace
+
+bool LeggiFileModello(const uint8_t* dati, size_t n, cGeometria& g, cModello& m, std::string* errore) {
+  cGeometria gl;
+  gl.altezza = g.altezza;  // not in the file
+  cModello ml;
+  if (!LeggiInNuovi(dati, n, gl, ml, errore)) return false;
   g = std::move(gl);
   m = std::move(ml);
   return true;
@@ -42,7 +52,7 @@ int CaricaModello(const std::filesystem::path& progetto, int id, std::string* er
   if (!LeggiFile(nome, dati, errore)) return 0;
   auto g = std::make_unique<cGeometria>();
   auto m = std::make_unique<cModello>();
-  if (!LeggiFileModello(dati.data(), dati.size(), *g, *m, errore)) {
+  if (!LeggiInNuovi(dati.data(), dati.size(), *g, *m, errore)) {
     if (errore) *errore += ": " + nome.string();
     return 0;
   }

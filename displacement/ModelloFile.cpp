@@ -41,44 +41,42 @@ void cModello::Scrivi(ScrittoreBinario& w) const {
 }
 
 bool cModello::Leggi(LettoreBinario& r) {
-  auto m = std::make_unique<cModello>();
-  cModello* owner = m.get();
-  m->ID = r.Int();
-  for (int32_t* v : {&m->combinazione, &m->tipo, &m->superficie, &m->orientamento, &m->statica, &m->modale,
-                     &m->dinamica, &m->caricatiTipo, &m->caricatiAccelerogramma})
+  cModello m;
+  if (!m.LeggiNuovo(r)) return false;
+  *this = std::move(m);
+  return true;
+}
+
+bool cModello::LeggiNuovo(LettoreBinario& r) {
+  ID = r.Int();
+  for (int32_t* v : {&combinazione, &tipo, &superficie, &orientamento, &statica, &modale, &dinamica, &caricatiTipo,
+                     &caricatiAccelerogramma})
     *v = r.Int();
-  if (!m->accelerogrammi.Leggi(r)) return false;
+  if (!accelerogrammi.Leggi(r)) return false;
   int32_t nNodi = 0, nPunti = 0, nBlocchi = 0, nInterfacce = 0, nElementi = 0, nMolle = 0;
-  for (int32_t* v : {&m->accelerogrammaCorrente, &m->grandiSpostamenti, &m->riduzioneG, &m->limiteResistenza,
-                     &m->opzione1, &m->opzione2, &m->opzione3, &m->risultanteDaArea, &m->nPuntiIntegrazione,
-                     &m->regolaIntegrazione, &m->gdlBlocco, &nNodi, &nPunti, &nBlocchi, &nInterfacce, &m->nOggetti,
-                     &nElementi, &nMolle, &m->nGdlLiberi})
+  for (int32_t* v : {&accelerogrammaCorrente, &grandiSpostamenti, &riduzioneG, &limiteResistenza, &opzione1, &opzione2,
+                     &opzione3, &risultanteDaArea, &nPuntiIntegrazione, &regolaIntegrazione, &gdlBlocco, &nNodi,
+                     &nPunti, &nBlocchi, &nInterfacce, &nOggetti, &nElementi, &nMolle, &nGdlLiberi})
     *v = r.Int();
   const int32_t conRisultati = r.Int();
-  if (!r.Ok() || (m->gdlBlocco != GDL_TRE && m->gdlBlocco != GDL_SEI) || (conRisultati != 0 && conRisultati != 1)) {
+  if (!r.Ok() || (gdlBlocco != GDL_TRE && gdlBlocco != GDL_SEI) || (conRisultati != 0 && conRisultati != 1)) {
     r.Fallisci();
     return false;
   }
   if (conRisultati) {
-    m->risultati = std::make_unique<RISULTATI_MODELLO>(owner);
-    if (!m->risultati->Leggi(r)) return false;
+    risultati = std::make_unique<RISULTATI_MODELLO>(this);
+    if (!risultati->Leggi(r)) return false;
   }
-  if (!m->spostamenti.Leggi(r) ||
-      !record::LeggiArray(r, nPunti, 16, m->punti, [](auto& p, auto& v) { record::Punto(p, v); }) ||
-      !record::LeggiRecord(r, nNodi, cPunto::Dimensione, m->nodi,
-                           [&](cPunto& p) { return p.Leggi(r, owner); }) ||
-      !record::LeggiRecord(r, nBlocchi, cBlock::DimensioneMinima, m->blocchi,
-                           [&](cBlock& b) { return b.Leggi(r, owner); }) ||
-      !record::LeggiRecord(r, nInterfacce, cSeam::DimensioneMinima, m->interfacce,
-                           [&](cSeam& s) { return s.Leggi(r, owner); }) ||
-      !record::LeggiRecord(r, nElementi, cElementoTrave::DimensioneMinima, m->elementi,
-                           [&](cElementoTrave& e) { return e.Leggi(r, owner); }) ||
-      !record::LeggiRecord(r, nMolle, cWinkler::Dimensione, m->molle,
-                           [&](cWinkler& w) { return w.Leggi(r, owner); })) {
+  const auto punto = [](const uint8_t* p) {
+    return PointR{LettoreBinario::DecodificaDouble(p), LettoreBinario::DecodificaDouble(p + 8)};
+  };
+  if (!spostamenti.Leggi(r) || !r.ContoValido(nPunti, 16) || !r.Records(static_cast<size_t>(nPunti), 16, punti, punto) ||
+      !cPunto::LeggiTutti(r, nNodi, this, nodi) || !cBlock::LeggiTutti(r, nBlocchi, this, blocchi) ||
+      !cSeam::LeggiTutte(r, nInterfacce, this, interfacce) ||
+      !cElementoTrave::LeggiTutti(r, nElementi, this, elementi) || !cWinkler::LeggiTutte(r, nMolle, this, molle)) {
     r.Fallisci();
     return false;
   }
-  *this = std::move(*m);
   return true;
 }
 

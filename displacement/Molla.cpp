@@ -61,6 +61,24 @@ bool cWinkler::Leggi(LettoreBinario& r, cModello* m) {
   return true;
 }
 
+// Flattened: the field list and the decoding then compile to one loop.
+[[gnu::flatten]] bool cWinkler::LeggiTutte(LettoreBinario& r, int32_t n, cModello* m, std::vector<cWinkler>& dest) {
+  if (!r.ContoValido(n, Dimensione)) return false;
+  const uint8_t* p = r.Blocco(static_cast<size_t>(n) * Dimensione);
+  if (!p) return false;
+  // Each record decoded in its place: one built aside and copied over
+  // stalls on every record.
+  dest.clear();
+  dest.resize(static_cast<size_t>(n));
+  for (cWinkler& w : dest) {
+    campi::LettoreBlocco l(p);
+    CampiMolla(w, l);
+    w.owner = m;
+    p += Dimensione;
+  }
+  return true;
+}
+
 void cWinkler::ScriviRisultati(ScrittoreBinario& w) const { campi::Scrivi(w, *this, campiRisultati); }
 
 bool cWinkler::LeggiRisultati(LettoreBinario& r) { return campi::Leggi(r, *this, campiRisultati); }

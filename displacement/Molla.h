@@ -9,6 +9,7 @@
 // double force, double second value.
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "geometry/PointR.h"
 
@@ -36,7 +37,9 @@ public:
   double valore3 = 0.0;
   double valori4[2] = {};
 
-  cWinkler() = default;
+  // User-provided, as every member has its own first value: a record made
+  // to be read is then not cleared byte by byte first.
+  cWinkler() {}
   cWinkler(cModello* m, int nodo_, double k, double limite_);
 
   const cPunto* Nodo() const;
@@ -44,6 +47,9 @@ public:
 
   void Scrivi(ScrittoreBinario& w) const;
   bool Leggi(LettoreBinario& r, cModello* m);
+  // n records into `dest`, from one checked block; false on a short stream,
+  // `dest` then unchanged.
+  static bool LeggiTutte(LettoreBinario& r, int32_t n, cModello* m, std::vector<cWinkler>& dest);
   void ScriviRisultati(ScrittoreBinario& w) const;
   bool LeggiRisultati(LettoreBinario& r);
   void ScriviPasso(ScrittoreBinario& w) const;

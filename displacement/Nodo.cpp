@@ -8,6 +8,7 @@
 #include "displacement/ModelloCorrente.h"
 #include "displacement/RecordModello.h"
 #include "geometry/Numerica.h"
+#include "platform/Campi.h"
 #include "geometry/QV_Dxf.h"
 #include "platform/CanvasTipi.h"
 
@@ -39,9 +40,13 @@ bool LeggiRisultatiIn(LettoreBinario& r, cBlock& b) {
          b.vettore3.Leggi(r);
 }
 
-bool LeggiInteri(LettoreBinario& r, int32_t n, std::vector<int32_t>& dest) {
-  return record::LeggiArray(r, n, 4, dest, [](auto& i, auto& v) { v(i); });
+void DecodificaInteri(const uint8_t* p, int32_t n, cBlock::Indici& dest) {
+  int32_t* d = dest.Misura(static_cast<size_t>(n));
+  for (int32_t i = 0; i < n; ++i, p += 4) d[i] = LettoreBinario::DecodificaInt(p);
 }
+
+// The fixed part of a block after its node, with the vertex count.
+constexpr size_t BYTE_BLOCCO_FISSI = 4 + 4 + 8 + 8 + 2 * 24;
 
 }  // namespace
 
@@ -77,6 +82,24 @@ void cPunto::DisegnaSegno(QV_Dxf* dc, int tipo, int evidenziato) const {
 void cPunto::Scrivi(ScrittoreBinario& w) const {
   campi::Scrittore s(w);
   CampiNodo(*this, s);
+}
+
+// Flattened: the field list and the decoding then compile to one loop.
+[[gnu::flatten]] bool cPunto::LeggiTutti(LettoreBinario& r, int32_t n, cModello* m, std::vector<cPunto>& dest) {
+  if (!r.ContoValido(n, Dimensione)) return false;
+  const uint8_t* p = r.Blocco(static_cast<size_t>(n) * Dimensione);
+  if (!p) return false;
+  // Each record decoded in its place: one built aside and copied over
+  // stalls on every record.
+  dest.clear();
+  dest.resize(static_cast<size_t>(n));
+  for (cPunto& t : dest) {
+    campi::LettoreBlocco l(p);
+    CampiNodo(t, l);
+    t.owner = m;
+    p += Dimensione;
+  }
+  return true;
 }
 
 bool cPunto::Leggi(LettoreBinario& r, cModello* m) {
@@ -220,22 +243,42 @@ void cBlock::Scrivi(ScrittoreBinario& w) const {
 
 bool cBlock::Leggi(LettoreBinario& r, cModello* m) {
   cBlock b;
-  if (!b.cPunto::Leggi(r, m)) return false;
-  int32_t n = 0;
-  const auto fissi = [&n](cBlock& x, auto& v) {
-    v(n);
-    v(x.indiceMateriale);
-    v(x.momentoPolare);
-    v(x.area);
-    Tripla(x.carico, v);
-    Tripla(x.carico2, v);
-  };
-  if (!campi::LeggiBlocco(r, b, fissi, 4 + 4 + 8 + 8 + 2 * 24)) return false;
-  if (!LeggiInteri(r, n, b.interfacce) || !LeggiInteri(r, n, b.vertici)) return false;
-  b.peso = r.Double();
-  b.inerziaRotazionale = r.Double();
-  if (!LeggiRisultatiIn(r, b)) return false;
+  if (!b.LeggiNuovo(r, m)) return false;
   *this = std::move(b);
+  return true;
+}
+
+[[gnu::always_inline]] inline bool cBlock::LeggiNuovo(LettoreBinario& r, cModello* m) {
+  // The node and the fixed part, checked at once.
+  const uint8_t* p = r.Blocco(cPunto::Dimensione + BYTE_BLOCCO_FISSI);
+  if (!p) return false;
+  campi::LettoreBlocco l(p);
+  CampiNodo(*this, l);
+  owner = m;
+  int32_t n = 0;
+  l(n);
+  l(indiceMateriale);
+  l(momentoPolare);
+  l(area);
+  Tripla(carico, l);
+  Tripla(carico2, l);
+  // Then an interface and a point per vertex, and the two weights.
+  if (!r.ContoValido(n, 8)) return false;
+  const uint8_t* q = r.Blocco(8 * static_cast<size_t>(n) + 16);
+  if (!q) return false;
+  DecodificaInteri(q, n, interfacce);
+  DecodificaInteri(q + 4 * static_cast<size_t>(n), n, vertici);
+  q += 8 * static_cast<size_t>(n);
+  peso = LettoreBinario::DecodificaDouble(q);
+  inerziaRotazionale = LettoreBinario::DecodificaDouble(q + 8);
+  return LeggiRisultatiIn(r, *this);
+}
+
+[[gnu::flatten]] bool cBlock::LeggiTutti(LettoreBinario& r, int32_t n, cModello* m, std::vector<cBlock>& dest) {
+  if (!r.ContoValido(n, DimensioneMinima)) return false;
+  dest.reserve(dest.size() + static_cast<size_t>(n));
+  for (int32_t i = 0; i < n; ++i)
+    if (!dest.emplace_back().LeggiNuovo(r, m)) return false;
   return true;
 }
 

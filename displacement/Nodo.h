@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "geometry/ListaInLinea.h"
 #include "geometry/Poligono.h"
 #include "geometry/PointR.h"
 #include "geometry/Vettore.h"
@@ -38,7 +39,9 @@ public:
   int32_t vincoli = 0;            // bit 0 x fixed, bit 1 y fixed, bit 2 rotation fixed
   int32_t indiceTrave = -1;       // reinforcement line of the geometry the node lies on, -1 none
 
-  cPunto() = default;
+  // User-provided, as every member has its own first value: a record made
+  // to be read is then not cleared byte by byte first.
+  cPunto() {}
   explicit cPunto(const PointR& p) : posizione(p) {}
   cPunto(const cPunto&) = default;
   cPunto& operator=(const cPunto&) = default;
@@ -57,6 +60,9 @@ public:
 
   void Scrivi(ScrittoreBinario& w) const;
   bool Leggi(LettoreBinario& r, cModello* m);
+  // n records into `dest`, from one checked block; false on a short stream,
+  // `dest` then unchanged.
+  static bool LeggiTutti(LettoreBinario& r, int32_t n, cModello* m, std::vector<cPunto>& dest);
 };
 
 class cBlock : public cPunto {
@@ -65,8 +71,12 @@ public:
   // empty outlines and three empty vectors.
   static constexpr size_t DimensioneMinima = 36 + 8 + 16 + 48 + 16 + 2 * 18 + 3 * 4;
 
-  std::vector<int32_t> interfacce;  // per edge (vertex i to i + 1): its interface, -1 none
-  std::vector<int32_t> vertici;     // per vertex: its point in the model
+  // Indices held in place up to this many vertices.
+  static constexpr int VerticiInLinea = 8;
+  using Indici = ListaInLinea<int32_t, VerticiInLinea>;
+
+  Indici interfacce;  // per edge (vertex i to i + 1): its interface, -1 none
+  Indici vertici;     // per vertex: its point in the model
   double momentoPolare = 0.0;       // Ixx + Iyy about the centroid, m^4
   double area = 0.0;                // m^2
   cPoint3D carico;                  // applied load: force x, force y, moment about the centroid
@@ -80,7 +90,7 @@ public:
   Vettore vettore2{6};
   Vettore vettore3;
 
-  cBlock() = default;
+  cBlock() {}  // not cleared first, as cPunto
 
   int TipoNodo() const override { return 1; }
   int NumeroVertici() const { return static_cast<int>(vertici.size()); }
@@ -118,10 +128,15 @@ public:
 
   void Scrivi(ScrittoreBinario& w) const;
   bool Leggi(LettoreBinario& r, cModello* m);
+  // n records onto the end of `dest`, each read in place; false on a short
+  // or damaged stream, with `dest` then holding a part to be dropped.
+  static bool LeggiTutti(LettoreBinario& r, int32_t n, cModello* m, std::vector<cBlock>& dest);
   void ScriviRisultati(ScrittoreBinario& w) const;
   bool LeggiRisultati(LettoreBinario& r);
 
 private:
+  // Into a record just made; false leaves it part read.
+  bool LeggiNuovo(LettoreBinario& r, cModello* m);
   // The rigid part of the motion of (x, y).
   PointR SpostamentoRigido(const PointR& p) const;
 };

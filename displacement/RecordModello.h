@@ -51,8 +51,14 @@ void ScriviArray(ScrittoreBinario& w, const std::vector<T>& v, F campi) {
 // The `Vettore` form: int32 n, n doubles.
 void ScriviVettore(ScrittoreBinario& w, const Vettore& v);
 // A list of triples: int32 n, three doubles each.
-void ScriviTriple(ScrittoreBinario& w, const Lista<cPoint3D>& l);
-bool LeggiTriple(LettoreBinario& r, Lista<cPoint3D>& l);
+template <int N>
+void ScriviTriple(ScrittoreBinario& w, const Lista<cPoint3D, N>& l) {
+  l.Scrivi(w);
+}
+template <int N>
+bool LeggiTriple(LettoreBinario& r, Lista<cPoint3D, N>& l) {
+  return l.Leggi(r);
+}
 
 // Records with a reader of their own, `n` of them (each at least
 // `byteMinimi` bytes): the count is checked before the array is sized.

@@ -175,15 +175,16 @@ void cPolilinea::Disegna(QV_Dxf* dc, double scala, const PointR& origine, const 
                          const TBrush* pennello) const {
   if (!dc || p_.empty()) return;
   PreparaPennaContorno(dc, penna, pennello, evidenziata);
-  std::vector<PointR> scalati(p_);
+  std::vector<PointR> scalati(p_.begin(), p_.end());
   for (PointR& p : scalati) p = origine + p * scala;
   dc->PolilineaR(scalati.data(), NumeroPunti() - 1, 1.0);
   RipristinaPennaPennello(dc, 0, 1);
 }
 
 int cPolilinea::Scrivi(ScrittoreBinario& w) const {
-  ScriviPunti(w, p_);
+  w.Int(NumeroPunti());
+  for (const PointR& p : p_) ScriviPunto(w, p);
   return 1;
 }
 
-bool cPolilinea::Leggi(LettoreBinario& r) { return LeggiPunti(r, p_); }
+

@@ -7,10 +7,16 @@
 //
 // Binary form (inside other records): int32 count, then the points as pairs
 // of doubles; the highlight is not stored.
+//
+// Up to `InLinea` points are held in place: an interface of a displacement
+// model carries four short stress polylines, read, copied and freed with no
+// allocation.
 #include <utility>
 #include <vector>
 
+#include "geometry/ListaInLinea.h"
 #include "geometry/PointR.h"
+#include "platform/FlussoBinario.h"
 
 class LPointR;
 class LettoreBinario;
@@ -93,9 +99,22 @@ public:
 
   int Scrivi(ScrittoreBinario& w) const;
   // False on a truncated or corrupt stream; the polyline then stays as it
-  // was. The highlight keeps its value.
-  bool Leggi(LettoreBinario& r);
+  // was. The highlight keeps its value. Inline: the records of a model read
+  // a few of these each.
+  bool Leggi(LettoreBinario& r) {
+    int32_t n = 0;
+    const uint8_t* b = r.BloccoContato(n, 16);
+    if (!b) return false;
+    PointR* d = p_.Misura(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i, b += 16)
+      d[i] = {LettoreBinario::DecodificaDouble(b), LettoreBinario::DecodificaDouble(b + 8)};
+    return true;
+  }
+
+  // Points held with no allocation of their own (the solver's integration
+  // points, five by default, and a spare).
+  static constexpr int InLinea = 6;
 
 private:
-  std::vector<PointR> p_;
+  ListaInLinea<PointR, InLinea> p_;
 };

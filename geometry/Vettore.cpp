@@ -5,11 +5,6 @@
 
 #include "platform/FlussoBinario.h"
 
-Vettore::Vettore(int n) {
-  Misura(std::max(n, 0));
-  std::fill_n(dati_, n_, 0.0);
-}
-
 Vettore::Vettore(const Vettore& altro) {
   Misura(altro.n_);
   std::copy_n(altro.dati_, n_, dati_);
@@ -81,15 +76,4 @@ int Vettore::TrovaVicino(double valore, double tolleranza) const {
     prova(n - 1 - i);
   }
   return trovato;
-}
-
-bool Vettore::Leggi(LettoreBinario& r) {
-  const int32_t n = r.Conteggio(sizeof(double));
-  if (!r.Ok()) return false;
-  const uint8_t* p = r.Blocco(sizeof(double) * static_cast<size_t>(n));
-  if (!r.Ok()) return false;
-  // The block is there whole: the values go straight into place.
-  Misura(n);
-  for (int i = 0; i < n; ++i, p += sizeof(double)) dati_[i] = LettoreBinario::DecodificaDouble(p);
-  return true;
 }

@@ -6,12 +6,20 @@
 #include <memory>
 #include <vector>
 
-class LettoreBinario;
+#include "platform/FlussoBinario.h"
 
 class Vettore {
 public:
   Vettore() noexcept {}  // user-provided: the room in place is not cleared
-  explicit Vettore(int n);  // n zeros; n <= 0 gives an empty vector
+  // n zeros; n <= 0 gives an empty vector. Inline for the sizes held in place.
+  explicit Vettore(int n) {
+    if (n > InLinea) {
+      Misura(n);
+    } else if (n > 0) {
+      n_ = n;
+    }
+    for (int i = 0; i < n_; ++i) dati_[i] = 0.0;
+  }
   Vettore(const Vettore& altro);
   Vettore(Vettore&& altro) noexcept;
   Vettore& operator=(const Vettore& altro);
@@ -38,8 +46,20 @@ public:
   int TrovaVicino(double valore, double tolleranza) const;
 
   // Reads the binary form. A truncated or corrupt stream leaves the vector as
-  // it was and returns false.
-  bool Leggi(LettoreBinario& r);
+  // it was and returns false. Inline: the records of a model read several
+  // short ones each.
+  bool Leggi(LettoreBinario& r) {
+    int32_t n = 0;
+    const uint8_t* p = r.BloccoContato(n, sizeof(double));
+    if (!p) return false;
+    if (n <= InLinea && !heap_) {
+      n_ = n;
+    } else {
+      Misura(n);
+    }
+    LettoreBinario::DecodificaDoubles(p, static_cast<size_t>(n), dati_);
+    return true;
+  }
 
 private:
   // Room for n values, their contents left to the caller.

@@ -170,9 +170,11 @@ public:
   }
   // n records of `dimensione` bytes the same way, each item built from its
   // bytes (`dimensione` > 0) by `decodifica(const uint8_t*)`: a lambda, which
-  // the loop inlines (a function pointer would be a call per record).
-  template <class T, class D>
-  bool Records(size_t n, size_t dimensione, std::vector<T>& dest, D decodifica) {
+  // the loop inlines (a function pointer would be a call per record). Any
+  // array with the `assign(first, last)` of std::vector will do.
+  template <class C, class D>
+  bool Records(size_t n, size_t dimensione, C& dest, D decodifica) {
+    using T = typename C::value_type;
     if (!ok_ || n > (n_ - pos_) / dimensione) {
       ok_ = false;
       return false;
@@ -184,6 +186,15 @@ public:
     return true;
   }
   static double DecodificaDouble(const uint8_t* p) { return std::bit_cast<double>(Decodifica<uint64_t>(p)); }
+  // n doubles from bytes already checked: one copy where the machine is
+  // little-endian as the files are.
+  static void DecodificaDoubles(const uint8_t* p, size_t n, double* dest) {
+    if constexpr (std::endian::native == std::endian::little) {
+      if (n) std::memcpy(dest, p, n * sizeof(double));
+    } else {
+      for (size_t i = 0; i < n; ++i, p += sizeof(double)) dest[i] = DecodificaDouble(p);
+    }
+  }
   static int32_t DecodificaInt(const uint8_t* p) { return static_cast<int32_t>(Decodifica<uint32_t>(p)); }
   // The next n bytes, checked once, for the caller to decode value by value
   // (`Decodifica`); null, and the reader failed, when fewer are left.
@@ -198,6 +209,26 @@ public:
   // fits the field once written.
   std::string Testo(size_t campo);
   bool Salta(size_t n);
+  // An int32 count and the n items of `dimensione` bytes after it, checked
+  // together: their first byte, with the count in n; null, n 0 and the reader
+  // failed, when the count is negative or the items are not all there.
+  // Inline: the short arrays inside every record go through it.
+  const uint8_t* BloccoContato(int32_t& n, size_t dimensione) {
+    n = 0;
+    if (!ok_ || n_ - pos_ < 4) {
+      ok_ = false;
+      return nullptr;
+    }
+    const int32_t conto = DecodificaInt(dati_ + pos_);
+    if (conto < 0 || static_cast<uint64_t>(conto) > (n_ - pos_ - 4) / dimensione) {
+      ok_ = false;
+      return nullptr;
+    }
+    const uint8_t* p = dati_ + pos_ + 4;
+    pos_ += 4 + static_cast<size_t>(conto) * dimensione;
+    n = conto;
+    return p;
+  }
   // A count that must lie in [0, massimo] and leave room for that many items
   // of at least `byteMinimi` bytes each; otherwise the reader fails and 0 is returned.
   int32_t Conteggio(size_t byteMinimi, int32_t massimo = INT32_MAX) {

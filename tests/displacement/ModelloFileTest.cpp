@@ -173,6 +173,38 @@ TEST_F(ModelloFileTest, OgniTroncamentoERifiutatoSenzaToccareNulla) {
   EXPECT_FALSE(LeggiFileModello(lungo.data(), lungo.size(), g, m));
 }
 
+// Records whose arrays outgrow the room they keep in place (a block of many
+// vertices, an interface of many stress points and list items) read back the
+// same, and every truncation of them is refused with the model before whole.
+TEST_F(ModelloFileTest, ArrayOltreIlPostoInLinea) {
+  auto m = Modello(3);
+  cBlock& b = m->blocchi[0];
+  for (int k = b.NumeroVertici(); k < cBlock::VerticiInLinea + 3; ++k) {
+    b.vertici.push_back(k % m->nPunti());
+    b.interfacce.push_back(-1);
+  }
+  cSeam& s = m->interfacce[0];
+  for (int k = 0; k <= cPolilinea::InLinea; ++k)
+    for (cPolilinea* p : {&s.tensioniN, &s.tensioniT, &s.tensioni3, &s.tensioni4}) p->Aggiungi({2.0 + 0.1 * k, -1.0 * k});
+  for (int k = 0; k < 3; ++k) {
+    s.liste1.Aggiungi(k);
+    s.liste2.Aggiungi(-k);
+    s.punti1.Aggiungi(cPoint3D(k, k, k));
+    s.punti2.Aggiungi(cPoint3D(-k, 0, k));
+  }
+  const auto dati = FileModello(*Geometria(), *m);
+  EXPECT_EQ(Rilettura(dati), dati);
+
+  const auto prima = FileModello(*Geometria(), *Modello(6, false));
+  for (size_t n = 0; n < dati.size(); ++n) {
+    cGeometria g;
+    cModello letto;
+    ASSERT_TRUE(LeggiFileModello(prima.data(), prima.size(), g, letto));
+    ASSERT_FALSE(LeggiFileModello(dati.data(), n, g, letto)) << n;
+    ASSERT_EQ(FileModello(g, letto), prima) << n;
+  }
+}
+
 TEST_F(ModelloFileTest, ConteggiEIndiciImpossibiliSonoRifiutati) {
   const auto g0 = Geometria();
   const auto base = FileModello(*g0, *Modello());
