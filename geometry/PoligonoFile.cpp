@@ -11,6 +11,8 @@ namespace {
 // Sizes in the binary form.
 constexpr size_t BYTE_VERTICE = 16;
 constexpr size_t BYTE_DATO = 32;
+// What follows the vertices: three int16 and a double.
+constexpr size_t BYTE_CODA = 3 * 2 + 8;
 
 void ScriviInt16(ScrittoreBinario& w, int16_t v) {
   const auto u = static_cast<uint16_t>(v);
@@ -51,11 +53,16 @@ int cPoligono::Scrivi(ScrittoreBinario& w) const {
 
 int cPoligono::Leggi(LettoreBinario& r) {
   const int32_t n = r.Conteggio(BYTE_VERTICE);
-  std::vector<PointR> punti;
-  LeggiPuntiContati(r, static_cast<size_t>(n), punti);
-  // The three int16 and the radius after the vertices, checked at once.
-  const uint8_t* coda = r.Blocco(3 * 2 + 8);
-  if (!coda) return 0;
+  // The vertices, the three int16 and the radius after them, checked at once
+  // and decoded straight into their place.
+  const size_t byteVertici = static_cast<size_t>(n) * BYTE_VERTICE;
+  const uint8_t* b = r.Blocco(byteVertici + BYTE_CODA);
+  if (!b) return 0;
+  VerticiPoligono punti;
+  punti.Assegna(nullptr, static_cast<size_t>(n));
+  for (size_t i = 0; i < static_cast<size_t>(n); ++i, b += BYTE_VERTICE)
+    punti[i] = PointR{LettoreBinario::DecodificaDouble(b), LettoreBinario::DecodificaDouble(b + 8)};
+  const uint8_t* coda = b;
   const auto int16 = [](const uint8_t* p) { return static_cast<int16_t>(LettoreBinario::Decodifica<uint16_t>(p)); };
   const int16_t tipo = int16(coda);
   const int16_t soloRiflessi = int16(coda + 2);
@@ -114,8 +121,7 @@ int cPoligono::LeggiTesto(FILE* f) {
     punti.push_back(p);
   }
   if (std::fscanf(f, "\n") == EOF && std::ferror(f)) return 0;
-  punti.shrink_to_fit();
-  vertici_ = std::move(punti);
+  vertici_.Assegna(punti.data(), punti.size());
   dati_.clear();
   conDati_ = 0;
   return 1;
