@@ -14,12 +14,10 @@ static_assert(RisultatiRinforzo::Dimensione ==
               RisultatiRinforzo::NumeroValori * sizeof(double) + RisultatiRinforzo::NumeroInteri * sizeof(int32_t));
 
 // A record from its bytes, already checked: the doubles, then the ints.
-RisultatiRinforzo DecodificaRisultatiRinforzo(const uint8_t* p) {
-  RisultatiRinforzo t;
+void DecodificaRisultatiRinforzo(const uint8_t* p, RisultatiRinforzo& t) {
   campi::LettoreBlocco l(p);
   l(t.valori);
   l(t.interi);
-  return t;
 }
 
 }  // namespace
@@ -32,7 +30,7 @@ void ScriviRisultatiRinforzo(ScrittoreBinario& w, const RisultatiRinforzo& r) {
 bool LeggiRisultatiRinforzo(LettoreBinario& r, RisultatiRinforzo& dest) {
   const uint8_t* p = r.Blocco(RisultatiRinforzo::Dimensione);
   if (!p) return false;
-  dest = DecodificaRisultatiRinforzo(p);
+  DecodificaRisultatiRinforzo(p, dest);
   return true;
 }
 
@@ -60,11 +58,18 @@ bool LeggiRisultatiRinforzi(LettoreBinario& r, int nRinf, int nComb,
   if (!r.ContoValido(nRinf, 0) ||
       !r.ContoValido(nComb, static_cast<size_t>(nRinf) * RisultatiRinforzo::Dimensione))
     return false;
+  const uint8_t* p = r.Blocco(static_cast<size_t>(nRinf) * static_cast<size_t>(nComb) * RisultatiRinforzo::Dimensione);
+  if (!p) return false;
+  // Each record decoded in its place: a record built aside and copied in
+  // would cost a second pass over it.
   std::vector<std::vector<RisultatiRinforzo>> letti(static_cast<size_t>(nRinf));
-  for (auto& riga : letti)
-    if (!r.Records(static_cast<size_t>(nComb), RisultatiRinforzo::Dimensione, riga,
-                   [](const uint8_t* p) { return DecodificaRisultatiRinforzo(p); }))
-      return false;
+  for (auto& riga : letti) {
+    riga.resize(static_cast<size_t>(nComb));
+    for (RisultatiRinforzo& x : riga) {
+      DecodificaRisultatiRinforzo(p, x);
+      p += RisultatiRinforzo::Dimensione;
+    }
+  }
   dest = std::move(letti);
   return true;
 }
