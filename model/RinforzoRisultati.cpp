@@ -1,5 +1,9 @@
 #include "model/RinforzoRisultati.h"
 
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
+
 #include "platform/FlussoBinario.h"
 #include "platform/Campi.h"
 #include "model/Combinazione.h"
@@ -13,11 +17,23 @@ constexpr size_t ByteMinimiDiagrammi = 4 + 2 * NUM_CLASSI_COMBINAZIONE * 4;
 static_assert(RisultatiRinforzo::Dimensione ==
               RisultatiRinforzo::NumeroValori * sizeof(double) + RisultatiRinforzo::NumeroInteri * sizeof(int32_t));
 
+// A record's bytes in memory are its file image where the host stores values
+// as files do.
+static_assert(std::is_trivially_copyable_v<RisultatiRinforzo> &&
+              sizeof(RisultatiRinforzo) == RisultatiRinforzo::Dimensione && offsetof(RisultatiRinforzo, valori) == 0 &&
+              offsetof(RisultatiRinforzo, interi) == RisultatiRinforzo::NumeroValori * sizeof(double));
+
 // A record from its bytes, already checked: the doubles, then the ints.
-void DecodificaRisultatiRinforzo(const uint8_t* p, RisultatiRinforzo& t) {
-  campi::LettoreBlocco l(p);
-  l(t.valori);
-  l(t.interi);
+RisultatiRinforzo DecodificaRisultatiRinforzo(const uint8_t* p) {
+  RisultatiRinforzo t;
+  if constexpr (LettoreBinario::ImmagineNativa) {
+    std::memcpy(static_cast<void*>(&t), p, sizeof t);
+  } else {
+    campi::LettoreBlocco l(p);
+    l(t.valori);
+    l(t.interi);
+  }
+  return t;
 }
 
 }  // namespace
@@ -30,7 +46,7 @@ void ScriviRisultatiRinforzo(ScrittoreBinario& w, const RisultatiRinforzo& r) {
 bool LeggiRisultatiRinforzo(LettoreBinario& r, RisultatiRinforzo& dest) {
   const uint8_t* p = r.Blocco(RisultatiRinforzo::Dimensione);
   if (!p) return false;
-  DecodificaRisultatiRinforzo(p, dest);
+  dest = DecodificaRisultatiRinforzo(p);
   return true;
 }
 
@@ -58,18 +74,11 @@ bool LeggiRisultatiRinforzi(LettoreBinario& r, int nRinf, int nComb,
   if (!r.ContoValido(nRinf, 0) ||
       !r.ContoValido(nComb, static_cast<size_t>(nRinf) * RisultatiRinforzo::Dimensione))
     return false;
-  const uint8_t* p = r.Blocco(static_cast<size_t>(nRinf) * static_cast<size_t>(nComb) * RisultatiRinforzo::Dimensione);
-  if (!p) return false;
-  // Each record decoded in its place: a record built aside and copied in
-  // would cost a second pass over it.
   std::vector<std::vector<RisultatiRinforzo>> letti(static_cast<size_t>(nRinf));
-  for (auto& riga : letti) {
-    riga.resize(static_cast<size_t>(nComb));
-    for (RisultatiRinforzo& x : riga) {
-      DecodificaRisultatiRinforzo(p, x);
-      p += RisultatiRinforzo::Dimensione;
-    }
-  }
+  for (auto& riga : letti)
+    if (!r.Records(static_cast<size_t>(nComb), RisultatiRinforzo::Dimensione, riga,
+                   [](const uint8_t* p) { return DecodificaRisultatiRinforzo(p); }))
+      return false;
   dest = std::move(letti);
   return true;
 }
