@@ -64,7 +64,9 @@ public:
   // 1: drawn with a red pen. Copied, never stored.
   int16_t evidenziato = 0;
 
-  cPoligono() = default;
+  // Every field from its initialiser only: a polygon value-initialised in an
+  // array (thousands of them in the results) is not cleared whole first.
+  cPoligono() noexcept {}
   // Empty, with room for n vertices.
   explicit cPoligono(int n);
   // The rectangle (min x, min y), (max x, min y), (max x, max y), (min x, max y).
