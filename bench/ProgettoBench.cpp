@@ -6,9 +6,11 @@
 // image in memory, and the disk's own time on top for the save.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/Ancore.h"
 #include "displacement/GestioneModelli.h"
@@ -120,6 +122,37 @@ void BM_ApriProgettoAncora(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(d.progetto.size()));
 }
 BENCHMARK(BM_ApriProgettoAncora)->Unit(benchmark::kMillisecond);
+
+// The floor under "Apri": the bytes read as the anchor does, then the bulk
+// of the results (the per-reinforcement records of every slip surface and of
+// every reinforcement, one array per row as the project holds them) copied
+// out of them into fresh arrays. What "Apri" costs beyond this is the parse
+// of everything else and the freeing of the project it replaces.
+void BM_ApriProgettoPavimento(benchmark::State& state) {
+  Disco d;
+  const Progetto& p = ProgettoGrande();
+  std::vector<size_t> righe;  // bytes per row, in file order
+  for (const auto* v : {&p.risultati.composte, &p.risultati.doppioCuneo, &p.risultati.globali})
+    for (const cSuperficieScorrimento& s : *v)
+      for (const auto& r : s.rinforzi) righe.push_back(r.size() * RisultatoRinforzoSuperficie::Dimensione);
+  for (const auto& r : p.risultati.risultatiRinforzi) righe.push_back(r.size() * RisultatiRinforzo::Dimensione);
+  for (auto _ : state) {
+    std::unique_ptr<uint8_t[]> b;
+    const size_t n = ancore::LeggiByte(d.file, b);
+    std::vector<std::unique_ptr<uint8_t[]>> copie;
+    copie.reserve(righe.size());
+    size_t da = 0;
+    for (size_t r : righe) {
+      if (da + r > n) break;
+      copie.push_back(std::make_unique_for_overwrite<uint8_t[]>(r));
+      std::memcpy(copie.back().get(), b.get() + da, r);
+      da += r;
+    }
+    benchmark::DoNotOptimize(copie.data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(d.progetto.size()));
+}
+BENCHMARK(BM_ApriProgettoPavimento)->Unit(benchmark::kMillisecond);
 
 void BM_SalvaProgetto(benchmark::State& state) {
   Disco d;

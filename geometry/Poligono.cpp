@@ -77,7 +77,7 @@ cPoligono& cPoligono::operator=(const cPoligono& p) {
 }
 
 void cPoligono::Svuota() {
-  std::vector<PointR>().swap(vertici_);
+  vertici_.Svuota();
   std::vector<DatoVertice>().swap(dati_);
   conDati_ = 0;
 }
@@ -91,7 +91,7 @@ void cPoligono::Rimuovi(int primo, int ultimo) {
   vertici_.erase(vertici_.begin() + primo, vertici_.begin() + ultimo + 1);
   if (conDati_) dati_.erase(dati_.begin() + primo, dati_.begin() + ultimo + 1);
   if (vertici_.empty()) {
-    std::vector<PointR>().swap(vertici_);
+    vertici_.Svuota();
     std::vector<DatoVertice>().swap(dati_);
   }
 }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "geometry/PointR.h"
+#include "geometry/PoligonoVertici.h"
 
 class ScrittoreBinario;
 class LettoreBinario;
@@ -63,7 +64,9 @@ public:
   // 1: drawn with a red pen. Copied, never stored.
   int16_t evidenziato = 0;
 
-  cPoligono() = default;
+  // Every field from its initialiser only: a polygon value-initialised in an
+  // array (thousands of them in the results) is not cleared whole first.
+  cPoligono() noexcept {}
   // Empty, with room for n vertices.
   explicit cPoligono(int n);
   // The rectangle (min x, min y), (max x, min y), (max x, max y), (min x, max y).
@@ -81,8 +84,11 @@ public:
   // --- Accessors ---
   bool Vuoto() const { return vertici_.empty(); }
   int NumeroVertici() const { return static_cast<int>(vertici_.size()); }
-  // Vertex slots held; never below the count.
-  int NumeroAllocati() const { return static_cast<int>(vertici_.capacity()); }
+  // Vertex slots held on the heap; while the vertices fit inside the polygon
+  // (VerticiPoligono::Interni of them), which takes no allocation, the count.
+  int NumeroAllocati() const {
+    return static_cast<int>(vertici_.SulHeap() ? vertici_.SulHeap() : vertici_.size());
+  }
   int TipoAngoli() const { return tipoAngoli; }
   PointR* operator[](int i) { return &vertici_[static_cast<size_t>(i)]; }
   const PointR* operator[](int i) const { return &vertici_[static_cast<size_t>(i)]; }
@@ -303,7 +309,7 @@ private:
   // Keeps the vertices whose flag is set (and their records).
   void Tieni(const std::vector<char>& tieni);
 
-  std::vector<PointR> vertici_;
+  VerticiPoligono vertici_;
   // Parallel to vertici_ whenever conDati_ is set; empty otherwise.
   std::vector<DatoVertice> dati_;
   int16_t conDati_ = 0;

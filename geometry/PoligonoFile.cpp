@@ -1,6 +1,8 @@
 // cPoligono: binary and text forms.
-#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "platform/FlussoBinario.h"
 #include "platform/LocaleC.h"
@@ -11,6 +13,8 @@ namespace {
 // Sizes in the binary form.
 constexpr size_t BYTE_VERTICE = 16;
 constexpr size_t BYTE_DATO = 32;
+// What follows the vertices: three int16 and a double.
+constexpr size_t BYTE_CODA = 3 * 2 + 8;
 
 void ScriviInt16(ScrittoreBinario& w, int16_t v) {
   const auto u = static_cast<uint16_t>(v);
@@ -23,15 +27,6 @@ void ScriviDato(ScrittoreBinario& w, const DatoVertice& d) {
   w.Zeri(4);
   w.Double(d.valore);
   ScriviPunto(w, d.punto);
-}
-
-DatoVertice LeggiDato(LettoreBinario& r) {
-  DatoVertice d;
-  d.codice = r.Int();
-  r.Salta(4);
-  d.valore = r.Double();
-  d.punto = LeggiPunto(r);
-  return d;
 }
 
 }  // namespace
@@ -51,28 +46,55 @@ int cPoligono::Scrivi(ScrittoreBinario& w) const {
 
 int cPoligono::Leggi(LettoreBinario& r) {
   const int32_t n = r.Conteggio(BYTE_VERTICE);
-  std::vector<PointR> punti;
-  LeggiPuntiContati(r, static_cast<size_t>(n), punti);
-  // The three int16 and the radius after the vertices, checked at once.
-  const uint8_t* coda = r.Blocco(3 * 2 + 8);
-  if (!coda) return 0;
+  // The vertices, the three int16 and the radius after them, then the
+  // records, each block checked at once: past this nothing can fail, and the
+  // values are decoded straight into their place.
+  const size_t numero = static_cast<size_t>(n);
+  const uint8_t* v = r.Blocco(numero * BYTE_VERTICE + BYTE_CODA);
+  if (!v) return 0;
+  const uint8_t* coda = v + numero * BYTE_VERTICE;
   const auto int16 = [](const uint8_t* p) { return static_cast<int16_t>(LettoreBinario::Decodifica<uint16_t>(p)); };
   const int16_t tipo = int16(coda);
   const int16_t soloRiflessi = int16(coda + 2);
   const int16_t conDati = int16(coda + 4);
   const double raggio = LettoreBinario::DecodificaDouble(coda + 6);
+  const uint8_t* d = nullptr;
+  if (conDati && (!r.ContoValido(n, BYTE_DATO) || !(d = r.Blocco(numero * BYTE_DATO)))) return 0;
+
+  const auto vertice = [v](size_t i) {
+    return PointR{LettoreBinario::DecodificaDouble(v + i * BYTE_VERTICE),
+                  LettoreBinario::DecodificaDouble(v + i * BYTE_VERTICE + 8)};
+  };
+  // int, 4 filler bytes, double, point.
+  const auto dato = [d](size_t i) {
+    const uint8_t* p = d + i * BYTE_DATO;
+    DatoVertice x;
+    x.codice = LettoreBinario::DecodificaInt(p);
+    x.valore = LettoreBinario::DecodificaDouble(p + 8);
+    x.punto = PointR{LettoreBinario::DecodificaDouble(p + 16), LettoreBinario::DecodificaDouble(p + 24)};
+    return x;
+  };
   std::vector<DatoVertice> dati;
-  if (conDati && r.ContoValido(n, BYTE_DATO)) {
-    dati.reserve(static_cast<size_t>(n));
-    for (int32_t i = 0; i < n; ++i) dati.push_back(LeggiDato(r));
+  if (conDati) {
+    dati.reserve(numero);
+    for (size_t i = 0; i < numero; ++i) dati.push_back(dato(i));
   }
-  if (!r.Ok()) return 0;
 
   // Only a vertex back on the first one makes the closing rule do anything:
-  // without one the outline is taken as stored, straight into place.
-  const auto chiude = [&](const PointR& p) { return (p - punti.front()).Modulo() < TOLL_CHIUSURA; };
-  if (n == 0 || std::none_of(punti.begin() + 1, punti.end(), chiude)) {
-    vertici_ = std::move(punti);
+  // without one the outline is taken as stored, straight into place. A
+  // distance is never below either of its components, so a component at the
+  // tolerance settles it without the square root.
+  bool chiusura = false;
+  if (n > 0) {
+    const PointR primo = vertice(0);
+    for (size_t i = 1; i < numero && !chiusura; ++i) {
+      const PointR p = vertice(i) - primo;
+      chiusura = std::fabs(p.x) < TOLL_CHIUSURA && std::fabs(p.y) < TOLL_CHIUSURA && p.Modulo() < TOLL_CHIUSURA;
+    }
+  }
+  if (!chiusura) {
+    vertici_.Assegna(nullptr, numero);
+    for (size_t i = 0; i < numero; ++i) vertici_[i] = vertice(i);
     dati_ = std::move(dati);
     conDati_ = conDati;
     tipoAngoli = tipo;
@@ -87,11 +109,10 @@ int cPoligono::Leggi(LettoreBinario& r) {
   // that of the outline as stored.
   cPoligono letto;
   letto.conDati_ = conDati;
-  letto.vertici_.reserve(punti.size());
-  if (conDati) letto.dati_.reserve(punti.size());
-  for (int32_t i = 0; i < n; ++i) {
-    if (letto.AggiungiVertice(punti[static_cast<size_t>(i)], 1) != 0 && conDati)
-      letto.dati_.back() = dati[static_cast<size_t>(i)];
+  letto.vertici_.reserve(numero);
+  if (conDati) letto.dati_.reserve(numero);
+  for (size_t i = 0; i < numero; ++i) {
+    if (letto.AggiungiVertice(vertice(i), 1) != 0 && conDati) letto.dati_.back() = dati[i];
   }
   letto.tipoAngoli = tipo;
   letto.soloConcavi = soloRiflessi;
@@ -114,8 +135,7 @@ int cPoligono::LeggiTesto(FILE* f) {
     punti.push_back(p);
   }
   if (std::fscanf(f, "\n") == EOF && std::ferror(f)) return 0;
-  punti.shrink_to_fit();
-  vertici_ = std::move(punti);
+  vertici_.Assegna(punti.data(), punti.size());
   dati_.clear();
   conDati_ = 0;
   return 1;

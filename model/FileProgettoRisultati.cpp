@@ -22,7 +22,7 @@ constexpr size_t MinimoSpinta = RisultatiSpinta::DimensioneFissa;
 bool LeggiSuperfici(LettoreBinario& r, int32_t n, int nCombinazioni, int nRinforzi,
                     std::vector<cSuperficieScorrimento>& dest) {
   return LeggiArray(r, n, MinimoSuperficie, dest,
-                    [&](cSuperficieScorrimento& s) { return s.Leggi(r, nCombinazioni, nRinforzi); });
+                    [&](cSuperficieScorrimento& s) { return s.LeggiNuova(r, nCombinazioni, nRinforzi); });
 }
 
 bool ScriviSuperfici(ScrittoreBinario& w, const std::vector<cSuperficieScorrimento>& v, int32_t n,

@@ -1,5 +1,9 @@
 #include "model/RinforzoRisultati.h"
 
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
+
 #include "platform/FlussoBinario.h"
 #include "platform/Campi.h"
 #include "model/Combinazione.h"
@@ -13,12 +17,22 @@ constexpr size_t ByteMinimiDiagrammi = 4 + 2 * NUM_CLASSI_COMBINAZIONE * 4;
 static_assert(RisultatiRinforzo::Dimensione ==
               RisultatiRinforzo::NumeroValori * sizeof(double) + RisultatiRinforzo::NumeroInteri * sizeof(int32_t));
 
+// A record's bytes in memory are its file image where the host stores values
+// as files do.
+static_assert(std::is_trivially_copyable_v<RisultatiRinforzo> &&
+              sizeof(RisultatiRinforzo) == RisultatiRinforzo::Dimensione && offsetof(RisultatiRinforzo, valori) == 0 &&
+              offsetof(RisultatiRinforzo, interi) == RisultatiRinforzo::NumeroValori * sizeof(double));
+
 // A record from its bytes, already checked: the doubles, then the ints.
 RisultatiRinforzo DecodificaRisultatiRinforzo(const uint8_t* p) {
   RisultatiRinforzo t;
-  campi::LettoreBlocco l(p);
-  l(t.valori);
-  l(t.interi);
+  if constexpr (LettoreBinario::ImmagineNativa) {
+    std::memcpy(static_cast<void*>(&t), p, sizeof t);
+  } else {
+    campi::LettoreBlocco l(p);
+    l(t.valori);
+    l(t.interi);
+  }
   return t;
 }
 

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <limits>
 
-#include "geometry/LPointR.h"
 #include "geometry/Numerica.h"
 #include "model/Combinazione.h"
 #include "model/TerraArmata.h"
@@ -64,20 +63,24 @@ void OrdinaCerchi(int tipo, int nCombinazioni, std::span<const cSuperficieScorri
   const double mancante =
       tipo == 2 ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
   std::vector<std::vector<int>> ordine;
+  ordine.reserve(static_cast<size_t>(std::max(nCombinazioni, 0)));
+  // (value, surface index) pairs, sorted by value as the point lists sort
+  // (stable, on x); one array for every combination, each row sized once.
+  std::vector<PointR> coppie;
+  coppie.reserve(composte.size());
   for (int i = 0; i < nCombinazioni; ++i) {
-    // (value, surface index) pairs, sorted by value with the point-list sort.
-    LPointR coppie;
+    coppie.clear();
     for (size_t j = 0; j < composte.size(); ++j) {
       const cSuperficieScorrimento& s = composte[j];
       const double* v = Elemento(tipo == 1 ? s.fs : s.rrinfReq, i);
       // A value that does not compare (NaN from a damaged file) counts as missing.
-      coppie.Aggiungi(v && !std::isnan(*v) ? *v : mancante, static_cast<double>(j));
+      coppie.push_back({v && !std::isnan(*v) ? *v : mancante, static_cast<double>(j)});
     }
-    coppie.Ordina(0);
-    if (tipo == 2) coppie.Inverti();
-    std::vector<int> riga;
+    std::stable_sort(coppie.begin(), coppie.end(), MinoreX);
+    if (tipo == 2) std::reverse(coppie.begin(), coppie.end());
+    std::vector<int>& riga = ordine.emplace_back();
+    riga.reserve(coppie.size());
     for (const PointR& p : coppie) riga.push_back(static_cast<int>(p.y));
-    ordine.push_back(std::move(riga));
   }
   ordineCerchi = std::move(ordine);
 }

@@ -31,6 +31,10 @@ class LettoreBinario;
 struct CuneoCritico {
   static constexpr size_t DimensioneFissa = 56;  // bytes before the polygon, fixed by the project file
 
+  // Every field from its initialiser only, as the arrays of wedges that a
+  // read fills construct them: not cleared whole first.
+  CuneoCritico() {}
+
   double valore0 = 0.0;
   PointR punto8;
   cPoligono cuneo;  // the wedge

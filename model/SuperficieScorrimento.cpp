@@ -1,6 +1,7 @@
 #include "model/SuperficieScorrimento.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "platform/FlussoBinario.h"
 #include "geometry/Numerica.h"
@@ -168,13 +169,20 @@ bool cSuperficieScorrimento::Scrivi(ScrittoreBinario& w, int nCombinazioni, int 
 }
 
 bool cSuperficieScorrimento::Leggi(LettoreBinario& r, int nCombinazioni, int nRinforzi) {
+  // What the file does not carry (the centre of the wedge shapes) keeps its value.
+  cSuperficieScorrimento t;
+  t.centro = centro;
+  if (!t.LeggiNuova(r, nCombinazioni, nRinforzi)) return false;
+  *this = std::move(t);
+  return true;
+}
+
+bool cSuperficieScorrimento::LeggiNuova(LettoreBinario& r, int nCombinazioni, int nRinforzi) {
   if (nCombinazioni < 0 || nRinforzi < 0) {
     r.Fallisci();
     return false;
   }
-  // What the file does not carry (the centre of the wedge shapes) keeps its value.
-  cSuperficieScorrimento t;
-  t.centro = centro;
+  cSuperficieScorrimento& t = *this;
   t.Azzera();
   t.tipo = r.Int();
   if (!r.Ok() || t.tipo < SUPERFICIE_VUOTA || t.tipo > SUPERFICIE_SPIRALE) {
@@ -220,6 +228,5 @@ bool cSuperficieScorrimento::Leggi(LettoreBinario& r, int nCombinazioni, int nRi
           return false;
     }
   }
-  *this = std::move(t);
   return true;
 }

@@ -61,6 +61,10 @@ bool LeggiRisultatoRinforzoSuperficie(LettoreBinario& r, RisultatoRinforzoSuperf
 
 class cSuperficieScorrimento {
 public:
+  // Every field from its initialiser only, as the arrays of surfaces that a
+  // read fills construct them: not cleared whole first.
+  cSuperficieScorrimento() {}
+
   int32_t tipo = SUPERFICIE_VUOTA;
   cCerchio cerchio;  // the arc of a circular surface
   // Compound surfaces: index of the reinforcement whose level the surface
@@ -148,4 +152,8 @@ public:
   // counts, counts that the stream cannot hold or a short or corrupt stream;
   // the surface is then unchanged.
   bool Leggi(LettoreBinario& r, int nCombinazioni, int nRinforzi);
+  // The same into a surface just constructed, for a reader that drops the
+  // whole array when one surface fails: without the copy that keeps a surface
+  // unchanged, the surface is then left half read.
+  bool LeggiNuova(LettoreBinario& r, int nCombinazioni, int nRinforzi);
 };

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,16 +92,25 @@ private:
 template <class T, class D>
 class RecordCodificati {
 public:
+  // What the walk yields: the record, decoded where the vector constructs it.
+  // A T itself would be built aside and copied in, a second pass over each
+  // record that costs as much as the decoding for the large ones.
+  struct Record {
+    const uint8_t* p;
+    const D* decodifica;
+    operator T() const { return (*decodifica)(p); }
+  };
+
   using iterator_category = std::random_access_iterator_tag;
   using value_type = T;
   using difference_type = std::ptrdiff_t;
   using pointer = const T*;
-  using reference = T;
+  using reference = Record;
 
   RecordCodificati(const uint8_t* p, size_t dimensione, D decodifica)
       : p_(p), dimensione_(dimensione), decodifica_(decodifica) {}
 
-  T operator*() const { return decodifica_(p_); }
+  Record operator*() const { return {p_, &decodifica_}; }
   RecordCodificati& operator++() {
     p_ += dimensione_;
     return *this;
@@ -185,6 +195,11 @@ public:
                 RecordCodificati<T, D>(p + n * dimensione, dimensione, decodifica));
     return true;
   }
+  // Whether this host keeps int32 and double values as the files do
+  // (little-endian, IEEE 754): a record made only of them, without padding,
+  // then has its file image as its bytes in memory.
+  static constexpr bool ImmagineNativa =
+      std::endian::native == std::endian::little && std::numeric_limits<double>::is_iec559;
   static double DecodificaDouble(const uint8_t* p) { return std::bit_cast<double>(Decodifica<uint64_t>(p)); }
   // n doubles from bytes already checked: one copy where the machine is
   // little-endian as the files are.
