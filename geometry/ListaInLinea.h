@@ -105,6 +105,23 @@ public:
     return dati_;
   }
   void clear() { n_ = 0; }
+  // Every item gone and the heap block freed.
+  void Svuota() { Libera(); }
+  // Items held on the heap; 0 while they are in place.
+  size_t SulHeap() const { return InPosto() ? 0 : capacita_; }
+  // The n items at `v` (not among these ones) in place of these, in room of
+  // exactly n (or in place); the first n slots are the caller's to fill when
+  // `v` is null.
+  void Assegna(const T* v, size_t n) {
+    if (n > capacita_ || (!InPosto() && n < capacita_)) {
+      T* nuovi = n > static_cast<size_t>(N) ? Blocco(n) : Locali();
+      Libera();
+      dati_ = nuovi;
+      capacita_ = n > static_cast<size_t>(N) ? static_cast<uint32_t>(n) : N;
+    }
+    if (v && n) std::memcpy(static_cast<void*>(dati_), v, n * sizeof(T));
+    n_ = static_cast<uint32_t>(n);
+  }
   // Back in place when the items fit there, else onto a heap block of their size.
   void shrink_to_fit() {
     if (!InPosto() && n_ < capacita_) Rialloca(n_);
@@ -132,6 +149,12 @@ public:
     dati_[k] = copia;
     ++n_;
     return dati_ + k;
+  }
+  T* erase(const T* primo, const T* ultimo) {
+    const size_t i = static_cast<size_t>(primo - dati_), j = static_cast<size_t>(ultimo - dati_);
+    std::memmove(static_cast<void*>(dati_ + i), dati_ + j, (n_ - j) * sizeof(T));
+    n_ -= static_cast<uint32_t>(j - i);
+    return dati_ + i;
   }
   T* erase(const T* pos) {
     const size_t k = static_cast<size_t>(pos - dati_);

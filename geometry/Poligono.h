@@ -85,7 +85,7 @@ public:
   bool Vuoto() const { return vertici_.empty(); }
   int NumeroVertici() const { return static_cast<int>(vertici_.size()); }
   // Vertex slots held on the heap; while the vertices fit inside the polygon
-  // (VerticiPoligono::Interni of them), which takes no allocation, the count.
+  // (four of them), which takes no allocation, the count.
   int NumeroAllocati() const {
     return static_cast<int>(vertici_.SulHeap() ? vertici_.SulHeap() : vertici_.size());
   }

@@ -1,8 +1,6 @@
 #include "model/RinforzoRisultati.h"
 
 #include <cstddef>
-#include <cstring>
-#include <type_traits>
 
 #include "platform/FlussoBinario.h"
 #include "platform/Campi.h"
@@ -17,22 +15,12 @@ constexpr size_t ByteMinimiDiagrammi = 4 + 2 * NUM_CLASSI_COMBINAZIONE * 4;
 static_assert(RisultatiRinforzo::Dimensione ==
               RisultatiRinforzo::NumeroValori * sizeof(double) + RisultatiRinforzo::NumeroInteri * sizeof(int32_t));
 
-// A record's bytes in memory are its file image where the host stores values
-// as files do.
-static_assert(std::is_trivially_copyable_v<RisultatiRinforzo> &&
-              sizeof(RisultatiRinforzo) == RisultatiRinforzo::Dimensione && offsetof(RisultatiRinforzo, valori) == 0 &&
-              offsetof(RisultatiRinforzo, interi) == RisultatiRinforzo::NumeroValori * sizeof(double));
-
 // A record from its bytes, already checked: the doubles, then the ints.
 RisultatiRinforzo DecodificaRisultatiRinforzo(const uint8_t* p) {
   RisultatiRinforzo t;
-  if constexpr (LettoreBinario::ImmagineNativa) {
-    std::memcpy(static_cast<void*>(&t), p, sizeof t);
-  } else {
-    campi::LettoreBlocco l(p);
-    l(t.valori);
-    l(t.interi);
-  }
+  campi::LettoreBlocco l(p);
+  l(t.valori);
+  l(t.interi);
   return t;
 }
 

@@ -139,6 +139,11 @@ public:
     p_ += sizeof(double);
   }
   void operator()(uint8_t& v) { v = *p_++; }
+  template <size_t N>
+  void operator()(double (&a)[N]) {
+    LettoreBinario::DecodificaDoubles(p_, N, a);
+    p_ += N * sizeof(double);
+  }
   template <class T, size_t N>
     requires(!std::is_same_v<T, char>)
   void operator()(T (&a)[N]) {

@@ -195,11 +195,6 @@ public:
                 RecordCodificati<T, D>(p + n * dimensione, dimensione, decodifica));
     return true;
   }
-  // Whether this host keeps int32 and double values as the files do
-  // (little-endian, IEEE 754): a record made only of them, without padding,
-  // then has its file image as its bytes in memory.
-  static constexpr bool ImmagineNativa =
-      std::endian::native == std::endian::little && std::numeric_limits<double>::is_iec559;
   static double DecodificaDouble(const uint8_t* p) { return std::bit_cast<double>(Decodifica<uint64_t>(p)); }
   // n doubles from bytes already checked: one copy where the machine is
   // little-endian as the files are.

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr size_t N = VerticiPoligono::Interni;
+constexpr size_t N = VerticiPoligono::InLinea;
 
 std::vector<PointR> Punti(size_t n, double base = 0.0) {
   std::vector<PointR> v;
