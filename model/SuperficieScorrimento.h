@@ -76,7 +76,7 @@ public:
   double altezzaStrisce = 0.0;    // height of the strips that cut them
   PointR P1;                      // first and second intersection with the ground profile
   PointR P2;
-  Lista<double> valori;  // the slice abscissae of the wedge shapes
+  Lista<double, 4> valori;  // the slice abscissae of the wedge shapes
   cPoligono poligono;    // the sliding mass
   PointR centro;         // centre of the wedge shapes (types 2 and 3)
   cSpirale spirale;      // the spiral of a type-4 surface
