@@ -145,11 +145,7 @@ bool cElementoTrave::Leggi(LettoreBinario& r, cModello* m) {
 
 // Flattened: each record is read with no call.
 [[gnu::flatten]] bool cElementoTrave::LeggiTutti(LettoreBinario& r, int32_t n, cModello* m, std::vector<cElementoTrave>& dest) {
-  if (!r.ContoValido(n, DimensioneMinima)) return false;
-  dest.reserve(dest.size() + static_cast<size_t>(n));
-  for (int32_t i = 0; i < n; ++i)
-    if (!dest.emplace_back().LeggiNuovo(r, m)) return false;
-  return true;
+  return record::LeggiInPosto(r, n, DimensioneMinima, dest, [&](cElementoTrave& t) { return t.LeggiNuovo(r, m); });
 }
 
 void cElementoTrave::ScriviRisultati(ScrittoreBinario& w) const {

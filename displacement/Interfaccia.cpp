@@ -213,11 +213,7 @@ bool cSeam::Leggi(LettoreBinario& r, cModello* m) {
 
 // Flattened: each record is read with no call.
 [[gnu::flatten]] bool cSeam::LeggiTutte(LettoreBinario& r, int32_t n, cModello* m, std::vector<cSeam>& dest) {
-  if (!r.ContoValido(n, DimensioneMinima)) return false;
-  dest.reserve(dest.size() + static_cast<size_t>(n));
-  for (int32_t i = 0; i < n; ++i)
-    if (!dest.emplace_back().LeggiNuova(r, m)) return false;
-  return true;
+  return record::LeggiInPosto(r, n, DimensioneMinima, dest, [&](cSeam& t) { return t.LeggiNuova(r, m); });
 }
 
 void cSeam::ScriviRisultati(ScrittoreBinario& w) const {

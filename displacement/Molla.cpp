@@ -63,20 +63,10 @@ bool cWinkler::Leggi(LettoreBinario& r, cModello* m) {
 
 // Flattened: the field list and the decoding then compile to one loop.
 [[gnu::flatten]] bool cWinkler::LeggiTutte(LettoreBinario& r, int32_t n, cModello* m, std::vector<cWinkler>& dest) {
-  if (!r.ContoValido(n, Dimensione)) return false;
-  const uint8_t* p = r.Blocco(static_cast<size_t>(n) * Dimensione);
-  if (!p) return false;
-  // Each record decoded in its place: one built aside and copied over
-  // stalls on every record.
-  dest.clear();
-  dest.resize(static_cast<size_t>(n));
-  for (cWinkler& w : dest) {
-    campi::LettoreBlocco l(p);
+  return record::LeggiFissiInPosto(r, n, Dimensione, dest, [m](cWinkler& w, campi::LettoreBlocco& l) {
     CampiMolla(w, l);
     w.owner = m;
-    p += Dimensione;
-  }
-  return true;
+  });
 }
 
 void cWinkler::ScriviRisultati(ScrittoreBinario& w) const { campi::Scrivi(w, *this, campiRisultati); }

@@ -86,20 +86,10 @@ void cPunto::Scrivi(ScrittoreBinario& w) const {
 
 // Flattened: the field list and the decoding then compile to one loop.
 [[gnu::flatten]] bool cPunto::LeggiTutti(LettoreBinario& r, int32_t n, cModello* m, std::vector<cPunto>& dest) {
-  if (!r.ContoValido(n, Dimensione)) return false;
-  const uint8_t* p = r.Blocco(static_cast<size_t>(n) * Dimensione);
-  if (!p) return false;
-  // Each record decoded in its place: one built aside and copied over
-  // stalls on every record.
-  dest.clear();
-  dest.resize(static_cast<size_t>(n));
-  for (cPunto& t : dest) {
-    campi::LettoreBlocco l(p);
+  return record::LeggiFissiInPosto(r, n, Dimensione, dest, [m](cPunto& t, campi::LettoreBlocco& l) {
     CampiNodo(t, l);
     t.owner = m;
-    p += Dimensione;
-  }
-  return true;
+  });
 }
 
 bool cPunto::Leggi(LettoreBinario& r, cModello* m) {
@@ -275,11 +265,7 @@ bool cBlock::Leggi(LettoreBinario& r, cModello* m) {
 }
 
 [[gnu::flatten]] bool cBlock::LeggiTutti(LettoreBinario& r, int32_t n, cModello* m, std::vector<cBlock>& dest) {
-  if (!r.ContoValido(n, DimensioneMinima)) return false;
-  dest.reserve(dest.size() + static_cast<size_t>(n));
-  for (int32_t i = 0; i < n; ++i)
-    if (!dest.emplace_back().LeggiNuovo(r, m)) return false;
-  return true;
+  return record::LeggiInPosto(r, n, DimensioneMinima, dest, [&](cBlock& t) { return t.LeggiNuovo(r, m); });
 }
 
 void cBlock::ScriviRisultati(ScrittoreBinario& w) const {

@@ -72,4 +72,33 @@ bool LeggiRecord(LettoreBinario& r, int32_t n, size_t byteMinimi, std::vector<T>
   return true;
 }
 
+// `n` records of `dimensione` bytes each, checked as one block, each
+// decoded in its place by decodifica(item, reader): one built aside and
+// copied over stalls on every record. `dest` takes exactly the n records.
+template <class T, class D>
+bool LeggiFissiInPosto(LettoreBinario& r, int32_t n, size_t dimensione, std::vector<T>& dest, D decodifica) {
+  if (!r.ContoValido(n, dimensione)) return false;
+  const uint8_t* p = r.Blocco(static_cast<size_t>(n) * dimensione);
+  if (!p) return false;
+  dest.clear();
+  dest.resize(static_cast<size_t>(n));
+  for (T& t : dest) {
+    campi::LettoreBlocco l(p);
+    decodifica(t, l);
+    p += dimensione;
+  }
+  return true;
+}
+
+// `n` records of at least `byteMinimi` bytes appended to `dest`, each read in
+// its place by leggi(item).
+template <class T, class L>
+bool LeggiInPosto(LettoreBinario& r, int32_t n, size_t byteMinimi, std::vector<T>& dest, L leggi) {
+  if (!r.ContoValido(n, byteMinimi)) return false;
+  dest.reserve(dest.size() + static_cast<size_t>(n));
+  for (int32_t i = 0; i < n; ++i)
+    if (!leggi(dest.emplace_back())) return false;
+  return true;
+}
+
 }  // namespace record

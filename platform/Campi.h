@@ -82,7 +82,27 @@ private:
   ScrittoreBinario& w_;
 };
 
-class Lettore {
+// What both readers do alike with the slots they read as another type or
+// do not read at all.
+template <class D>
+class LetturaComune {
+public:
+  template <class T>
+  void NonConfrontato(T& x) { Io()(x); }
+  template <class T>
+  void SoloInMemoria(T&) {}
+  template <class T, class U, class F>
+  void Come(U& x, F) {
+    T t{};
+    Io()(t);
+    x = static_cast<U>(t);
+  }
+
+private:
+  D& Io() { return static_cast<D&>(*this); }
+};
+
+class Lettore : public LetturaComune<Lettore> {
 public:
   // `versione`: the date of the file being read; the latest layout by default.
   explicit Lettore(LettoreBinario& r, int32_t versione = INT32_MAX) : r_(r), versione_(versione) {}
@@ -107,16 +127,6 @@ public:
     if (r_.Ok() && !r.Leggi(r_)) r_.Fallisci();
   }
   void Pad(size_t n = 4) { r_.Salta(n); }
-  template <class T>
-  void NonConfrontato(T& x) { (*this)(x); }
-  template <class T>
-  void SoloInMemoria(T&) {}
-  template <class T, class U, class F>
-  void Come(U& x, F) {
-    T t{};
-    (*this)(t);
-    x = static_cast<U>(t);
-  }
   bool Dopo(int32_t data) const { return versione_ > data; }
 
 private:
@@ -127,7 +137,7 @@ private:
 // Decodes the slots of a fixed-size record from bytes already checked, with
 // no check per value: int32, double, byte, arrays and nested records of them,
 // fillers. A text or an object with its own binary form has no place here.
-class LettoreBlocco {
+class LettoreBlocco : public LetturaComune<LettoreBlocco> {
 public:
   explicit LettoreBlocco(const uint8_t* p) : p_(p) {}
   void operator()(int32_t& v) {
@@ -153,16 +163,6 @@ public:
     requires ConCampi<R, LettoreBlocco>
   void operator()(R& r) { CampiDi(r, *this); }
   void Pad(size_t n = 4) { p_ += n; }
-  template <class T>
-  void NonConfrontato(T& x) { (*this)(x); }
-  template <class T>
-  void SoloInMemoria(T&) {}
-  template <class T, class U, class F>
-  void Come(U& x, F) {
-    T t{};
-    (*this)(t);
-    x = static_cast<U>(t);
-  }
   // The latest layout: every slot.
   bool Dopo(int32_t) const { return true; }
   const uint8_t* Posizione() const { return p_; }
