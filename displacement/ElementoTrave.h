@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "geometry/Numerica.h"
 #include "geometry/PointR.h"
 #include "geometry/Segmento.h"
 #include "geometry/Vettore.h"
@@ -57,7 +58,7 @@ public:
   void Svuota();
   // 1 when end k is a node (its bit clear). Inline: the consistency check of
   // a model just read asks it of every element.
-  int EstremoSuNodo(int k) const { return (flagEstremi & static_cast<int>(1u << (k & 31))) > 0 ? 0 : 1; }
+  int EstremoSuNodo(int k) const { return BitAttivo(flagEstremi, k) ? 0 : 1; }
   // The entity number of each end in the numbering of the unknowns: a block
   // index, or the number of blocks plus the node index.
   std::pair<int, int> Entita() const;

@@ -67,9 +67,7 @@ bool cModello::LeggiNuovo(LettoreBinario& r) {
     risultati = std::make_unique<RISULTATI_MODELLO>(this);
     if (!risultati->Leggi(r)) return false;
   }
-  const auto punto = [](const uint8_t* p) {
-    return PointR{LettoreBinario::DecodificaDouble(p), LettoreBinario::DecodificaDouble(p + 8)};
-  };
+  const auto punto = [](const uint8_t* p) { return DecodificaPunto(p); };
   if (!spostamenti.Leggi(r) || !r.ContoValido(nPunti, 16) || !r.Records(static_cast<size_t>(nPunti), 16, punti, punto) ||
       !cPunto::LeggiTutti(r, nNodi, this, nodi) || !cBlock::LeggiTutti(r, nBlocchi, this, blocchi) ||
       !cSeam::LeggiTutte(r, nInterfacce, this, interfacce) ||

@@ -28,8 +28,6 @@ void ImpostaBit(int* flags, int k) {
   *flags = static_cast<int>(static_cast<unsigned>(*flags) | (1u << (k & 31)));
 }
 
-bool BitAttivo(int flags, int k) { return (flags & static_cast<int>(1u << (k & 31))) > 0; }
-
 int IndicePrecedente(int* i, int n) {
   if (n == 0) {
     *i = -1;

@@ -32,7 +32,7 @@ double ArrotondaReale(double v);
 // Bit k of a flag word (k taken modulo 32). Bit 31 can be set but reads as
 // clear: a flag is on when (flags & (1 << k)) is positive.
 void ImpostaBit(int* flags, int k);
-bool BitAttivo(int flags, int k);
+inline bool BitAttivo(int flags, int k) { return (flags & static_cast<int>(1u << (k & 31))) > 0; }
 
 // Steps a cyclic index over n items back or forward, stores and returns it;
 // with n = 0 the index becomes -1.

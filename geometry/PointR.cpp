@@ -72,7 +72,7 @@ PointR LeggiPunto(LettoreBinario& r) {
   return {x, y};
 }
 
-void ScriviPunti(ScrittoreBinario& w, const std::vector<PointR>& punti) {
+void ScriviPunti(ScrittoreBinario& w, std::span<const PointR> punti) {
   w.Int(static_cast<int32_t>(punti.size()));
   for (const PointR& p : punti) ScriviPunto(w, p);
 }
@@ -84,9 +84,7 @@ bool LeggiPuntiContati(LettoreBinario& r, size_t n, std::vector<PointR>& punti) 
     r.Fallisci();
     return false;
   }
-  return r.Records(n, 16, punti, [](const uint8_t* b) {
-    return PointR{LettoreBinario::DecodificaDouble(b), LettoreBinario::DecodificaDouble(b + 8)};
-  });
+  return r.Records(n, 16, punti, [](const uint8_t* b) { return DecodificaPunto(b); });
 }
 
 bool LeggiPunti(LettoreBinario& r, std::vector<PointR>& punti) {

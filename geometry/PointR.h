@@ -8,13 +8,13 @@
 // points coincide when their squared distance is below `TOLL_COINCIDENTI`.
 #include <cmath>
 #include <cstdio>
+#include <span>
 #include <type_traits>
 #include <vector>
 
 #include "platform/CanvasTipi.h"
+#include "platform/FlussoBinario.h"
 
-class ScrittoreBinario;
-class LettoreBinario;
 
 // Squared distance below which two points are the same point (strictly less).
 inline constexpr double TOLL_COINCIDENTI = 1e-16;
@@ -143,8 +143,12 @@ void CampiDi(P& p, V& v) {
 
 void ScriviPunto(ScrittoreBinario& w, const PointR& p);
 PointR LeggiPunto(LettoreBinario& r);
+// A point from its 16 bytes, already checked.
+inline PointR DecodificaPunto(const uint8_t* b) {
+  return {LettoreBinario::DecodificaDouble(b), LettoreBinario::DecodificaDouble(b + 8)};
+}
 // A counted sequence: int32 count, then the points.
-void ScriviPunti(ScrittoreBinario& w, const std::vector<PointR>& punti);
+void ScriviPunti(ScrittoreBinario& w, std::span<const PointR> punti);
 // False on a truncated or corrupt stream; `punti` is then untouched.
 bool LeggiPunti(LettoreBinario& r, std::vector<PointR>& punti);
 // n points whose count was read already: their bytes checked once, then

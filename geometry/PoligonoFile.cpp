@@ -61,17 +61,14 @@ int cPoligono::Leggi(LettoreBinario& r) {
   const uint8_t* d = nullptr;
   if (conDati && (!r.ContoValido(n, BYTE_DATO) || !(d = r.Blocco(numero * BYTE_DATO)))) return 0;
 
-  const auto vertice = [v](size_t i) {
-    return PointR{LettoreBinario::DecodificaDouble(v + i * BYTE_VERTICE),
-                  LettoreBinario::DecodificaDouble(v + i * BYTE_VERTICE + 8)};
-  };
+  const auto vertice = [v](size_t i) { return DecodificaPunto(v + i * BYTE_VERTICE); };
   // int, 4 filler bytes, double, point.
   const auto dato = [d](size_t i) {
     const uint8_t* p = d + i * BYTE_DATO;
     DatoVertice x;
     x.codice = LettoreBinario::DecodificaInt(p);
     x.valore = LettoreBinario::DecodificaDouble(p + 8);
-    x.punto = PointR{LettoreBinario::DecodificaDouble(p + 16), LettoreBinario::DecodificaDouble(p + 24)};
+    x.punto = DecodificaPunto(p + 16);
     return x;
   };
   std::vector<DatoVertice> dati;

@@ -182,9 +182,6 @@ void cPolilinea::Disegna(QV_Dxf* dc, double scala, const PointR& origine, const 
 }
 
 int cPolilinea::Scrivi(ScrittoreBinario& w) const {
-  w.Int(NumeroPunti());
-  for (const PointR& p : p_) ScriviPunto(w, p);
+  ScriviPunti(w, p_);
   return 1;
 }
-
-

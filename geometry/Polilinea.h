@@ -107,7 +107,7 @@ public:
     if (!b) return false;
     PointR* d = p_.Misura(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i, b += 16)
-      d[i] = {LettoreBinario::DecodificaDouble(b), LettoreBinario::DecodificaDouble(b + 8)};
+      d[i] = DecodificaPunto(b);
     return true;
   }
 

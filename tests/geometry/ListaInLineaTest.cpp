@@ -61,7 +61,7 @@ TEST(ListaInLinea, CopieSpostamentiLettureTraInPostoEHeap) {
       Corta letta = Serie(a, 0);
       const int32_t n = r.Int();
       ASSERT_TRUE(r.Records(static_cast<size_t>(n), 16, letta, [](const uint8_t* p) {
-        return PointR{LettoreBinario::DecodificaDouble(p), LettoreBinario::DecodificaDouble(p + 8)};
+        return DecodificaPunto(p);
       }));
       EXPECT_EQ(Punti(letta), attesi);
 
