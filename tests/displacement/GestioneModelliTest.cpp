@@ -293,3 +293,21 @@ TEST_F(ModelliTest, CaricaModelloNonCambiaNullaSenzaUnModelloLeggibile) {
   EXPECT_FALSE(ModelloCorrente);
   EXPECT_TRUE(fs::exists(dir / "muro_0001.mgr"));
 }
+
+// A model that is not there (no file, or a folder by its name) fails
+// silently; a file that is there but is no model says so and names itself.
+TEST_F(ModelliTest, CaricaModelloTaceSoloSeIlFileNonCE) {
+  fs::create_directory(dir / "muro_0002.mgr");
+  ScriviTesto(dir / "muro_0003.mgr", "non un modello");
+  const struct {
+    int id;
+    const char* messaggio;
+  } casi[] = {{1, ""}, {2, ""}, {3, "Il file non contiene un modello numerico valido: "}};
+  for (const auto& c : casi) {
+    std::string errore;
+    EXPECT_EQ(CaricaModello(progetto, c.id, &errore), 0) << c.id;
+    EXPECT_EQ(errore.substr(0, std::strlen(c.messaggio)), c.messaggio) << c.id;
+    EXPECT_EQ(errore.empty(), *c.messaggio == 0) << c.id;
+    EXPECT_FALSE(ModelloCorrente);
+  }
+}
