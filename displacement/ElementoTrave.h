@@ -19,6 +19,9 @@
 #include "geometry/Segmento.h"
 #include "geometry/Vettore.h"
 
+namespace record {
+struct Limiti;
+}
 class cModello;
 class cPunto;
 struct cTrave;
@@ -74,11 +77,17 @@ public:
   void Disegna(QV_Dxf* dc, double scala) const;
   void DisegnaDeformata(QV_Dxf* dc, double scala, double amplificazione) const;
 
+  // Its line (or none) and each end, a block or a node by its flag (or none),
+  // within the limits.
+  bool IndiciEntro(const record::Limiti& l) const;
+
   void Scrivi(ScrittoreBinario& w) const;
   bool Leggi(LettoreBinario& r, cModello* m);
   // n records onto the end of `dest`, each read in place; false on a short
-  // or damaged stream, with `dest` then holding a part to be dropped.
-  static bool LeggiTutti(LettoreBinario& r, int32_t n, cModello* m, std::vector<cElementoTrave>& dest);
+  // or damaged stream or an index beyond the limits, with `dest` then
+  // holding a part to be dropped.
+  static bool LeggiTutti(LettoreBinario& r, int32_t n, cModello* m, const record::Limiti& l,
+                         std::vector<cElementoTrave>& dest);
   void ScriviRisultati(ScrittoreBinario& w) const;
   bool LeggiRisultati(LettoreBinario& r);
   void ScriviPasso(ScrittoreBinario& w) const;

@@ -211,9 +211,16 @@ bool cSeam::Leggi(LettoreBinario& r, cModello* m) {
          LeggiRisultatiIn(r, *this);
 }
 
+bool cSeam::IndiciEntro(const record::Limiti& l) const {
+  return record::Dentro(nodi[0], l.punti) & record::Dentro(nodi[1], l.punti) &
+         record::DentroOAssente(blocchi[0], l.blocchi) & record::DentroOAssente(blocchi[1], l.blocchi);
+}
+
 // Flattened: each record is read with no call.
-[[gnu::flatten]] bool cSeam::LeggiTutte(LettoreBinario& r, int32_t n, cModello* m, std::vector<cSeam>& dest) {
-  return record::LeggiInPosto(r, n, DimensioneMinima, dest, [&](cSeam& t) { return t.LeggiNuova(r, m); });
+[[gnu::flatten]] bool cSeam::LeggiTutte(LettoreBinario& r, int32_t n, cModello* m, const record::Limiti& lim,
+                                        std::vector<cSeam>& dest) {
+  return record::LeggiInPosto(r, n, DimensioneMinima, dest,
+                              [&](cSeam& t) { return t.LeggiNuova(r, m) && t.IndiciEntro(lim); });
 }
 
 void cSeam::ScriviRisultati(ScrittoreBinario& w) const {

@@ -22,6 +22,9 @@
 #include "geometry/PointR.h"
 #include "geometry/Segmento.h"
 
+namespace record {
+struct Limiti;
+}
 class cModello;
 class cBlock;
 class ScrittoreBinario;
@@ -110,11 +113,16 @@ public:
   void DisegnaDiagrammaFrecce(QV_Dxf* dc, double scalaTensioni, double scala, int quale,
                               const PointR& spostamento) const;
 
+  // Both end points and both blocks (or none) within the limits.
+  bool IndiciEntro(const record::Limiti& l) const;
+
   void Scrivi(ScrittoreBinario& w) const;
   bool Leggi(LettoreBinario& r, cModello* m);
   // n records onto the end of `dest`, each read in place; false on a short
-  // or damaged stream, with `dest` then holding a part to be dropped.
-  static bool LeggiTutte(LettoreBinario& r, int32_t n, cModello* m, std::vector<cSeam>& dest);
+  // or damaged stream or an index beyond the limits, with `dest` then
+  // holding a part to be dropped.
+  static bool LeggiTutte(LettoreBinario& r, int32_t n, cModello* m, const record::Limiti& l,
+                         std::vector<cSeam>& dest);
   void ScriviRisultati(ScrittoreBinario& w) const;
   bool LeggiRisultati(LettoreBinario& r);
   // The two stress polylines of a step of the dynamic force file.

@@ -160,12 +160,14 @@ public:
 
   // --- File (ModelloFile.cpp) ---
   void Scrivi(ScrittoreBinario& w) const;
-  // False on a short, damaged or inconsistent model part (counts beyond the
-  // bytes, indices outside their arrays); the model is then unchanged.
-  bool Leggi(LettoreBinario& r);
+  // The model part after its geometry g: false on a short, damaged or
+  // inconsistent one (counts beyond the bytes, indices outside the model's
+  // arrays or g's materials and lines, as `Coerente`); the model is then
+  // unchanged.
+  bool Leggi(LettoreBinario& r, const cGeometria& g);
   // The same into a model just made, every record read in its place: on
   // false the model is part read and must be dropped.
-  bool LeggiNuovo(LettoreBinario& r);
+  bool LeggiNuovo(LettoreBinario& r, const cGeometria& g);
   // Every index of the records lies within the model's arrays and the
   // geometry's materials and reinforcement lines (-1 where "none" is allowed).
   bool Coerente(const cGeometria& g) const;

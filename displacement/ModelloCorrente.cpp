@@ -25,7 +25,7 @@ namespace {
 // Into a geometry and a model just made, which the caller drops on false.
 bool LeggiInNuovi(const uint8_t* dati, size_t n, cGeometria& g, cModello& m, std::string* errore) {
   LettoreBinario r(dati, n);
-  if (!g.Leggi(r) || !m.LeggiNuovo(r) || !r.Finito() || !m.Coerente(g)) {
+  if (!g.Leggi(r) || !m.LeggiNuovo(r, g) || !r.Finito()) {
     if (errore) *errore = "Il file non contiene un modello numerico valido";
     return false;
   }

@@ -1,4 +1,5 @@
 // cModello: the model part of the .mgr file.
+#include <algorithm>
 #include <cstddef>
 
 #include "displacement/Modello.h"
@@ -10,12 +11,16 @@ namespace {
 constexpr int32_t GDL_TRE = 3;
 constexpr int32_t GDL_SEI = 6;
 
-template <class V>
-bool IndiceValido(int32_t i, const V& v) {
-  return i >= 0 && static_cast<size_t>(i) < v.size();
+record::Limiti LimitiDi(const cGeometria& g, int32_t punti, int32_t blocchi, int32_t interfacce, int32_t nodi) {
+  record::Limiti l;
+  l.punti = punti;
+  l.blocchi = blocchi;
+  l.interfacce = interfacce;
+  l.nodi = nodi;
+  l.materiali = static_cast<int32_t>(g.Materiali.size());
+  l.travi = static_cast<int32_t>(g.Travi.size());
+  return l;
 }
-
-bool IndiceOAssente(int32_t i, int n) { return i == -1 || (i >= 0 && i < n); }
 
 }  // namespace
 
@@ -40,14 +45,14 @@ void cModello::Scrivi(ScrittoreBinario& w) const {
   for (const cWinkler& m : molle) m.Scrivi(w);
 }
 
-bool cModello::Leggi(LettoreBinario& r) {
+bool cModello::Leggi(LettoreBinario& r, const cGeometria& g) {
   cModello m;
-  if (!m.LeggiNuovo(r)) return false;
+  if (!m.LeggiNuovo(r, g)) return false;
   *this = std::move(m);
   return true;
 }
 
-bool cModello::LeggiNuovo(LettoreBinario& r) {
+bool cModello::LeggiNuovo(LettoreBinario& r, const cGeometria& g) {
   ID = r.Int();
   for (int32_t* v : {&combinazione, &tipo, &superficie, &orientamento, &statica, &modale, &dinamica, &caricatiTipo,
                      &caricatiAccelerogramma})
@@ -67,11 +72,14 @@ bool cModello::LeggiNuovo(LettoreBinario& r) {
     risultati = std::make_unique<RISULTATI_MODELLO>(this);
     if (!risultati->Leggi(r)) return false;
   }
+  // Every count is known here: each record's indices are checked as it is
+  // read, not in a second walk over the model.
+  const record::Limiti l = LimitiDi(g, nPunti, nBlocchi, nInterfacce, nNodi);
   const auto punto = [](const uint8_t* p) { return DecodificaPunto(p); };
   if (!spostamenti.Leggi(r) || !r.ContoValido(nPunti, 16) || !r.Records(static_cast<size_t>(nPunti), 16, punti, punto) ||
-      !cPunto::LeggiTutti(r, nNodi, this, nodi) || !cBlock::LeggiTutti(r, nBlocchi, this, blocchi) ||
-      !cSeam::LeggiTutte(r, nInterfacce, this, interfacce) ||
-      !cElementoTrave::LeggiTutti(r, nElementi, this, elementi) || !cWinkler::LeggiTutte(r, nMolle, this, molle)) {
+      !cPunto::LeggiTutti(r, nNodi, this, l, nodi) || !cBlock::LeggiTutti(r, nBlocchi, this, l, blocchi) ||
+      !cSeam::LeggiTutte(r, nInterfacce, this, l, interfacce) ||
+      !cElementoTrave::LeggiTutti(r, nElementi, this, l, elementi) || !cWinkler::LeggiTutte(r, nMolle, this, l, molle)) {
     r.Fallisci();
     return false;
   }
@@ -79,28 +87,11 @@ bool cModello::LeggiNuovo(LettoreBinario& r) {
 }
 
 bool cModello::Coerente(const cGeometria& g) const {
-  const int nMateriali = static_cast<int>(g.Materiali.size()), nTravi = static_cast<int>(g.Travi.size());
-  const int np = nPunti(), nb = nBlocchi(), ni = nInterfacce(), nn = nNodi();
-  for (const cPunto& n : nodi)
-    if (!IndiceOAssente(n.indiceTrave, nTravi)) return false;
-  for (const cBlock& b : blocchi) {
-    if (!IndiceOAssente(b.indiceMateriale, nMateriali) || !IndiceOAssente(b.indiceTrave, nTravi)) return false;
-    for (int32_t v : b.vertici)
-      if (v < 0 || v >= np) return false;
-    for (int32_t i : b.interfacce)
-      if (!IndiceOAssente(i, ni)) return false;
-  }
-  for (const cSeam& s : interfacce)
-    for (int k = 0; k < 2; ++k)
-      if (!IndiceValido(s.nodi[k], punti) || !IndiceOAssente(s.blocchi[k], nb)) return false;
-  for (const cElementoTrave& e : elementi) {
-    if (!IndiceOAssente(e.indiceTrave, nTravi)) return false;
-    for (int k = 0; k < 2; ++k)
-      if (!IndiceOAssente(e.estremi[k], e.EstremoSuNodo(k) ? nn : nb)) return false;
-  }
-  for (const cWinkler& m : molle)
-    if (!IndiceValido(m.nodo, nodi)) return false;
-  return true;
+  const record::Limiti l = LimitiDi(g, nPunti(), nBlocchi(), nInterfacce(), nNodi());
+  const auto entro = [&l](const auto& v) {
+    return std::all_of(v.begin(), v.end(), [&l](const auto& x) { return x.IndiciEntro(l); });
+  };
+  return entro(nodi) && entro(blocchi) && entro(interfacce) && entro(elementi) && entro(molle);
 }
 
 cModello& cModello::operator=(cModello&& o) noexcept {

@@ -13,6 +13,9 @@
 
 #include "geometry/PointR.h"
 
+namespace record {
+struct Limiti;
+}
 class cModello;
 class cPunto;
 class ScrittoreBinario;
@@ -45,11 +48,15 @@ public:
   const cPunto* Nodo() const;
   int RinforzoMolla() const;
 
+  // Its node within the limits.
+  bool IndiciEntro(const record::Limiti& l) const;
+
   void Scrivi(ScrittoreBinario& w) const;
   bool Leggi(LettoreBinario& r, cModello* m);
-  // n records into `dest`, from one checked block; false on a short stream,
-  // `dest` then unchanged.
-  static bool LeggiTutte(LettoreBinario& r, int32_t n, cModello* m, std::vector<cWinkler>& dest);
+  // n records into `dest`, from one checked block; false on a short stream
+  // or a node beyond the limits, `dest` then to be dropped.
+  static bool LeggiTutte(LettoreBinario& r, int32_t n, cModello* m, const record::Limiti& l,
+                         std::vector<cWinkler>& dest);
   void ScriviRisultati(ScrittoreBinario& w) const;
   bool LeggiRisultati(LettoreBinario& r);
   void ScriviPasso(ScrittoreBinario& w) const;

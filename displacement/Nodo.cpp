@@ -84,11 +84,15 @@ void cPunto::Scrivi(ScrittoreBinario& w) const {
   CampiNodo(*this, s);
 }
 
+bool cPunto::IndiciEntro(const record::Limiti& l) const { return record::DentroOAssente(indiceTrave, l.travi); }
+
 // Flattened: the field list and the decoding then compile to one loop.
-[[gnu::flatten]] bool cPunto::LeggiTutti(LettoreBinario& r, int32_t n, cModello* m, std::vector<cPunto>& dest) {
-  return record::LeggiFissiInPosto(r, n, Dimensione, dest, [m](cPunto& t, campi::LettoreBlocco& l) {
+[[gnu::flatten]] bool cPunto::LeggiTutti(LettoreBinario& r, int32_t n, cModello* m, const record::Limiti& lim,
+                                         std::vector<cPunto>& dest) {
+  return record::LeggiFissiInPosto(r, n, Dimensione, dest, [m, &lim](cPunto& t, campi::LettoreBlocco& l) {
     CampiNodo(t, l);
     t.owner = m;
+    return t.cPunto::IndiciEntro(lim);
   });
 }
 
@@ -264,8 +268,17 @@ bool cBlock::Leggi(LettoreBinario& r, cModello* m) {
   return LeggiRisultatiIn(r, *this);
 }
 
-[[gnu::flatten]] bool cBlock::LeggiTutti(LettoreBinario& r, int32_t n, cModello* m, std::vector<cBlock>& dest) {
-  return record::LeggiInPosto(r, n, DimensioneMinima, dest, [&](cBlock& t) { return t.LeggiNuovo(r, m); });
+bool cBlock::IndiciEntro(const record::Limiti& l) const {
+  bool ok = cPunto::IndiciEntro(l) & record::DentroOAssente(indiceMateriale, l.materiali);
+  for (int32_t v : vertici) ok &= record::Dentro(v, l.punti);
+  for (int32_t i : interfacce) ok &= record::DentroOAssente(i, l.interfacce);
+  return ok;
+}
+
+[[gnu::flatten]] bool cBlock::LeggiTutti(LettoreBinario& r, int32_t n, cModello* m, const record::Limiti& lim,
+                                         std::vector<cBlock>& dest) {
+  return record::LeggiInPosto(r, n, DimensioneMinima, dest,
+                              [&](cBlock& t) { return t.LeggiNuovo(r, m) && t.IndiciEntro(lim); });
 }
 
 void cBlock::ScriviRisultati(ScrittoreBinario& w) const {

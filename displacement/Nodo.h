@@ -20,6 +20,9 @@
 #include "geometry/PointR.h"
 #include "geometry/Vettore.h"
 
+namespace record {
+struct Limiti;
+}
 class cModello;
 class ScrittoreBinario;
 class LettoreBinario;
@@ -58,11 +61,15 @@ public:
   // A mark in logical units: tipo 0 a circle of 10, 1 a square of 20, in red when highlighted.
   void DisegnaSegno(QV_Dxf* dc, int tipo, int evidenziato) const;
 
+  // Its reinforcement line within the limits (or none).
+  bool IndiciEntro(const record::Limiti& l) const;
+
   void Scrivi(ScrittoreBinario& w) const;
   bool Leggi(LettoreBinario& r, cModello* m);
-  // n records into `dest`, from one checked block; false on a short stream,
-  // `dest` then unchanged.
-  static bool LeggiTutti(LettoreBinario& r, int32_t n, cModello* m, std::vector<cPunto>& dest);
+  // n records into `dest`, from one checked block; false on a short stream
+  // or an index beyond the limits, `dest` then to be dropped.
+  static bool LeggiTutti(LettoreBinario& r, int32_t n, cModello* m, const record::Limiti& l,
+                         std::vector<cPunto>& dest);
 };
 
 class cBlock : public cPunto {
@@ -126,11 +133,16 @@ public:
                               const PointR& spostamento) const;
   double ScalaDiagrammi(int tangenziali) const;
 
+  // Its line, material, vertex points and interfaces within the limits.
+  bool IndiciEntro(const record::Limiti& l) const;
+
   void Scrivi(ScrittoreBinario& w) const;
   bool Leggi(LettoreBinario& r, cModello* m);
   // n records onto the end of `dest`, each read in place; false on a short
-  // or damaged stream, with `dest` then holding a part to be dropped.
-  static bool LeggiTutti(LettoreBinario& r, int32_t n, cModello* m, std::vector<cBlock>& dest);
+  // or damaged stream or an index beyond the limits, with `dest` then
+  // holding a part to be dropped.
+  static bool LeggiTutti(LettoreBinario& r, int32_t n, cModello* m, const record::Limiti& l,
+                         std::vector<cBlock>& dest);
   void ScriviRisultati(ScrittoreBinario& w) const;
   bool LeggiRisultati(LettoreBinario& r);
 

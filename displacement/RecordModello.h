@@ -17,6 +17,20 @@ class cPolilinea;
 
 namespace record {
 
+// What every index of a model's records must lie within: the sizes of the
+// model's arrays and of the geometry's materials and reinforcement lines,
+// all known before the first record is read.
+struct Limiti {
+  int32_t punti = 0, blocchi = 0, interfacce = 0, nodi = 0, materiali = 0, travi = 0;
+};
+
+// i in [0, n); unsigned, so one comparison takes the negatives too.
+inline bool Dentro(int32_t i, int32_t n) { return static_cast<uint32_t>(i) < static_cast<uint32_t>(n); }
+// -1 ("none") or i in [0, n).
+inline bool DentroOAssente(int32_t i, int32_t n) {
+  return static_cast<uint32_t>(i) + 1u <= static_cast<uint32_t>(n);
+}
+
 template <class P, class V>
 void Punto(P& p, V& v) {
   v(p.x);
@@ -73,8 +87,10 @@ bool LeggiRecord(LettoreBinario& r, int32_t n, size_t byteMinimi, std::vector<T>
 }
 
 // `n` records of `dimensione` bytes each, checked as one block, each
-// decoded in its place by decodifica(item, reader): one built aside and
-// copied over stalls on every record. `dest` takes exactly the n records.
+// decoded in its place by decodifica(item, reader), which says whether the
+// record is sound: one built aside and copied over stalls on every record.
+// `dest` takes exactly the n records; false when any is not sound (all are
+// decoded all the same: one test at the end instead of a branch per record).
 template <class T, class D>
 bool LeggiFissiInPosto(LettoreBinario& r, int32_t n, size_t dimensione, std::vector<T>& dest, D decodifica) {
   if (!r.ContoValido(n, dimensione)) return false;
@@ -82,12 +98,13 @@ bool LeggiFissiInPosto(LettoreBinario& r, int32_t n, size_t dimensione, std::vec
   if (!p) return false;
   dest.clear();
   dest.resize(static_cast<size_t>(n));
+  bool ok = true;
   for (T& t : dest) {
     campi::LettoreBlocco l(p);
-    decodifica(t, l);
+    ok &= decodifica(t, l);
     p += dimensione;
   }
-  return true;
+  return ok;
 }
 
 // `n` records of at least `byteMinimi` bytes appended to `dest`, each read in
