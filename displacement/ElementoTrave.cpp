@@ -143,12 +143,6 @@ bool cElementoTrave::Leggi(LettoreBinario& r, cModello* m) {
   return campi::LeggiBlocco(r, *this, fissi, 5 * 4 + 8 + 32) && LeggiRisultatiIn(r, *this);
 }
 
-bool cElementoTrave::IndiciEntro(const record::Limiti& l) const {
-  return record::DentroOAssente(indiceTrave, l.travi) &
-         record::DentroOAssente(estremi[0], EstremoSuNodo(0) ? l.nodi : l.blocchi) &
-         record::DentroOAssente(estremi[1], EstremoSuNodo(1) ? l.nodi : l.blocchi);
-}
-
 // Flattened: each record is read with no call.
 [[gnu::flatten]] bool cElementoTrave::LeggiTutti(LettoreBinario& r, int32_t n, cModello* m, const record::Limiti& lim,
                                                  std::vector<cElementoTrave>& dest) {

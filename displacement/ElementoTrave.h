@@ -14,14 +14,12 @@
 #include <utility>
 #include <vector>
 
+#include "displacement/LimitiRecord.h"
 #include "geometry/Numerica.h"
 #include "geometry/PointR.h"
 #include "geometry/Segmento.h"
 #include "geometry/Vettore.h"
 
-namespace record {
-struct Limiti;
-}
 class cModello;
 class cPunto;
 struct cTrave;
@@ -79,7 +77,11 @@ public:
 
   // Its line (or none) and each end, a block or a node by its flag (or none),
   // within the limits.
-  bool IndiciEntro(const record::Limiti& l) const;
+  bool IndiciEntro(const record::Limiti& l) const {
+    return record::DentroOAssente(indiceTrave, l.travi) &
+           record::DentroOAssente(estremi[0], EstremoSuNodo(0) ? l.nodi : l.blocchi) &
+           record::DentroOAssente(estremi[1], EstremoSuNodo(1) ? l.nodi : l.blocchi);
+  }
 
   void Scrivi(ScrittoreBinario& w) const;
   bool Leggi(LettoreBinario& r, cModello* m);

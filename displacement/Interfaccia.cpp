@@ -211,11 +211,6 @@ bool cSeam::Leggi(LettoreBinario& r, cModello* m) {
          LeggiRisultatiIn(r, *this);
 }
 
-bool cSeam::IndiciEntro(const record::Limiti& l) const {
-  return record::Dentro(nodi[0], l.punti) & record::Dentro(nodi[1], l.punti) &
-         record::DentroOAssente(blocchi[0], l.blocchi) & record::DentroOAssente(blocchi[1], l.blocchi);
-}
-
 // Flattened: each record is read with no call.
 [[gnu::flatten]] bool cSeam::LeggiTutte(LettoreBinario& r, int32_t n, cModello* m, const record::Limiti& lim,
                                         std::vector<cSeam>& dest) {
@@ -234,8 +229,9 @@ void cSeam::ScriviRisultati(ScrittoreBinario& w) const {
   w.Double(fattore);
 }
 
-// Into a record of the caller's, which it drops on failure.
-bool cSeam::LeggiRisultatiIn(LettoreBinario& r, cSeam& t) {
+// Into a record of the caller's, which it drops on failure. Inline: every
+// record of a model read goes through it.
+[[gnu::always_inline]] inline bool cSeam::LeggiRisultatiIn(LettoreBinario& r, cSeam& t) {
   t.statoFase1 = r.Int();
   t.statoFase2 = r.Int();
   if (!t.tensioniN.Leggi(r) || !t.tensioniT.Leggi(r) || !t.tensioni3.Leggi(r) || !t.tensioni4.Leggi(r) ||

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "displacement/LimitiRecord.h"
 #include "geometry/LPointR.h"
 #include "geometry/Lista.h"
 #include "geometry/Poligono.h"
@@ -22,9 +23,6 @@
 #include "geometry/PointR.h"
 #include "geometry/Segmento.h"
 
-namespace record {
-struct Limiti;
-}
 class cModello;
 class cBlock;
 class ScrittoreBinario;
@@ -114,7 +112,10 @@ public:
                               const PointR& spostamento) const;
 
   // Both end points and both blocks (or none) within the limits.
-  bool IndiciEntro(const record::Limiti& l) const;
+  bool IndiciEntro(const record::Limiti& l) const {
+    return record::Dentro(nodi[0], l.punti) & record::Dentro(nodi[1], l.punti) &
+           record::DentroOAssente(blocchi[0], l.blocchi) & record::DentroOAssente(blocchi[1], l.blocchi);
+  }
 
   void Scrivi(ScrittoreBinario& w) const;
   bool Leggi(LettoreBinario& r, cModello* m);

@@ -61,16 +61,10 @@ bool cWinkler::Leggi(LettoreBinario& r, cModello* m) {
   return true;
 }
 
-bool cWinkler::IndiciEntro(const record::Limiti& l) const { return record::Dentro(nodo, l.nodi); }
-
-// Flattened: the field list and the decoding then compile to one loop.
+// Flattened: the decoding then compiles to one loop.
 [[gnu::flatten]] bool cWinkler::LeggiTutte(LettoreBinario& r, int32_t n, cModello* m, const record::Limiti& lim,
                                            std::vector<cWinkler>& dest) {
-  return record::LeggiFissiInPosto(r, n, Dimensione, dest, [m, &lim](cWinkler& w, campi::LettoreBlocco& l) {
-    CampiMolla(w, l);
-    w.owner = m;
-    return w.IndiciEntro(lim);
-  });
+  return record::CostruisciFissi(r, n, m, lim, dest);
 }
 
 void cWinkler::ScriviRisultati(ScrittoreBinario& w) const { campi::Scrivi(w, *this, campiRisultati); }

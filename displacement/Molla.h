@@ -11,11 +11,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "displacement/LimitiRecord.h"
 #include "geometry/PointR.h"
+#include "platform/FlussoBinario.h"
 
-namespace record {
-struct Limiti;
-}
 class cModello;
 class cPunto;
 class ScrittoreBinario;
@@ -44,12 +43,29 @@ public:
   // to be read is then not cleared byte by byte first.
   cWinkler() {}
   cWinkler(cModello* m, int nodo_, double k, double limite_);
+  // From the record's `Dimensione` bytes, already checked: each member set
+  // once, in the order it is declared, from the offset the writer's field
+  // list gives it (the round-trip tests hold the two together).
+  cWinkler(const uint8_t* p, cModello* m)
+      : owner(m),
+        nodo(LettoreBinario::DecodificaInt(p)),
+        rigidezza(LettoreBinario::DecodificaDouble(p + 4)),
+        rigidezza0(LettoreBinario::DecodificaDouble(p + 12)),
+        limite(LettoreBinario::DecodificaDouble(p + 20)),
+        forza(LettoreBinario::DecodificaDouble(p + 36)),
+        forza2(LettoreBinario::DecodificaDouble(p + 44)),
+        valori1{LettoreBinario::DecodificaDouble(p + 68), LettoreBinario::DecodificaDouble(p + 76)},
+        scorrimentoFase2(LettoreBinario::DecodificaInt(p + 84)),
+        scorrimentoFase1(LettoreBinario::DecodificaInt(p + 88)),
+        valori2{LettoreBinario::DecodificaDouble(p + 92), LettoreBinario::DecodificaDouble(p + 100)},
+        valore3(LettoreBinario::DecodificaDouble(p + 28)),
+        valori4{LettoreBinario::DecodificaDouble(p + 52), LettoreBinario::DecodificaDouble(p + 60)} {}
 
   const cPunto* Nodo() const;
   int RinforzoMolla() const;
 
   // Its node within the limits.
-  bool IndiciEntro(const record::Limiti& l) const;
+  bool IndiciEntro(const record::Limiti& l) const { return record::Dentro(nodo, l.nodi); }
 
   void Scrivi(ScrittoreBinario& w) const;
   bool Leggi(LettoreBinario& r, cModello* m);

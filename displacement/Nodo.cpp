@@ -84,16 +84,10 @@ void cPunto::Scrivi(ScrittoreBinario& w) const {
   CampiNodo(*this, s);
 }
 
-bool cPunto::IndiciEntro(const record::Limiti& l) const { return record::DentroOAssente(indiceTrave, l.travi); }
-
-// Flattened: the field list and the decoding then compile to one loop.
+// Flattened: the decoding then compiles to one loop.
 [[gnu::flatten]] bool cPunto::LeggiTutti(LettoreBinario& r, int32_t n, cModello* m, const record::Limiti& lim,
                                          std::vector<cPunto>& dest) {
-  return record::LeggiFissiInPosto(r, n, Dimensione, dest, [m, &lim](cPunto& t, campi::LettoreBlocco& l) {
-    CampiNodo(t, l);
-    t.owner = m;
-    return t.cPunto::IndiciEntro(lim);
-  });
+  return record::CostruisciFissi(r, n, m, lim, dest);
 }
 
 bool cPunto::Leggi(LettoreBinario& r, cModello* m) {
@@ -266,13 +260,6 @@ bool cBlock::Leggi(LettoreBinario& r, cModello* m) {
   peso = LettoreBinario::DecodificaDouble(q);
   inerziaRotazionale = LettoreBinario::DecodificaDouble(q + 8);
   return LeggiRisultatiIn(r, *this);
-}
-
-bool cBlock::IndiciEntro(const record::Limiti& l) const {
-  bool ok = cPunto::IndiciEntro(l) & record::DentroOAssente(indiceMateriale, l.materiali);
-  for (int32_t v : vertici) ok &= record::Dentro(v, l.punti);
-  for (int32_t i : interfacce) ok &= record::DentroOAssente(i, l.interfacce);
-  return ok;
 }
 
 [[gnu::flatten]] bool cBlock::LeggiTutti(LettoreBinario& r, int32_t n, cModello* m, const record::Limiti& lim,

@@ -15,14 +15,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "displacement/LimitiRecord.h"
 #include "geometry/ListaInLinea.h"
 #include "geometry/Poligono.h"
 #include "geometry/PointR.h"
 #include "geometry/Vettore.h"
 
-namespace record {
-struct Limiti;
-}
 class cModello;
 class ScrittoreBinario;
 class LettoreBinario;
@@ -46,6 +44,16 @@ public:
   // to be read is then not cleared byte by byte first.
   cPunto() {}
   explicit cPunto(const PointR& p) : posizione(p) {}
+  // From the record's `Dimensione` bytes, already checked: each member set
+  // once, at the offsets of the field list the writer uses (the round-trip
+  // tests hold the two together).
+  cPunto(const uint8_t* p, cModello* m)
+      : owner(m),
+        posizione(DecodificaPunto(p)),
+        gdl{LettoreBinario::DecodificaInt(p + 20), LettoreBinario::DecodificaInt(p + 24),
+            LettoreBinario::DecodificaInt(p + 28)},
+        vincoli(LettoreBinario::DecodificaInt(p + 32)),
+        indiceTrave(LettoreBinario::DecodificaInt(p + 16)) {}
   cPunto(const cPunto&) = default;
   cPunto& operator=(const cPunto&) = default;
   virtual ~cPunto() = default;
@@ -62,7 +70,7 @@ public:
   void DisegnaSegno(QV_Dxf* dc, int tipo, int evidenziato) const;
 
   // Its reinforcement line within the limits (or none).
-  bool IndiciEntro(const record::Limiti& l) const;
+  bool IndiciEntro(const record::Limiti& l) const { return record::DentroOAssente(indiceTrave, l.travi); }
 
   void Scrivi(ScrittoreBinario& w) const;
   bool Leggi(LettoreBinario& r, cModello* m);
@@ -134,7 +142,12 @@ public:
   double ScalaDiagrammi(int tangenziali) const;
 
   // Its line, material, vertex points and interfaces within the limits.
-  bool IndiciEntro(const record::Limiti& l) const;
+  bool IndiciEntro(const record::Limiti& l) const {
+    bool ok = cPunto::IndiciEntro(l) & record::DentroOAssente(indiceMateriale, l.materiali);
+    for (int32_t v : vertici) ok &= record::Dentro(v, l.punti);
+    for (int32_t i : interfacce) ok &= record::DentroOAssente(i, l.interfacce);
+    return ok;
+  }
 
   void Scrivi(ScrittoreBinario& w) const;
   bool Leggi(LettoreBinario& r, cModello* m);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "displacement/LimitiRecord.h"
 #include "platform/FlussoBinario.h"
 #include "geometry/Lista.h"
 #include "geometry/PointR.h"
@@ -16,20 +17,6 @@ class Vettore;
 class cPolilinea;
 
 namespace record {
-
-// What every index of a model's records must lie within: the sizes of the
-// model's arrays and of the geometry's materials and reinforcement lines,
-// all known before the first record is read.
-struct Limiti {
-  int32_t punti = 0, blocchi = 0, interfacce = 0, nodi = 0, materiali = 0, travi = 0;
-};
-
-// i in [0, n); unsigned, so one comparison takes the negatives too.
-inline bool Dentro(int32_t i, int32_t n) { return static_cast<uint32_t>(i) < static_cast<uint32_t>(n); }
-// -1 ("none") or i in [0, n).
-inline bool DentroOAssente(int32_t i, int32_t n) {
-  return static_cast<uint32_t>(i) + 1u <= static_cast<uint32_t>(n);
-}
 
 template <class P, class V>
 void Punto(P& p, V& v) {
@@ -86,24 +73,22 @@ bool LeggiRecord(LettoreBinario& r, int32_t n, size_t byteMinimi, std::vector<T>
   return true;
 }
 
-// `n` records of `dimensione` bytes each, checked as one block, each
-// decoded in its place by decodifica(item, reader), which says whether the
-// record is sound: one built aside and copied over stalls on every record.
-// `dest` takes exactly the n records; false when any is not sound (all are
-// decoded all the same: one test at the end instead of a branch per record).
-template <class T, class D>
-bool LeggiFissiInPosto(LettoreBinario& r, int32_t n, size_t dimensione, std::vector<T>& dest, D decodifica) {
-  if (!r.ContoValido(n, dimensione)) return false;
-  const uint8_t* p = r.Blocco(static_cast<size_t>(n) * dimensione);
+// `n` records of `T::Dimensione` bytes each, checked as one block, each
+// built where it lies by T(bytes, m), which gives every field its value
+// once: a record first made with its defaults and then decoded over is
+// written twice (the bytes read might, for all the compiler knows, be the
+// record's own), and one built aside and copied stalls on every record.
+// `dest` takes exactly the n records; false when any has an index beyond
+// `l` (all are built all the same: one test at the end, no branch per record).
+template <class T, class M>
+bool CostruisciFissi(LettoreBinario& r, int32_t n, M* m, const Limiti& l, std::vector<T>& dest) {
+  if (!r.ContoValido(n, T::Dimensione)) return false;
+  const uint8_t* p = r.Blocco(static_cast<size_t>(n) * T::Dimensione);
   if (!p) return false;
   dest.clear();
-  dest.resize(static_cast<size_t>(n));
+  dest.reserve(static_cast<size_t>(n));
   bool ok = true;
-  for (T& t : dest) {
-    campi::LettoreBlocco l(p);
-    ok &= decodifica(t, l);
-    p += dimensione;
-  }
+  for (int32_t i = 0; i < n; ++i, p += T::Dimensione) ok &= dest.emplace_back(p, m).IndiciEntro(l);
   return ok;
 }
 

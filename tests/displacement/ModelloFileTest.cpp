@@ -119,6 +119,39 @@ TEST_F(ModelloFileTest, CampiRilettiUnoAUno) {
   EXPECT_EQ(m.risultati->partecipazione[0]->y, 0.2);
 }
 
+// Nodes and springs are built straight from their bytes: with every stored
+// field a value of its own, any field taken from another's place shows in
+// the image written back.
+TEST_F(ModelloFileTest, NodiEMolleOgniCampoAlSuoPosto) {
+  auto m = Modello();
+  cPunto& n = m->nodi[1];
+  n.posizione = {5.5, 1.25};
+  n.indiceTrave = 0;
+  n.gdl[0] = 11;
+  n.gdl[1] = 12;
+  n.gdl[2] = 13;
+  n.vincoli = 5;
+  cWinkler& w = m->molle[0];
+  w.nodo = 1;
+  double v = 1.0;
+  for (double* x : {&w.rigidezza, &w.rigidezza0, &w.limite, &w.valore3, &w.forza, &w.forza2, &w.valori4[0],
+                    &w.valori4[1], &w.valori1[0], &w.valori1[1], &w.valori2[0], &w.valori2[1]})
+    *x = v++;
+  w.scorrimentoFase2 = 21;
+  w.scorrimentoFase1 = 22;
+  const auto dati = FileModello(*Geometria(), *m);
+  EXPECT_EQ(Rilettura(dati), dati);
+
+  cGeometria g;
+  cModello letto;
+  ASSERT_TRUE(LeggiFileModello(dati.data(), dati.size(), g, letto));
+  EXPECT_EQ(letto.nodi[1].gdl[2], 13);
+  EXPECT_EQ(letto.nodi[1].owner, &letto);
+  EXPECT_EQ(letto.molle[0].valori2[1], 12.0);
+  EXPECT_EQ(letto.molle[0].punto, PointR());  // not in the file
+  EXPECT_EQ(letto.molle[0].owner, &letto);
+}
+
 TEST_F(ModelloFileTest, GeometriaVuotaDiOttantaByte) {
   ScrittoreBinario w;
   for (int i = 0; i < 10; ++i) w.Int(0);
