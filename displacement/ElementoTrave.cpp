@@ -123,31 +123,19 @@ void cElementoTrave::Scrivi(ScrittoreBinario& w) const {
 }
 
 bool cElementoTrave::Leggi(LettoreBinario& r, cModello* m) {
-  cElementoTrave e;
-  if (!e.LeggiNuovo(r, m)) return false;
+  const uint8_t* p = r.Blocco(DimensioneFissa);
+  if (!p) return false;
+  cElementoTrave e(p, m);
+  if (!LeggiRisultatiIn(r, e)) return false;
   *this = std::move(e);
   return true;
-}
-
-[[gnu::always_inline]] inline bool cElementoTrave::LeggiNuovo(LettoreBinario& r, cModello* m) {
-  owner = m;
-  const auto fissi = [](cElementoTrave& x, auto& v) {
-    v(x.indiceTrave);
-    v(x.estremi[0]);
-    v(x.estremi[1]);
-    v(x.ultimo);
-    v(x.flagEstremi);
-    v(x.forzaLimite);
-    record::Segmento(x.segmento, v);
-  };
-  return campi::LeggiBlocco(r, *this, fissi, 5 * 4 + 8 + 32) && LeggiRisultatiIn(r, *this);
 }
 
 // Flattened: each record is read with no call.
 [[gnu::flatten]] bool cElementoTrave::LeggiTutti(LettoreBinario& r, int32_t n, cModello* m, const record::Limiti& lim,
                                                  std::vector<cElementoTrave>& dest) {
-  return record::LeggiInPosto(r, n, DimensioneMinima, dest,
-                              [&](cElementoTrave& t) { return t.LeggiNuovo(r, m) && t.IndiciEntro(lim); });
+  return record::CostruisciInPosto(r, n, DimensioneMinima, DimensioneFissa, m, dest,
+                                   [&](cElementoTrave& t) { return LeggiRisultatiIn(r, t) && t.IndiciEntro(lim); });
 }
 
 void cElementoTrave::ScriviRisultati(ScrittoreBinario& w) const {

@@ -31,6 +31,8 @@ class cElementoTrave {
 public:
   // The smallest record: fixed part and four empty vectors.
   static constexpr size_t DimensioneMinima = 4 + 8 + 4 + 4 + 8 + 32 + 4 * 4 + 8 + 16;
+  // The fixed part before the results: line, ends, last, flags, limit, segment.
+  static constexpr size_t DimensioneFissa = 5 * 4 + 8 + 32;
   // Radius of the end marks, model units.
   static constexpr double RAGGIO_ESTREMI = 0.02;
 
@@ -55,6 +57,20 @@ public:
   // to be read is then not cleared byte by byte first.
   cElementoTrave() {}
   cElementoTrave(cModello* m, const cSegmento& s, int linea, const int estremi_[2], int flag);
+  // The fixed part from its `DimensioneFissa` bytes, already checked: each
+  // member set once, in the order it is declared, from the offset the
+  // writer's field list gives it (the round-trip tests hold the two
+  // together); the results are left empty, to be read next.
+  cElementoTrave(const uint8_t* p, cModello* m)
+      : indiceTrave(LettoreBinario::DecodificaInt(p)),
+        owner(m),
+        estremi{LettoreBinario::DecodificaInt(p + 4), LettoreBinario::DecodificaInt(p + 8)},
+        segmento(DecodificaPunto(p + 28), DecodificaPunto(p + 44)),
+        flagEstremi(LettoreBinario::DecodificaInt(p + 16)),
+        spostamentiEstremi(),
+        vettore2(),
+        forzaLimite(LettoreBinario::DecodificaDouble(p + 20)),
+        ultimo(LettoreBinario::DecodificaInt(p + 12)) {}
 
   void Svuota();
   // 1 when end k is a node (its bit clear). Inline: the consistency check of
@@ -96,7 +112,5 @@ public:
   bool LeggiPasso(LettoreBinario& r);
 
 private:
-  // Into a record just made; false leaves it part read.
-  bool LeggiNuovo(LettoreBinario& r, cModello* m);
   void DisegnaEstremi(QV_Dxf* dc, const cSegmento& s, double scala) const;
 };

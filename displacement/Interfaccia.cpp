@@ -199,23 +199,19 @@ void cSeam::Scrivi(ScrittoreBinario& w) const {
 }
 
 bool cSeam::Leggi(LettoreBinario& r, cModello* m) {
-  cSeam t;
-  if (!t.LeggiNuova(r, m)) return false;
+  const uint8_t* p = r.Blocco(DimensioneFissa);
+  if (!p) return false;
+  cSeam t(p, m);
+  if (!LeggiRisultatiIn(r, t)) return false;
   *this = std::move(t);
   return true;
-}
-
-[[gnu::always_inline]] inline bool cSeam::LeggiNuova(LettoreBinario& r, cModello* m) {
-  owner = m;
-  return campi::LeggiBlocco(r, *this, [](auto& s, auto& v) { CampiFissi(s, v); }, DimensioneFissa) &&
-         LeggiRisultatiIn(r, *this);
 }
 
 // Flattened: each record is read with no call.
 [[gnu::flatten]] bool cSeam::LeggiTutte(LettoreBinario& r, int32_t n, cModello* m, const record::Limiti& lim,
                                         std::vector<cSeam>& dest) {
-  return record::LeggiInPosto(r, n, DimensioneMinima, dest,
-                              [&](cSeam& t) { return t.LeggiNuova(r, m) && t.IndiciEntro(lim); });
+  return record::CostruisciInPosto(r, n, DimensioneMinima, DimensioneFissa, m, dest,
+                                   [&](cSeam& t) { return LeggiRisultatiIn(r, t) && t.IndiciEntro(lim); });
 }
 
 void cSeam::ScriviRisultati(ScrittoreBinario& w) const {

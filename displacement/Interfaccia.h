@@ -74,6 +74,31 @@ public:
   // to be read is then not cleared byte by byte first.
   cSeam() {}
   cSeam(int nodo0, int nodo1) : nodi{nodo0, nodo1} {}
+  // The fixed part from its `DimensioneFissa` bytes, already checked: each
+  // member set once, in the order it is declared, from the offset the
+  // writer's field list gives it (the round-trip tests hold the two
+  // together); the results keep their first values until they are read.
+  cSeam(const uint8_t* p, cModello* m)
+      : nodi{LettoreBinario::DecodificaInt(p), LettoreBinario::DecodificaInt(p + 4)},
+        blocchi{LettoreBinario::DecodificaInt(p + 8), LettoreBinario::DecodificaInt(p + 12)},
+        valori1(LettoreBinario::DecodificaDouble(p + 16)),
+        valori2(LettoreBinario::DecodificaDouble(p + 24)),
+        owner(m),
+        kn0(LettoreBinario::DecodificaDouble(p + 48)),
+        ks0(LettoreBinario::DecodificaDouble(p + 56)),
+        kn(LettoreBinario::DecodificaDouble(p + 32)),
+        ks(LettoreBinario::DecodificaDouble(p + 40)),
+        intero(LettoreBinario::DecodificaInt(p + 64)),
+        tipo(LettoreBinario::DecodificaInt(p + 68)),
+        attrito0(LettoreBinario::DecodificaDouble(p + 72)),
+        coesione0(LettoreBinario::DecodificaDouble(p + 88)),
+        attrito(LettoreBinario::DecodificaDouble(p + 80)),
+        coesione(LettoreBinario::DecodificaDouble(p + 96)),
+        limite1(LettoreBinario::DecodificaDouble(p + 104)),
+        limite2(LettoreBinario::DecodificaDouble(p + 112)),
+        normale(DecodificaPunto(p + 128)),
+        direzione(DecodificaPunto(p + 144)),
+        spessore(LettoreBinario::DecodificaDouble(p + 120)) {}
 
   void Reimposta();
   void Svuota();
@@ -132,6 +157,4 @@ public:
 
 private:
   static bool LeggiRisultatiIn(LettoreBinario& r, cSeam& t);
-  // Into a record just made; false leaves it part read.
-  bool LeggiNuova(LettoreBinario& r, cModello* m);
 };

@@ -92,6 +92,22 @@ bool CostruisciFissi(LettoreBinario& r, int32_t n, M* m, const Limiti& l, std::v
   return ok;
 }
 
+// `n` records of at least `byteMinimi` bytes appended to `dest`, each built
+// in its place from its fixed part of `fissi` bytes by T(bytes, m), then the
+// rest read into it by resto(item); false as soon as one fails, with `dest`
+// then holding a part to be dropped.
+template <class T, class M, class R>
+bool CostruisciInPosto(LettoreBinario& r, int32_t n, size_t byteMinimi, size_t fissi, M* m, std::vector<T>& dest,
+                       R resto) {
+  if (!r.ContoValido(n, byteMinimi)) return false;
+  dest.reserve(dest.size() + static_cast<size_t>(n));
+  for (int32_t i = 0; i < n; ++i) {
+    const uint8_t* p = r.Blocco(fissi);
+    if (!p || !resto(dest.emplace_back(p, m))) return false;
+  }
+  return true;
+}
+
 // `n` records of at least `byteMinimi` bytes appended to `dest`, each read in
 // its place by leggi(item).
 template <class T, class L>

@@ -119,10 +119,10 @@ TEST_F(ModelloFileTest, CampiRilettiUnoAUno) {
   EXPECT_EQ(m.risultati->partecipazione[0]->y, 0.2);
 }
 
-// Nodes and springs are built straight from their bytes: with every stored
-// field a value of its own, any field taken from another's place shows in
-// the image written back.
-TEST_F(ModelloFileTest, NodiEMolleOgniCampoAlSuoPosto) {
+// Nodes, springs and the fixed parts of interfaces and elements are built
+// straight from their bytes: with every stored field a value of its own, any
+// field taken from another's place shows in the image written back.
+TEST_F(ModelloFileTest, RecordCostruitiDaiByteOgniCampoAlSuoPosto) {
   auto m = Modello();
   cPunto& n = m->nodi[1];
   n.posizione = {5.5, 1.25};
@@ -139,6 +139,25 @@ TEST_F(ModelloFileTest, NodiEMolleOgniCampoAlSuoPosto) {
     *x = v++;
   w.scorrimentoFase2 = 21;
   w.scorrimentoFase1 = 22;
+  cSeam& s = m->interfacce[0];
+  s.nodi[0] = 4;
+  s.nodi[1] = 5;
+  s.blocchi[0] = 1;
+  s.blocchi[1] = -1;
+  for (double* x : {&s.valori1, &s.valori2, &s.kn, &s.ks, &s.kn0, &s.ks0, &s.attrito0, &s.attrito, &s.coesione0,
+                    &s.coesione, &s.limite1, &s.limite2, &s.spessore, &s.normale.x, &s.normale.y, &s.direzione.x,
+                    &s.direzione.y})
+    *x = v++;
+  s.intero = 31;
+  s.tipo = 32;
+  cElementoTrave& e = m->elementi[1];
+  e.indiceTrave = -1;
+  e.estremi[0] = 1;
+  e.estremi[1] = 0;
+  e.ultimo = 41;
+  e.flagEstremi = 2;
+  e.forzaLimite = v++;
+  e.segmento = cSegmento({v, v + 1}, {v + 2, v + 3});
   const auto dati = FileModello(*Geometria(), *m);
   EXPECT_EQ(Rilettura(dati), dati);
 
@@ -150,6 +169,10 @@ TEST_F(ModelloFileTest, NodiEMolleOgniCampoAlSuoPosto) {
   EXPECT_EQ(letto.molle[0].valori2[1], 12.0);
   EXPECT_EQ(letto.molle[0].punto, PointR());  // not in the file
   EXPECT_EQ(letto.molle[0].owner, &letto);
+  EXPECT_EQ(letto.interfacce[0].direzione.y, letto.interfacce[0].normale.y + 2);
+  EXPECT_EQ(letto.interfacce[0].owner, &letto);
+  EXPECT_EQ(letto.elementi[1].segmento.B.y, e.segmento.B.y);
+  EXPECT_EQ(letto.elementi[1].owner, &letto);
 }
 
 TEST_F(ModelloFileTest, GeometriaVuotaDiOttantaByte) {
