@@ -16,6 +16,7 @@
 #include "bench/Ancore.h"
 #include "displacement/FileDinamica.h"
 #include "displacement/GestioneModelli.h"
+#include "displacement/Modello.h"
 #include "platform/File.h"
 #include "tests/displacement/ModelloCampione.h"
 
@@ -99,6 +100,116 @@ void BM_CaricaModelloGrandePavimento(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(f.modello)));
 }
 BENCHMARK(BM_CaricaModelloGrandePavimento)->Unit(benchmark::kMillisecond);
+
+// The floor under decoding: the bytes read as the anchor reads them, then
+// every record built straight into model arrays sized once, as tightly as
+// the records allow: no count or index checked beyond the bounds of each
+// block, nothing freed (the model of the round before goes outside the
+// timing), the short arrays inside the records read by their own readers.
+// What loading costs beyond it is the checking, the freeing and the file.
+namespace decodifica {
+
+int32_t I(const uint8_t* p) { return LettoreBinario::DecodificaInt(p); }
+double D(const uint8_t* p) { return LettoreBinario::DecodificaDouble(p); }
+
+template <class T, class F>
+void Array(std::vector<T>& v, int32_t n, F costruisci) {
+  v.reserve(static_cast<size_t>(n));
+  for (int32_t i = 0; i < n; ++i) costruisci(v);
+}
+
+void Interi(const uint8_t* p, int32_t n, cBlock::Indici& dest) {
+  int32_t* d = dest.Misura(static_cast<size_t>(n));
+  for (int32_t i = 0; i < n; ++i) d[i] = I(p + 4 * i);
+}
+
+void Modello(LettoreBinario& r, cModello& m) {
+  const uint8_t* p = r.Blocco(40);
+  m.ID = I(p);
+  m.accelerogrammi.Leggi(r);
+  p = r.Blocco(80);
+  m.gdlBlocco = I(p + 40);
+  const int32_t nNodi = I(p + 44), nPunti = I(p + 48), nBlocchi = I(p + 52), nInterfacce = I(p + 56),
+                nElementi = I(p + 64), nMolle = I(p + 68);
+  if (I(p + 76)) {
+    m.risultati = std::make_unique<RISULTATI_MODELLO>(&m);
+    m.risultati->Leggi(r);
+  }
+  m.spostamenti.Leggi(r);
+  p = r.Blocco(16 * static_cast<size_t>(nPunti));
+  Array(m.punti, nPunti, [&p](auto& v) { v.push_back(DecodificaPunto(p)), p += 16; });
+  p = r.Blocco(cPunto::Dimensione * static_cast<size_t>(nNodi));
+  Array(m.nodi, nNodi, [&](auto& v) { v.emplace_back(p, &m), p += cPunto::Dimensione; });
+  Array(m.blocchi, nBlocchi, [&](auto& v) {
+    cBlock& b = v.emplace_back();
+    const uint8_t* q = r.Blocco(108);
+    static_cast<cPunto&>(b) = cPunto(q, &m);
+    const int32_t n = I(q + 36);
+    b.indiceMateriale = I(q + 40);
+    b.momentoPolare = D(q + 44);
+    b.area = D(q + 52);
+    b.carico = cPoint3D(D(q + 60), D(q + 68), D(q + 76));
+    b.carico2 = cPoint3D(D(q + 84), D(q + 92), D(q + 100));
+    q = r.Blocco(8 * static_cast<size_t>(n) + 16);
+    Interi(q, n, b.interfacce);
+    Interi(q + 4 * n, n, b.vertici);
+    b.peso = D(q + 8 * n);
+    b.inerziaRotazionale = D(q + 8 * n + 8);
+    b.contorno.Leggi(r);
+    b.contornoRisultati.Leggi(r);
+    b.spostamenti.Leggi(r);
+    b.vettore2.Leggi(r);
+    b.vettore3.Leggi(r);
+  });
+  Array(m.interfacce, nInterfacce, [&](auto& v) {
+    cSeam& s = v.emplace_back(r.Blocco(cSeam::DimensioneFissa), &m);
+    const uint8_t* q = r.Blocco(8);
+    s.statoFase1 = I(q);
+    s.statoFase2 = I(q + 4);
+    for (cPolilinea* t : {&s.tensioniN, &s.tensioniT, &s.tensioni3, &s.tensioni4}) t->Leggi(r);
+    s.liste1.Leggi(r);
+    s.liste2.Leggi(r);
+    s.punti1.Leggi(r);
+    s.punti2.Leggi(r);
+    s.fattore = D(r.Blocco(8));
+  });
+  Array(m.elementi, nElementi, [&](auto& v) {
+    cElementoTrave& e = v.emplace_back(r.Blocco(cElementoTrave::DimensioneFissa), &m);
+    for (Vettore* x : {&e.spostamentiEstremi, &e.vettore2, &e.forze2, &e.forze}) x->Leggi(r);
+    const uint8_t* q = r.Blocco(24);
+    e.snervamentoFase2 = I(q);
+    e.snervamentoFase1 = I(q + 4);
+    e.rigidezzaAssiale = D(q + 8);
+    e.valore2 = D(q + 16);
+  });
+  p = r.Blocco(cWinkler::Dimensione * static_cast<size_t>(nMolle));
+  Array(m.molle, nMolle, [&](auto& v) { v.emplace_back(p, &m), p += cWinkler::Dimensione; });
+}
+
+}  // namespace decodifica
+
+void BM_CaricaModelloGrandeDecodifica(benchmark::State& state) {
+  const File& f = Dati();
+  std::unique_ptr<cModello> m;
+  for (auto _ : state) {
+    std::unique_ptr<uint8_t[]> b;
+    const size_t n = ancore::LeggiByte(f.modello, b);
+    LettoreBinario r(b.get(), n);
+    auto g = std::make_unique<cGeometria>();
+    g->Leggi(r);
+    state.PauseTiming();
+    m = std::make_unique<cModello>();
+    state.ResumeTiming();
+    decodifica::Modello(r, *m);
+    if (!r.Finito()) {
+      state.SkipWithError("decodifica incompleta");
+      break;
+    }
+    benchmark::DoNotOptimize(m.get());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(f.modello)));
+}
+BENCHMARK(BM_CaricaModelloGrandeDecodifica)->Unit(benchmark::kMillisecond);
 
 void BM_MillePassiSpostamenti(benchmark::State& state) {
   const File& f = Dati();
