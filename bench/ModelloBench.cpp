@@ -141,15 +141,9 @@ void Modello(LettoreBinario& r, cModello& m) {
   p = r.Blocco(cPunto::Dimensione * static_cast<size_t>(nNodi));
   Array(m.nodi, nNodi, [&](auto& v) { v.emplace_back(p, &m), p += cPunto::Dimensione; });
   Array(m.blocchi, nBlocchi, [&](auto& v) {
-    cBlock& b = v.emplace_back();
-    const uint8_t* q = r.Blocco(108);
-    static_cast<cPunto&>(b) = cPunto(q, &m);
-    const int32_t n = I(q + 36);
-    b.indiceMateriale = I(q + 40);
-    b.momentoPolare = D(q + 44);
-    b.area = D(q + 52);
-    b.carico = cPoint3D(D(q + 60), D(q + 68), D(q + 76));
-    b.carico2 = cPoint3D(D(q + 84), D(q + 92), D(q + 100));
+    const uint8_t* q = r.Blocco(cBlock::DimensioneFissa);
+    cBlock& b = v.emplace_back(q, &m);
+    const int32_t n = I(q + cPunto::Dimensione);
     q = r.Blocco(8 * static_cast<size_t>(n) + 16);
     Interi(q, n, b.interfacce);
     Interi(q + 4 * n, n, b.vertici);

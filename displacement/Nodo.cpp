@@ -45,9 +45,6 @@ void DecodificaInteri(const uint8_t* p, int32_t n, cBlock::Indici& dest) {
   for (int32_t i = 0; i < n; ++i, p += 4) d[i] = LettoreBinario::DecodificaInt(p);
 }
 
-// The fixed part of a block after its node, with the vertex count.
-constexpr size_t BYTE_BLOCCO_FISSI = 4 + 4 + 8 + 8 + 2 * 24;
-
 }  // namespace
 
 void cPunto::ImpostaVincoli(int x, int y, int rotazione) {
@@ -230,27 +227,17 @@ void cBlock::Scrivi(ScrittoreBinario& w) const {
 }
 
 bool cBlock::Leggi(LettoreBinario& r, cModello* m) {
-  cBlock b;
-  if (!b.LeggiNuovo(r, m)) return false;
+  const uint8_t* p = r.Blocco(DimensioneFissa);
+  if (!p) return false;
+  cBlock b(p, m);
+  if (!b.LeggiResto(r, p)) return false;
   *this = std::move(b);
   return true;
 }
 
-[[gnu::always_inline]] inline bool cBlock::LeggiNuovo(LettoreBinario& r, cModello* m) {
-  // The node and the fixed part, checked at once.
-  const uint8_t* p = r.Blocco(cPunto::Dimensione + BYTE_BLOCCO_FISSI);
-  if (!p) return false;
-  campi::LettoreBlocco l(p);
-  CampiNodo(*this, l);
-  owner = m;
-  int32_t n = 0;
-  l(n);
-  l(indiceMateriale);
-  l(momentoPolare);
-  l(area);
-  Tripla(carico, l);
-  Tripla(carico2, l);
-  // Then an interface and a point per vertex, and the two weights.
+[[gnu::always_inline]] inline bool cBlock::LeggiResto(LettoreBinario& r, const uint8_t* p) {
+  // An interface and a point per vertex, and the two weights.
+  const int32_t n = LettoreBinario::DecodificaInt(p + cPunto::Dimensione);
   if (!r.ContoValido(n, 8)) return false;
   const uint8_t* q = r.Blocco(8 * static_cast<size_t>(n) + 16);
   if (!q) return false;
@@ -264,8 +251,9 @@ bool cBlock::Leggi(LettoreBinario& r, cModello* m) {
 
 [[gnu::flatten]] bool cBlock::LeggiTutti(LettoreBinario& r, int32_t n, cModello* m, const record::Limiti& lim,
                                          std::vector<cBlock>& dest) {
-  return record::LeggiInPosto(r, n, DimensioneMinima, dest,
-                              [&](cBlock& t) { return t.LeggiNuovo(r, m) && t.IndiciEntro(lim); });
+  return record::CostruisciInPosto(r, n, DimensioneMinima, DimensioneFissa, m, dest, [&](cBlock& t, const uint8_t* p) {
+    return t.LeggiResto(r, p) && t.IndiciEntro(lim);
+  });
 }
 
 void cBlock::ScriviRisultati(ScrittoreBinario& w) const {

@@ -85,6 +85,9 @@ public:
   // The smallest block record: the node, counts, reals, loads, weights, two
   // empty outlines and three empty vectors.
   static constexpr size_t DimensioneMinima = 36 + 8 + 16 + 48 + 16 + 2 * 18 + 3 * 4;
+  // The node and the fixed part after it: vertex count, material, polar
+  // moment, area and the two loads.
+  static constexpr size_t DimensioneFissa = 36 + 8 + 16 + 48;
 
   // Indices held in place up to this many vertices.
   static constexpr int VerticiInLinea = 8;
@@ -106,6 +109,21 @@ public:
   Vettore vettore3;
 
   cBlock() {}  // not cleared first, as cPunto
+  // The node and the fixed part from their `DimensioneFissa` bytes, already
+  // checked: each member set once, from the offset the writer gives it (the
+  // round-trip tests hold the two together); the vertices, weights and
+  // results are left empty, to be read next.
+  cBlock(const uint8_t* p, cModello* m)
+      : cPunto(p, m),
+        momentoPolare(LettoreBinario::DecodificaDouble(p + 44)),
+        area(LettoreBinario::DecodificaDouble(p + 52)),
+        carico(LettoreBinario::DecodificaDouble(p + 60), LettoreBinario::DecodificaDouble(p + 68),
+               LettoreBinario::DecodificaDouble(p + 76)),
+        carico2(LettoreBinario::DecodificaDouble(p + 84), LettoreBinario::DecodificaDouble(p + 92),
+                LettoreBinario::DecodificaDouble(p + 100)),
+        indiceMateriale(LettoreBinario::DecodificaInt(p + 40)),
+        spostamenti(),
+        vettore2() {}
 
   int TipoNodo() const override { return 1; }
   int NumeroVertici() const { return static_cast<int>(vertici.size()); }
@@ -160,8 +178,9 @@ public:
   bool LeggiRisultati(LettoreBinario& r);
 
 private:
-  // Into a record just made; false leaves it part read.
-  bool LeggiNuovo(LettoreBinario& r, cModello* m);
+  // What follows the fixed part `p` (its vertex count) into a record built
+  // from it; false leaves it part read.
+  bool LeggiResto(LettoreBinario& r, const uint8_t* p);
   // The rigid part of the motion of (x, y).
   PointR SpostamentoRigido(const PointR& p) const;
 };

@@ -119,8 +119,8 @@ TEST_F(ModelloFileTest, CampiRilettiUnoAUno) {
   EXPECT_EQ(m.risultati->partecipazione[0]->y, 0.2);
 }
 
-// Nodes, springs and the fixed parts of interfaces and elements are built
-// straight from their bytes: with every stored field a value of its own, any
+// Nodes, springs and the fixed parts of blocks, interfaces and elements are
+// built straight from their bytes: with every stored field a value of its own, any
 // field taken from another's place shows in the image written back.
 TEST_F(ModelloFileTest, RecordCostruitiDaiByteOgniCampoAlSuoPosto) {
   auto m = Modello();
@@ -158,6 +158,13 @@ TEST_F(ModelloFileTest, RecordCostruitiDaiByteOgniCampoAlSuoPosto) {
   e.flagEstremi = 2;
   e.forzaLimite = v++;
   e.segmento = cSegmento({v, v + 1}, {v + 2, v + 3});
+  v += 4;
+  cBlock& b = m->blocchi[1];
+  b.indiceMateriale = 1;
+  b.indiceTrave = 0;
+  for (double* x : {&b.momentoPolare, &b.area, &b.carico.x, &b.carico.y, &b.carico.z, &b.carico2.x, &b.carico2.y,
+                    &b.carico2.z, &b.peso, &b.inerziaRotazionale, &b.posizione.x, &b.posizione.y})
+    *x = v++;
   const auto dati = FileModello(*Geometria(), *m);
   EXPECT_EQ(Rilettura(dati), dati);
 
@@ -173,6 +180,8 @@ TEST_F(ModelloFileTest, RecordCostruitiDaiByteOgniCampoAlSuoPosto) {
   EXPECT_EQ(letto.interfacce[0].owner, &letto);
   EXPECT_EQ(letto.elementi[1].segmento.B.y, e.segmento.B.y);
   EXPECT_EQ(letto.elementi[1].owner, &letto);
+  EXPECT_EQ(letto.blocchi[1].carico2.z, b.carico2.z);
+  EXPECT_EQ(letto.blocchi[1].owner, &letto);
 }
 
 TEST_F(ModelloFileTest, GeometriaVuotaDiOttantaByte) {
