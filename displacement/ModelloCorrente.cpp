@@ -46,16 +46,12 @@ bool LeggiFileModello(const uint8_t* dati, size_t n, cGeometria& g, cModello& m,
 
 int CaricaModello(const std::filesystem::path& progetto, int id, std::string* errore) {
   const std::filesystem::path nome = NomeFileModello(progetto, id);
-  // The open itself tells whether the file is there: the look at what the
-  // name is only comes after a failure, where a missing file or a folder
-  // stays silent and anything else gives its reason.
+  // The look at what the name is stays before the open: opening a pipe
+  // waits for a writer, and a device reads on without end.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(nome, ec)) return 0;
   ByteFile dati;
-  std::string motivo;
-  if (!LeggiFile(nome, dati, errore ? &motivo : nullptr)) {
-    std::error_code ec;
-    if (errore && std::filesystem::is_regular_file(nome, ec)) *errore = motivo;
-    return 0;
-  }
+  if (!LeggiFile(nome, dati, errore)) return 0;
   auto g = std::make_unique<cGeometria>();
   auto m = std::make_unique<cModello>();
   if (!LeggiInNuovi(dati.data(), dati.size(), *g, *m, errore)) {

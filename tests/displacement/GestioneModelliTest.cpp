@@ -1,6 +1,7 @@
 #include "displacement/GestioneModelli.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -294,15 +295,17 @@ TEST_F(ModelliTest, CaricaModelloNonCambiaNullaSenzaUnModelloLeggibile) {
   EXPECT_TRUE(fs::exists(dir / "muro_0001.mgr"));
 }
 
-// A model that is not there (no file, or a folder by its name) fails
-// silently; a file that is there but is no model says so and names itself.
-TEST_F(ModelliTest, CaricaModelloTaceSoloSeIlFileNonCE) {
+// A model that is not there (no file, a folder or a pipe by its name) fails
+// at once and silently; a file that is there but is no model says so and
+// names itself.
+TEST_F(ModelliTest, CaricaModelloTaceSenzaUnFileComune) {
   fs::create_directory(dir / "muro_0002.mgr");
   ScriviTesto(dir / "muro_0003.mgr", "non un modello");
+  ASSERT_EQ(mkfifo((dir / "muro_0004.mgr").c_str(), 0600), 0);  // opening it would wait for a writer
   const struct {
     int id;
     const char* messaggio;
-  } casi[] = {{1, ""}, {2, ""}, {3, "Il file non contiene un modello numerico valido: "}};
+  } casi[] = {{1, ""}, {2, ""}, {3, "Il file non contiene un modello numerico valido: "}, {4, ""}};
   for (const auto& c : casi) {
     std::string errore;
     EXPECT_EQ(CaricaModello(progetto, c.id, &errore), 0) << c.id;
