@@ -115,15 +115,4 @@ bool CostruisciInPosto(LettoreBinario& r, int32_t n, size_t byteMinimi, size_t f
   return true;
 }
 
-// `n` records of at least `byteMinimi` bytes appended to `dest`, each read in
-// its place by leggi(item).
-template <class T, class L>
-bool LeggiInPosto(LettoreBinario& r, int32_t n, size_t byteMinimi, std::vector<T>& dest, L leggi) {
-  if (!r.ContoValido(n, byteMinimi)) return false;
-  dest.reserve(dest.size() + static_cast<size_t>(n));
-  for (int32_t i = 0; i < n; ++i)
-    if (!leggi(dest.emplace_back())) return false;
-  return true;
-}
-
 }  // namespace record
