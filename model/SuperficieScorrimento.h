@@ -31,6 +31,7 @@
 #include "geometry/PointR.h"
 #include "geometry/Spirale.h"
 #include "model/RinforzoRisultati.h"
+#include "model/RisultatiRinforziSuperficie.h"
 #include "model/Striscia.h"
 
 class ScrittoreBinario;
@@ -85,7 +86,7 @@ public:
   std::vector<double> rrinfReq;   // required reinforcement force per slot
   std::vector<double> rrinfDisp;  // available reinforcement resistance per slot
   // Per slot, one result per reinforcement.
-  std::vector<std::vector<RisultatoRinforzoSuperficie>> rinforzi;
+  RisultatiRinforziSuperficie rinforzi;
   std::vector<cStriscia> strisce;
 
   // 1 for a double wedge, else the number of design combinations.
