@@ -177,7 +177,8 @@ bool cSuperficieScorrimento::LeggiNuova(LettoreBinario& r, int nCombinazioni, in
     return false;
   }
   cSuperficieScorrimento& t = *this;
-  t.Azzera();
+  // Just constructed: only the code differs from what Azzera leaves.
+  t.codice = CODICE_AZZERATA;
   t.tipo = r.Int();
   if (!r.Ok() || t.tipo < SUPERFICIE_VUOTA || t.tipo > SUPERFICIE_SPIRALE) {
     r.Fallisci();
