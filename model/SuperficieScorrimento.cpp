@@ -185,13 +185,16 @@ bool cSuperficieScorrimento::LeggiNuova(LettoreBinario& r, int nCombinazioni, in
     return false;
   }
   if (t.tipo != SUPERFICIE_VUOTA) {
-    t.codice = r.Int();
-    t.numeroStrisce = r.Int();
-    t.larghezzaStrisce = r.Double();
-    t.altezzaStrisce = r.Double();
-    t.P1 = LeggiPunto(r);
-    t.P2 = LeggiPunto(r);
-    if (!r.Ok() || t.numeroStrisce < 0 || t.numeroStrisce > MASSIMO_STRISCE) {
+    // The two ints, the two doubles and the two points, checked at once.
+    const uint8_t* p = r.Blocco(2 * sizeof(int32_t) + 6 * sizeof(double));
+    if (!p) return false;
+    t.codice = LettoreBinario::DecodificaInt(p);
+    t.numeroStrisce = LettoreBinario::DecodificaInt(p + 4);
+    t.larghezzaStrisce = LettoreBinario::DecodificaDouble(p + 8);
+    t.altezzaStrisce = LettoreBinario::DecodificaDouble(p + 16);
+    t.P1 = DecodificaPunto(p + 24);
+    t.P2 = DecodificaPunto(p + 40);
+    if (t.numeroStrisce < 0 || t.numeroStrisce > MASSIMO_STRISCE) {
       r.Fallisci();
       return false;
     }

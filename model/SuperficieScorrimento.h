@@ -153,8 +153,8 @@ public:
   // counts, counts that the stream cannot hold or a short or corrupt stream;
   // the surface is then unchanged.
   bool Leggi(LettoreBinario& r, int nCombinazioni, int nRinforzi);
-  // The same into a surface just constructed, for a reader that drops the
-  // whole array when one surface fails: without the copy that keeps a surface
-  // unchanged, the surface is then left half read.
+  // The same into a surface just constructed (nothing is cleared first), for
+  // a reader that drops the whole array when one surface fails: without the
+  // copy that keeps a surface unchanged, the surface is then left half read.
   bool LeggiNuova(LettoreBinario& r, int nCombinazioni, int nRinforzi);
 };
