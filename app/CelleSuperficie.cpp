@@ -17,8 +17,8 @@ constexpr double FORZA_MINIMA_RAPPORTO = 0.01;
 
 std::string V(double v, TipoUnita tipo, int ndec = 2) { return FormattaValore(v, tipo, ndec); }
 
-template <class T>
-bool Dentro(int i, const std::vector<T>& v) {
+template <class C>
+bool Dentro(int i, const C& v) {
   return i >= 0 && static_cast<size_t>(i) < v.size();
 }
 

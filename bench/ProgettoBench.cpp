@@ -125,16 +125,18 @@ BENCHMARK(BM_ApriProgettoAncora)->Unit(benchmark::kMillisecond);
 
 // The floor under "Apri": the bytes read as the anchor does, then the bulk
 // of the results (the per-reinforcement records of every slip surface and of
-// every reinforcement, one array per row as the project holds them) copied
+// every reinforcement, one array each as the project holds them: per slip
+// surface, per reinforcement) copied
 // out of them into fresh arrays. What "Apri" costs beyond this is the parse
 // of everything else and the freeing of the project it replaces.
 void BM_ApriProgettoPavimento(benchmark::State& state) {
   Disco d;
   const Progetto& p = ProgettoGrande();
-  std::vector<size_t> righe;  // bytes per row, in file order
+  std::vector<size_t> righe;  // bytes per array, in file order
   for (const auto* v : {&p.risultati.composte, &p.risultati.doppioCuneo, &p.risultati.globali})
     for (const cSuperficieScorrimento& s : *v)
-      for (const auto& r : s.rinforzi) righe.push_back(r.size() * RisultatoRinforzoSuperficie::Dimensione);
+      if (!s.rinforzi.Tutti().empty())
+        righe.push_back(s.rinforzi.Tutti().size() * RisultatoRinforzoSuperficie::Dimensione);
   for (const auto& r : p.risultati.risultatiRinforzi) righe.push_back(r.size() * RisultatiRinforzo::Dimensione);
   for (auto _ : state) {
     std::unique_ptr<uint8_t[]> b;

@@ -15,9 +15,7 @@ constexpr double EQUILIBRIO = 0.999999;
 constexpr double BRACCIO_NULLO = 1e-9;
 
 RisultatoRinforzoSuperficie* Voce(cSuperficieScorrimento& s, int slot, int k) {
-  if (slot < 0 || slot >= static_cast<int>(s.rinforzi.size())) return nullptr;
-  std::vector<RisultatoRinforzoSuperficie>& v = s.rinforzi[static_cast<size_t>(slot)];
-  return k >= 0 && k < static_cast<int>(v.size()) ? &v[static_cast<size_t>(k)] : nullptr;
+  return s.rinforzi.Risultato(slot, k);
 }
 
 double OrdinataCentro(const cSuperficieScorrimento& s) {

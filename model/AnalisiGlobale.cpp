@@ -275,9 +275,7 @@ double cAnalisiGlobale::SommaForzeRinforzi(cSuperficieScorrimento& s, int rinfor
     if (z < y1 || z > y2) continue;
     double m = 0.0;
     const double T = ForzaRinforzo(s, k, &m);
-    if (slot >= 0 && slot < static_cast<int>(s.rinforzi.size()) &&
-        k < static_cast<int>(s.rinforzi[static_cast<size_t>(slot)].size()))
-      s.rinforzi[static_cast<size_t>(slot)][static_cast<size_t>(k)].resistenzaDisponibile = T;
+    if (RisultatoRinforzoSuperficie* x = s.rinforzi.Risultato(slot, k)) x->resistenzaDisponibile = T;
     somma += T;
     if (momenti) *momenti += m;
   }

@@ -41,7 +41,7 @@ size_t StimaRisultati(const RisultatiProgetto& ris) {
     for (const cSuperficieScorrimento& s : *v) {
       n += 512 + 64 * static_cast<size_t>(s.poligono.NumeroVertici()) + 8 * static_cast<size_t>(s.valori.Numero()) +
            8 * (s.fs.size() + s.rrinfReq.size() + s.rrinfDisp.size());
-      for (const auto& r : s.rinforzi) n += RisultatoRinforzoSuperficie::Dimensione * r.size();
+      n += RisultatoRinforzoSuperficie::Dimensione * s.rinforzi.Tutti().size();
     }
   for (const auto& v : ris.risultatiRinforzi) n += RisultatiRinforzo::Dimensione * v.size();
   return n;

@@ -3,7 +3,6 @@
 #include <cstddef>
 
 #include "platform/FlussoBinario.h"
-#include "platform/Campi.h"
 #include "model/Combinazione.h"
 #include "model/TerraArmata.h"
 
@@ -15,16 +14,16 @@ constexpr size_t ByteMinimiDiagrammi = 4 + 2 * NUM_CLASSI_COMBINAZIONE * 4;
 static_assert(RisultatiRinforzo::Dimensione ==
               RisultatiRinforzo::NumeroValori * sizeof(double) + RisultatiRinforzo::NumeroInteri * sizeof(int32_t));
 
-// A record from its bytes, already checked: the doubles, then the ints.
-RisultatiRinforzo DecodificaRisultatiRinforzo(const uint8_t* p) {
-  RisultatiRinforzo t;
-  campi::LettoreBlocco l(p);
-  l(t.valori);
-  l(t.interi);
-  return t;
-}
-
 }  // namespace
+
+template <size_t... V, size_t... I>
+RisultatiRinforzo::RisultatiRinforzo(const uint8_t* p, std::index_sequence<V...>, std::index_sequence<I...>)
+    : valori{LettoreBinario::DecodificaDouble(p + V * sizeof(double))...},
+      interi{LettoreBinario::DecodificaInt(p + NumeroValori * sizeof(double) + I * sizeof(int32_t))...} {}
+
+RisultatiRinforzo RisultatiRinforzo::Decodifica(const uint8_t* p) {
+  return RisultatiRinforzo(p, std::make_index_sequence<NumeroValori>{}, std::make_index_sequence<NumeroInteri>{});
+}
 
 void ScriviRisultatiRinforzo(ScrittoreBinario& w, const RisultatiRinforzo& r) {
   w.Doubles(r.valori, RisultatiRinforzo::NumeroValori);
@@ -34,7 +33,7 @@ void ScriviRisultatiRinforzo(ScrittoreBinario& w, const RisultatiRinforzo& r) {
 bool LeggiRisultatiRinforzo(LettoreBinario& r, RisultatiRinforzo& dest) {
   const uint8_t* p = r.Blocco(RisultatiRinforzo::Dimensione);
   if (!p) return false;
-  dest = DecodificaRisultatiRinforzo(p);
+  dest = RisultatiRinforzo::Decodifica(p);
   return true;
 }
 
@@ -65,7 +64,7 @@ bool LeggiRisultatiRinforzi(LettoreBinario& r, int nRinf, int nComb,
   std::vector<std::vector<RisultatiRinforzo>> letti(static_cast<size_t>(nRinf));
   for (auto& riga : letti)
     if (!r.Records(static_cast<size_t>(nComb), RisultatiRinforzo::Dimensione, riga,
-                   [](const uint8_t* p) { return DecodificaRisultatiRinforzo(p); }))
+                   [](const uint8_t* p) { return RisultatiRinforzo::Decodifica(p); }))
       return false;
   dest = std::move(letti);
   return true;

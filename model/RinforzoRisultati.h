@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "geometry/Polilinea.h"
@@ -36,6 +37,13 @@ struct RisultatiRinforzo {
   double valori[NumeroValori] = {};
   int32_t interi[NumeroInteri] = {};
 
+  RisultatiRinforzo() = default;
+  // The record of a file image of `Dimensione` bytes, already checked: the
+  // doubles, then the ints. Each value is built from its own bytes; a default
+  // record filled afterwards would be cleared whole first, which for the
+  // thousands of records of a project cost as much as decoding them.
+  static RisultatiRinforzo Decodifica(const uint8_t* p);
+
   // Force of mechanism m (0, 1, 2).
   double Forza(int m) const { return valori[m]; }
   // Free length of the planar wedge; the anchored length is L minus it.
@@ -48,6 +56,10 @@ struct RisultatiRinforzo {
   double ResistenzaScorrimento(int m) const { return valori[11 + 2 * m]; }
 
   bool operator==(const RisultatiRinforzo&) const = default;
+
+private:
+  template <size_t... V, size_t... I>
+  RisultatiRinforzo(const uint8_t* p, std::index_sequence<V...>, std::index_sequence<I...>);
 };
 
 // One reinforcement crossed by one slip surface for one combination: force,

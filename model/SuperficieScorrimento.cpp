@@ -65,8 +65,7 @@ void cSuperficieScorrimento::AllocaRisultati(int nCombinazioni, int nRinforzi) {
   if (codice == CODICE_ISOLATA) return;
   rrinfReq.assign(static_cast<size_t>(n), 0.0);
   rrinfDisp.assign(static_cast<size_t>(n), 0.0);
-  rinforzi.assign(static_cast<size_t>(n),
-                  std::vector<RisultatoRinforzoSuperficie>(static_cast<size_t>(nRinforzi > 0 ? nRinforzi : 0)));
+  rinforzi.Alloca(static_cast<size_t>(n), static_cast<size_t>(nRinforzi > 0 ? nRinforzi : 0));
 }
 
 PointR cSuperficieScorrimento::Centro() const {
@@ -82,10 +81,7 @@ double cSuperficieScorrimento::Raggio() const {
 }
 
 const RisultatoRinforzoSuperficie* cSuperficieScorrimento::RisultatoRinforzo(int slot, int rinforzo) const {
-  if (slot < 0 || static_cast<size_t>(slot) >= rinforzi.size()) return nullptr;
-  const auto& v = rinforzi[static_cast<size_t>(slot)];
-  if (rinforzo < 0 || static_cast<size_t>(rinforzo) >= v.size()) return nullptr;
-  return &v[static_cast<size_t>(rinforzo)];
+  return rinforzi.Risultato(slot, rinforzo);
 }
 
 double cSuperficieScorrimento::FsSfilamento(int slot, int rinforzo) const {
@@ -144,8 +140,7 @@ bool cSuperficieScorrimento::Scrivi(ScrittoreBinario& w, int nCombinazioni, int 
   if (fs.size() != n) return false;
   if (coda) {
     if (rrinfReq.size() != n || rrinfDisp.size() != n || rinforzi.size() != n) return false;
-    for (const auto& v : rinforzi)
-      if (v.size() != static_cast<size_t>(nRinforzi)) return false;
+    if (rinforzi.NumeroRinforzi() != static_cast<size_t>(nRinforzi)) return false;
   }
   w.Int(tipo);
   w.Int(codice);
@@ -163,8 +158,7 @@ bool cSuperficieScorrimento::Scrivi(ScrittoreBinario& w, int nCombinazioni, int 
   if (!coda) return true;
   ScriviDoubles(w, rrinfReq);
   ScriviDoubles(w, rrinfDisp);
-  for (const auto& v : rinforzi)
-    for (const RisultatoRinforzoSuperficie& r : v) ScriviRisultatoRinforzoSuperficie(w, r);
+  for (const RisultatoRinforzoSuperficie& r : rinforzi.Tutti()) ScriviRisultatoRinforzoSuperficie(w, r);
   return true;
 }
 
@@ -183,20 +177,24 @@ bool cSuperficieScorrimento::LeggiNuova(LettoreBinario& r, int nCombinazioni, in
     return false;
   }
   cSuperficieScorrimento& t = *this;
-  t.Azzera();
+  // Just constructed: only the code differs from what Azzera leaves.
+  t.codice = CODICE_AZZERATA;
   t.tipo = r.Int();
   if (!r.Ok() || t.tipo < SUPERFICIE_VUOTA || t.tipo > SUPERFICIE_SPIRALE) {
     r.Fallisci();
     return false;
   }
   if (t.tipo != SUPERFICIE_VUOTA) {
-    t.codice = r.Int();
-    t.numeroStrisce = r.Int();
-    t.larghezzaStrisce = r.Double();
-    t.altezzaStrisce = r.Double();
-    t.P1 = LeggiPunto(r);
-    t.P2 = LeggiPunto(r);
-    if (!r.Ok() || t.numeroStrisce < 0 || t.numeroStrisce > MASSIMO_STRISCE) {
+    // The two ints, the two doubles and the two points, checked at once.
+    const uint8_t* p = r.Blocco(2 * sizeof(int32_t) + 6 * sizeof(double));
+    if (!p) return false;
+    t.codice = LettoreBinario::DecodificaInt(p);
+    t.numeroStrisce = LettoreBinario::DecodificaInt(p + 4);
+    t.larghezzaStrisce = LettoreBinario::DecodificaDouble(p + 8);
+    t.altezzaStrisce = LettoreBinario::DecodificaDouble(p + 16);
+    t.P1 = DecodificaPunto(p + 24);
+    t.P2 = DecodificaPunto(p + 40);
+    if (t.numeroStrisce < 0 || t.numeroStrisce > MASSIMO_STRISCE) {
       r.Fallisci();
       return false;
     }
@@ -221,11 +219,12 @@ bool cSuperficieScorrimento::LeggiNuova(LettoreBinario& r, int nCombinazioni, in
     if (coda) {
       const size_t slot = static_cast<size_t>(n);
       if (!r.Doubles(slot, t.rrinfReq) || !r.Doubles(slot, t.rrinfDisp)) return false;
-      t.rinforzi.resize(slot);
-      for (auto& v : t.rinforzi)
-        if (!r.Records(static_cast<size_t>(nRinforzi), RisultatoRinforzoSuperficie::Dimensione, v,
-                       [](const uint8_t* p) { return DecodificaRisultato(p); }))
-          return false;
+      const size_t tutti = slot * static_cast<size_t>(nRinforzi);
+      std::vector<RisultatoRinforzoSuperficie> v;
+      if (!r.Records(tutti, RisultatoRinforzoSuperficie::Dimensione, v,
+                     [](const uint8_t* p) { return DecodificaRisultato(p); }))
+        return false;
+      t.rinforzi.Imposta(slot, static_cast<size_t>(nRinforzi), std::move(v));
     }
   }
   return true;

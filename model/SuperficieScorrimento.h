@@ -31,6 +31,7 @@
 #include "geometry/PointR.h"
 #include "geometry/Spirale.h"
 #include "model/RinforzoRisultati.h"
+#include "model/RisultatiRinforziSuperficie.h"
 #include "model/Striscia.h"
 
 class ScrittoreBinario;
@@ -85,7 +86,7 @@ public:
   std::vector<double> rrinfReq;   // required reinforcement force per slot
   std::vector<double> rrinfDisp;  // available reinforcement resistance per slot
   // Per slot, one result per reinforcement.
-  std::vector<std::vector<RisultatoRinforzoSuperficie>> rinforzi;
+  RisultatiRinforziSuperficie rinforzi;
   std::vector<cStriscia> strisce;
 
   // 1 for a double wedge, else the number of design combinations.
@@ -152,8 +153,8 @@ public:
   // counts, counts that the stream cannot hold or a short or corrupt stream;
   // the surface is then unchanged.
   bool Leggi(LettoreBinario& r, int nCombinazioni, int nRinforzi);
-  // The same into a surface just constructed, for a reader that drops the
-  // whole array when one surface fails: without the copy that keeps a surface
-  // unchanged, the surface is then left half read.
+  // The same into a surface just constructed (nothing is cleared first), for
+  // a reader that drops the whole array when one surface fails: without the
+  // copy that keeps a surface unchanged, the surface is then left half read.
   bool LeggiNuova(LettoreBinario& r, int nCombinazioni, int nRinforzi);
 };

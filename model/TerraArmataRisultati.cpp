@@ -123,8 +123,7 @@ namespace {
 double ScalaSuperfici(const std::vector<cSuperficieScorrimento>& superfici, double x) {
   double massimo = -1e20;
   for (const cSuperficieScorrimento& s : superfici)
-    for (const auto& slot : s.rinforzi)
-      for (const RisultatoRinforzoSuperficie& r : slot) massimo = Max(massimo, r.forza);
+    for (const RisultatoRinforzoSuperficie& r : s.rinforzi.Tutti()) massimo = Max(massimo, r.forza);
   return std::fabs(massimo) > FORZA_NULLA && massimo > -1e20 ? x / massimo : x;
 }
 

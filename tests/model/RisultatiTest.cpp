@@ -33,7 +33,7 @@ cSuperficieScorrimento Composta(int codice, std::vector<double> fs, std::vector<
   for (const auto& riga : liberi) {
     std::vector<RisultatoRinforzoSuperficie> r;
     for (double l : riga) r.push_back({0.0, l, 0.0, 0.0, 0.0});
-    s.rinforzi.push_back(r);
+    s.rinforzi.AggiungiSlot(r);
   }
   return s;
 }

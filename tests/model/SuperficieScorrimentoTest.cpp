@@ -132,6 +132,10 @@ TEST(SuperficieScorrimento, FormaBinaria) {
       if (c.nRinf > 1) {
         EXPECT_EQ(Decodifica(b, req + 16 * c.slot + 40 + 8, Tipo::Double), 1.5);  // free length of the second
       }
+      if (c.nRinf > 0) {  // the rows follow slot after slot: the force of the last row's first
+        const size_t ultima = req + 16 * c.slot + 40 * static_cast<size_t>((c.slot - 1) * c.nRinf);
+        EXPECT_EQ(Decodifica(b, ultima, Tipo::Double), 10.0 * (c.slot - 1));
+      }
     }
 
     cSuperficieScorrimento l;
@@ -143,7 +147,39 @@ TEST(SuperficieScorrimento, FormaBinaria) {
     EXPECT_EQ(l.HaRisultatiRinforzi(), c.rinforzi);
     EXPECT_EQ(l.centro, PointR(3.0, 4.0));  // not in the file
     EXPECT_EQ(Immagine(l, c.nComb, c.nRinf), b);
+    if (c.rinforzi) {
+      EXPECT_EQ(l.rinforzi.size(), static_cast<size_t>(c.slot));  // rows even without reinforcements
+      for (int u = 0; u < c.slot; ++u) {
+        for (int k = 0; k < c.nRinf; ++k) {
+          const RisultatoRinforzoSuperficie* x = l.RisultatoRinforzo(u, k);
+          ASSERT_NE(x, nullptr);
+          EXPECT_EQ(x->forza, 10.0 * u + k);
+          EXPECT_EQ(&l.rinforzi[static_cast<size_t>(u)][static_cast<size_t>(k)], x);
+        }
+        EXPECT_EQ(l.RisultatoRinforzo(u, c.nRinf), nullptr);
+      }
+      EXPECT_EQ(l.RisultatoRinforzo(c.slot, 0), nullptr);
+      EXPECT_EQ(l.RisultatoRinforzo(-1, 0), nullptr);
+    }
   }
+}
+
+TEST(SuperficieScorrimento, RigheDeiRisultatiDeiRinforzi) {
+  RisultatiRinforziSuperficie v;
+  const RisultatoRinforzoSuperficie a{1.0, 0.0, 0.0, 0.0, 0.0}, b{2.0, 0.0, 0.0, 0.0, 0.0};
+  const std::vector<RisultatoRinforzoSuperficie> due{a, b};
+  ASSERT_TRUE(v.AggiungiSlot(due));
+  ASSERT_TRUE(v.AggiungiSlot(std::vector{b, a}));
+  // A row of another length would shift every row after it.
+  EXPECT_FALSE(v.AggiungiSlot(std::vector{a}));
+  EXPECT_FALSE(v.Imposta(2, 2, std::vector{a, b, a}));
+  ASSERT_EQ(v.size(), 2u);
+  EXPECT_EQ(v.Risultato(1, 0)->forza, 2.0);
+  EXPECT_EQ(v.Risultato(1, 1)->forza, 1.0);
+  EXPECT_EQ(v.Tutti().size(), 4u);
+  v.clear();
+  EXPECT_TRUE(v.empty());
+  EXPECT_EQ(v.Risultato(0, 0), nullptr);
 }
 
 TEST(SuperficieScorrimento, LetturaDifettosaLasciaLaSuperficie) {

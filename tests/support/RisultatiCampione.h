@@ -60,9 +60,9 @@ inline cSuperficieScorrimento Cerchio(int k, int tipo, int nComb, int nRinf) {
   s.P2 = s.cerchio.fine;
   s.AllocaRisultati(nComb, nRinf);
   for (size_t c = 0; c < s.fs.size(); ++c) s.fs[c] = 1.2 + 0.15 * static_cast<double>(c);
-  for (auto& slot : s.rinforzi)
-    for (size_t i = 0; i < slot.size(); ++i) {
-      RisultatoRinforzoSuperficie& x = slot[i];
+  for (size_t c = 0; c < s.rinforzi.size(); ++c)
+    for (size_t i = 0; i < s.rinforzi[c].size(); ++i) {
+      RisultatoRinforzoSuperficie& x = s.rinforzi[c][i];
       x.forza = tipo == SUPERFICIE_DOPPIO_CUNEO ? 700.0 : 500.0 * static_cast<double>(i + 1);
       x.lunghezzaLibera = i == 1 ? -0.5 : 1.0 + 0.5 * static_cast<double>(i);
       x.resistenzaDisponibile = 3000.0;
