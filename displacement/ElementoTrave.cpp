@@ -123,19 +123,17 @@ void cElementoTrave::Scrivi(ScrittoreBinario& w) const {
 }
 
 bool cElementoTrave::Leggi(LettoreBinario& r, cModello* m) {
-  const uint8_t* p = r.Blocco(DimensioneFissa);
-  if (!p) return false;
-  cElementoTrave e(p, m);
-  if (!LeggiRisultatiIn(r, e)) return false;
-  *this = std::move(e);
-  return true;
+  return record::CostruisciUno(r, DimensioneFissa, m, *this,
+                               [&r](cElementoTrave& e, const uint8_t*) { return LeggiRisultatiIn(r, e); });
 }
 
 // Flattened: each record is read with no call.
 [[gnu::flatten]] bool cElementoTrave::LeggiTutti(LettoreBinario& r, int32_t n, cModello* m, const record::Limiti& lim,
                                                  std::vector<cElementoTrave>& dest) {
   return record::CostruisciInPosto(r, n, DimensioneMinima, DimensioneFissa, m, dest,
-                                   [&](cElementoTrave& t) { return LeggiRisultatiIn(r, t) && t.IndiciEntro(lim); });
+                                   [&](cElementoTrave& t, const uint8_t*) {
+                                     return LeggiRisultatiIn(r, t) && t.IndiciEntro(lim);
+                                   });
 }
 
 void cElementoTrave::ScriviRisultati(ScrittoreBinario& w) const {

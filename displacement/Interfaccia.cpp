@@ -199,19 +199,15 @@ void cSeam::Scrivi(ScrittoreBinario& w) const {
 }
 
 bool cSeam::Leggi(LettoreBinario& r, cModello* m) {
-  const uint8_t* p = r.Blocco(DimensioneFissa);
-  if (!p) return false;
-  cSeam t(p, m);
-  if (!LeggiRisultatiIn(r, t)) return false;
-  *this = std::move(t);
-  return true;
+  return record::CostruisciUno(r, DimensioneFissa, m, *this,
+                               [&r](cSeam& t, const uint8_t*) { return LeggiRisultatiIn(r, t); });
 }
 
 // Flattened: each record is read with no call.
 [[gnu::flatten]] bool cSeam::LeggiTutte(LettoreBinario& r, int32_t n, cModello* m, const record::Limiti& lim,
                                         std::vector<cSeam>& dest) {
   return record::CostruisciInPosto(r, n, DimensioneMinima, DimensioneFissa, m, dest,
-                                   [&](cSeam& t) { return LeggiRisultatiIn(r, t) && t.IndiciEntro(lim); });
+                                   [&](cSeam& t, const uint8_t*) { return LeggiRisultatiIn(r, t) && t.IndiciEntro(lim); });
 }
 
 void cSeam::ScriviRisultati(ScrittoreBinario& w) const {

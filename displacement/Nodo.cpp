@@ -227,12 +227,8 @@ void cBlock::Scrivi(ScrittoreBinario& w) const {
 }
 
 bool cBlock::Leggi(LettoreBinario& r, cModello* m) {
-  const uint8_t* p = r.Blocco(DimensioneFissa);
-  if (!p) return false;
-  cBlock b(p, m);
-  if (!b.LeggiResto(r, p)) return false;
-  *this = std::move(b);
-  return true;
+  return record::CostruisciUno(r, DimensioneFissa, m, *this,
+                               [&r](cBlock& b, const uint8_t* p) { return b.LeggiResto(r, p); });
 }
 
 [[gnu::always_inline]] inline bool cBlock::LeggiResto(LettoreBinario& r, const uint8_t* p) {

@@ -4,7 +4,7 @@
 // counted sequences of records.
 #include <cstddef>
 #include <cstdint>
-#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "displacement/LimitiRecord.h"
@@ -95,8 +95,8 @@ bool CostruisciFissi(LettoreBinario& r, int32_t n, M* m, const Limiti& l, std::v
 
 // `n` records of at least `byteMinimi` bytes appended to `dest`, each built
 // in its place from its fixed part of `fissi` bytes by T(bytes, m), then the
-// rest read into it by resto(item) or resto(item, bytes); false as soon as
-// one fails, with `dest` then holding a part to be dropped.
+// rest read into it by resto(item, bytes); false as soon as one fails, with
+// `dest` then holding a part to be dropped.
 template <class T, class M, class R>
 bool CostruisciInPosto(LettoreBinario& r, int32_t n, size_t byteMinimi, size_t fissi, M* m, std::vector<T>& dest,
                        R resto) {
@@ -104,14 +104,19 @@ bool CostruisciInPosto(LettoreBinario& r, int32_t n, size_t byteMinimi, size_t f
   dest.reserve(dest.size() + static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) {
     const uint8_t* p = r.Blocco(fissi);
-    if (!p) return false;
-    T& t = dest.emplace_back(p, m);
-    if constexpr (std::is_invocable_v<R, T&, const uint8_t*>) {
-      if (!resto(t, p)) return false;
-    } else {
-      if (!resto(t)) return false;
-    }
+    if (!p || !resto(dest.emplace_back(p, m), p)) return false;
   }
+  return true;
+}
+
+// One such record into `dest`, which stays as it was on false.
+template <class T, class M, class R>
+bool CostruisciUno(LettoreBinario& r, size_t fissi, M* m, T& dest, R resto) {
+  const uint8_t* p = r.Blocco(fissi);
+  if (!p) return false;
+  T t(p, m);
+  if (!resto(t, p)) return false;
+  dest = std::move(t);
   return true;
 }
 
