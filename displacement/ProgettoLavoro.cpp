@@ -20,6 +20,7 @@
 #include "model/StatusFile.h"
 #include "platform/File.h"
 #include "platform/FlussoBinario.h"
+#include "platform/FileInLettura.h"
 #include "platform/Messaggi.h"
 
 namespace fs = std::filesystem;
@@ -107,13 +108,19 @@ void CompletaSalvataggioInterrotto(const fs::path& percorso) {
 
 int LeggiProgetto(const fs::path& percorso) {
   CompletaSalvataggioInterrotto(percorso);
-  ByteFile dati;
-  if (!VerificaFileProgetto(percorso, &dati)) return 0;
+  FileInLettura file;
+  if (!VerificaFileProgetto(percorso, file)) return 0;
 
   Progetto nuovo = ProgettoNuovo(ProgettoCorrente);
   LetturaProgetto lettura;
   lettura.opzioni = OpzioniLettura;
-  const EsitoLettura esito = LeggiProgettoDaMemoria(dati.data(), dati.size(), nuovo, lettura);
+  // Decoded as it is read: the bytes are used while still in the cache.
+  LettoreBinario r(file, file.Dimensione());
+  const EsitoLettura esito = LeggiProgettoDa(r, nuovo, lettura);
+  if (file.ErroreDiLettura()) {
+    Messaggio("Errore nell'apertura del file !!");
+    return 0;
+  }
   if (esito == EsitoLettura::Recente) {
     Messaggio("Il file " + percorso.string() +
               " è stato scritto da una versione più recente del programma: progetto non letto.");

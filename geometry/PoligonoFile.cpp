@@ -59,6 +59,13 @@ int cPoligono::Leggi(LettoreBinario& r) {
   const int16_t conDati = int16(coda + 4);
   const double raggio = LettoreBinario::DecodificaDouble(coda + 6);
   const uint8_t* d = nullptr;
+  // The vertices' bytes would not outlive the next read of a file read in a
+  // window: an outline with data keeps a copy of them.
+  std::vector<uint8_t> copiaVertici;
+  if (conDati) {
+    copiaVertici.assign(v, v + numero * BYTE_VERTICE);
+    v = copiaVertici.data();
+  }
   if (conDati && (!r.ContoValido(n, BYTE_DATO) || !(d = r.Blocco(numero * BYTE_DATO)))) return 0;
 
   const auto vertice = [v](size_t i) { return DecodificaPunto(v + i * BYTE_VERTICE); };

@@ -13,6 +13,7 @@
 #include "model/ProgettoConteggi.h"
 #include "model/Progetto.h"
 #include "platform/File.h"
+#include "platform/FileInLettura.h"
 #include "platform/Messaggi.h"
 
 namespace fs = std::filesystem;
@@ -143,10 +144,16 @@ bool INTESTAZIONE_FILE::Leggi(LettoreBinario& r) {
 }
 
 EsitoLettura LeggiProgettoDaMemoria(const uint8_t* dati, size_t n, Progetto& p, LetturaProgetto& lettura) {
-  if (n < DimensioneMinimaFile) return EsitoLettura::TroppoCorto;
-  if (!MagicoValido(dati)) return EsitoLettura::NonVelmo;
-
   LettoreBinario r(dati, n);
+  return LeggiProgettoDa(r, p, lettura);
+}
+
+EsitoLettura LeggiProgettoDa(LettoreBinario& r, Progetto& p, LetturaProgetto& lettura) {
+  if (r.Rimanenti() < DimensioneMinimaFile) return EsitoLettura::TroppoCorto;
+  const uint8_t* testa = r.Anteprima(DimensioneMinimaFile);
+  if (!testa) return EsitoLettura::Danneggiato;
+  if (!MagicoValido(testa)) return EsitoLettura::NonVelmo;
+
   if (!lettura.intestazione.Leggi(r)) return EsitoLettura::Danneggiato;
   const int32_t v = lettura.intestazione.versione;
   if (!DataReale(v)) return EsitoLettura::Danneggiato;
@@ -245,32 +252,46 @@ bool ScriviProgettoInMemoria(const Progetto& p, const INTESTAZIONE_FILE& intesta
 
 namespace {
 
-template <class Byte>
-int Verifica(const fs::path& percorso, Byte* dati) {
+bool Esiste(const fs::path& percorso) {
   std::error_code ec;
-  if (!fs::exists(percorso, ec)) {
-    Messaggio("File inesistente");
-    return 0;
-  }
-  Byte letti;
-  if (!LeggiFile(percorso, letti)) {
-    Messaggio("Errore nell'apertura del file !!");
-    return 0;
-  }
-  if (letti.size() < DimensioneMinimaFile) {
+  if (fs::exists(percorso, ec)) return true;
+  Messaggio("File inesistente");
+  return false;
+}
+
+// The checks of a file's length and first bytes.
+int VerificaTesta(size_t n, const uint8_t* testa) {
+  if (n < DimensioneMinimaFile) {
     Messaggio("File dati non valido!!");
     return 0;
   }
-  if (!MagicoValido(letti.data())) {
+  if (!MagicoValido(testa)) {
     Messaggio("Il file selezionato non è un file dati di VELMO");
     return 0;
   }
-  if (dati) *dati = std::move(letti);
   return 1;
 }
 
 }  // namespace
 
-int VerificaFileProgetto(const fs::path& percorso, std::vector<uint8_t>* dati) { return Verifica(percorso, dati); }
+int VerificaFileProgetto(const fs::path& percorso, std::vector<uint8_t>* dati) {
+  if (!Esiste(percorso)) return 0;
+  std::vector<uint8_t> letti;
+  if (!LeggiFile(percorso, letti)) {
+    Messaggio("Errore nell'apertura del file !!");
+    return 0;
+  }
+  if (!VerificaTesta(letti.size(), letti.data())) return 0;
+  if (dati) *dati = std::move(letti);
+  return 1;
+}
 
-int VerificaFileProgetto(const fs::path& percorso, ByteFile* dati) { return Verifica(percorso, dati); }
+int VerificaFileProgetto(const fs::path& percorso, FileInLettura& file) {
+  if (!Esiste(percorso)) return 0;
+  uint8_t testa[ByteMagico] = {};
+  if (!file.Apri(percorso) || (file.Dimensione() >= DimensioneMinimaFile && !file.Leggi(0, testa, sizeof testa))) {
+    Messaggio("Errore nell'apertura del file !!");
+    return 0;
+  }
+  return VerificaTesta(file.Dimensione(), testa);
+}

@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-class ByteFile;
+class FileInLettura;
 class ScrittoreBinario;
 class LettoreBinario;
 struct Progetto;
@@ -92,7 +92,8 @@ extern OPZIONI_LETTURA OpzioniLettura;
 // del file !!", "File dati non valido!!", "Il file selezionato non è un file
 // dati di VELMO") and returns 0. On 1 the file's bytes are in `dati` when given.
 int VerificaFileProgetto(const std::filesystem::path& percorso, std::vector<uint8_t>* dati = nullptr);
-int VerificaFileProgetto(const std::filesystem::path& percorso, ByteFile* dati);
+// The same checks, the file left open in `file` for reading.
+int VerificaFileProgetto(const std::filesystem::path& percorso, FileInLettura& file);
 
 // --- Any project, in memory ---
 
@@ -115,6 +116,8 @@ struct LetturaProgetto {
 // older file lacks: a new project (ProgettoNuovo). On anything but Letto `p`
 // holds a partial read and is to be thrown away. Touches no global.
 EsitoLettura LeggiProgettoDaMemoria(const uint8_t* dati, size_t n, Progetto& p, LetturaProgetto& lettura);
+// The same from a reader at the file's start.
+EsitoLettura LeggiProgettoDa(LettoreBinario& r, Progetto& p, LetturaProgetto& lettura);
 // The image of `p` with the given header. Every array is written whole, with
 // its size as its count (model/ProgettoConteggi.h). Results that no longer fit
 // the input are left out (`risultatiScartati` set), the input never. False,

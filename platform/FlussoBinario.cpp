@@ -49,13 +49,12 @@ void ScrittoreBinario::BytesA(size_t posizione, const void* dati, size_t n) {
 void ScrittoreBinario::Tronca(size_t posizione) { fine_ = std::min(fine_, posizione); }
 
 bool LettoreBinario::Bytes(void* dest, size_t n) {
-  if (!ok_ || n > n_ - pos_) {
-    ok_ = false;
+  const uint8_t* p = Prendi(n);
+  if (!p) {
     if (n) std::memset(dest, 0, n);
     return false;
   }
-  if (n) std::memcpy(dest, dati_ + pos_, n);
-  pos_ += n;
+  if (n) std::memcpy(dest, p, n);
   return true;
 }
 
@@ -77,5 +76,36 @@ bool LettoreBinario::Salta(size_t n) {
     return false;
   }
   pos_ += n;
+  // Skipped past the window: nothing is in hand until the next read.
+  if (pos_ > fine_) inizio_ = fine_ = pos_;
+  return true;
+}
+
+bool LettoreBinario::Porta(size_t n) {
+  if (!ok_ || n > n_ - pos_ || !sorgente_) {
+    ok_ = false;
+    return false;
+  }
+  // The unread bytes in hand move to the front; the window fills up to its
+  // size, which grows to hold the largest block asked for.
+  const size_t tenuti = fine_ - pos_;
+  const size_t voluti = std::min(n_ - pos_, std::max({n, finestraMinima_, capacita_}));
+  const uint8_t* da = Qui();
+  if (capacita_ < voluti) {
+    auto nuova = std::make_unique_for_overwrite<uint8_t[]>(voluti);
+    if (tenuti) std::memcpy(nuova.get(), da, tenuti);
+    finestra_ = std::move(nuova);
+    capacita_ = voluti;
+  } else if (tenuti) {
+    std::memmove(finestra_.get(), da, tenuti);
+  }
+  dati_ = finestra_.get();
+  inizio_ = pos_;
+  fine_ = pos_ + tenuti;
+  if (!sorgente_->Leggi(fine_, finestra_.get() + tenuti, voluti - tenuti)) {
+    ok_ = false;
+    return false;
+  }
+  fine_ = pos_ + voluti;
   return true;
 }

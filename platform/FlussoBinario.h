@@ -8,12 +8,14 @@
 // the end, a negative or impossible count, marks the reader failed; from then
 // on every read gives zero and `Ok()` stays false, so a caller may read a whole
 // record and check once.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -139,12 +141,30 @@ private:
   D decodifica_;
 };
 
+// Where a reader of a stream too large to hold whole gets its bytes: exactly
+// `n` bytes from `posizione` on, or false.
+class SorgenteBinaria {
+public:
+  virtual bool Leggi(size_t posizione, uint8_t* dest, size_t n) = 0;
+
+protected:
+  ~SorgenteBinaria() = default;
+};
+
+// Reads bytes in memory, or a stream of `n` bytes from a source a window at a
+// time: a large file is decoded while its bytes are still in the cache, not
+// copied whole into memory first and read back. A block's bytes (`Blocco`,
+// `BloccoContato`, `Anteprima`) stay valid until the next read.
 class LettoreBinario {
 public:
-  LettoreBinario(const uint8_t* dati, size_t n) : dati_(dati), n_(n) {}
-  explicit LettoreBinario(const std::vector<uint8_t>& v) : dati_(v.data()), n_(v.size()) {}
+  LettoreBinario(const uint8_t* dati, size_t n) : dati_(dati), n_(n), fine_(n) {}
+  explicit LettoreBinario(const std::vector<uint8_t>& v) : LettoreBinario(v.data(), v.size()) {}
   // The reader keeps a pointer into the bytes: a temporary would die under it.
   explicit LettoreBinario(std::vector<uint8_t>&&) = delete;
+  // `finestra` bytes are read at a time, more when a single block asks for them.
+  LettoreBinario(SorgenteBinaria& sorgente, size_t n, size_t finestra = FinestraNormale)
+      : dati_(nullptr), n_(n), fine_(0), sorgente_(&sorgente), finestraMinima_(finestra ? finestra : 1) {}
+  static constexpr size_t FinestraNormale = size_t{512} << 10;
 
   int32_t Int() {
     const uint8_t* p = Prendi(4);
@@ -161,12 +181,12 @@ public:
   // n doubles, their bytes checked once; all zero, and the reader failed,
   // when fewer are left. Inline: the hot arrays of results go through it.
   bool Doubles(double* dest, size_t n) {
-    if (!ok_ || n > (n_ - pos_) / 8) {
+    if (!ok_ || n > (n_ - pos_) / 8 || !InMano(8 * n)) {
       ok_ = false;
       for (size_t i = 0; i < n; ++i) dest[i] = 0.0;
       return false;
     }
-    const uint8_t* p = dati_ + pos_;
+    const uint8_t* p = Qui();
     for (size_t i = 0; i < n; ++i, p += 8) dest[i] = std::bit_cast<double>(Decodifica<uint64_t>(p));
     pos_ += 8 * n;
     return true;
@@ -188,7 +208,16 @@ public:
       ok_ = false;
       return false;
     }
-    const uint8_t* p = dati_ + pos_;
+    if constexpr (requires(C c, RecordCodificati<T, D> i) {
+                    c.reserve(n);
+                    c.insert(c.end(), i, i);
+                  }) {
+      // A long array from a window is decoded a window at a time: growing the
+      // window to hold it whole would move its bytes once more.
+      if (n * dimensione > fine_ - pos_ && sorgente_) return RecordsAPezzi(n, dimensione, dest, decodifica);
+    }
+    if (!InMano(n * dimensione)) return false;
+    const uint8_t* p = Qui();
     pos_ += n * dimensione;
     dest.assign(RecordCodificati<T, D>(p, dimensione, decodifica),
                 RecordCodificati<T, D>(p + n * dimensione, dimensione, decodifica));
@@ -208,6 +237,9 @@ public:
   // The next n bytes, checked once, for the caller to decode value by value
   // (`Decodifica`); null, and the reader failed, when fewer are left.
   const uint8_t* Blocco(size_t n) { return Prendi(n); }
+  // The next n bytes without taking them; null, and the reader failed, when
+  // fewer are left.
+  const uint8_t* Anteprima(size_t n) { return ok_ && InMano(n) ? Qui() : nullptr; }
   // Copies n bytes, or zero-fills the destination and fails when fewer are left.
   bool Bytes(void* dest, size_t n);
   // A character field of `campo` bytes, Windows-1252 on file, as UTF-8 into a
@@ -224,17 +256,19 @@ public:
   // Inline: the short arrays inside every record go through it.
   const uint8_t* BloccoContato(int32_t& n, size_t dimensione) {
     n = 0;
-    if (!ok_ || n_ - pos_ < 4) {
+    if (!ok_ || !InMano(4)) {
       ok_ = false;
       return nullptr;
     }
-    const int32_t conto = DecodificaInt(dati_ + pos_);
+    const int32_t conto = DecodificaInt(Qui());
     if (conto < 0 || static_cast<uint64_t>(conto) > (n_ - pos_ - 4) / dimensione) {
       ok_ = false;
       return nullptr;
     }
-    const uint8_t* p = dati_ + pos_ + 4;
-    pos_ += 4 + static_cast<size_t>(conto) * dimensione;
+    const size_t tutto = 4 + static_cast<size_t>(conto) * dimensione;
+    if (!InMano(tutto)) return nullptr;
+    const uint8_t* p = Qui() + 4;
+    pos_ += tutto;
     n = conto;
     return p;
   }
@@ -273,19 +307,46 @@ public:
   }
 
 private:
+  template <class C, class D>
+  bool RecordsAPezzi(size_t n, size_t dimensione, C& dest, D decodifica) {
+    using T = typename C::value_type;
+    C letti;
+    letti.reserve(n);
+    while (n > 0) {
+      if (!InMano(dimensione)) return false;
+      const size_t k = std::min(n, (fine_ - pos_) / dimensione);
+      const uint8_t* p = Qui();
+      letti.insert(letti.end(), RecordCodificati<T, D>(p, dimensione, decodifica),
+                   RecordCodificati<T, D>(p + k * dimensione, dimensione, decodifica));
+      pos_ += k * dimensione;
+      n -= k;
+    }
+    dest = std::move(letti);
+    return true;
+  }
+
   // The next `n` bytes, or null (and the reader failed) when they are not there.
   const uint8_t* Prendi(size_t n) {
-    if (!ok_ || n > n_ - pos_) {
-      ok_ = false;
-      return nullptr;
-    }
-    const uint8_t* p = dati_ + pos_;
+    if (!ok_ || !InMano(n)) return nullptr;
+    const uint8_t* p = Qui();
     pos_ += n;
     return p;
   }
+  // In memory every byte is in hand, so the one comparison also finds the end.
+  bool InMano(size_t n) { return n <= fine_ - pos_ || Porta(n); }
+  // Brings the next n bytes into the window; false, and the reader failed,
+  // when the stream has fewer or the source fails.
+  bool Porta(size_t n);
+  const uint8_t* Qui() const { return dati_ + (pos_ - inizio_); }
 
-  const uint8_t* dati_;
+  const uint8_t* dati_;  // the bytes [inizio_, fine_) of the stream, those in hand
   size_t n_;
   size_t pos_ = 0;
+  size_t inizio_ = 0;
+  size_t fine_;
   bool ok_ = true;
+  SorgenteBinaria* sorgente_ = nullptr;
+  size_t finestraMinima_ = 0;
+  std::unique_ptr<uint8_t[]> finestra_;
+  size_t capacita_ = 0;
 };

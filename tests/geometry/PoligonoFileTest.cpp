@@ -10,6 +10,7 @@
 #include "geometry/Poligono.h"
 
 #include "PoligoniProva.h"
+#include "support/SorgenteProva.h"
 
 namespace {
 
@@ -53,6 +54,15 @@ cPoligono Letto(const std::vector<uint8_t>& b) {
   LettoreBinario r(b);
   EXPECT_EQ(p.Leggi(r), 1);
   EXPECT_TRUE(r.Finito());
+  // The same through the smallest window, where each block's bytes give way
+  // to the next block's.
+  SorgenteProva s(b);
+  LettoreBinario f(s, s.Dimensione(), 1);
+  cPoligono q;
+  EXPECT_EQ(q.Leggi(f), 1);
+  EXPECT_TRUE(f.Finito());
+  EXPECT_EQ(Vertici(q), Vertici(p));
+  EXPECT_EQ(Codici(q), Codici(p));
   return p;
 }
 

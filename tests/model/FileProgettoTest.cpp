@@ -20,6 +20,7 @@
 #include "support/CartellaTemporanea.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/LimiteFile.h"
+#include "support/SorgenteProva.h"
 
 namespace fs = std::filesystem;
 
@@ -135,6 +136,15 @@ TEST(FileProgetto, OgniRecordTornaUgualeDopoLettura) {
     Progetto q = Nuovo();
     ASSERT_EQ(Leggi(b1, q), EsitoLettura::Letto);
     EXPECT_EQ(Differenza(campione::Scrivi(q), b1, Tracciato(p)), "uguali");
+    // Read as a file is, a window at a time, down to a window of one byte.
+    for (size_t finestra : {size_t{1}, size_t{4096}}) {
+      SorgenteProva s(b1);
+      LettoreBinario r(s, b1.size(), finestra);
+      Progetto f = Nuovo();
+      LetturaProgetto l;
+      ASSERT_EQ(LeggiProgettoDa(r, f, l), EsitoLettura::Letto) << finestra;
+      EXPECT_EQ(Differenza(campione::Scrivi(f), b1, Tracciato(p)), "uguali") << finestra;
+    }
     EXPECT_EQ(q.dati.numeroRinforzi, c.dimensioni.rinforzi);
     EXPECT_EQ(q.risultati.errori.size(), c.dimensioni.risultati ? 2u : 0u);
     EXPECT_EQ(q.risultati.composte.size(), c.dimensioni.risultati ? 3u : 0u);
@@ -300,6 +310,12 @@ TEST(FileProgetto, OgniTroncamentoERifiutato) {
     if (n < DimensioneMinimaFile) {
       ASSERT_EQ(e, EsitoLettura::TroppoCorto);
     }
+    // A file that had its length when opened and lost its end while read.
+    SorgenteProva s(b, n);
+    LettoreBinario r(s, b.size(), 64);
+    Progetto f = Nuovo();
+    LetturaProgetto l;
+    ASSERT_NE(LeggiProgettoDa(r, f, l), EsitoLettura::Letto) << "read with " << n << " of " << b.size() << " bytes";
   }
 }
 

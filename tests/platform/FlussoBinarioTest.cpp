@@ -5,7 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "support/SorgenteProva.h"
 
 TEST(FlussoBinario, ScriveLittleEndianCampoPerCampo) {
   ScrittoreBinario w;
@@ -191,6 +194,96 @@ TEST(FlussoBinario, BlocchiDiRecord) {
   r.Fallisci();
   EXPECT_FALSE(r.Doubles(0, d));
   EXPECT_EQ(d, std::vector<double>{0.5});
+}
+
+namespace {
+
+// A stream of every kind of read: values, a text, a counted block, a skip,
+// a long run of records and one of doubles.
+struct Flusso {
+  std::vector<uint8_t> byte;
+  Flusso() {
+    ScrittoreBinario w;
+    w.Int(-7);
+    w.Double(2.5);
+    w.Testo("nome", 8);
+    w.Int(3);
+    for (int i = 0; i < 3; ++i) w.Double(i + 0.25);
+    w.Zeri(10);
+    for (int i = 0; i < 50; ++i) {
+      w.Int(i);
+      w.Double(-i);
+    }
+    for (int i = 0; i < 20; ++i) w.Double(i * 1.5);
+    w.Byte(9);
+    byte = w.Dati();
+  }
+
+  struct Letto {
+    int32_t a = 0;
+    double b = 0;
+    std::string testo;
+    std::vector<double> contati, doppi;
+    std::vector<std::pair<int32_t, double>> record;
+    uint8_t fine = 0;
+    bool operator==(const Letto&) const = default;
+  };
+  static Letto Leggi(LettoreBinario& r) {
+    Letto l;
+    l.a = r.Int();
+    l.b = r.Double();
+    l.testo = r.Testo(8);
+    int32_t n = 0;
+    if (const uint8_t* p = r.BloccoContato(n, 8))
+      for (int32_t i = 0; i < n; ++i) l.contati.push_back(LettoreBinario::DecodificaDouble(p + 8 * i));
+    r.Salta(10);
+    r.Records(50, 12, l.record, [](const uint8_t* p) {
+      return std::pair{LettoreBinario::DecodificaInt(p), LettoreBinario::DecodificaDouble(p + 4)};
+    });
+    r.Doubles(20, l.doppi);
+    l.fine = r.Byte();
+    return l;
+  }
+};
+
+}  // namespace
+
+// A stream read a window at a time gives what the bytes in memory give, the
+// long runs included, whatever the window's size: each block is brought whole
+// into the window, a run of records a window at a time.
+TEST(FlussoBinario, LettoAFinestreComeInMemoria) {
+  const Flusso f;
+  LettoreBinario m(f.byte);
+  const Flusso::Letto atteso = Flusso::Leggi(m);
+  ASSERT_TRUE(m.Ok() && m.Finito());
+  ASSERT_EQ(atteso.record.size(), 50u);
+  for (size_t finestra : {size_t{1}, size_t{5}, size_t{64}, f.byte.size(), LettoreBinario::FinestraNormale}) {
+    SorgenteProva s(f.byte);
+    LettoreBinario r(s, f.byte.size(), finestra);
+    EXPECT_EQ(Flusso::Leggi(r), atteso) << finestra;
+    EXPECT_TRUE(r.Ok() && r.Finito()) << finestra;
+    EXPECT_EQ(s.letture > 1, finestra < f.byte.size()) << finestra;
+  }
+}
+
+// A file that comes to an end before its length (it shrank while it was read)
+// fails the reader where its bytes stop, as a short stream would: a run of
+// records stopped halfway leaves the array as it was.
+TEST(FlussoBinario, FileCheFinisceInAnticipo) {
+  const Flusso f;
+  for (size_t limite : {size_t{0}, size_t{3}, size_t{40}, size_t{300}, f.byte.size() - 1}) {
+    SorgenteProva s(f.byte, limite);
+    LettoreBinario r(s, f.byte.size(), 16);
+    Flusso::Leggi(r);
+    EXPECT_FALSE(r.Ok()) << limite;
+    EXPECT_EQ(r.Int(), 0) << limite;
+  }
+  SorgenteProva s(f.byte, 200);
+  LettoreBinario r(s, f.byte.size(), 16);
+  r.Salta(4 + 8 + 8 + 4 + 3 * 8 + 10);
+  std::vector<int32_t> v = {42};
+  EXPECT_FALSE(r.Records(50, 12, v, [](const uint8_t* p) { return LettoreBinario::DecodificaInt(p); }));
+  EXPECT_EQ(v, std::vector<int32_t>{42});
 }
 
 // What was written may be cut back and patched in place; nothing past the end is touched.

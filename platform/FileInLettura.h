@@ -1,0 +1,35 @@
+#pragma once
+// A file read a piece at a time by a LettoreBinario, so that a large file is
+// never held whole in memory. Its length is the one it had when opened: a file
+// that shrinks meanwhile fails the reader, one that grows is read to that
+// length. A pipe or a device, which has no length, is read whole at opening.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/FlussoBinario.h"
+
+class FileInLettura final : public SorgenteBinaria {
+public:
+  FileInLettura() = default;
+  ~FileInLettura();
+  FileInLettura(const FileInLettura&) = delete;
+  FileInLettura& operator=(const FileInLettura&) = delete;
+
+  // False, with the reason in `errore` (Italian), when the file cannot be opened or read.
+  bool Apri(const std::filesystem::path& percorso, std::string* errore = nullptr);
+  size_t Dimensione() const { return n_; }
+  bool Leggi(size_t posizione, uint8_t* dest, size_t n) override;
+  // A read that failed for the system, as opposed to a file found shorter
+  // than it was; the reason in Italian.
+  bool ErroreDiLettura() const { return err_ != 0; }
+  std::string Motivo() const;
+
+private:
+  int fd_ = -1;
+  size_t n_ = 0;
+  int err_ = 0;
+  std::vector<uint8_t> interi_;  // the whole of a file with no length
+};
