@@ -50,23 +50,21 @@ int cPoligono::Leggi(LettoreBinario& r) {
   // records, each block checked at once: past this nothing can fail, and the
   // values are decoded straight into their place.
   const size_t numero = static_cast<size_t>(n);
-  const uint8_t* v = r.Blocco(numero * BYTE_VERTICE + BYTE_CODA);
+  const auto int16 = [](const uint8_t* p) { return static_cast<int16_t>(LettoreBinario::Decodifica<uint16_t>(p)); };
+  // The tail says whether the records follow; they are then taken in the
+  // same block as the vertices, so that the bytes of both stay in hand
+  // together when the file is read a window at a time.
+  const size_t vertici = numero * BYTE_VERTICE + BYTE_CODA;
+  const uint8_t* testa = r.Anteprima(vertici);
+  if (!testa) return 0;
+  const int16_t conDati = int16(testa + numero * BYTE_VERTICE + 4);
+  const uint8_t* v = r.Blocco(vertici + (conDati ? numero * BYTE_DATO : 0));
   if (!v) return 0;
   const uint8_t* coda = v + numero * BYTE_VERTICE;
-  const auto int16 = [](const uint8_t* p) { return static_cast<int16_t>(LettoreBinario::Decodifica<uint16_t>(p)); };
   const int16_t tipo = int16(coda);
   const int16_t soloRiflessi = int16(coda + 2);
-  const int16_t conDati = int16(coda + 4);
   const double raggio = LettoreBinario::DecodificaDouble(coda + 6);
-  const uint8_t* d = nullptr;
-  // The vertices' bytes would not outlive the next read of a file read in a
-  // window: an outline with data keeps a copy of them.
-  std::vector<uint8_t> copiaVertici;
-  if (conDati) {
-    copiaVertici.assign(v, v + numero * BYTE_VERTICE);
-    v = copiaVertici.data();
-  }
-  if (conDati && (!r.ContoValido(n, BYTE_DATO) || !(d = r.Blocco(numero * BYTE_DATO)))) return 0;
+  const uint8_t* d = conDati ? coda + BYTE_CODA : nullptr;
 
   const auto vertice = [v](size_t i) { return DecodificaPunto(v + i * BYTE_VERTICE); };
   // int, 4 filler bytes, double, point.
