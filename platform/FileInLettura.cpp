@@ -48,5 +48,3 @@ bool FileInLettura::Leggi(size_t posizione, uint8_t* dest, size_t n) {
   }
   return true;
 }
-
-std::string FileInLettura::Motivo() const { return err_ ? MotivoErrore(err_) : std::string(); }

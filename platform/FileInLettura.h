@@ -23,9 +23,8 @@ public:
   size_t Dimensione() const { return n_; }
   bool Leggi(size_t posizione, uint8_t* dest, size_t n) override;
   // A read that failed for the system, as opposed to a file found shorter
-  // than it was; the reason in Italian.
+  // than it was.
   bool ErroreDiLettura() const { return err_ != 0; }
-  std::string Motivo() const;
 
 private:
   int fd_ = -1;
