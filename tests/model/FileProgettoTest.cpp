@@ -21,6 +21,7 @@
 #include "support/MessaggiRegistrati.h"
 #include "support/LimiteFile.h"
 #include "support/SorgenteProva.h"
+#include "platform/FileInLettura.h"
 
 namespace fs = std::filesystem;
 
@@ -407,6 +408,22 @@ TEST_F(FileSuDisco, FileRifiutatiDallaVerifica) {
     EXPECT_EQ(messaggi.mostrati[0].titolo, TITOLO_APPLICAZIONE);
   }
   EXPECT_EQ(campione::Scrivi(ProgettoCorrente), prima);
+}
+
+// A file cut short by another program after it was opened is read to its new
+// end and refused there, not read past it; it is no system error.
+TEST_F(FileSuDisco, FileAccorciatoDopoLApertura) {
+  const Byte b = campione::Scrivi(campione::Crea());
+  const fs::path f = Salva("accorciato.vlm", b);
+  FileInLettura file;
+  ASSERT_EQ(VerificaFileProgetto(f, file), 1);
+  fs::resize_file(f, b.size() / 2);
+  LettoreBinario r(file, file.Dimensione(), 256);
+  Progetto q = Nuovo();
+  LetturaProgetto l;
+  EXPECT_EQ(LeggiProgettoDa(r, q, l), EsitoLettura::Danneggiato);
+  EXPECT_FALSE(file.ErroreDiLettura());
+  EXPECT_TRUE(messaggi.mostrati.empty());
 }
 
 TEST_F(FileSuDisco, FileDanneggiatoLasciaIlProgettoApertoComEra) {
