@@ -47,13 +47,12 @@ int cPoligono::Scrivi(ScrittoreBinario& w) const {
 int cPoligono::Leggi(LettoreBinario& r) {
   const int32_t n = r.Conteggio(BYTE_VERTICE);
   // The vertices, the three int16 and the radius after them, then the
-  // records, each block checked at once: past this nothing can fail, and the
-  // values are decoded straight into their place.
+  // records, all checked as one block: past this nothing can fail, and the
+  // values are decoded straight into their place. The tail says whether the
+  // records follow; one block keeps the bytes of both in hand together when
+  // the file is read a window at a time.
   const size_t numero = static_cast<size_t>(n);
   const auto int16 = [](const uint8_t* p) { return static_cast<int16_t>(LettoreBinario::Decodifica<uint16_t>(p)); };
-  // The tail says whether the records follow; they are then taken in the
-  // same block as the vertices, so that the bytes of both stay in hand
-  // together when the file is read a window at a time.
   const size_t vertici = numero * BYTE_VERTICE + BYTE_CODA;
   const uint8_t* testa = r.Anteprima(vertici);
   if (!testa) return 0;
