@@ -195,6 +195,14 @@ public:
   // (nothing cleared first); false, the reader failed and `dest` unchanged,
   // when fewer are left.
   bool Doubles(size_t n, std::vector<double>& dest) {
+    // In hand they are one copy; sizing first zeroes them, which costs far
+    // less than decoding them one by one.
+    if (ok_ && n <= (fine_ - pos_) / sizeof(double)) {
+      dest.resize(n);
+      DecodificaDoubles(Qui(), n, dest.data());
+      pos_ += n * sizeof(double);
+      return true;
+    }
     return Records(n, sizeof(double), dest, [](const uint8_t* p) { return DecodificaDouble(p); });
   }
   // n records of `dimensione` bytes the same way, each item built from its
