@@ -29,7 +29,9 @@ RisultatoRinforzoSuperficie DecodificaRisultato(const uint8_t* p) {
   RisultatoRinforzoSuperficie x;
   campi::LettoreBlocco l(p);
   CampiRisultato(x, l);
-  return x;
+  // A copy, not x itself: every field is loaded before the record is stored,
+  // so the compiler may move the bytes in wide pieces.
+  return RisultatoRinforzoSuperficie(x);
 }
 
 // A reinforcement force that, in hundredths rounded, is not above 0 carries nothing.
