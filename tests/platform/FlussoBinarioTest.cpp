@@ -188,7 +188,7 @@ TEST(FlussoBinario, BlocchiDiRecord) {
   // Doubles the same way; a reader that has failed reads no block.
   LettoreBinario r(w.Dati());
   r.Int();
-  std::vector<double> d;
+  std::vector<double> d{7.0, 8.0, 9.0};  // what it held before goes
   EXPECT_TRUE(r.Doubles(1, d));
   EXPECT_EQ(d, std::vector<double>{0.5});
   r.Fallisci();
