@@ -191,12 +191,11 @@ public:
     pos_ += 8 * n;
     return true;
   }
-  // n doubles into `dest`, their bytes checked once and the array sized once
-  // (nothing cleared first); false, the reader failed and `dest` unchanged,
-  // when fewer are left.
+  // n doubles into `dest`, their bytes checked once and the array sized once;
+  // false, the reader failed and `dest` unchanged, when fewer are left.
   bool Doubles(size_t n, std::vector<double>& dest) {
-    // In hand they are one copy; sizing first zeroes them, which costs far
-    // less than decoding them one by one.
+    // In hand they are one copy; the zeroes the sizing writes first cost far
+    // less than decoding the values one by one.
     if (ok_ && n <= (fine_ - pos_) / sizeof(double)) {
       dest.resize(n);
       DecodificaDoubles(Qui(), n, dest.data());
