@@ -1,5 +1,6 @@
 #include "displacement/ProgettoLavoro.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <system_error>
@@ -52,7 +53,14 @@ std::string SpiegaCartella(const fs::path& p) {
 
 // --- The open project ---
 
+namespace {
+int numeroLavoro = 0;
+}  // namespace
+
+int NumeroLavoro() { return numeroLavoro; }
+
 void InizializzaLavoro() {
+  ++numeroLavoro;
   ImpostaLayerDxf();
   InizializzaProgetto(ProgettoCorrente);
 }
@@ -76,14 +84,18 @@ void AzzeraAnalisi(int soloSePresenti, int cancellaFileModelli) {
 
 // --- The disk ---
 
-fs::path GiornaleSalvataggio(const fs::path& percorso) {
-  return Cartella(percorso) / ("." + percorso.filename().string() + ".salvataggio");
+namespace {
+
+std::string PrefissoGiornale(const fs::path& percorso) { return "." + percorso.filename().string() + ".salvataggio"; }
+
+bool ChiaveGiornale(const std::string& chiave) {
+  return chiave.size() == 6 && std::all_of(chiave.begin(), chiave.end(), [](char c) {
+           return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+         });
 }
 
-void CompletaSalvataggioInterrotto(const fs::path& percorso) {
-  const fs::path giornale = GiornaleSalvataggio(percorso);
+void CompletaGiornale(const fs::path& percorso, const fs::path& giornale) {
   std::error_code ec;
-  if (!fs::is_regular_file(giornale, ec)) return;
   std::vector<uint8_t> dati;
   if (LeggiFile(giornale, dati)) {
     // The journal was put in place whole, after both temporaries were: each
@@ -104,6 +116,43 @@ void CompletaSalvataggioInterrotto(const fs::path& percorso) {
   }
   fs::remove(giornale, ec);
   SincronizzaCartella(Cartella(percorso));
+}
+
+// With the lock held: every journal there is of a save that was killed.
+void CompletaGiornali(const fs::path& percorso) {
+  for (const fs::path& giornale : GiornaliSalvataggio(percorso)) CompletaGiornale(percorso, giornale);
+}
+
+}  // namespace
+
+fs::path FileBloccoSalvataggio(const fs::path& percorso) {
+  return Cartella(percorso) / ("." + percorso.filename().string() + ".blocco-salvataggio");
+}
+
+fs::path GiornaleSalvataggio(const fs::path& percorso, const std::string& chiave) {
+  return Cartella(percorso) / (PrefissoGiornale(percorso) + "." + chiave);
+}
+
+std::vector<fs::path> GiornaliSalvataggio(const fs::path& percorso) {
+  const std::string prefisso = PrefissoGiornale(percorso);
+  std::vector<fs::path> giornali;
+  std::error_code ec;
+  for (fs::directory_iterator i(Cartella(percorso), ec), fine; !ec && i != fine; i.increment(ec)) {
+    const std::string nome = i->path().filename().string();
+    // The bare prefix is the one name that every save used before each had its own.
+    const bool giornale =
+        nome == prefisso || (nome.starts_with(prefisso + ".") && ChiaveGiornale(nome.substr(prefisso.size() + 1)));
+    if (giornale && i->is_regular_file(ec)) giornali.push_back(i->path());
+  }
+  return giornali;
+}
+
+void CompletaSalvataggioInterrotto(const fs::path& percorso) {
+  // Most opens find no journal, and take no lock (nor create its file).
+  if (GiornaliSalvataggio(percorso).empty()) return;
+  // A journal of a save still running is removed by that save, before it lets go.
+  BloccoFile blocco(FileBloccoSalvataggio(percorso));
+  CompletaGiornali(percorso);
 }
 
 int LeggiProgetto(const fs::path& percorso) {
@@ -154,7 +203,6 @@ int LeggiProgetto(const fs::path& percorso) {
 }
 
 int ScriviProgetto(const fs::path& percorso) {
-  CompletaSalvataggioInterrotto(percorso);
   std::snprintf(IntestazioneFile.magico, sizeof IntestazioneFile.magico, "%s", MagicoVelmo14);
   IntestazioneFile.versione = VersioneProgramma;
   AllineaConteggi(ProgettoCorrente);
@@ -169,62 +217,65 @@ int ScriviProgetto(const fs::path& percorso) {
   ScrittoreBinario elenco;
   ElencoModelli.Scrivi(elenco);
 
-  const std::string erroreElenco = "Impossibile salvare l'elenco dei modelli numerici.\n";
+  // The list is written first: when it fails, nothing was saved.
+  const std::string erroreElenco =
+      "Impossibile salvare l'elenco dei modelli numerici: il progetto non è stato salvato.\n";
   const std::string erroreProgetto = "Impossibile salvare il progetto.\n";
   const fs::path fileElenco = NomeFileElencoModelli(percorso);
+
+  // Another save of this project, by this program or another, ends before
+  // this one begins: two saves at once would leave one's project with the
+  // other's list.
+  BloccoFile blocco(FileBloccoSalvataggio(percorso));
+  CompletaGiornali(percorso);
+  FileSostitutivo nuovoElenco(fileElenco), nuovoProgetto(percorso);
+  fs::path giornale;
+  std::error_code ec;
+  // Only this save's own files go; the lock is let go before the message
+  // waits for the user.
+  auto fallito = [&](const std::string& messaggio) {
+    if (!giornale.empty()) fs::remove(giornale, ec);
+    nuovoElenco.Annulla();
+    nuovoProgetto.Annulla();
+    blocco.Rilascia();
+    Messaggio(messaggio);
+    return 0;
+  };
+
   // A folder in place of either file would refuse its rename only once the
   // other file was replaced.
-  std::error_code ec;
-  if (fs::is_directory(fileElenco, ec)) {
-    Messaggio(erroreElenco + SpiegaCartella(fileElenco));
-    return 0;
-  }
-  if (fs::is_directory(percorso, ec)) {
-    Messaggio(erroreProgetto + SpiegaCartella(percorso));
-    return 0;
-  }
+  if (fs::is_directory(fileElenco, ec)) return fallito(erroreElenco + SpiegaCartella(fileElenco));
+  if (fs::is_directory(percorso, ec)) return fallito(erroreProgetto + SpiegaCartella(percorso));
 
-  FileSostitutivo nuovoElenco(fileElenco), nuovoProgetto(percorso);
   auto interrotto = [&](PassoSalvataggio passo) {
     if (!InterrompiSalvataggio || !InterrompiSalvataggio(passo)) return false;
     nuovoElenco.Abbandona();
     nuovoProgetto.Abbandona();
     return true;
   };
-  if (!ScriviTemporaneo(nuovoElenco, elenco.Dati(), &errore)) {
-    Messaggio(erroreElenco + errore);
-    return 0;
-  }
+  if (!ScriviTemporaneo(nuovoElenco, elenco.Dati(), &errore)) return fallito(erroreElenco + errore);
   if (interrotto(PassoSalvataggio::ElencoPronto)) return 0;
-  if (!ScriviTemporaneo(nuovoProgetto, progetto.Dati(), &errore)) {
-    Messaggio(erroreProgetto + errore);
-    return 0;
-  }
+  if (!ScriviTemporaneo(nuovoProgetto, progetto.Dati(), &errore)) return fallito(erroreProgetto + errore);
   if (interrotto(PassoSalvataggio::ProgettoPronto)) return 0;
 
-  // From here on the new pair is the saved one: a kill is completed at the next open.
-  const fs::path giornale = GiornaleSalvataggio(percorso);
-  const std::string testo = fs::path(nuovoElenco.Temporaneo()).filename().string() + "\n" +
-                            fs::path(nuovoProgetto.Temporaneo()).filename().string() + "\n";
-  if (!ScriviFileAtomico(giornale, testo.data(), testo.size(), &errore)) {
-    Messaggio(erroreProgetto + errore);
-    return 0;
-  }
+  // From here on the new pair is the saved one: a kill is completed at the
+  // next open or save. The journal takes its name from the project's
+  // temporary, which no other save can hold at the same time.
+  const std::string temporaneo = fs::path(nuovoProgetto.Temporaneo()).filename().string();
+  const fs::path nomeGiornale = GiornaleSalvataggio(percorso, temporaneo.substr(temporaneo.size() - 6));
+  const std::string testo = fs::path(nuovoElenco.Temporaneo()).filename().string() + "\n" + temporaneo + "\n";
+  if (!ScriviFileAtomico(nomeGiornale, testo.data(), testo.size(), &errore)) return fallito(erroreProgetto + errore);
+  giornale = nomeGiornale;
   if (interrotto(PassoSalvataggio::Giornale)) return 0;
-  if (!nuovoElenco.Rinomina(&errore)) {
-    fs::remove(giornale, ec);
-    Messaggio(erroreElenco + errore);
-    return 0;
-  }
+  if (!nuovoElenco.Rinomina(&errore)) return fallito(erroreElenco + errore);
   if (interrotto(PassoSalvataggio::ElencoSostituito)) return 0;
-  if (!nuovoProgetto.Rinomina(&errore)) {
-    fs::remove(giornale, ec);
-    Messaggio(erroreProgetto + errore + "\nL'elenco dei modelli numerici è già quello nuovo: salvare di nuovo il progetto.");
-    return 0;
-  }
+  if (!nuovoProgetto.Rinomina(&errore))
+    return fallito(erroreProgetto + errore +
+                   "\nL'elenco dei modelli numerici è già quello nuovo: salvare di nuovo il progetto.");
   if (interrotto(PassoSalvataggio::ProgettoSostituito)) return 0;
   fs::remove(giornale, ec);
   SincronizzaCartella(Cartella(percorso));
+  blocco.Rilascia();
 
   if (scartati) {
     // What was written: the results are gone from the project too.

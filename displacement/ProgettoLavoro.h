@@ -6,14 +6,19 @@
 //
 // A save replaces two files, the project (.vlm) and its model list (.mds).
 // Both are written whole beside their destinations first; then a small
-// journal beside the project names the two finished temporaries, and only
-// then are they renamed over the old files (the list first) and the journal
-// removed. Opening or saving the project first completes a save that a kill
+// journal of the save's own beside the project names the two finished
+// temporaries, and only then are they renamed over the old files (the list
+// first) and the journal removed. Saves of one project, by this program or
+// another, run one at a time: each holds a lock (a file beside the project)
+// from its first temporary to the removal of its journal. Opening or saving
+// the project first completes, under that lock, a save that a kill
 // interrupted after its journal was written; one interrupted before that
 // left the old pair untouched. Either way the project is never read with a
 // list that belongs to another save.
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 // Fills the open project with a new project: its records, the default soils,
 // strata, reinforcement type, block and load conditions, the building code
@@ -22,6 +27,9 @@
 // debris-flow data, the seismic site, the unit system and the water-table
 // points.
 void InizializzaLavoro();
+// Which project the program holds, counted through the run: each project
+// created, opened or imported (each `InizializzaLavoro`) is a new one.
+int NumeroLavoro();
 // Frees the open project's data (results first), empties the caption lists
 // and the drawing pager and frees the DXF layers. Returns 0.
 int ChiudiLavoro();
@@ -42,15 +50,25 @@ void AzzeraAnalisi(int soloSePresenti, int cancellaFileModelli);
 int LeggiProgetto(const std::filesystem::path& percorso);
 
 // Writes the open project and its displacement-model list as one pair (see
-// above). 1 when both were written; 0 after a message when anything failed:
-// the old pair, if any, is then as it was.
+// above), after any other save of the same project has ended. 1 when both
+// were written; 0 after a message when anything failed: the old pair, if
+// any, is then as it was, and of the files beside it only this save's own
+// are gone.
 int ScriviProgetto(const std::filesystem::path& percorso);
 
 // Completes the save of the project at `percorso` that was interrupted after
-// its journal was written; does nothing when there is no journal.
+// its journal was written; does nothing when there is no journal. Waits for
+// a save of the project in progress, and leaves its journal alone.
 void CompletaSalvataggioInterrotto(const std::filesystem::path& percorso);
-// The journal of a save of the project at `percorso`.
-std::filesystem::path GiornaleSalvataggio(const std::filesystem::path& percorso);
+// The lock file of the saves of the project at `percorso` (a `BloccoFile`):
+// held by a save from its first temporary to the removal of its journal, and
+// by the completion of an interrupted save.
+std::filesystem::path FileBloccoSalvataggio(const std::filesystem::path& percorso);
+// The journal of a save of the project at `percorso`, named by the six
+// characters that end the name of that save's project temporary.
+std::filesystem::path GiornaleSalvataggio(const std::filesystem::path& percorso, const std::string& chiave);
+// The journals beside the project at `percorso`.
+std::vector<std::filesystem::path> GiornaliSalvataggio(const std::filesystem::path& percorso);
 
 // The steps of a save, in order; a test stops a save after any of them as a
 // kill would, leaving every file as it is at that moment.

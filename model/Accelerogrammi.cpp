@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "model/Accelerogramma.h"
+#include "model/StatusFile.h"
 #include "platform/FlussoBinario.h"
 #include "platform/LocaleC.h"
 #include "platform/Utf8.h"
@@ -58,28 +59,28 @@ bool Cifre(std::string_view s) {
   return s.size() >= 4 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// True for "<project>_<model id, 4+ digits>_{Disp|Soll|All}_A<id>.din".
-bool FileRisultatiDinamici(std::string_view nome, const std::string& coda) {
-  if (nome.size() <= coda.size() || nome.substr(nome.size() - coda.size()) != coda) return false;
+// True for "<base>_<model id, 4+ digits>_{Disp|Soll|All}<coda>", coda being
+// "_A<id>.din": another project's files, or this one's for another
+// accelerogram, do not match.
+bool FileRisultatiDinamici(std::string_view nome, const std::string& base, const std::string& coda) {
+  if (nome.size() <= base.size() + coda.size() || !nome.starts_with(base) || !nome.ends_with(coda)) return false;
+  nome.remove_prefix(base.size());
   nome.remove_suffix(coda.size());
-  for (std::string_view tipo : {"_Disp", "_Soll", "_All"}) {
-    if (nome.size() <= tipo.size() || nome.substr(nome.size() - tipo.size()) != tipo) continue;
-    std::string_view resto = nome.substr(0, nome.size() - tipo.size());
-    const size_t trattino = resto.rfind('_');
-    return trattino != std::string_view::npos && trattino > 0 && Cifre(resto.substr(trattino + 1));
-  }
+  for (std::string_view tipo : {"_Disp", "_Soll", "_All"})
+    if (nome.ends_with(tipo)) return Cifre(nome.substr(0, nome.size() - tipo.size()));
   return false;
 }
 
 }  // namespace
 
 void cElencoAccelerogrammi::EliminaRisultati(int i) {
-  if (i < 0 || i >= GetCount() || cartella_.empty()) return;
+  if (i < 0 || i >= GetCount() || cartella_.empty() || StatusFile.percorsoFile.empty()) return;
+  const std::string base = StatusFile.percorsoFile.stem().string() + "_";
   const std::string coda = "_A" + FormatoC("%.4i", Id(i)) + ".din";
   std::error_code ec;
   std::vector<fs::path> daEliminare;
   for (fs::directory_iterator it(cartella_, ec), fine; !ec && it != fine; it.increment(ec))
-    if (FileRisultatiDinamici(it->path().filename().string(), coda)) daEliminare.push_back(it->path());
+    if (FileRisultatiDinamici(it->path().filename().string(), base, coda)) daEliminare.push_back(it->path());
   for (const fs::path& f : daEliminare) fs::remove(f, ec);
 }
 

@@ -47,7 +47,9 @@ public:
   // flag says); an index out of range changes nothing. Returns the count.
   int Elimina(int i);
   // Deletes the dynamic results files of entry i: those of every model of
-  // the folder for its id (B_NNNN_Disp_AMMMM.din, _Soll_, _All_).
+  // the open project for its id (B_NNNN_Disp_AMMMM.din, _Soll_, _All_, B
+  // the name of the project's file, `StatusFile`, without its extension),
+  // never another project's in the folder. None without a project file.
   void EliminaRisultati(int i);
   // Index of the entry with that name, -1 when none.
   int Indice(const std::string& nome) const;

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -64,7 +66,17 @@ std::string MotivoErrore(int err) {
     case ENOTDIR: return "una parte del percorso non è una cartella";
     case ENAMETOOLONG: return "percorso troppo lungo";
     case EIO: return "errore di lettura o scrittura del disco";
-    default: return std::strerror(err);
+    case EFBIG: return "file troppo grande";
+    case EDQUOT: return "quota di spazio su disco esaurita";
+    case EBUSY:
+    case ETXTBSY: return "file in uso";
+    case EMFILE:
+    case ENFILE: return "troppi file aperti";
+    case ENOMEM: return "memoria insufficiente";
+    case EEXIST: return "il file esiste già";
+    case ELOOP: return "troppi collegamenti simbolici nel percorso";
+    case EINVAL: return "nome o operazione non valida";
+    default: return "errore di sistema n. " + std::to_string(err);
   }
 }
 
@@ -85,6 +97,36 @@ fs::path Cartella(const fs::path& destinazione) {
 }
 
 }  // namespace
+
+BloccoFile::BloccoFile(fs::path file) : file_(std::move(file)) {
+  for (int tentativo = 0; tentativo < 100; ++tentativo) {
+    const int fd = ::open(file_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0) return;
+    int esito;
+    while ((esito = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    if (esito != 0) {
+      ::close(fd);
+      return;
+    }
+    // The holder before us removed the file as it let go: ours is no longer
+    // the one the others lock.
+    if (StessoFile(fd, file_)) {
+      fd_ = fd;
+      return;
+    }
+    ::close(fd);
+  }
+}
+
+void BloccoFile::Rilascia() {
+  if (fd_ < 0) return;
+  // Removed while still held, so that nobody locks a file that is going away
+  // without noticing it.
+  ::unlink(file_.c_str());
+  ::close(fd_);
+  fd_ = -1;
+}
 
 bool LeggiFile(const fs::path& percorso, std::vector<uint8_t>& dati, std::string* errore) {
   dati.clear();

@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-// The reason of a failed system call, in Italian for the common ones.
+// The reason of a failed system call, in Italian: a text of its own for the
+// common ones, the system's error number for the rest.
 std::string MotivoErrore(int err);
 
 // Reads the whole file; on failure returns false and says why in `errore` (Italian).
@@ -73,6 +74,27 @@ private:
   int blocco_ = -1;  // holds the lock on the temporary file until it is renamed or removed
 
   void Sblocca();
+};
+
+// An exclusive lock held through a lock file, for work that several processes
+// must do one at a time (the saves of one project). The constructor waits for
+// the lock, creating the file when missing; the file is removed when the lock
+// is let go, and a taker that got the lock of a file removed meanwhile takes
+// the lock of the new one. Best effort: where the file cannot be created or
+// the file system takes no locks, `Preso` is false and nothing is held.
+class BloccoFile {
+public:
+  explicit BloccoFile(std::filesystem::path file);
+  ~BloccoFile() { Rilascia(); }
+  BloccoFile(const BloccoFile&) = delete;
+  BloccoFile& operator=(const BloccoFile&) = delete;
+
+  bool Preso() const { return fd_ >= 0; }
+  void Rilascia();
+
+private:
+  std::filesystem::path file_;
+  int fd_ = -1;
 };
 
 // Makes renames in the folder durable (best effort).

@@ -1,7 +1,12 @@
 #include "report/Relazione.h"
 
-#include <cstring>
+#include <sys/stat.h>
 
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "displacement/ProgettoLavoro.h"
 #include "displacement/ProgettoModello.h"
 #include "platform/LocaleC.h"
 #include "model/Combinazione.h"
@@ -154,11 +159,61 @@ std::string FileRelazione() {
   return std::string(OpzioniRelazione.NomeFile, strnlen(OpzioniRelazione.NomeFile, cRelazione::LunghezzaNome));
 }
 
+namespace {
+
+// A file as it is on disk: written again or replaced, it is another.
+struct StatoFile {
+  dev_t disco = 0;
+  ino_t nodo = 0;
+  off_t dimensione = 0;
+  timespec modifica {};
+  bool operator==(const StatoFile& o) const {
+    return disco == o.disco && nodo == o.nodo && dimensione == o.dimensione && modifica.tv_sec == o.modifica.tv_sec &&
+           modifica.tv_nsec == o.modifica.tv_nsec;
+  }
+};
+
+std::optional<StatoFile> Stato(const std::string& file) {
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0) return std::nullopt;
+  return StatoFile{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+}
+
+// The report the last "Genera" wrote, and for which project.
+struct UltimaRelazione {
+  int lavoro = 0;
+  std::string file;
+  StatoFile stato;
+};
+std::optional<UltimaRelazione> ultimaRelazione;
+
+}  // namespace
+
 bool ScriviFileRelazione() {
   if (!OpzFormato.StiliImpostati()) OpzFormato.ImpostaStiliDefault(FontBaseRelazione());
+  const std::string file = FileRelazione();
   bool aperto = false;
-  RelazioneVELMO r(aperto, FileRelazione(), NOME_PROGRAMMA_RELAZIONE, false, 0);
-  return aperto && ScriviRelazione(r);
+  bool scritta;
+  {
+    RelazioneVELMO r(aperto, file, NOME_PROGRAMMA_RELAZIONE, false, 0);
+    scritta = aperto && ScriviRelazione(r);
+  }
+  if (scritta) {
+    const std::optional<StatoFile> stato = Stato(file);
+    if (stato) ultimaRelazione = UltimaRelazione{NumeroLavoro(), file, *stato};
+  }
+  return scritta;
+}
+
+bool RelazioneDaConfermare(const std::string& file) {
+  const std::optional<StatoFile> stato = Stato(file);
+  if (!stato) return false;
+  return !ultimaRelazione || ultimaRelazione->lavoro != NumeroLavoro() || ultimaRelazione->file != file ||
+         !(ultimaRelazione->stato == *stato);
+}
+
+std::string DomandaSovrascritturaRelazione(const std::string& file) {
+  return "Il file " + file + " già esiste. Sovrascriverlo ?";
 }
 
 void AnnunciaRelazione() {

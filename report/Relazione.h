@@ -35,6 +35,13 @@ std::string FileRelazione();
 // default styles when none were ever set. False, after the writer's own
 // message, when the file could not be created or completed.
 bool ScriviFileRelazione();
+// Whether "Genera" asks before writing the report to `file`: the file is
+// there and it is not the report that the open project's last "Genera"
+// wrote (that very file, unchanged since). A project created, opened or
+// imported since is another project.
+bool RelazioneDaConfermare(const std::string& file);
+// The question, with the program's name as its caption.
+std::string DomandaSovrascritturaRelazione(const std::string& file);
 // "Relazione generata nel file ...": shown only after a report was written.
 void AnnunciaRelazione();
 // Both, as the report dialogs' "Genera" does without a desktop.

@@ -32,6 +32,9 @@ FrmGenRelBase::FrmGenRelBase(QWidget* parent)
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setFileMode(QFileDialog::AnyFile);
     d.setDefaultSuffix("rtf");
+    // Asked by "Genera", when the file is about to be written over: once, and
+    // not for this project's own last report.
+    d.setOption(QFileDialog::DontConfirmOverwrite);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
     return std::filesystem::path(d.selectedFiles().front().toStdString());
   };

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "platform/Messaggi.h"
 #include "report/Relazione.h"
 
 void ApriConIlDesktop(const QString& file) {
@@ -12,6 +13,11 @@ void ApriConIlDesktop(const QString& file) {
 }
 
 bool GeneraEApriRelazione(const std::function<void(const QString&)>& apri) {
+  // Another file of the user's, or another project's report, is replaced only when the user says so.
+  const std::string file = FileRelazione();
+  if (RelazioneDaConfermare(file) &&
+      MessaggioConRisposta(DomandaSovrascritturaRelazione(file), MB_YESNO | MB_ICONQUESTION, NOME_PROGRAMMA_RELAZIONE) != IDYES)
+    return false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool scritta = ScriviFileRelazione();
   QApplication::restoreOverrideCursor();

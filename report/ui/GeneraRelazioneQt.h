@@ -9,4 +9,6 @@ class QString;
 // Opens the file with the program the desktop associates with its kind.
 void ApriConIlDesktop(const QString& file);
 // True when the report was written; `apri` is given its file only then.
+// Writing over an existing file that is not this project's last report is
+// asked first; "No" writes nothing.
 bool GeneraEApriRelazione(const std::function<void(const QString&)>& apri = ApriConIlDesktop);

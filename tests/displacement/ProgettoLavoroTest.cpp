@@ -1,15 +1,21 @@
 #include "displacement/ProgettoLavoro.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "displacement/GestioneModelli.h"
 #include "displacement/Modello.h"
 #include "model/FileProgetto.h"
 #include "model/Progetto.h"
+#include "platform/File.h"
 #include "support/CartellaTemporanea.h"
+#include "support/LimiteFile.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/ProgettoCampione.h"
 
@@ -32,6 +38,17 @@ void CambiaProgetto() {
   ElencoModelli.Azzera();
   ElencoModelli.AggiungiModello(1, -1, 0);
   ElencoModelli.AggiungiModello(2, -1, 1);
+}
+
+// Runs `lavoro` in a child process and returns its exit status (-1 when it
+// did not end normally). The child ends with `_exit`, so nothing of this
+// process (the folder, the message recorder) is undone twice.
+int InAltroProcesso(const std::function<int()>& lavoro) {
+  const pid_t figlio = fork();
+  if (figlio == 0) _exit(lavoro());
+  int stato = 0;
+  if (figlio < 0 || waitpid(figlio, &stato, 0) != figlio || !WIFEXITED(stato)) return -1;
+  return WEXITSTATUS(stato);
 }
 
 class SalvataggioInterrotto : public ::testing::Test {
@@ -68,24 +85,38 @@ TEST_F(SalvataggioInterrotto, RiaperturaConLaCoppiaVecchiaOQuellaNuova) {
   const PassoSalvataggio passi[] = {PassoSalvataggio::ElencoPronto, PassoSalvataggio::ProgettoPronto,
                                     PassoSalvataggio::Giornale, PassoSalvataggio::ElencoSostituito,
                                     PassoSalvataggio::ProgettoSostituito};
-  for (PassoSalvataggio passo : passi) {
-    SCOPED_TRACE(static_cast<int>(passo));
-    ScriviTuttoIlFile(f, vecchia.progetto);
-    ScriviTuttoIlFile(NomeFileElencoModelli(f), vecchia.elenco);
-    CambiaProgetto();
-    InterrompiSalvataggio = [passo](PassoSalvataggio p) { return p == passo; };
-    EXPECT_EQ(ScriviProgetto(f), 0);
-    InterrompiSalvataggio = nullptr;
+  // Stopped in this process, or a program truly killed: its locks go with it.
+  for (const bool ucciso : {false, true})
+    for (PassoSalvataggio passo : passi) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(passo) << (ucciso ? " ucciso" : ""));
+      ScriviTuttoIlFile(f, vecchia.progetto);
+      ScriviTuttoIlFile(NomeFileElencoModelli(f), vecchia.elenco);
+      CambiaProgetto();
+      if (ucciso) {
+        EXPECT_EQ(InAltroProcesso([&] {
+                    InterrompiSalvataggio = [passo](PassoSalvataggio p) {
+                      if (p == passo) _exit(0);
+                      return false;
+                    };
+                    ScriviProgetto(f);
+                    return 1;
+                  }),
+                  0);
+      } else {
+        InterrompiSalvataggio = [passo](PassoSalvataggio p) { return p == passo; };
+        EXPECT_EQ(ScriviProgetto(f), 0);
+        InterrompiSalvataggio = nullptr;
+      }
 
-    ASSERT_EQ(LeggiProgetto(f), 1);
-    const Coppia letta = SuDisco(f);
-    EXPECT_EQ(letta, passo < PassoSalvataggio::Giornale ? vecchia : nuova);
-    EXPECT_FALSE(fs::exists(GiornaleSalvataggio(f)));
-    // The list in memory is the one on disk.
-    ScrittoreBinario w;
-    ElencoModelli.Scrivi(w);
-    EXPECT_EQ(Byte(w.Dati().begin(), w.Dati().end()), letta.elenco);
-  }
+      ASSERT_EQ(LeggiProgetto(f), 1);
+      const Coppia letta = SuDisco(f);
+      EXPECT_EQ(letta, passo < PassoSalvataggio::Giornale ? vecchia : nuova);
+      EXPECT_TRUE(GiornaliSalvataggio(f).empty());
+      // The list in memory is the one on disk.
+      ScrittoreBinario w;
+      ElencoModelli.Scrivi(w);
+      EXPECT_EQ(Byte(w.Dati().begin(), w.Dati().end()), letta.elenco);
+    }
   EXPECT_TRUE(messaggi.mostrati.empty());
 
   // The temporaries the kills left behind go with the next save.
@@ -100,9 +131,116 @@ TEST_F(SalvataggioInterrotto, GiornaleEstraneoIgnorato) {
   ASSERT_EQ(ScriviProgetto(f), 1);
   const Coppia vecchia = SuDisco(f);
   ScriviTesto(dir / "Altro.vlm", "estraneo");
-  ScriviTesto(GiornaleSalvataggio(f), "Altro.vlm\n../Muro.mds\n");
+  ScriviTesto(GiornaleSalvataggio(f, "Ab3xZ9"), "Altro.vlm\n../Muro.mds\n");
   CompletaSalvataggioInterrotto(f);
   EXPECT_EQ(SuDisco(f), vecchia);
   EXPECT_TRUE(fs::exists(dir / "Altro.vlm"));
-  EXPECT_FALSE(fs::exists(GiornaleSalvataggio(f)));
+  EXPECT_TRUE(GiornaliSalvataggio(f).empty());
+}
+
+// Two programs save the same project again and again at the same time, one
+// of them also completing interrupted saves between its own: every save
+// succeeds, and the pair on disk is always one save's project with the same
+// save's list.
+TEST_F(SalvataggioInterrotto, DueProgrammiSalvanoLoStessoProgetto) {
+  const fs::path f = dir / "Muro.vlm";
+  const auto coppiaDi = [&](const char* cartella) {
+    fs::create_directory(dir / cartella);
+    EXPECT_EQ(ScriviProgetto(dir / cartella / "Muro.vlm"), 1);
+    return SuDisco(dir / cartella / "Muro.vlm");
+  };
+  CambiaProgetto();
+  const Coppia diB = coppiaDi("b");
+  ProgettoCorrente = campione::Crea({.risultati = false});
+  ElencoModelli.Azzera();
+  const Coppia diA = coppiaDi("a");
+  ASSERT_NE(diA.progetto, diB.progetto);
+  ASSERT_NE(diA.elenco, diB.elenco);
+
+  constexpr int volte = 300;
+  const pid_t altro = fork();
+  if (altro == 0) {
+    CambiaProgetto();
+    int falliti = 0;
+    for (int i = 0; i < volte; ++i) {
+      falliti += ScriviProgetto(f) != 1;
+      CompletaSalvataggioInterrotto(f);
+    }
+    _exit(falliti == 0 && messaggi.mostrati.empty() ? 0 : 1);
+  }
+  ASSERT_GT(altro, 0);
+  int falliti = 0, mescolate = 0;
+  for (int i = 0; i < volte; ++i) {
+    falliti += ScriviProgetto(f) != 1;
+    Coppia letta;
+    {
+      BloccoFile blocco(FileBloccoSalvataggio(f));
+      letta = SuDisco(f);
+    }
+    mescolate += letta != diA && letta != diB;
+  }
+  int stato = 0;
+  ASSERT_EQ(waitpid(altro, &stato, 0), altro);
+  EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0) << "the other program's saves failed";
+  EXPECT_EQ(falliti, 0);
+  EXPECT_EQ(mescolate, 0);
+  for (const auto& m : messaggi.mostrati) ADD_FAILURE() << m.testo;
+
+  ASSERT_EQ(LeggiProgetto(f), 1);
+  const Coppia finale = SuDisco(f);
+  EXPECT_TRUE(finale == diA || finale == diB);
+  ScrittoreBinario w;
+  ElencoModelli.Scrivi(w);
+  EXPECT_EQ(Byte(w.Dati().begin(), w.Dati().end()), finale.elenco);
+  for (const auto& e : fs::directory_iterator(dir.Percorso()))
+    EXPECT_FALSE(e.path().filename().string().starts_with(".")) << e.path();
+}
+
+// A save that cannot write says why in Italian, and that nothing was saved.
+TEST_F(SalvataggioInterrotto, SalvataggioFallitoDiceCheIlProgettoNonESalvato) {
+  const fs::path f = dir / "Muro.vlm";
+  const struct {
+    const char* caso;
+    const char* motivo;
+    std::function<void()> prima;  // in the process that saves, before the save
+  } casi[] = {
+      {"limite di dimensione", "file troppo grande", [] { new LimiteDimensioneFile(1); }},
+      // Root is not stopped by a folder's permissions: the save runs as a
+      // user without rights on it.
+      {"cartella in sola lettura", "permesso negato",
+       [&] {
+         fs::permissions(dir.Percorso(), fs::perms::owner_read | fs::perms::owner_exec);
+         if (geteuid() == 0 && setuid(65534) != 0) _exit(2);
+       }},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    int tubo[2];
+    ASSERT_EQ(pipe(tubo), 0);
+    const pid_t figlio = fork();
+    if (figlio == 0) {
+      close(tubo[0]);
+      c.prima();
+      messaggi.mostrati.clear();
+      const int salvato = ScriviProgetto(f);
+      std::string testo;
+      for (const auto& m : messaggi.mostrati) testo += m.testo + "\n---\n";
+      const bool inviato = write(tubo[1], testo.data(), testo.size()) == static_cast<ssize_t>(testo.size());
+      _exit(salvato == 0 && inviato ? 0 : 1);
+    }
+    close(tubo[1]);
+    std::string testo;
+    char b[4096];
+    for (ssize_t n; (n = read(tubo[0], b, sizeof b)) > 0;) testo.append(b, static_cast<size_t>(n));
+    close(tubo[0]);
+    int stato = 0;
+    waitpid(figlio, &stato, 0);
+    fs::permissions(dir.Percorso(), fs::perms::owner_all);
+    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0);
+    // One message that says both.
+    EXPECT_EQ(testo.find("\n---\n"), testo.size() - 5) << testo;
+    EXPECT_NE(testo.find("il progetto non è stato salvato"), std::string::npos) << testo;
+    EXPECT_NE(testo.find(c.motivo), std::string::npos) << testo;
+    EXPECT_FALSE(fs::exists(f));
+  }
 }

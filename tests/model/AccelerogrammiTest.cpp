@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/Accelerogramma.h"
+#include "model/StatusFile.h"
 #include "platform/FlussoBinario.h"
 #include "support/CartellaTemporanea.h"
 #include "support/Byte.h"
@@ -207,8 +208,25 @@ TEST(ElencoAccelerogrammi, ScritturaFallitaNonAggiunge) {
   EXPECT_EQ(a.id, 4);
 }
 
+namespace {
+
+// The open project is dir / "p.vlm" for the scope.
+class ProgettoInCartella {
+public:
+  explicit ProgettoInCartella(const CartellaTemporanea& dir) : prima_(StatusFile.percorsoFile) {
+    StatusFile.percorsoFile = dir / "p.vlm";
+  }
+  ~ProgettoInCartella() { StatusFile.percorsoFile = prima_; }
+
+private:
+  fs::path prima_;
+};
+
+}  // namespace
+
 TEST(ElencoAccelerogrammi, AggiungiEliminaEFile) {
   CartellaTemporanea dir;
+  ProgettoInCartella progetto(dir);
   cElencoAccelerogrammi e;
   e.SetCartella(dir.Percorso());
   cAccelerogramma a = Esempio("primo"), b = Esempio("secondo"), c = Esempio("terzo");
@@ -230,16 +248,17 @@ TEST(ElencoAccelerogrammi, AggiungiEliminaEFile) {
   EXPECT_FALSE(e.Carica(2));
 
   // Deleting the largest id frees it for the next accelerogram.
-  // Its results go with it, whatever its flag says, and only its own.
-  for (const char* f : {"p_0000_Disp_A0002.din", "p_0003_Soll_A0002.din", "p_0012_All_A0002.din",
-                        "p_0000_Disp_A0001.din", "p_0000_Disp_A10002.din", "note_A0002.din"})
-    ScriviTesto(dir / f, "x");
+  // Its results go with it, whatever its flag says, and only its own: not
+  // those of other projects kept in the same folder.
+  const char* suoi[] = {"p_0000_Disp_A0002.din", "p_0003_Soll_A0002.din", "p_0012_All_A0002.din"};
+  const char* altrui[] = {"p_0000_Disp_A0001.din", "p_0000_Disp_A10002.din", "note_A0002.din",
+                          "altro_0000_Disp_A0002.din", "p_altro_0003_Soll_A0002.din", "pp_0012_All_A0002.din"};
+  for (const char* f : suoi) ScriviTesto(dir / f, "x");
+  for (const char* f : altrui) ScriviTesto(dir / f, "x");
   EXPECT_EQ(e.Elimina(1), 1);
   EXPECT_FALSE(fs::exists(dir / "secondo.acc"));
-  for (const char* f : {"p_0000_Disp_A0002.din", "p_0003_Soll_A0002.din", "p_0012_All_A0002.din"})
-    EXPECT_FALSE(fs::exists(dir / f)) << f;
-  for (const char* f : {"p_0000_Disp_A0001.din", "p_0000_Disp_A10002.din", "note_A0002.din"})
-    EXPECT_TRUE(fs::exists(dir / f)) << f;
+  for (const char* f : suoi) EXPECT_FALSE(fs::exists(dir / f)) << f;
+  for (const char* f : altrui) EXPECT_TRUE(fs::exists(dir / f)) << f;
   // A reused id never finds results of the accelerogram that had it before.
   ScriviTesto(dir / "p_0000_Disp_A0002.din", "vecchio");
   EXPECT_EQ(e.Aggiungi(c), 1);
@@ -275,6 +294,7 @@ TEST(ElencoAccelerogrammi, NomeDaIdCercaOltreIFileMancanti) {
 
 TEST(ElencoAccelerogrammi, EliminaRisultatiNonSelezionati) {
   CartellaTemporanea dir;
+  ProgettoInCartella progetto(dir);
   cElencoAccelerogrammi e;
   e.SetCartella(dir.Percorso());
   for (const char* n : {"a", "b", "c"}) {

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <cerrno>
+#include <cstring>
 
 #include "support/CartellaTemporanea.h"
 #include "support/LimiteFile.h"
@@ -105,4 +106,20 @@ TEST(File, LetturaSenzaAzzerareDaGliStessiByte) {
   EXPECT_FALSE(LeggiFile(dir / "manca.vlm", dati, &errore));
   EXPECT_EQ(dati.size(), 0u);
   EXPECT_NE(errore.find("file o cartella inesistente"), std::string::npos) << errore;
+}
+
+// Every reason reaches the user in Italian: its own words for the common
+// ones, the system's number for the rest, never the system's English text.
+TEST(File, MotivoInItaliano) {
+  const struct {
+    int err;
+    const char* motivo;
+  } casi[] = {
+      {EFBIG, "file troppo grande"},
+      {EDQUOT, "quota di spazio su disco esaurita"},
+      {ENOENT, "file o cartella inesistente"},
+      {EXDEV, "errore di sistema n. 18"},
+  };
+  for (const auto& c : casi) EXPECT_EQ(MotivoErrore(c.err), c.motivo);
+  for (int err = 1; err < 134; ++err) EXPECT_NE(MotivoErrore(err), std::strerror(err)) << err;
 }

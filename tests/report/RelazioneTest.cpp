@@ -4,6 +4,8 @@
 #include <set>
 
 #include "RelazioneProva.h"
+#include "displacement/ProgettoLavoro.h"
+#include "platform/File.h"
 #include "model/Progetto.h"
 #include "model/ProgettoRelazione.h"
 #include "platform/Utf8.h"
@@ -150,4 +152,27 @@ TEST_F(RelazioneTest, GenerazioneRiuscitaDiceDoveEFallitaNo) {
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
   EXPECT_EQ(messaggi.mostrati[0].testo.rfind("Errore durante la scrittura del file", 0), 0u);
   EXPECT_EQ(std::distance(fs::directory_iterator(cartella.Percorso()), fs::directory_iterator()), 1);
+}
+
+// "Genera" asks before it writes over a file, unless the file is the report
+// that this project's last "Genera" wrote there and nobody replaced since.
+TEST_F(RelazioneTest, SovrascritturaChiestaSalvoPerLUltimaRelazioneDelProgetto) {
+  const std::string f = File();
+  const auto sostituisci = [&] { ASSERT_TRUE(ScriviFileAtomico(f, std::vector<uint8_t>{'{', '}'})); };
+  fs::remove(f);
+  EXPECT_FALSE(RelazioneDaConfermare(f));
+  sostituisci();  // a data sheet exported there, say
+  EXPECT_TRUE(RelazioneDaConfermare(f));
+  ASSERT_TRUE(ScriviFileRelazione());
+  EXPECT_FALSE(RelazioneDaConfermare(f));
+  const std::string accanto = (fs::path(f).parent_path() / "altro.rtf").string();
+  ScriviTesto(accanto, "{}");
+  EXPECT_TRUE(RelazioneDaConfermare(accanto));
+  sostituisci();
+  EXPECT_TRUE(RelazioneDaConfermare(f));
+  ASSERT_TRUE(ScriviFileRelazione());
+  // The next project opened finds another project's report there.
+  InizializzaLavoro();
+  EXPECT_TRUE(RelazioneDaConfermare(f));
+  EXPECT_EQ(DomandaSovrascritturaRelazione(f), "Il file " + f + " già esiste. Sovrascriverlo ?");
 }

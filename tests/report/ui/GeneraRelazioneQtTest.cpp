@@ -4,12 +4,15 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "model/Progetto.h"
 #include "model/ProgettoRelazione.h"
 #include "platform/Utf8.h"
 #include "report/OpzFormato.h"
+#include "report/Relazione.h"
 #include "support/CartellaTemporanea.h"
 #include "support/MessaggiRegistrati.h"
 
@@ -37,6 +40,44 @@ TEST(GeneraRelazioneQt, ApreSoloUnaRelazioneScrittaEToglieLaClessidra) {
     EXPECT_EQ(messaggi.mostrati[0].testo.rfind(c.messaggio, 0), 0u) << messaggi.mostrati[0].testo;
     EXPECT_EQ(aperti, c.scritta ? std::vector<QString>{QString::fromStdString(c.file)} : std::vector<QString>{});
   }
+  ProgettoCorrente = std::move(progetto);
+  OpzioniRelazione = opzioni;
+  OpzFormato = formato;
+}
+
+// Over a file that is not this project's last report, "Genera" writes only
+// after a "Sì" to the program's question; "No" leaves the file as it was.
+TEST(GeneraRelazioneQt, ChiedePrimaDiScrivereSopraUnAltroFile) {
+  const cOpzFormato formato = OpzFormato;
+  const cRelazione opzioni = OpzioniRelazione;
+  Progetto progetto = std::exchange(ProgettoCorrente, Progetto{});
+  CartellaTemporanea cartella;
+  MessaggiRegistrati messaggi;
+  const std::string file = (cartella / "scheda.rtf").string();
+  ScriviTesto(file, "scheda sismica");
+  CopiaInBuffer(OpzioniRelazione.NomeFile, sizeof OpzioniRelazione.NomeFile, file);
+  std::vector<QString> aperti;
+  const auto apri = [&](const QString& f) { aperti.push_back(f); };
+
+  messaggi.Rispondi(IDNO);
+  EXPECT_FALSE(GeneraEApriRelazione(apri));
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_EQ(messaggi.mostrati[0].testo, DomandaSovrascritturaRelazione(file));
+  EXPECT_EQ(messaggi.mostrati[0].titolo, "VELMO");
+  EXPECT_EQ(messaggi.mostrati[0].flags, MB_YESNO | MB_ICONQUESTION);
+  EXPECT_EQ(LeggiTesto(file), "scheda sismica");
+  EXPECT_TRUE(aperti.empty());
+
+  // "Sì" writes it; the next "Genera" of the project replaces its own report unasked.
+  for (const size_t domande : {1u, 0u}) {
+    messaggi.mostrati.clear();
+    messaggi.Rispondi(IDYES);
+    EXPECT_TRUE(GeneraEApriRelazione(apri));
+    ASSERT_EQ(messaggi.mostrati.size(), domande + 1);
+    EXPECT_EQ(messaggi.mostrati[domande].testo.rfind("Relazione generata nel file ", 0), 0u);
+    EXPECT_EQ(LeggiTesto(file).rfind("{\\rtf1", 0), 0u);
+  }
+  EXPECT_EQ(aperti.size(), 2u);
   ProgettoCorrente = std::move(progetto);
   OpzioniRelazione = opzioni;
   OpzFormato = formato;
