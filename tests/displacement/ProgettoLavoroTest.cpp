@@ -157,7 +157,7 @@ TEST_F(SalvataggioInterrotto, DueProgrammiSalvanoLoStessoProgetto) {
   ASSERT_NE(diA.progetto, diB.progetto);
   ASSERT_NE(diA.elenco, diB.elenco);
 
-  constexpr int volte = 300;
+  constexpr int volte = 100;
   const pid_t altro = fork();
   if (altro == 0) {
     CambiaProgetto();

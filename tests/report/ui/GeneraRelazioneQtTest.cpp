@@ -1,6 +1,8 @@
 #include "report/ui/GeneraRelazioneQt.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -11,10 +13,13 @@
 #include "model/Progetto.h"
 #include "model/ProgettoRelazione.h"
 #include "platform/Utf8.h"
+#include "platform/ui/MessaggiQt.h"
 #include "report/OpzFormato.h"
 #include "report/Relazione.h"
 #include "support/CartellaTemporanea.h"
 #include "support/MessaggiRegistrati.h"
+#include "support/ui/Finestre.h"
+#include "support/ui/Schermata.h"
 
 TEST(GeneraRelazioneQt, ApreSoloUnaRelazioneScrittaEToglieLaClessidra) {
   const cOpzFormato formato = OpzFormato;
@@ -59,12 +64,26 @@ TEST(GeneraRelazioneQt, ChiedePrimaDiScrivereSopraUnAltroFile) {
   std::vector<QString> aperti;
   const auto apri = [&](const QString& f) { aperti.push_back(f); };
 
-  messaggi.Rispondi(IDNO);
-  EXPECT_FALSE(GeneraEApriRelazione(apri));
-  ASSERT_EQ(messaggi.mostrati.size(), 1u);
-  EXPECT_EQ(messaggi.mostrati[0].testo, DomandaSovrascritturaRelazione(file));
-  EXPECT_EQ(messaggi.mostrati[0].titolo, "VELMO");
-  EXPECT_EQ(messaggi.mostrati[0].flags, MB_YESNO | MB_ICONQUESTION);
+  {
+    // The program's own box, answered "No".
+    GestoreMessaggiQt qt;
+    GestoreMessaggi* registrati = ImpostaGestoreMessaggi(&qt);
+    QString titolo, testo;
+    QuandoAppareModale([&](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      ASSERT_NE(box, nullptr);
+      titolo = box->windowTitle();
+      testo = box->text();
+      EXPECT_EQ(box->icon(), QMessageBox::Question);
+      EXPECT_NE(box->button(QMessageBox::Yes), nullptr);
+      SalvaSchermata(box, "domanda-sovrascrittura-relazione.png");
+      box->button(QMessageBox::No)->click();
+    });
+    EXPECT_FALSE(GeneraEApriRelazione(apri));
+    ImpostaGestoreMessaggi(registrati);
+    EXPECT_EQ(titolo, "VELMO");
+    EXPECT_EQ(testo.toStdString(), DomandaSovrascritturaRelazione(file));
+  }
   EXPECT_EQ(LeggiTesto(file), "scheda sismica");
   EXPECT_TRUE(aperti.empty());
 
