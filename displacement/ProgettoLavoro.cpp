@@ -219,7 +219,7 @@ int ScriviProgetto(const fs::path& percorso) {
 
   // The list is written first: when it fails, nothing was saved.
   const std::string erroreElenco =
-      "Impossibile salvare l'elenco dei modelli numerici: il progetto non è stato salvato.\n";
+      "Impossibile salvare l'elenco dei modelli numerici. Il progetto non è stato salvato.\n";
   const std::string erroreProgetto = "Impossibile salvare il progetto.\n";
   const fs::path fileElenco = NomeFileElencoModelli(percorso);
 

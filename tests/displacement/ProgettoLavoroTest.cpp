@@ -239,7 +239,7 @@ TEST_F(SalvataggioInterrotto, SalvataggioFallitoDiceCheIlProgettoNonESalvato) {
     EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0);
     // One message that says both.
     EXPECT_EQ(testo.find("\n---\n"), testo.size() - 5) << testo;
-    EXPECT_NE(testo.find("il progetto non è stato salvato"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("Il progetto non è stato salvato."), std::string::npos) << testo;
     EXPECT_NE(testo.find(c.motivo), std::string::npos) << testo;
     EXPECT_FALSE(fs::exists(f));
   }

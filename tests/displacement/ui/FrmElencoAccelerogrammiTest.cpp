@@ -21,6 +21,7 @@
 #include "model/Accelerogrammi.h"
 #include "model/FileProgetto.h"
 #include "model/Progetto.h"
+#include "model/StatusFile.h"
 #include "platform/FlussoBinario.h"
 #include "support/CartellaTemporanea.h"
 #include "support/ui/Digita.h"
@@ -50,6 +51,7 @@ TEST(FrmElencoAccelerogrammi, ImportaScalaSelezionaERiapre) {
   ProgettoCorrente = ProgettoNuovo(Progetto{});
   ElencoAccelerogrammi = std::make_unique<cElencoAccelerogrammi>();
   ElencoAccelerogrammi->SetCartella(dir.Percorso());
+  StatusFile.percorsoFile = dir / "prova.vlm";  // the results deleted are this project's
   ScriviTesto(dir / "seno.txt", Seno(101));
   ScriviTesto(dir / "breve.dati.txt", Seno(11));
   // A dynamic result left by an earlier accelerogram 1 goes at the import.
@@ -127,6 +129,7 @@ TEST(FrmElencoAccelerogrammi, ImportaScalaSelezionaERiapre) {
   EXPECT_EQ(ElencoAccelerogrammi->Selezionato(1), 0);
   EXPECT_EQ(ElencoAccelerogrammi->Carica(0)->Numero(), 101);
   ProgettoCorrente = Progetto{};
+  StatusFile.percorsoFile.clear();
 }
 
 TEST(FrmChart, LeggiDaFileOrdinaEFermaAllaPrimaRigaGuasta) {
@@ -153,6 +156,7 @@ TEST(FrmElencoAccelerogrammi, IlComandoUsaLaCartellaDelProgettoEPulisceIRisultat
   EXPECT_FALSE(ElencoAccelerogrammi);
 
   ScriviTesto(dir / "seno.txt", Seno(21));
+  StatusFile.percorsoFile = dir / "prova.vlm";  // as the open project's
   ScriviTesto(dir / "prova_0000_Disp_A0001.din", "risultati");
   bool aperta = false;
   QuandoAppareModale([&](QWidget* w) {
@@ -174,4 +178,5 @@ TEST(FrmElencoAccelerogrammi, IlComandoUsaLaCartellaDelProgettoEPulisceIRisultat
   EXPECT_EQ(ElencoAccelerogrammi->Risultati(0), 0);
   EXPECT_FALSE(fs::exists(dir / "prova_0000_Disp_A0001.din"));
   ProgettoCorrente = Progetto{};
+  StatusFile.percorsoFile.clear();
 }
