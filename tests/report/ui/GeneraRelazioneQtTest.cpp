@@ -62,7 +62,10 @@ TEST(GeneraRelazioneQt, ChiedePrimaDiScrivereSopraUnAltroFile) {
   ScriviTesto(file, "scheda sismica");
   CopiaInBuffer(OpzioniRelazione.NomeFile, sizeof OpzioniRelazione.NomeFile, file);
   std::vector<QString> aperti;
-  const auto apri = [&](const QString& f) { aperti.push_back(f); };
+  const auto apri = [&](const QString& f) {
+    aperti.push_back(f);
+    return true;
+  };
 
   {
     // The program's own box, answered "No".
