@@ -842,16 +842,16 @@ void TfrmMain::TensioniInterfacceDinamica1Click() {
   if (ConModello()) ApriTensioniInterfacce(this, 1);
 }
 
-// Protected, so that "Annulla" gives the options back and an accepted change
-// marks the project modified.
+// A live editor: the options are written as they are edited and "Annulla"
+// keeps them too. Accepted and changed, they mark the project modified.
 void TfrmMain::OpzioniAnalisiModello1Click() {
-  ModificaProtetta modifica(OpzioniModello);
+  const std::vector<uint8_t> prima = ImmagineSalvata(OpzioniModello);
   bool accettato;
   {
     TfrmOpzAnaModello d(this);
     accettato = d.exec() == QDialog::Accepted;
   }
-  modifica.Concludi(accettato, MSG_DATACNG);
+  if (accettato && ImmagineSalvata(OpzioniModello) != prima) InviaTipoMsg(MSG_DATACNG);
 }
 
 void TfrmMain::ApriDocumento(const QString& file) {

@@ -127,17 +127,19 @@ void TfrmGrafica::ElencoDidascalie() {
 
 // --- Option dialogs ---
 
+// A live editor: "Annulla" keeps the fonts chosen too. They are stored with
+// the project and have no bits of their own; accepted and changed, they mark
+// the project modified.
 void TfrmGrafica::ScegliFont() {
   const int v = std::clamp(vista_.vista, 0, FONT_DISEGNO::NumeroViste - 1);
-  // The fonts are stored with the project, with no bits of their own.
-  ModificaProtetta modifica(FontDisegno);
+  const std::vector<uint8_t> prima = ImmagineSalvata(FontDisegno);
   bool accettato = false;
   {
     TfrmFont d(this, &FontDisegno.viste[v]);
     accettato = d.exec() == QDialog::Accepted;
   }
-  modifica.Concludi(accettato, 0);
   if (!accettato) return;
+  if (ImmagineSalvata(FontDisegno) != prima) InviaTipoMsg(MSG_DATACNG);
   vista_.ImpostaFont();
   vista_.CalcolaMappatura();
   update();

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -22,7 +23,9 @@
 #include "FinestraGraficaProva.h"
 #include "drawing/Impaginatore.h"
 #include "drawing/SezioneProva.h"
+#include "drawing/ui/FrmGrafica.h"
 #include "drawing/ui/FrmInputGrafico.h"
+#include "drawing/ui/SceltaFont.h"
 #include "geometry/QV_Dxf.h"
 #include "model/CarichiModifica.h"
 #include "model/Progetto.h"
@@ -326,6 +329,51 @@ TEST_F(FinestraInput, FinestraDiZoomPanEDidascalia) {
   EXPECT_NEAR(DidascalieInput[0]->box.altoSinistra.x, 400, 2);
   EXPECT_NEAR(DidascalieInput[0]->box.altoSinistra.y, 200, 2);
   EXPECT_TRUE(ricevuti.ricevuti.empty());
+}
+
+// The font dialog of either window writes at once: "Annulla" keeps the chosen
+// font as "Accetta" does. Only the graphics window's fonts go to the file, and
+// accepted and changed there, they mark the project modified.
+TEST_F(FinestraInput, IlFontRestaAncheAnnullando) {
+  ASSERT_TRUE(ComandoGrafica(&principale));
+  const SceltaFontFn precedente = ImpostaSceltaFont(+[](QWidget*, LOGFONT& lf, TColor& colore) {
+    lf = LOGFONT{};
+    lf.lfHeight = -30;
+    std::strcpy(lf.lfFaceName, "Courier");
+    colore = clRed;
+    return true;
+  });
+  FONT_VISTA& grafica = FontDisegno.viste[frmGrafica->GetVista()];
+  FONT_VISTA& input = F().Input().font;
+  const struct {
+    const char* nome;
+    QWidget* finestra;
+    FONT_VISTA& font;
+    const char* pulsante;
+    Messaggi inviati;
+  } casi[] = {
+      {"grafica, accetta", frmGrafica, grafica, "Accetta", {{MSG_DATACNG, 0}}},
+      {"grafica, annulla", frmGrafica, grafica, "Annulla", {}},
+      {"input, accetta", frmInputGrafico, input, "Accetta", {}},
+      {"input, annulla", frmInputGrafico, input, "Annulla", {}},
+  };
+  const FONT_VISTA graficaPrima = grafica, inputPrima = input;
+  for (const auto& c : casi) {
+    grafica = graficaPrima;
+    input = inputPrima;
+    ricevuti.ricevuti.clear();
+    QuandoAppareModale([&](QWidget* w) {
+      w->findChild<QAbstractButton*>("bttesto")->click();
+      PulsanteDi(w, c.pulsante)->click();
+    });
+    c.finestra->findChild<QAction*>("btFont")->trigger();
+    EXPECT_STREQ(c.font.testo.lfFaceName, "Courier") << c.nome;
+    EXPECT_EQ(c.font.coloreTesto, clRed) << c.nome;
+    EXPECT_EQ(ricevuti.ricevuti, c.inviati) << c.nome;
+  }
+  ImpostaSceltaFont(precedente);
+  frmGrafica->parentWidget()->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // A name that is none of the known kinds is written as a JPEG image.
