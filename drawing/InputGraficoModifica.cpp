@@ -143,7 +143,7 @@ void InputGrafico::InserisciCarico(const PointR& q) {
   if (!ControllaCarico(c)) return;
   QuotaCarico(ProgettoCorrente, c);
   Aggiungi(ProgettoCorrente, Carichi, c);
-  DatiProgetto.numeroCondizioni = std::max(condizione + 1, DatiProgetto.numeroCondizioni);
+  ImpostaNumeroCondizioni(ProgettoCorrente, std::max(condizione + 1, DatiProgetto.numeroCondizioni));
   AggiornaGeometria();
   ScaleCarichiAutomatiche(ProgettoCorrente);
   Avvisa(servizi.aggiornaCarichi);
