@@ -109,7 +109,8 @@ public:
   // The step shown by views 16, 17, 19, for the windows that follow it; null
   // without the model layer.
   const int* Passo() const { return ModelloInGrafica ? &ModelloInGrafica->passo : nullptr; }
-  // Another model may have become current: the model view reloads or empties.
+  // Another model may have become current: the model view reloads or empties,
+  // and in every view the model buttons follow it.
   void ModelloCambiato();
 
   // --- Commands ---

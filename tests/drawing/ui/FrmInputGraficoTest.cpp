@@ -67,6 +67,15 @@ int QuadratiVertice(const Primitive& primitive) {
   return n;
 }
 
+// The filled yellow marks among drawn primitives (the section origin's).
+int SegniGialli(const Primitive& primitive) {
+  int n = 0;
+  for (const TCanvasRegistrato::Primitiva& p : primitive)
+    n += p.tipo == TCanvasRegistrato::Tipo::Ellisse && p.brush.Style == bsSolid &&
+         p.brush.Color == static_cast<TColor>(0x00FFFF);
+  return n;
+}
+
 class FinestraInput : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -407,8 +416,8 @@ TEST_F(FinestraInput, AnteprimaDelModo) {
   EXPECT_EQ(F().Input().modo, MODO_BLOCCO);
 }
 
-// A printed, previewed or exported drawing is the drawing alone: the snap grid
-// and the vertex squares stay on the screen.
+// A printed, previewed or exported drawing is the drawing alone: the snap grid,
+// the vertex squares and the origin's yellow mark stay on the screen.
 TEST_F(FinestraInput, StampaEImmaginiSenzaAiutiAllaModifica) {
   OpzioniGrafiche.GrigliaVisibile = 1;
   Premi("btFalda");  // the water table's vertices are marked too
@@ -422,6 +431,7 @@ TEST_F(FinestraInput, StampaEImmaginiSenzaAiutiAllaModifica) {
   };
   const Primitive schermo = registra([&](QV_Dxf* dc) { F().Input().DisegnaInput(dc); });
   EXPECT_GT(QuadratiVertice(schermo), 5);
+  EXPECT_EQ(SegniGialli(schermo), 1);
 
   // The paged drawing of the print and of the preview.
   DISEGNO_PAGINA disegno;
@@ -429,6 +439,7 @@ TEST_F(FinestraInput, StampaEImmaginiSenzaAiutiAllaModifica) {
   const auto pagina = [&] { return registra([&](QV_Dxf* dc) { F().DisegnaDisegno(dc, disegno); }); };
   const Primitive conGriglia = pagina();
   EXPECT_EQ(QuadratiVertice(conGriglia), 0);
+  EXPECT_EQ(SegniGialli(conGriglia), 0);
   EXPECT_LT(conGriglia.size(), schermo.size());
   // The images, metafiles and DXF.
   const QImage immagine = F().Immagine();
