@@ -854,11 +854,8 @@ void TfrmMain::OpzioniAnalisiModello1Click() {
   if (accettato && ImmagineSalvata(OpzioniModello) != prima) InviaTipoMsg(MSG_DATACNG);
 }
 
-void TfrmMain::ApriDocumento(const QString& file) {
-  if (apriConShell)
-    apriConShell(file);
-  else
-    ApriConIlDesktop(file);
+bool TfrmMain::ApriDocumento(const QString& file) {
+  return apriConShell ? apriConShell(file) : ApriConIlDesktop(file);
 }
 
 void TfrmMain::Generarelazione1Click() {
@@ -867,7 +864,7 @@ void TfrmMain::Generarelazione1Click() {
     d = std::make_unique<TfrmGenRel2>(this);
   else
     d = std::make_unique<TfrmGenRel>(this);
-  d->apri = [this](const QString& file) { ApriDocumento(file); };
+  d->apri = [this](const QString& file) { return ApriDocumento(file); };
   d->exec();
 }
 
