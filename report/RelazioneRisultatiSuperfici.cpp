@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "model/AnalisiGlobale.h"
+#include "model/Progetto.h"
 #include "model/ProgettoDati.h"
 #include "model/ProgettoOpzioni.h"
 #include "model/ProgettoRelazione.h"
@@ -205,6 +207,8 @@ void Strisce(GeneratoreRelazione& r, const Famiglia& f) {
     r.Titolo("Stabilità globale della terra armata", 2, SALTO);
   LegendaStrisce(r, f.globale);
   AdattaSelezione(f);
+  // One analysis for every surface of the chapter.
+  cAnalisiGlobale analisi(ProgettoCorrente);
   for (int i : CombinazioniRiportate(f.filtro)) {
     IntestazioneCombinazione(r, i, 0);
     const int minimo = f.modo == CERCHIO_FS_MINORE ? SuperficieFsMinimo(f.globale, i) : -1;
@@ -217,7 +221,7 @@ void Strisce(GeneratoreRelazione& r, const Famiglia& f) {
       r.ScriviF(f.globale ? "{\\i Superficie di scorrimento n° %d  -  Fs = %s}\\par "
                           : "\\par {\\i Superficie di scorrimento n° %d  -  Fs = %s}\\par ",
                 s + 1, valore.c_str());
-      x.Calcola(i);
+      analisi.Calcola(x, i);
       TabellaStrisce(r, x, f.globale);
     }
   }
