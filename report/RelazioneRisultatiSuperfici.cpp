@@ -1,5 +1,6 @@
 #include "report/RelazioneRisultatiSuperfici.h"
 
+#include <optional>
 #include <string>
 
 #include "model/AnalisiGlobale.h"
@@ -207,8 +208,8 @@ void Strisce(GeneratoreRelazione& r, const Famiglia& f) {
     r.Titolo("Stabilità globale della terra armata", 2, SALTO);
   LegendaStrisce(r, f.globale);
   AdattaSelezione(f);
-  // One analysis for every surface of the chapter.
-  cAnalisiGlobale analisi(ProgettoCorrente);
+  // One analysis for every surface of the chapter, made at the first one.
+  std::optional<cAnalisiGlobale> analisi;
   for (int i : CombinazioniRiportate(f.filtro)) {
     IntestazioneCombinazione(r, i, 0);
     const int minimo = f.modo == CERCHIO_FS_MINORE ? SuperficieFsMinimo(f.globale, i) : -1;
@@ -221,7 +222,8 @@ void Strisce(GeneratoreRelazione& r, const Famiglia& f) {
       r.ScriviF(f.globale ? "{\\i Superficie di scorrimento n° %d  -  Fs = %s}\\par "
                           : "\\par {\\i Superficie di scorrimento n° %d  -  Fs = %s}\\par ",
                 s + 1, valore.c_str());
-      analisi.Calcola(x, i);
+      if (!analisi) analisi.emplace(ProgettoCorrente);
+      analisi->Calcola(x, i);
       TabellaStrisce(r, x, f.globale);
     }
   }
