@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/Ancore.h"
+#include "bench/PrimaChiamata.h"
 #include "displacement/GestioneModelli.h"
 #include "displacement/ProgettoLavoro.h"
 #include "model/FileProgetto.h"
@@ -122,6 +123,13 @@ void BM_ApriProgettoAncora(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(d.progetto.size()));
 }
 BENCHMARK(BM_ApriProgettoAncora)->Unit(benchmark::kMillisecond);
+
+// "Apri" as the first command of a new process, beside the warm figure above.
+void BM_ApriProgettoNuovoProcesso(benchmark::State& state) {
+  Disco d;
+  prima_chiamata::Casi(state, {"apri", d.file.string()});
+}
+BENCHMARK(BM_ApriProgettoNuovoProcesso)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The floor under "Apri": the bytes read as the anchor does, then the bulk
 // of the results (the per-reinforcement records of every slip surface and of
