@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "displacement/GestioneModelli.h"
+#include "drawing/VistaGrafica.h"
 #include "model/FileProgetto.h"
 #include "model/Progetto.h"
 #include "platform/FlussoBinario.h"
@@ -25,12 +26,28 @@ std::optional<ImmagineLavoro> ImmagineDaSalvare() {
   return ImmagineLavoro{progetto.Dati(), elenco.Dati()};
 }
 
-void RicordaImmagineSalvata() { Salvata = ImmagineDaSalvare(); }
+namespace {
+
+// The image compared: fonts not yet chosen as the graphics window sets them
+// when it opens, so that opening it is no edit. The open project's fonts are
+// put back as they were.
+std::optional<ImmagineLavoro> ImmagineConfrontata() {
+  struct FontRipristinati {
+    FONT_DISEGNO originali = ProgettoCorrente.fontDisegno;
+    ~FontRipristinati() { ProgettoCorrente.fontDisegno = originali; }
+  } ripristino;
+  CompletaFontDisegno(ProgettoCorrente.fontDisegno);
+  return ImmagineDaSalvare();
+}
+
+}  // namespace
+
+void RicordaImmagineSalvata() { Salvata = ImmagineConfrontata(); }
 
 void DimenticaImmagineSalvata() { Salvata.reset(); }
 
 bool LavoroDaSalvare() {
   if (!Salvata) return true;
-  const std::optional<ImmagineLavoro> ora = ImmagineDaSalvare();
+  const std::optional<ImmagineLavoro> ora = ImmagineConfrontata();
   return !ora || *ora != *Salvata;
 }

@@ -26,5 +26,7 @@ void RicordaImmagineSalvata();
 // Nothing of the open project is on file yet (an import not saved): every
 // question asks until the next RicordaImmagineSalvata.
 void DimenticaImmagineSalvata();
-// True when "Salva" would write other bytes than the last open or save.
+// True when "Salva" would write other bytes than the last open or save. The
+// drawing fonts not yet chosen count as the default font the graphics window
+// gives them when it opens: opening it changes nothing to save.
 bool LavoroDaSalvare();

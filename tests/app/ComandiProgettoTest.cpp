@@ -12,6 +12,7 @@
 #include "displacement/GestioneModelli.h"
 #include "displacement/ImmagineSalvata.h"
 #include "displacement/ProgettoLavoro.h"
+#include "drawing/VistaGrafica.h"
 #include "model/ImportaTesto.h"
 #include "model/FileProgetto.h"
 #include "model/Progetto.h"
@@ -302,6 +303,9 @@ TEST_F(ComandiProgettoTest, DomandaDecisaDalContenuto) {
        },
        false},
       {"elenco dei modelli cambiato", [] { ++ElencoModelli.ProssimoID; }, true},
+      // What the graphics window does as it opens: no edit of the user's.
+      {"font completati dalla finestra grafica", [] { CompletaFontDisegno(ProgettoCorrente.fontDisegno); }, false},
+      {"font scelto", [] { ProgettoCorrente.fontDisegno.viste[0].testo.lfHeight = -20; }, true},
       {"progetto aperto intatto", [this] { ProgettoAperto("A"); }, false},
       {"progetto aperto e modificato",
        [this] {
