@@ -15,6 +15,7 @@
 #include "bench/Ancore.h"
 #include "bench/PrimaChiamata.h"
 #include "displacement/GestioneModelli.h"
+#include "displacement/ImmagineSalvata.h"
 #include "displacement/ProgettoLavoro.h"
 #include "model/FileProgetto.h"
 #include "model/Progetto.h"
@@ -182,5 +183,17 @@ void BM_SalvaProgettoAncora(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(d.progetto.size()));
 }
 BENCHMARK(BM_SalvaProgettoAncora)->Unit(benchmark::kMillisecond);
+
+// The save question's check: the image "Salva" would write, compared with the
+// one of the last save. Asked at "Nuovo", "Apri" and closing, while the user waits.
+void BM_ConfrontoConIlSalvato(benchmark::State& state) {
+  ProgettoCorrente = campione::Crea(Grande);
+  RicordaImmagineSalvata();
+  for (auto _ : state)
+    if (LavoroDaSalvare()) state.SkipWithError("il progetto appena ricordato risulta cambiato");
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(FileGrande().size()));
+  ChiudiLavoro();
+}
+BENCHMARK(BM_ConfrontoConIlSalvato)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -142,7 +142,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), comandi_(*this) {
   SuffissoTitolo = SuffissoFinestraPrincipale;
   setWindowTitle(Testo(TitoloFinestra()));
   ImpostaFileHelp(FileHelpProgramma);
-  InizializzaLavoro();
+  comandi_.Avvio();
   pronto_ = true;
   MostraNormativa();
   MostraTipologia();

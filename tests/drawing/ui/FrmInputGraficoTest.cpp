@@ -21,6 +21,8 @@
 #include <vector>
 
 #include "FinestraGraficaProva.h"
+#include "displacement/ImmagineSalvata.h"
+#include "drawing/DidascaliaDisegno.h"
 #include "drawing/Impaginatore.h"
 #include "drawing/SezioneProva.h"
 #include "drawing/ui/FrmGrafica.h"
@@ -33,6 +35,7 @@
 #include "platform/TipoMsg.h"
 #include "platform/ui/FontQt.h"
 #include "support/CartellaTemporanea.h"
+#include "support/DomandaChiusura.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/ProgettoAperto.h"
 #include "support/ui/Finestre.h"
@@ -116,6 +119,12 @@ protected:
   QPoint Punto(double x, double y) {
     const TPoint p = F().Input().Dispositivo(x * ScalaDisegno, y * ScalaDisegno, F().Area());
     return {p.x, p.y};
+  }
+  // The sample's loads name a condition a new project lacks, which no file
+  // could hold: the save question would always ask.
+  static void DatiScrivibili() {
+    for (CaricoProfilo& c : Carichi) c.condizione = 0;
+    ASSERT_TRUE(ImmagineDaSalvare());
   }
   void Clic(double x, double y) { QTest::mouseClick(&F(), Qt::LeftButton, {}, Punto(x, y)); }
   void Trascina(PointR da, PointR a) {
@@ -334,10 +343,39 @@ TEST_F(FinestraInput, FinestraDiZoomPanEDidascalia) {
   d.box = TQVRect(200, 300, 400, 250);
   DidascalieInput.Aggiungi(d);
   F().update();
+  DatiScrivibili();
+  RicordaImmagineSalvata();
   Trascina(PointR(2.05, 2.95), PointR(4.05, 1.95));
   EXPECT_NEAR(DidascalieInput[0]->box.altoSinistra.x, 400, 2);
   EXPECT_NEAR(DidascalieInput[0]->box.altoSinistra.y, 200, 2);
   EXPECT_TRUE(ricevuti.ricevuti.empty());
+  // No bit, yet the project is to be saved.
+  EXPECT_EQ(DomandaAllaChiusura(), DomandaSalva);
+}
+
+// A caption added in the window sends no bit either: closing asks to save it,
+// unless its dialog was cancelled.
+TEST_F(FinestraInput, NuovaDidascaliaChiedeDiSalvare) {
+  struct Caso {
+    const char* nome;
+    DialogoDidascaliaFn dialogo;
+    const char* domanda;
+  };
+  const Caso casi[] = {
+      {"accettata", [](DIDASCALIA&, int, int*, int) { return 1; }, DomandaSalva},
+      {"annullata", [](DIDASCALIA&, int, int*, int) { return 0; }, DomandaEsci},
+  };
+  DatiScrivibili();
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const auto precedente = ImpostaDialogoDidascalia(c.dialogo);
+    DidascalieInput.Svuota();
+    RicordaImmagineSalvata();
+    F().NuovaDidascalia();
+    EXPECT_EQ(DidascalieInput.Numero(), c.domanda == DomandaSalva ? 1 : 0);
+    EXPECT_EQ(DomandaAllaChiusura(), c.domanda);
+    ImpostaDialogoDidascalia(precedente);
+  }
 }
 
 // The font dialog of either window writes at once: "Annulla" keeps the chosen
