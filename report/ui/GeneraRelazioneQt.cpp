@@ -8,11 +8,11 @@
 #include "platform/Messaggi.h"
 #include "report/Relazione.h"
 
-void ApriConIlDesktop(const QString& file) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
+bool ApriConIlDesktop(const QString& file) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
 }
 
-bool GeneraEApriRelazione(const std::function<void(const QString&)>& apri) {
+bool GeneraEApriRelazione(const std::function<bool(const QString&)>& apri) {
   // Another file of the user's, or another project's report, is replaced only when the user says so.
   const std::string file = FileRelazione();
   if (RelazioneDaConfermare(file) &&
@@ -23,6 +23,6 @@ bool GeneraEApriRelazione(const std::function<void(const QString&)>& apri) {
   QApplication::restoreOverrideCursor();
   if (!scritta) return false;
   AnnunciaRelazione();
-  apri(QString::fromStdString(FileRelazione()));
+  if (!apri(QString::fromStdString(FileRelazione()))) AvvisaRelazioneNonAperta();
   return true;
 }
