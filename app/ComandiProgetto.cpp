@@ -4,6 +4,7 @@
 
 #include "app/Principale.h"
 #include "controls/Unita.h"
+#include "displacement/ImmagineSalvata.h"
 #include "displacement/ProgettoLavoro.h"
 #include "model/Accelerogrammi.h"
 #include "model/Cartelle.h"
@@ -30,8 +31,9 @@ constexpr const char* CartellaDiPassaggio = ".velmo-file-accessori";
 
 }  // namespace
 
-bool ComandiProgetto::DomandaSalvataggio() {
-  if (DatiModificati != 1) return true;
+bool ComandiProgetto::DomandaSalvataggio() { return !LavoroDaSalvare() || ChiediSalvataggio(); }
+
+bool ComandiProgetto::ChiediSalvataggio() {
   switch (MessaggioConRisposta("Vuoi salvare i dati su file ?", MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES: return Salva();
     case IDNO: return true;
@@ -39,9 +41,14 @@ bool ComandiProgetto::DomandaSalvataggio() {
   }
 }
 
+void ComandiProgetto::Avvio() {
+  InizializzaLavoro();
+  RicordaImmagineSalvata();
+}
+
 void ComandiProgetto::Nuovo() {
-  if (DatiModificati == 1) {
-    if (!DomandaSalvataggio()) return;
+  if (LavoroDaSalvare()) {
+    if (!ChiediSalvataggio()) return;
   } else if (MessaggioConRisposta("Avviare un nuovo lavoro ?", MB_YESNO | MB_ICONQUESTION, "VELMO") != IDYES) {
     return;
   }
@@ -51,6 +58,8 @@ void ComandiProgetto::Nuovo() {
   NomeFileProgetto.clear();
   // The next "Save as" has no side files to carry over.
   StatusFile.cartellaProgetto.clear();
+  DatiModificati = 0;
+  RicordaImmagineSalvata();
   finestra_.TipologiaCambiata();
   finestra_.FileCambiato();
 }
@@ -83,11 +92,16 @@ bool ComandiProgetto::ApriLavoro() {
     // project's folder is to be carried into it.
     NomeFileProgetto.clear();
     StatusFile.cartellaProgetto.clear();
+    DatiModificati = 0;
+    RicordaImmagineSalvata();
     finestra_.TipologiaCambiata();
     finestra_.FileCambiato();
     return false;
   }
   recenti_.Aggiungi(NomeFileProgetto.string());
+  // A "No" to the question before the open left the bit of the project before.
+  DatiModificati = 0;
+  RicordaImmagineSalvata();
   finestra_.TipologiaCambiata();
   if (ElencoAccelerogrammi) ElencoAccelerogrammi->SetCartella(CartellaDelFile(NomeFileProgetto));
   finestra_.FileCambiato();
@@ -158,6 +172,7 @@ bool ComandiProgetto::SalvaLavoroInCartella(const fs::path& scelto, int copia) {
 void ComandiProgetto::FileScritto() {
   recenti_.Aggiungi(NomeFileProgetto.string());
   DatiModificati = 0;
+  RicordaImmagineSalvata();
   finestra_.FileCambiato();
 }
 
@@ -175,6 +190,7 @@ bool ComandiProgetto::ImportaTesto() {
   ResetUnita(UnitaCorrenti);
   // Until it is written the imported project lives only in memory.
   DatiModificati = 1;
+  DimenticaImmagineSalvata();
   finestra_.FileCambiato();
   if (SalvaLavoroInCartella(NomeFileProgetto, 0)) {
     if (ElencoAccelerogrammi) ElencoAccelerogrammi->SetCartella(CartellaDelFile(NomeFileProgetto));
@@ -190,6 +206,6 @@ bool ComandiProgetto::ImportaTesto() {
 }
 
 bool ComandiProgetto::PuoChiudere() {
-  if (DatiModificati == 1) return DomandaSalvataggio();
+  if (LavoroDaSalvare()) return ChiediSalvataggio();
   return MessaggioConRisposta("Uscire dal programma ?", MB_YESNO | MB_ICONQUESTION) == IDYES;
 }

@@ -33,6 +33,8 @@ class ComandiProgetto {
 public:
   explicit ComandiProgetto(FinestraProgetto& finestra) : finestra_(finestra) {}
 
+  // The new project the program starts with, which has nothing to save.
+  void Avvio();
   void Nuovo();
   void Apri();
   // The recent entry at `indice` (0 the newest).
@@ -51,16 +53,20 @@ public:
   // beside the text. True when imported (even when the save was refused:
   // the project then stays modified in memory).
   bool ImportaTesto();
-  // Whether the program may close: an unmodified project asks to quit, a
-  // modified one offers to save first and closes only once it was saved.
+  // Whether the program may close: a project with nothing to save asks to
+  // quit, one that "Salva" would write differently offers to save first and
+  // closes only once it was saved.
   bool PuoChiudere();
 
   const ElencoFileRecenti& Recenti() const { return recenti_; }
 
 private:
-  // The question before the project is replaced; true to go on (also after a
-  // "Yes" only when the save happened).
+  // The question before the project is replaced, asked only when "Salva"
+  // would write other bytes than the last open or save; true to go on (also
+  // after a "Yes" only when the save happened).
   bool DomandaSalvataggio();
+  // The question itself, Yes/No/Cancel.
+  bool ChiediSalvataggio();
   void FileScritto();
 
   FinestraProgetto& finestra_;

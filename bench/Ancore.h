@@ -26,4 +26,18 @@ namespace ancore {
   return letti > 0 ? static_cast<size_t>(letti) : 0;
 }
 
+// The bytes written to a new file in one plain write: no flush to the disk,
+// no rename into place; true when all were written.
+[[gnu::noinline]] inline bool ScriviByte(const std::filesystem::path& file, const uint8_t* b, size_t n) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  size_t scritti = 0;
+  while (scritti < n) {
+    const ssize_t k = ::write(fd, b + scritti, n - scritti);
+    if (k <= 0) break;
+    scritti += static_cast<size_t>(k);
+  }
+  return ::close(fd) == 0 && scritti == n;
+}
+
 }  // namespace ancore

@@ -2,8 +2,11 @@
 // eight variable), generated under each building code with every option on.
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
+#include "bench/PrimaChiamata.h"
+#include "bench/ProgettoCombinazioni.h"
 #include "model/Combinazione.h"
 #include "model/GeneraCombinazioni.h"
 #include "model/Progetto.h"
@@ -44,23 +47,11 @@ BENCHMARK(Combinazioni)->ArgName("normativa")->DenseRange(0, 4)->Unit(benchmark:
 
 namespace {
 
-// The largest generation within the limit: 13 variable conditions give 8,192
-// base combinations (and the one of permanents only) under code 0, each
-// holding every permanent condition. Target: below 0.1 s.
+// The largest generation within the limit (bench/ProgettoCombinazioni.h).
+// Target: below 0.1 s, the first generation in a new process included.
 void CombinazioniBaseMolte(benchmark::State& state) {
-  Progetto p;
-  InizializzaProgetto(p);
-  p.dati.normativa = 0;  // the combinatorial method
-  const int permanenti = static_cast<int>(state.range(0));
-  p.condizioni.assign(static_cast<size_t>(permanenti + 13), CondizioneCarico{});
-  for (size_t i = static_cast<size_t>(permanenti); i < p.condizioni.size(); ++i) {
-    p.condizioni[i].tipo = 2;
-    p.condizioni[i].psi0 = 0.7;
-  }
-  p.dati.numeroCondizioni = static_cast<int>(p.condizioni.size());
-  OpzioniGenerazione o;
-  o.sismica = 0;
-  o.soloPermanenti = 1;
+  Progetto p = combinazioni_molte::Crea(static_cast<int>(state.range(0)));
+  const OpzioniGenerazione o = combinazioni_molte::Opzioni();
   for (auto _ : state) {
     p.combinazioniBase.clear();
     OpzioniGenerazione copia = o;
@@ -70,37 +61,26 @@ void CombinazioniBaseMolte(benchmark::State& state) {
 }
 BENCHMARK(CombinazioniBaseMolte)->ArgName("permanenti")->Arg(3)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-
-namespace {
-
-// The anchor of the case above: the same 8,193 item lists (every permanent
-// condition at 1.0, then the variable ones of each subset), allocated and
-// filled with nothing else. What the machine asks just to hold them: with
-// hundreds of permanent conditions this is tens of megabytes touched for the
-// first time.
+// The anchor of the case above: the bare lists it must hold.
 void CombinazioniBaseMolteAncora(benchmark::State& state) {
-  const int permanenti = static_cast<int>(state.range(0));
-  constexpr int variabili = 13;
-  std::vector<VoceCombinazione> base;
-  for (int i = 0; i < permanenti; ++i) base.push_back({i, 0, 1.0});
+  const std::vector<VoceCombinazione> base = combinazioni_molte::Permanenti(static_cast<int>(state.range(0)));
   std::vector<std::vector<VoceCombinazione>> liste;
   for (auto _ : state) {
-    liste.clear();
-    liste.reserve((1u << variabili) + 1);
-    liste.emplace_back(base);
-    for (long long c = 0; c < (1LL << variabili); ++c) {
-      const long long v = (1LL << variabili) - c;
-      auto& l = liste.emplace_back();
-      l.reserve(static_cast<size_t>(permanenti + variabili));
-      l = base;
-      for (int i = 0; i < variabili; ++i)
-        if (v & (1LL << (variabili - 1 - i))) l.push_back({permanenti + i, 0, 1.0});
-    }
+    combinazioni_molte::Liste(base, liste);
     benchmark::DoNotOptimize(liste.data());
   }
   state.counters["base"] = static_cast<double>(liste.size());
 }
 BENCHMARK(CombinazioniBaseMolteAncora)->ArgName("permanenti")->Arg(3)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+
+// The two above as the first call in a new process, where the heap is not
+// warm yet: what the user waits for the first time.
+void CombinazioniBaseMolteNuovoProcesso(benchmark::State& state, const char* caso) {
+  prima_chiamata::Casi(state, {caso, std::to_string(state.range(0))});
+}
+BENCHMARK_CAPTURE(CombinazioniBaseMolteNuovoProcesso, generazione, "combinazioni")
+    ->ArgName("permanenti")->Arg(3)->Arg(100)->Arg(400)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CombinazioniBaseMolteNuovoProcesso, ancora, "combinazioni-ancora")
+    ->ArgName("permanenti")->Arg(3)->Arg(100)->Arg(400)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

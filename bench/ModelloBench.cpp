@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/Ancore.h"
+#include "bench/PrimaChiamata.h"
 #include "displacement/FileDinamica.h"
 #include "displacement/GestioneModelli.h"
 #include "displacement/Modello.h"
@@ -67,6 +68,12 @@ void BM_CaricaModelloGrande(benchmark::State& state) {
   LiberaModelloCorrente();
 }
 BENCHMARK(BM_CaricaModelloGrande)->Unit(benchmark::kMillisecond);
+
+// The load as the first of a new process, beside the warm figure above.
+void BM_CaricaModelloGrandeNuovoProcesso(benchmark::State& state) {
+  prima_chiamata::Casi(state, {"modello", Dati().progetto.string(), "1"});
+}
+BENCHMARK(BM_CaricaModelloGrandeNuovoProcesso)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_CaricaModelloGrandeGrezzo(benchmark::State& state) {
   const File& f = Dati();

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "bench/Ancore.h"
+#include "bench/PrimaChiamata.h"
 #include "displacement/GestioneModelli.h"
+#include "displacement/ImmagineSalvata.h"
 #include "displacement/ProgettoLavoro.h"
 #include "model/FileProgetto.h"
 #include "model/Progetto.h"
@@ -123,6 +125,13 @@ void BM_ApriProgettoAncora(benchmark::State& state) {
 }
 BENCHMARK(BM_ApriProgettoAncora)->Unit(benchmark::kMillisecond);
 
+// "Apri" as the first command of a new process, beside the warm figure above.
+void BM_ApriProgettoNuovoProcesso(benchmark::State& state) {
+  Disco d;
+  prima_chiamata::Casi(state, {"apri", d.file.string()});
+}
+BENCHMARK(BM_ApriProgettoNuovoProcesso)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // The floor under "Apri": the bytes read as the anchor does, then the bulk
 // of the results (the per-reinforcement records of every slip surface and of
 // every reinforcement, one array each as the project holds them: per slip
@@ -174,5 +183,17 @@ void BM_SalvaProgettoAncora(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(d.progetto.size()));
 }
 BENCHMARK(BM_SalvaProgettoAncora)->Unit(benchmark::kMillisecond);
+
+// The save question's check: the image "Salva" would write, compared with the
+// one of the last save. Asked at "Nuovo", "Apri" and closing, while the user waits.
+void BM_ConfrontoConIlSalvato(benchmark::State& state) {
+  ProgettoCorrente = campione::Crea(Grande);
+  RicordaImmagineSalvata();
+  for (auto _ : state)
+    if (LavoroDaSalvare()) state.SkipWithError("il progetto appena ricordato risulta cambiato");
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(FileGrande().size()));
+  ChiudiLavoro();
+}
+BENCHMARK(BM_ConfrontoConIlSalvato)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The calculation report of a large project: 340 slip surfaces, each with a
 // table of 40 slices of 10 columns, about 200 pages in a word processor.
 // The report is written while the user waits: target well under a second,
-// the disk's time included. The anchor writes the same bytes to the same file
-// with the same flush and rename: the aim is within 3 times it.
+// the disk's time included. One anchor writes the same bytes to the same file
+// with the same flush and rename: the aim is within 3 times it. The plain
+// anchor writes them with one plain write, no flush: what is left of the
+// report's time beyond it is the writer's own.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/Ancore.h"
 #include "platform/File.h"
 #include "platform/LocaleC.h"
 #include "report/OpzFormato.h"
@@ -69,19 +72,37 @@ void BM_RelazioneDuecentoPagine(benchmark::State& state) {
 }
 BENCHMARK(BM_RelazioneDuecentoPagine)->Unit(benchmark::kMillisecond);
 
-// The anchor: the bytes of the same report written in one go.
-void BM_RelazioneDuecentoPagineAncora(benchmark::State& state) {
+// The report's bytes, written once by the report itself, for the anchors to write again.
+struct ByteRelazione {
   const cOpzFormato salvati = OpzFormato;
-  OpzFormato.ImpostaStiliDefault(FontBaseRelazione());
   const std::string file = FileBench();
   std::vector<uint8_t> byte;
-  if (!ScriviRelazioneBench(file) || !LeggiFile(file, byte)) state.SkipWithError("file non scritto");
-  for (auto _ : state)
-    if (!ScriviFileAtomico(file, byte)) state.SkipWithError("file non scritto");
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(byte.size()));
-  std::filesystem::remove(file);
-  OpzFormato = salvati;
+  bool pronti = false;
+  ByteRelazione() {
+    OpzFormato.ImpostaStiliDefault(FontBaseRelazione());
+    pronti = ScriviRelazioneBench(file) && LeggiFile(file, byte);
+  }
+  ~ByteRelazione() {
+    std::filesystem::remove(file);
+    OpzFormato = salvati;
+  }
+};
+
+// The anchors: the bytes of the same report written in one go, flushed and
+// renamed into place as the report's file is, or in one plain write.
+void RelazioneAncora(benchmark::State& state, bool semplice) {
+  ByteRelazione r;
+  if (!r.pronti) state.SkipWithError("file non scritto");
+  for (auto _ : state) {
+    const bool scritto = semplice ? ancore::ScriviByte(r.file, r.byte.data(), r.byte.size())
+                                  : ScriviFileAtomico(r.file, r.byte);
+    if (!scritto) state.SkipWithError("file non scritto");
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(r.byte.size()));
 }
+void BM_RelazioneDuecentoPagineAncora(benchmark::State& state) { RelazioneAncora(state, false); }
 BENCHMARK(BM_RelazioneDuecentoPagineAncora)->Unit(benchmark::kMillisecond);
+void BM_RelazioneDuecentoPagineScritturaSemplice(benchmark::State& state) { RelazioneAncora(state, true); }
+BENCHMARK(BM_RelazioneDuecentoPagineScritturaSemplice)->Unit(benchmark::kMillisecond);
 
 }  // namespace

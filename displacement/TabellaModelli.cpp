@@ -65,19 +65,25 @@ double TabellaModelli::Somma(int riga) const {
   return riga >= 0 && riga < static_cast<int>(somme_.size()) ? somme_[static_cast<size_t>(riga)] : 0.0;
 }
 
+bool TabellaModelli::SommaCalcolata(int riga) const {
+  return riga >= 0 && riga < static_cast<int>(calcolate_.size()) && calcolate_[static_cast<size_t>(riga)];
+}
+
 int TabellaModelli::Apri() {
   const int n = Righe();
   if (IndiceModelloCorrente < 0 || IndiceModelloCorrente >= n) IndiceModelloCorrente = n ? 0 : -1;
   const int idCorrente = ElencoModelli.IDCorrente;
   somme_.clear();
+  calcolate_.clear();
   for (int r = 0; r < n; ++r) {
     RendiCorrente(r);
     double somma = 0.0;
     // A model that could not be loaded has no sum: never the previous row's.
-    if (ModelloCorrente && RigaValida(r) && ModelloCorrente->ID == *ElencoModelli.ID[r] &&
-        ModelloCorrente->AnalisiPresenti())
-      ModelloCorrente->ElementiConnessioneRisultante(&somma);
+    const bool calcolata = ModelloCorrente && RigaValida(r) && ModelloCorrente->ID == *ElencoModelli.ID[r] &&
+                           ModelloCorrente->AnalisiPresenti();
+    if (calcolata) ModelloCorrente->ElementiConnessioneRisultante(&somma);
     somme_.push_back(somma);
+    calcolate_.push_back(calcolata);
   }
   ElencoModelli.IDCorrente = idCorrente;
   int riga = -1;
@@ -103,7 +109,10 @@ bool TabellaModelli::EliminaCorrente(const std::filesystem::path& progetto, int*
     // The sum goes with the model's own row, wherever the grid stands.
     const int riga = ElencoModelli.ID.Cerca(ModelloCorrente->ID);
     ElencoModelli.EliminaModelloCorrente(progetto);
-    if (riga >= 0 && riga < static_cast<int>(somme_.size())) somme_.erase(somme_.begin() + riga);
+    if (riga >= 0 && riga < static_cast<int>(somme_.size())) {
+      somme_.erase(somme_.begin() + riga);
+      calcolate_.erase(calcolate_.begin() + riga);
+    }
     const int n = Righe();
     IndiceModelloCorrente = n ? 0 : -1;
     if (n) RendiCorrente(0);

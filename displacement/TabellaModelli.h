@@ -7,7 +7,7 @@
 // Rows count from 0 here and always follow `ElencoModelli` as it is now: the
 // row count is never kept from before a change. The sums are one per row
 // while the table owns them; a row without a sum (a model listed by someone
-// else meanwhile) reads 0.
+// else meanwhile) reads 0, and shows "--" as a value never computed does.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -33,8 +33,15 @@ public:
   // Column 4: the row's sum of connection forces (kg), 0 when unknown.
   double Somma(int riga) const;
   const std::vector<double>& Somme() const { return somme_; }
+  // True when the row's sum was computed from its model's results; column 4
+  // then shows the sum, else `TESTO_SENZA_SOMMA` (a 0 there would read as a
+  // result).
+  bool SommaCalcolata(int riga) const;
   // A new row listed without results.
-  void AggiungiRiga() { somme_.push_back(0.0); }
+  void AggiungiRiga() {
+    somme_.push_back(0.0);
+    calcolate_.push_back(false);
+  }
 
   // The window opens: the current row (the first one when none is chosen),
   // every row's sum from its model (0 without results), and the current
@@ -56,7 +63,10 @@ public:
 
 private:
   std::vector<double> somme_;
+  std::vector<bool> calcolate_;  // one per sum
 };
+
+inline constexpr const char* TESTO_SENZA_SOMMA = "--";
 
 // "Generati nr. n modelli", or "Non sono stati generati modelli" for 0.
 std::string MessaggioGenerazione(int generati);

@@ -57,7 +57,9 @@ bool VoceRiga(const cModello& m, int r, VoceSpostamenti* voce) {
   return true;
 }
 
-double ValoreGdl(const Vettore& u, int i) { return i >= 0 && i < u.Dimensione() ? *u[i] : 0.0; }
+bool NelVettore(const Vettore& u, int i) { return i >= 0 && i < u.Dimensione(); }
+
+double ValoreGdl(const Vettore& u, int i) { return NelVettore(u, i) ? *u[i] : 0.0; }
 
 CellaSpostamenti CellaTabellaSpostamenti(const cModello& m, const Vettore& u, TabellaSpostamenti t, int c, int r) {
   VoceSpostamenti v;
@@ -75,13 +77,13 @@ CellaSpostamenti CellaTabellaSpostamenti(const cModello& m, const Vettore& u, Ta
     case 3:
     case 4:
       // Metres to centimetres, the column's internal unit.
-      cella = u.Vuoto() ? Testo(TESTO_SENZA_VALORE)
-                        : Numero(CellaSpostamenti::REALE, ValoreGdl(u, v.gdl[k - 3]) * 100.0);
+      cella = !NelVettore(u, v.gdl[k - 3]) ? Testo(TESTO_SENZA_VALORE)
+                                            : Numero(CellaSpostamenti::REALE, ValoreGdl(u, v.gdl[k - 3]) * 100.0);
       break;
     case 5:
       if (!v.blocco)
         cella = Testo(TESTO_SENZA_ROTAZIONE);
-      else if (u.Vuoto())
+      else if (!NelVettore(u, v.gdl[2]))
         cella = Testo(TESTO_SENZA_VALORE);
       else
         cella = Testo(FormattaValore(ValoreGdl(u, v.gdl[2]) * 180.0 / std::numbers::pi, UDIM, 6));

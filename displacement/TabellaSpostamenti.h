@@ -9,8 +9,8 @@
 // the same columns without the position: 1 "N°", 2 "Ux ", 3 "Uy ", 4 "Phi [°]".
 //
 // Rows count from 1 as the grid does; a row past the model's blocks and nodes
-// is empty. A degree of freedom whose index lies outside the vector reads 0;
-// with no vector at all (nothing could be read) the values read "--".
+// is empty. A degree of freedom whose index lies outside the vector (every
+// one when nothing could be read) reads "--", as the report prints it.
 #include <string>
 
 #include "controls/Unita.h"
@@ -45,7 +45,8 @@ struct VoceSpostamenti {
 };
 bool VoceRiga(const cModello& m, int r, VoceSpostamenti* voce);
 
-// Value i of u; 0 for an index outside it.
+// Whether u holds an entry i, and that entry (0 for an index outside it).
+bool NelVettore(const Vettore& u, int i);
 double ValoreGdl(const Vettore& u, int i);
 
 // What the grid is handed for a cell: nothing, an int, a real in the column's

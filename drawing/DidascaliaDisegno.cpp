@@ -114,16 +114,19 @@ int ModificaDidascalia(Lista<DIDASCALIA>& lista, int* selezionata, int contestoH
   const int i = *selezionata;
   *selezionata = -1;
   if (i < 0 || i >= lista.Numero()) return 0;
-  // The whole list: an emptied caption leaves it before the message goes.
-  ModificaProtetta modifica(lista);
-  DIDASCALIA& d = *lista[i];
+  // The dialog works on a copy: cancelled, the caption stays whole as it was,
+  // its phase too, and no reference into the list outlives the dialog.
+  DIDASCALIA d = *lista[i];
   int soloFase = d.fase != -1 ? 1 : 0;
-  const int accettato = DialogoDidascalia(d, contestoHelp, &soloFase, riservato);
-  if (!accettato) modifica.Concludi(false);
+  if (!DialogoDidascalia(d, contestoHelp, &soloFase, riservato) || i >= lista.Numero()) return 0;
   d.box.angolo = d.rotazione;
   d.fase = soloFase ? fase : -1;
-  if (d.testo[0] == '\0') lista.Rimuovi(i);
-  if (!accettato) return 0;
+  // The whole list: an emptied caption leaves it before the message goes.
+  ModificaProtetta modifica(lista);
+  if (d.testo[0] == '\0')
+    lista.Rimuovi(i);
+  else
+    *lista[i] = d;
   if (avvisoElenco_) avvisoElenco_();
   modifica.Concludi(true, MSG_DATACNG);
   return 1;

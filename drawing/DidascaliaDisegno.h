@@ -44,11 +44,11 @@ using DialogoDidascaliaFn = int (*)(DIDASCALIA& d, int contestoHelp, int* soloFa
 DialogoDidascaliaFn ImpostaDialogoDidascalia(DialogoDidascaliaFn dialogo);
 // Runs the installed dialog; 0 when none is installed.
 int DialogoDidascalia(DIDASCALIA& d, int contestoHelp, int* soloFase, int riservato);
-// Edits caption *selezionata in the dialog: cancelled, the caption is put
-// back; either way its box angle takes its rotation and its phase becomes
-// `fase` or -1 by the dialog's choice; an empty text deletes it. The
-// selection becomes -1. Accepted: 1, and the main window is told the project
-// changed when the captions did. Nothing for an index outside the list (0).
+// Edits caption *selezionata in the dialog: cancelled, the caption stays as it
+// was, its phase too (0). Accepted, its box angle takes its rotation and its
+// phase becomes `fase` or -1 by the dialog's choice; an empty text deletes it;
+// 1, and the main window is told the project changed when the captions did.
+// The selection becomes -1. Nothing for an index outside the list (0).
 int ModificaDidascalia(Lista<DIDASCALIA>& lista, int* selezionata, int contestoHelp, int fase, int riservato);
 
 // Told after a caption was edited and accepted, so that an open list of the

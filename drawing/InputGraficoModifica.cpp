@@ -143,7 +143,7 @@ void InputGrafico::InserisciCarico(const PointR& q) {
   if (!ControllaCarico(c)) return;
   QuotaCarico(ProgettoCorrente, c);
   Aggiungi(ProgettoCorrente, Carichi, c);
-  DatiProgetto.numeroCondizioni = std::max(condizione + 1, DatiProgetto.numeroCondizioni);
+  ImpostaNumeroCondizioni(ProgettoCorrente, std::max(condizione + 1, DatiProgetto.numeroCondizioni));
   AggiornaGeometria();
   ScaleCarichiAutomatiche(ProgettoCorrente);
   Avvisa(servizi.aggiornaCarichi);
@@ -159,18 +159,12 @@ void InputGrafico::ModificaPunto(double x, double y) {
 void InputGrafico::ModificaCarico(const PointR& p) {
   const int i = TrovaElemento(p);
   if (!IndiceCarico(i) || !servizi.modificaCarico) return;
-  CaricoProfilo& c = Carichi[static_cast<size_t>(i)];
-  const CaricoProfilo copia = c;
-  if (!servizi.modificaCarico(c)) {
-    c = copia;
-    return;
-  }
-  if (!ControllaCarico(c)) {
-    c = copia;
-    return;
-  }
+  // The dialog edits a copy, stored once accepted and checked.
+  CaricoProfilo c = Carichi[static_cast<size_t>(i)];
+  if (!servizi.modificaCarico(c) || !ControllaCarico(c) || !IndiceCarico(i)) return;
+  Carichi[static_cast<size_t>(i)] = c;
   ScaleCarichiAutomatiche(ProgettoCorrente);
-  QuotaCarico(ProgettoCorrente, c);
+  QuotaCarico(ProgettoCorrente, Carichi[static_cast<size_t>(i)]);
   Avvisa(servizi.aggiornaCarichi);
   InviaTipoMsg(MSG_INPUT);
 }

@@ -140,10 +140,9 @@ int StampaPagine(TCanvas* canvas, IMPAGINATORE& impaginatore, SorgenteDisegni& s
   if (!canvas || pagine.empty()) return 0;
   int fogli = 1;
   for (size_t k = 0; k < pagine.size(); ++k) {
-    // The printer's page units carry no ScalaDisegno: they equal the
-    // preview's while it is 100.
-    Mappatura(canvas, Arrotonda(foglio.larghezzaMm * 0.1 * impaginatore.scala),
-              Arrotonda(foglio.altezzaMm * 0.1 * impaginatore.scala), foglio.larghezzaPixel, foglio.altezzaPixel);
+    // The preview's own mapping: the whole page, fitted to the sheet.
+    MappaturaAnteprima(canvas, CartaStampante{foglio.larghezzaMm, foglio.altezzaMm}, impaginatore.scala,
+                       foglio.larghezzaPixel, foglio.altezzaPixel);
     DisegnaDidascaliePagina(canvas, impaginatore.didascalie, pagine[k]);
     const int disegnati = DisegnaDisegniPagina(canvas, impaginatore, sorgente, pagine[k]);
     if (k + 1 < pagine.size() && disegnati > 0) {

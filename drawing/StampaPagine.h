@@ -14,7 +14,10 @@
 class TCanvas;
 class SorgenteDisegni;
 
-// The printable area of a printer sheet: its pixels and its millimetres.
+// The printable area of a printer sheet in its pixels, and the millimetres of
+// the paper the pages were laid out on (the preview's). The page is fitted to
+// the pixels as the preview fits it to its panel, so a sheet that differs
+// from that paper never cuts it.
 struct FoglioStampa {
   int larghezzaPixel = 0;
   int altezzaPixel = 0;
@@ -45,8 +48,8 @@ void MappaturaAnteprima(TCanvas* canvas, const CartaStampante& carta, double sca
 // circle at its position x on its top edge. Brush and pen are put back.
 void DisegnaCorniceDisegno(TCanvas* canvas, const DISEGNO_PAGINA& d, bool selezionato);
 
-// Prints the pages in order on a printer canvas: for each, the printer's
-// mapping, its captions and its drawings. A new sheet follows a page unless it
+// Prints the pages in order on a printer canvas: for each, the preview's
+// mapping onto the sheet's pixels, its captions and its drawings. A new sheet follows a page unless it
 // is the last or no drawing was printed on it, so a page holding only
 // captions shares its sheet with the next page. `nuovoFoglio` returns false
 // when the printer cannot go on; printing stops there. Returns the sheets

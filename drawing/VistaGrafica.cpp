@@ -249,12 +249,16 @@ std::vector<std::string> VistaGrafica::NomiViste() {
 
 // --- Fonts ---
 
-void VistaGrafica::CompletaFont() {
+void CompletaFontDisegno(FONT_DISEGNO& fontDisegno) {
   const TFont base = FontPredefinitoGrafica();
-  for (FONT_VISTA& f : FontDisegno.viste) {
+  for (FONT_VISTA& f : fontDisegno.viste) {
     if (f.testo.lfHeight == 0) LogFontDaFont(&f.testo, &base, 0);
     if (f.quote.lfHeight == 0) LogFontDaFont(&f.quote, &base, 0);
   }
+}
+
+void VistaGrafica::CompletaFont() {
+  CompletaFontDisegno(FontDisegno);
   ImpostaFont();
 }
 

@@ -17,6 +17,7 @@
 #include "platform/CanvasTipi.h"
 
 class QV_Dxf;
+struct FONT_DISEGNO;
 class TCanvas;
 struct TFont;
 
@@ -50,6 +51,9 @@ struct AreaGrafica {
 // The font of the drawing windows' font dialog, from which every font not yet
 // chosen starts.
 TFont FontPredefinitoGrafica();
+// Every font of the views not yet chosen set to that font, as the graphics
+// window shows it.
+void CompletaFontDisegno(FONT_DISEGNO& f);
 
 // A load of the combination with its multiplier x 10^4.
 struct CaricoCombinazione {

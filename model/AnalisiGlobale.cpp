@@ -41,15 +41,25 @@ double QuotaRinforzo(const cSegmento& rinforzo, const PointR& pl, const PointR& 
 
 }  // namespace
 
-cAnalisiGlobale::cAnalisiGlobale(const Progetto& p)
-    : p_(p),
-      stratiBlocco_(StratiBlocco(p)),
-      contornoBlocco_(p.terraArmata.contorno),
-      poligonoTerreno_(PoligonoTerrenoAnalisi(p)) {}
+cAnalisiGlobale::cAnalisiGlobale(const Progetto& p) : p_(p) { Rileggi(); }
+
+void cAnalisiGlobale::Rileggi() {
+  stratiBlocco_ = StratiBlocco(p_);
+  contornoBlocco_ = p_.terraArmata.contorno;
+  poligonoTerreno_ = PoligonoTerrenoAnalisi(p_);
+  terreniProgetto_.clear();
+}
+
+std::vector<cStriscia>& cAnalisiGlobale::Calcola(cSuperficieScorrimento& s, int combinazione) {
+  return AnalizzaSuperficie(s.codice == CODICE_ISOLATA, s, combinazione);
+}
 
 cAnalisiGlobale::TerrenoCalcolato* cAnalisiGlobale::VoceTerreno(int terreno) {
   if (terreno < 0 || terreno >= static_cast<int>(p_.terreni.size())) return nullptr;
-  if (terreniProgetto_.empty()) terreniProgetto_.resize(p_.terreni.size());
+  if (terreniProgetto_.size() != p_.terreni.size()) {
+    terreniProgetto_.clear();
+    terreniProgetto_.resize(p_.terreni.size());
+  }
   TerrenoCalcolato& voce = terreniProgetto_[static_cast<size_t>(terreno)];
   if (voce.stato == TerrenoCalcolato::DA_FARE) {
     FattoriTerreno f;
@@ -77,7 +87,9 @@ const TERRENO* cAnalisiGlobale::TerrenoTenuto(int terreno) {
 AmbienteStriscia cAnalisiGlobale::Ambiente() {
   AmbienteStriscia a;
   const Progetto& p = p_;
-  terreniProgetto_.clear();
+  // The design soils worked out for the last surface serve the next one of the same combination.
+  if (combinazioneTerreni_ != combinazione_) terreniProgetto_.clear();
+  combinazioneTerreni_ = combinazione_;
   a.terrenoProgetto = [this](int terreno, int, TERRENO& t) { return TerrenoProgetto(terreno, t); };
   // The soils the slices can meet are worked out now, to be read in place.
   tenuti_.assign(p.terreni.size(), nullptr);
@@ -101,6 +113,7 @@ std::vector<cStriscia>& cAnalisiGlobale::AnalizzaSuperficie(int standAlone, cSup
                                                             int combinazione) {
   standAlone_ = standAlone;
   combinazione_ = combinazione;
+  fsTrovato_ = 0.0;
   if (standAlone_)
     stratiInUso_ = p_.strati;
   else
@@ -284,8 +297,7 @@ double cAnalisiGlobale::SommaForzeRinforzi(cSuperficieScorrimento& s, int rinfor
 
 void CalcolaSuperficie(const Progetto& p, cSuperficieScorrimento& s, int combinazione) {
   s.LiberaStrisce();
-  cAnalisiGlobale analisi(p);
-  analisi.AnalizzaSuperficie(s.codice == CODICE_ISOLATA, s, combinazione);
+  cAnalisiGlobale(p).Calcola(s, combinazione);
 }
 
 void cSuperficieScorrimento::Calcola(int combinazione) { CalcolaSuperficie(ProgettoCorrente, *this, combinazione); }

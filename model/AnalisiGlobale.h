@@ -58,7 +58,13 @@ enum StatoJanbu { JANBU_CONVERGENTE = 0, JANBU_NULLO = 1, JANBU_NON_CONVERGENTE 
 
 class cAnalisiGlobale {
 public:
+  // One analysis serves any number of surfaces of the project, one after
+  // another, reusing its buffers; what it takes from the project (the
+  // block's strata and outline, the ground polygon, the soils' design values
+  // under a combination) is read here and again by Rileggi, for a project
+  // that may have changed since.
   explicit cAnalisiGlobale(const Progetto& p);
+  void Rileggi();
   // The strata in use may be the analysis' own: a copy would read the original's.
   cAnalisiGlobale(const cAnalisiGlobale&) = delete;
   cAnalisiGlobale& operator=(const cAnalisiGlobale&) = delete;
@@ -66,6 +72,8 @@ public:
   // Cuts and loads the slices of the surface for the combination into its
   // `strisce`; stand-alone also runs the method of the analysis options.
   std::vector<cStriscia>& AnalizzaSuperficie(int standAlone, cSuperficieScorrimento& s, int combinazione);
+  // AnalizzaSuperficie, stand-alone for a surface with code CODICE_ISOLATA.
+  std::vector<cStriscia>& Calcola(cSuperficieScorrimento& s, int combinazione);
 
   // The slices cut from `poligono` (the surface's own polygon when null),
   // weighed and loaded; circles and spirals keep one slice per strip (empty
@@ -123,7 +131,7 @@ public:
   // quick paths must match to the bit.
   void TaglioGenerale(bool si) { taglioGenerale_ = si; }
 
-  // The factor of the last CalcolaFs (0 before any).
+  // The factor CalcolaFs found for the last surface (0 when none ran for it).
   double FsTrovato() const { return fsTrovato_; }
   int Combinazione() const { return combinazione_; }
   double Kh() const { return kh_; }
@@ -193,6 +201,7 @@ private:
     TERRENO terreno;
   };
   std::vector<TerrenoCalcolato> terreniProgetto_;
+  int combinazioneTerreni_ = -1;  // the combination of terreniProgetto_
   // The kept design soils by index, as the slices read them; null where not kept.
   std::vector<const TERRENO*> tenuti_;
   // The soil's entry, worked out at its first use; null for no such soil.
@@ -201,5 +210,6 @@ private:
 };
 
 // Recomputes the slices of surface `s` of project `p` for the combination:
-// stand-alone for a surface with code CODICE_ISOLATA, block mode otherwise.
+// stand-alone for a surface with code CODICE_ISOLATA, block mode otherwise,
+// by an analysis of its own (cAnalisiGlobale::Calcola for many surfaces).
 void CalcolaSuperficie(const Progetto& p, cSuperficieScorrimento& s, int combinazione);

@@ -27,6 +27,11 @@ void AllineaConteggi(Progetto& p) {
   p.capacitaCondizioni = Conto(p.condizioni.size());
 }
 
+void ImpostaNumeroCondizioni(Progetto& p, int n) {
+  p.dati.numeroCondizioni = n;
+  AllineaConteggi(p);
+}
+
 void AggiungiCondizione(Progetto& p, const CondizioneCarico& c) {
   InserisciCondizione(p, p.dati.numeroCondizioni, c);
 }

@@ -58,8 +58,10 @@ void Tronca(Progetto& p, std::vector<T>& array, size_t n) {
   AllineaConteggi(p);
 }
 
-// The load conditions: the same three within the counted ones, the room
-// growing (AmpliaCondizioni) when it is full.
+// The load conditions: the count set to `n` within the room there is; add,
+// insert and delete within the counted ones, the room growing
+// (AmpliaCondizioni) when it is full.
+void ImpostaNumeroCondizioni(Progetto& p, int n);
 void AggiungiCondizione(Progetto& p, const CondizioneCarico& c);
 bool InserisciCondizione(Progetto& p, int posizione, const CondizioneCarico& c);
 bool EliminaCondizione(Progetto& p, int posizione);

@@ -6,6 +6,9 @@
 // image differs (platform/ImmagineSalvata.h): a rename or a colour that the
 // record's == leaves out is still an edit the file must keep.
 //
+// Each record's writer must be in view where the edit is made: a record with
+// no stored image there does not compile.
+//
 // The dialog must be destroyed before Concludi: a bound field commits its typed
 // text when it goes, and that text would otherwise land after the restore or
 // the comparison.
@@ -25,6 +28,12 @@ inline constexpr int MSG_TUTTI = MSG_GRAPH | MSG_DATACNG | MSG_AZZERAANA | MSG_A
 
 template <class... R>
 class ModificaProtetta {
+  // A record whose writer is not in view here would compare equal whatever
+  // changed, and an edit would go unannounced: it must not compile.
+  static_assert((immagine::Salvato<R>() && ...),
+                "ModificaProtetta over a record with no stored image: include the header that declares its "
+                "writer (Scrivi, or ScriviImmagine beside its type)");
+
 public:
   explicit ModificaProtetta(R&... record) : record_(record...), copie_(record...) {}
   // Left without a conclusion (an exception, an early return): as cancelled.
@@ -64,15 +73,9 @@ private:
   bool UgualiPerParte(std::index_sequence<I...>) const {
     return (Uguali(std::get<I>(record_), std::get<I>(copie_)) && ...);
   }
-  // Settings kept outside the project file have no image to compare.
-  template <class T>
-  static bool StessaImmagineSeSalvato(const T& a, const T& b) {
-    if constexpr (immagine::Salvato<T>()) return StessaImmagine(a, b);
-    else return true;
-  }
   template <size_t... I>
   bool StesseImmagini(std::index_sequence<I...>) const {
-    return (StessaImmagineSeSalvato(std::get<I>(record_), std::get<I>(copie_)) && ...);
+    return (StessaImmagine(std::get<I>(record_), std::get<I>(copie_)) && ...);
   }
 
   std::tuple<R&...> record_;

@@ -120,6 +120,7 @@ GeneratoreRelazione::GeneratoreRelazione(bool& aperto, const std::string& nomeFi
                             : modo != 0 ? "Esportazione dati"
                                         : "Relazione di calcolo";
   ScriviIntestazione(programma, testoTitolo);
+  inizioCorpo_ = emessi_;
 }
 
 GeneratoreRelazione::~GeneratoreRelazione() = default;
@@ -135,6 +136,7 @@ void GeneratoreRelazione::Emetti(std::string_view byte) {
   }
   const size_t n = byte.size() - inizio;
   if (n && std::fwrite(byte.data() + inizio, 1, n, file_) != n) erroreScrittura_ = true;
+  emessi_ += byte.size();
 }
 
 void GeneratoreRelazione::Scrivi(std::string_view rtf) {
@@ -213,7 +215,9 @@ void GeneratoreRelazione::ScriviIntestazione(const std::string& programma, const
 void GeneratoreRelazione::Titolo(std::string_view testo, int livello, int salto) {
   livelli_.Aggiungi(livello);
   const int numero = livelli_.Numero();
-  Emetti(livello == 0 && salto ? "\\page " : "\\par ");
+  // A document that opens with its heading has no empty page before it.
+  const bool pagina = livello == 0 && salto && emessi_ > inizioCorpo_;
+  Emetti(pagina ? "\\page " : "\\par ");
   const int stile = livello >= 0 && livello < STILE_NO ? IndiceStile(livello) : STILE_NO;
   const std::string run =
       FormatoC("\\s%d%s", NumeroStileRtf(stile), OpzFormato.stili[static_cast<size_t>(stile)].prefisso.c_str());

@@ -52,8 +52,8 @@ public:
   void ScriviF(const char* formato, ...) __attribute__((format(printf, 2, 3)));
 
   // A heading of level 0..3 (style n) or -1 ("Stile NO"), bookmarked _Toc1,
-  // _Toc2, ... in order. Level 0 with `salto` starts a new page. The text is
-  // plain text.
+  // _Toc2, ... in order. Level 0 with `salto` starts a new page, unless
+  // nothing has been written in the body yet. The text is plain text.
   void Titolo(std::string_view testo, int livello, int salto);
   // Opens a kept paragraph: 0 justified, 1 left, 2 centred, 3 right.
   void ApriParagrafo(int allineamento);
@@ -88,6 +88,8 @@ private:
   std::unique_ptr<FileSostitutivo> uscita_;
   FILE* file_ = nullptr;
   bool erroreScrittura_ = false;
+  size_t emessi_ = 0;       // bytes handed to the file
+  size_t inizioCorpo_ = 0;  // of them, the prologue's
   std::vector<std::string> titoli_;
   Lista<int> livelli_;
   std::string codificato_;

@@ -166,6 +166,13 @@ void AnnunciaRelazione() {
                        TITOLO_MESSAGGIO_RELAZIONE);
 }
 
+void AvvisaRelazioneNonAperta() {
+  MessaggioConRisposta(FormatoC("La relazione non può essere aperta: nessun programma apre i file di questo tipo.\n"
+                                "Il file si trova in %s",
+                                FileRelazione().c_str()),
+                       MB_OK | MB_ICONWARNING, TITOLO_MESSAGGIO_RELAZIONE);
+}
+
 bool GeneraRelazione() {
   if (!ScriviFileRelazione()) return false;
   AnnunciaRelazione();

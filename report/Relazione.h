@@ -37,5 +37,8 @@ std::string FileRelazione();
 bool ScriviFileRelazione();
 // "Relazione generata nel file ...": shown only after a report was written.
 void AnnunciaRelazione();
+// Shown after it when no program on the desktop opened the written report:
+// the user is told where to find it.
+void AvvisaRelazioneNonAperta();
 // Both, as the report dialogs' "Genera" does without a desktop.
 bool GeneraRelazione();

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr const char* NESSUN_RINFORZO = "Nessun rinforzo definito.";
-
 // The friction diagrams: pressure and coefficient, numbers centred.
 constexpr ColonnePunti DIAGRAMMA_SCORRIMENTO = {"CRR", "p", "fds*tan{\\f1 f}", false, PRESS1, UDIM};
 constexpr ColonnePunti DIAGRAMMA_SFILAMENTO = {"CRR", "p", "fpo*tan{\\f1 f}", false, PRESS1, UDIM};
@@ -42,7 +40,6 @@ void ScriviTipologieRinforzo(GeneratoreRelazione& r) {
   std::vector<int> usate;
   for (int i = 0; i < static_cast<int>(TipologieRinforzo.size()); ++i)
     if (TipologiaUsata(i)) usate.push_back(i);
-  if (usate.empty()) return ScriviNessunDato(r, NESSUN_RINFORZO);
   const std::string q = UnitaRelazione(QLINEARE);
   ScriviSimbologia(r,
                    {"Rinforzo\\tab Identificativo del rinforzo",
@@ -103,7 +100,6 @@ void ScriviGeometriaTerraArmata(GeneratoreRelazione& r) {
 void ScriviRinforzi(GeneratoreRelazione& r) {
   const std::string u = UnitaRelazione(LUNG1);
   r.Titolo("Descrizione rinforzi della Terra armata", 1, 1);
-  if (TerraArmata.rinforzi.empty()) return ScriviNessunDato(r, NESSUN_RINFORZO);
   ScriviSimbologia(r,
                    {"n°\\tab Indice rinforzo",
                     "Y\\tab Quota del rinforzo",

@@ -1,10 +1,12 @@
 #include "report/RelazioneDatiCarichi.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "drawing/InputGrafico.h"
+#include "geometry/Numerica.h"
 #include "model/ProgettoCarichi.h"
 #include "model/ProgettoDati.h"
 #include "model/ProgettoOpzioni.h"
@@ -173,7 +175,11 @@ void ScriviDatiSisma(GeneratoreRelazione& r) {
   const int codice = DatiProgetto.normativa;
   const OPZIONI_SISMA& s = OpzioniSisma;
   if (codice < NORMATIVA_NTC08_A1) {
-    if (static_cast<int>(CalcolaKh(s, 0, codice, OpzioniAnalisi)) == 0)
+    const double kh = CalcolaKh(s, 0, codice, OpzioniAnalisi);
+    // No project holds a coefficient that is not a number or lies past any int.
+    if (!(std::fabs(kh) < LIMITE_ARROTONDA))
+      r.Scrivi("\\par Coeff. di intensità sismica orizzontale\\tab N.D.\\tab [%]");
+    else if (std::trunc(kh) == 0.0)
       r.Scrivi("\\par {\\b Analisi in condizioni statiche}");
     else
       r.ScriviF("\\par Coeff. di intensità sismica orizzontale\\tab %.2f\\tab [%%]",

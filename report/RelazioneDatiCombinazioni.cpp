@@ -55,10 +55,8 @@ void ScriviCombinazioni(GeneratoreRelazione& r) {
     ScriviSimbologia(r, {"{\\f1 g}\\tab Coefficiente di partecipazione della condizione",
                          "{\\f1 Y}\\tab Coefficiente di combinazione della condizione"});
   AdattaSelezioneCombinazioni();
-  bool scritte = false;
   for (int i = 0; i < static_cast<int>(CombinazioniCalcolo.size()); ++i) {
     if (!CombinazioneSelezionata(i)) continue;
-    scritte = true;
     const cCOMBINAZIONE& c = CombinazioniCalcolo[static_cast<size_t>(i)];
     IntestazioneCombinazione(r, i, 1);
     if (tensioniAmmissibili)
@@ -66,5 +64,4 @@ void ScriviCombinazioni(GeneratoreRelazione& r) {
     else
       TabellaFattori(r, c);
   }
-  if (!scritte) ScriviNessunDato(r, "Nessuna combinazione selezionata.");
 }

@@ -30,7 +30,6 @@ std::string NomeTerrenoRelazione(int indice) {
 }
 
 void ScriviTabellaPunti(GeneratoreRelazione& r, const std::vector<PointR>& punti, const ColonnePunti& c) {
-  if (punti.empty()) return ScriviNessunDato(r, "Nessun punto definito.");
   std::string corpo, testata, unita;
   const std::string ux = UnitaRelazione(c.tipoX), uy = c.unitaY ? UnitaRelazione(c.tipoY) : " ";
   for (int k = 0; k < PUNTI_PER_RIGA; ++k) {

@@ -104,24 +104,27 @@ int PassoTempo(double tempo, double dt) {
 
 PassoDinamico LeggiPassoForzaMassima(const TestateDinamiche& t) {
   PassoDinamico p;
-  p.tempoNoto = t.sollecitazioniLette;
-  if (p.tempoNoto) p.tempo = t.sollecitazioni.tempoForza;
   if (!t.spostamentiLetti || !t.sollecitazioniLette) {
     p.errore = t.errore;
     return p;
   }
-  const int k = PassoTempo(p.tempo, t.spostamenti.dt);
+  const double tSr = t.sollecitazioni.tempoForza;
+  const int k = PassoTempo(tSr, t.spostamenti.dt);
   if (k < 0) {
     p.errore = FormatoC("il passo temporale dei risultati dinamici (dt = %.4f [s]) non permette di individuare il "
                         "passo al tempo t = %.4f [s]",
-                        t.spostamenti.dt, p.tempo);
+                        t.spostamenti.dt, tSr);
     return p;
   }
   Vettore u;
-  if (!LeggiPassoSpostamenti(PercorsoProgetto(), k, u, nullptr)) {
+  PASSO_SPOSTAMENTI letto;
+  if (!LeggiPassoSpostamenti(PercorsoProgetto(), k, u, &letto)) {
     p.errore = FormatoC("il passo %d degli spostamenti dinamici non può essere letto", k);
     return p;
   }
+  // The caption quotes the step that the table holds, as the file stamps it.
+  p.tempoNoto = true;
+  p.tempo = letto.tempo;
   p.spostamenti = std::move(u);
   return p;
 }

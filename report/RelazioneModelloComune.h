@@ -71,10 +71,11 @@ TestateDinamiche LeggiTestate();
 int PassoTempo(double tempo, double dt);
 
 // The step of the displacement file at the time of the largest reinforcement
-// force, read for the current model: its vector, the time quoted, and the
-// reason when nothing could be read (the vector is then empty).
+// force, read for the current model: its vector, the time the step's record
+// carries, and the reason when nothing could be read (the vector is then
+// empty and no time is known).
 struct PassoDinamico {
-  bool tempoNoto = false;  // the forces header was read
+  bool tempoNoto = false;  // a step was read
   double tempo = 0.0;
   Vettore spostamenti;
   std::string errore;  // as RTF

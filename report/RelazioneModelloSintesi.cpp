@@ -116,12 +116,12 @@ void ScriviSintesiModelloStatico(GeneratoreRelazione& r) {
            {"\\par S{\\sub min,X}\\tab Spostamento minimo in direzione X, espresso in %s", LUNG2},
            {"\\par S{\\sub max,X}\\tab Spostamento massimo in direzione X, espresso in %s", LUNG2},
            {"\\par S{\\sub min,Y}\\tab Spostamento minimo in direzione Y, espresso in %s", LUNG2},
-           {"\\par S{\\sub min,Y}\\tab Spostamento massimo in direzione Y, espresso in %s", LUNG2},
+           {"\\par S{\\sub max,Y}\\tab Spostamento massimo in direzione Y, espresso in %s", LUNG2},
            {"\\par Sr\\tab Sforzo nei rinforzi, espresso in %s", FORZA1}});
   TABLE t;
   t.Definisci(11, "CCCCCCCCCCC", "CLRRRRRRRRR", nullptr);
   t.SetLarghezze({10, 25, 15, 15, 15, 15, 15, 15, 15, 15, 15});
-  t.RigaTestata(r, "n°#Metodo#Px#Py#Ix#Iy#S{\\sub min,X}#S{\\sub max,X}#S{\\sub min,Y}#S{\\sub min,Y}#Sr");
+  t.RigaTestata(r, "n°#Metodo#Px#Py#Ix#Iy#S{\\sub min,X}#S{\\sub max,X}#S{\\sub min,Y}#S{\\sub max,Y}#Sr");
   const std::string f = UnitaRelazione(FORZA1), l = UnitaRelazione(LUNG2);
   t.RigaUnita(r, FormatoC(" # #%s#%s#%s#%s#%s#%s#%s#%s#%s", f.c_str(), f.c_str(), f.c_str(), f.c_str(), l.c_str(),
                           l.c_str(), l.c_str(), l.c_str(), f.c_str()));

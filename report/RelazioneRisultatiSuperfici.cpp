@@ -1,7 +1,10 @@
 #include "report/RelazioneRisultatiSuperfici.h"
 
+#include <optional>
 #include <string>
 
+#include "model/AnalisiGlobale.h"
+#include "model/Progetto.h"
 #include "model/ProgettoDati.h"
 #include "model/ProgettoOpzioni.h"
 #include "model/ProgettoRelazione.h"
@@ -205,6 +208,8 @@ void Strisce(GeneratoreRelazione& r, const Famiglia& f) {
     r.Titolo("Stabilità globale della terra armata", 2, SALTO);
   LegendaStrisce(r, f.globale);
   AdattaSelezione(f);
+  // One analysis for every surface of the chapter, made at the first one.
+  std::optional<cAnalisiGlobale> analisi;
   for (int i : CombinazioniRiportate(f.filtro)) {
     IntestazioneCombinazione(r, i, 0);
     const int minimo = f.modo == CERCHIO_FS_MINORE ? SuperficieFsMinimo(f.globale, i) : -1;
@@ -217,7 +222,8 @@ void Strisce(GeneratoreRelazione& r, const Famiglia& f) {
       r.ScriviF(f.globale ? "{\\i Superficie di scorrimento n° %d  -  Fs = %s}\\par "
                           : "\\par {\\i Superficie di scorrimento n° %d  -  Fs = %s}\\par ",
                 s + 1, valore.c_str());
-      x.Calcola(i);
+      if (!analisi) analisi.emplace(ProgettoCorrente);
+      analisi->Calcola(x, i);
       TabellaStrisce(r, x, f.globale);
     }
   }

@@ -1,7 +1,9 @@
 #include "report/SchedaSismica.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
+#include <string>
 
 #include "model/Combinazione.h"
 #include "model/OpzioniNormativa.h"
@@ -27,6 +29,14 @@ constexpr int SALTO = 1;
 constexpr double FS_NESSUNO = 1e6;
 // Return period of the life-safety state over the reference life (PVR 10%).
 constexpr double PERIODO_RITORNO_SLV = 9.5;
+
+// The return period of the life-safety state in whole years; "N.D." for a
+// reference life that no project holds (negative, or a period past any int).
+std::string PeriodoRitornoSLV(int vitaRiferimento) {
+  const double tr = vitaRiferimento * PERIODO_RITORNO_SLV;
+  if (!(tr >= 0.0 && tr <= static_cast<double>(INT_MAX))) return "N.D.";
+  return std::to_string(static_cast<int>(tr));
+}
 
 const char* Voce(int indice, std::initializer_list<const char*> voci, const char* altrimenti = "N.D.") {
   return indice >= 0 && indice < static_cast<int>(voci.size()) ? voci.begin()[indice] : altrimenti;
@@ -133,7 +143,7 @@ void Pericolosita(GeneratoreRelazione& r) {
   t.RigaTestata(r, "Tipo di spettro#PVR#TR#AG#F0#SS");
   t.RigaUnita(r, " # #[anni]#[g]# # ");
   if (OpzioniSisma.agSLU > 0)
-    t.RigaCorpo(r, FormatoC("SLV#0.10#%d#%.2f#%.2f#%.2f", static_cast<int>(ParSisma.VR * PERIODO_RITORNO_SLV),
+    t.RigaCorpo(r, FormatoC("SLV#0.10#%s#%.2f#%.2f#%.2f", PeriodoRitornoSLV(ParSisma.VR).c_str(),
                             OpzioniSisma.agSLU / GRAVITA_SISMA, OpzioniSisma.f0SLU, OpzioniSisma.ssSLU));
   t.Chiudi(r);
 }

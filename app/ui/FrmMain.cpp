@@ -142,7 +142,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), comandi_(*this) {
   SuffissoTitolo = SuffissoFinestraPrincipale;
   setWindowTitle(Testo(TitoloFinestra()));
   ImpostaFileHelp(FileHelpProgramma);
-  InizializzaLavoro();
+  comandi_.Avvio();
   pronto_ = true;
   MostraNormativa();
   MostraTipologia();
@@ -842,23 +842,20 @@ void TfrmMain::TensioniInterfacceDinamica1Click() {
   if (ConModello()) ApriTensioniInterfacce(this, 1);
 }
 
-// Protected, so that "Annulla" gives the options back and an accepted change
-// marks the project modified.
+// A live editor: the options are written as they are edited and "Annulla"
+// keeps them too. Accepted and changed, they mark the project modified.
 void TfrmMain::OpzioniAnalisiModello1Click() {
-  ModificaProtetta modifica(OpzioniModello);
+  const std::vector<uint8_t> prima = ImmagineSalvata(OpzioniModello);
   bool accettato;
   {
     TfrmOpzAnaModello d(this);
     accettato = d.exec() == QDialog::Accepted;
   }
-  modifica.Concludi(accettato, MSG_DATACNG);
+  if (accettato && ImmagineSalvata(OpzioniModello) != prima) InviaTipoMsg(MSG_DATACNG);
 }
 
-void TfrmMain::ApriDocumento(const QString& file) {
-  if (apriConShell)
-    apriConShell(file);
-  else
-    ApriConIlDesktop(file);
+bool TfrmMain::ApriDocumento(const QString& file) {
+  return apriConShell ? apriConShell(file) : ApriConIlDesktop(file);
 }
 
 void TfrmMain::Generarelazione1Click() {
@@ -867,7 +864,7 @@ void TfrmMain::Generarelazione1Click() {
     d = std::make_unique<TfrmGenRel2>(this);
   else
     d = std::make_unique<TfrmGenRel>(this);
-  d->apri = [this](const QString& file) { ApriDocumento(file); };
+  d->apri = [this](const QString& file) { return ApriDocumento(file); };
   d->exec();
 }
 

@@ -158,7 +158,7 @@ private:
   void SforziRinforziDinamica1Click();
   void TensioniInterfacceDinamica1Click();
   // A written report or sheet, with the test seam or the desktop.
-  void ApriDocumento(const QString& file);
+  bool ApriDocumento(const QString& file);
   void OpzioniAnalisiModello1Click();
   void Generarelazione1Click();
   void Formatorelazione1Click();

@@ -261,15 +261,16 @@ void TfrmOpzSisma::Betam() {
 }
 
 void TfrmOpzSisma::Importa() {
-  // The site has no bits of its own: changed, it marks the project modified.
-  ModificaProtetta sito(ParSisma);
+  // The site is chosen on a copy and comes in with its values, so that the
+  // command's "Annulla" takes both back together.
+  cParSisma sito = ParSisma;
   bool accettato;
   {
-    TfrmCalcSisma d(this, &ParSisma);
+    TfrmCalcSisma d(this, &sito);
     accettato = d.exec() == QDialog::Accepted;
   }
-  sito.Concludi(accettato, 0);
   if (!accettato) return;
+  ParSisma = sito;
   ImportaParametriSito(OpzioniSisma, ParSisma);
   agSLUVal_.ricordato = OpzioniSisma.agSLU;
   agSLEVal_.ricordato = OpzioniSisma.agSLE;
@@ -297,11 +298,14 @@ void TfrmOpzSisma::accept() {
 }
 
 bool ComandoOpzSisma(QWidget* principale) {
+  // The site has no bits of its own: changed, it marks the project modified.
+  ModificaProtetta sito(ParSisma);
   ModificaProtetta modifica(OpzioniAnalisi, OpzioniSisma);
   bool accettato;
   {
     TfrmOpzSisma d(principale);
     accettato = d.exec() == QDialog::Accepted;
   }  // destroyed here: the percent forms of ag are set before the records are compared
-  return modifica.Concludi(accettato);
+  const bool inviato = modifica.Concludi(accettato);
+  return sito.Concludi(accettato, 0, inviato) || inviato;
 }

@@ -81,6 +81,7 @@ private:
 };
 
 // The command "Imposta analisi sismica": the dialog, modal, with the analysis
-// options and the seismic options put back on "Annulla" and every change bit
-// sent when accepted and changed. True when something changed.
+// options, the seismic options and the imported site put back on "Annulla"
+// and every change bit sent when accepted and changed. True when something
+// changed.
 bool ComandoOpzSisma(QWidget* principale);

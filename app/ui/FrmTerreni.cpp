@@ -145,21 +145,20 @@ void TfrmTerreni::Aggiungi() {
 void TfrmTerreni::Modifica() {
   const int k = griglia_->CurrentDataRow() - 1;
   if (k < 0 || k >= NumeroTerreni()) return;
-  const TERRENO prima = Terreni[static_cast<size_t>(k)];  // the bits depend on what changed
-  ModificaProtetta modifica(Terreni[static_cast<size_t>(k)]);
+  // The dialog edits a copy, stored in the row once accepted.
+  TERRENO terreno = Terreni[static_cast<size_t>(k)];
   bool accettato;
   {
-    TfrmDefTerreno d(this, k, &Terreni[static_cast<size_t>(k)]);
+    TfrmDefTerreno d(this, k, &terreno);
     accettato = d.exec() == QDialog::Accepted;
-  }  // destroyed here: a field still being edited commits before the soil is compared
-  if (!accettato) {
-    modifica.Concludi(false);
-    return;
-  }
-  Aggiorna();
+  }  // destroyed here: a field still being edited commits before the soil is stored
+  if (!accettato || k >= NumeroTerreni()) return;
+  TERRENO& riga = Terreni[static_cast<size_t>(k)];
   bool azzeraModelli = false;
-  const int bits =
-      BitsModificaTerreno(prima, Terreni[static_cast<size_t>(k)], TerrenoInUso(ProgettoCorrente, k), &azzeraModelli);
+  const int bits = BitsModificaTerreno(riga, terreno, TerrenoInUso(ProgettoCorrente, k), &azzeraModelli);
+  ModificaProtetta modifica(riga);
+  riga = terreno;
+  Aggiorna();
   if (azzeraModelli) FlagAzzeraModelli = 1;
   modifica.Concludi(true, bits);
 }

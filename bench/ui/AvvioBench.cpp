@@ -2,7 +2,8 @@
 // QMainWindow with a QMdiArea measured the same way: the menus, bars, panels
 // and the band background; the aim is under 1.5 times the bare window. First
 // inside this process, then from a new process each time (the cold start the
-// user waits for: velmo_avvio, built beside this program).
+// user waits for): velmo_avvio shows the program's window, velmo_avvio_nudo,
+// a bare Qt program with nothing of the program's own, the anchor.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,10 +61,10 @@ void BM_AvvioQMainWindowNuda(benchmark::State& state) {
 }
 BENCHMARK(BM_AvvioQMainWindowNuda)->Unit(benchmark::kMillisecond);
 
-// Runs velmo_avvio with `modo` to its end: true when it ended well.
-bool NuovoProcesso(const char* modo) {
-  static const std::string programma = CartellaProgramma() + "/velmo_avvio";
-  char* argv[] = {const_cast<char*>(programma.c_str()), const_cast<char*>(modo), nullptr};
+// Runs the program `nome`, built beside this one, to its end: true when it ended well.
+bool NuovoProcesso(const char* nome) {
+  const std::string programma = CartellaProgramma() + "/" + nome;
+  char* argv[] = {const_cast<char*>(programma.c_str()), nullptr};
   pid_t pid = 0;
   if (posix_spawn(&pid, programma.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
   int stato = 0;
@@ -72,13 +73,13 @@ bool NuovoProcesso(const char* modo) {
 
 void BM_AvvioProcessoFinestraPrincipale(benchmark::State& state) {
   for (auto _ : state)
-    if (!NuovoProcesso("velmo")) state.SkipWithError("velmo_avvio non riuscito");
+    if (!NuovoProcesso("velmo_avvio")) state.SkipWithError("velmo_avvio non riuscito");
 }
 BENCHMARK(BM_AvvioProcessoFinestraPrincipale)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_AvvioProcessoQMainWindowNuda(benchmark::State& state) {
   for (auto _ : state)
-    if (!NuovoProcesso("nuda")) state.SkipWithError("velmo_avvio non riuscito");
+    if (!NuovoProcesso("velmo_avvio_nudo")) state.SkipWithError("velmo_avvio_nudo non riuscito");
 }
 BENCHMARK(BM_AvvioProcessoQMainWindowNuda)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -92,7 +92,9 @@ TfrmGestioneModelli::TfrmGestioneModelli(QWidget* owner) : QWidget(owner, Qt::Wi
   QVGrid1->OnCellLoaded = [this](QVGrid* g, int c, int r, QVariant& v) {
     v = QVariant();
     if (r < 1 || r > tabella_.Righe()) return;
-    if (c == TabellaModelli::COLONNE)
+    if (c == TabellaModelli::COLONNE && !tabella_.SommaCalcolata(r - 1))
+      g->SetDataCol(c, QString(TESTO_SENZA_SOMMA), v);
+    else if (c == TabellaModelli::COLONNE)
       g->SetDataCol(c, tabella_.Somma(r - 1), v);
     else
       g->SetDataCol(c, QString::fromStdString(tabella_.Testo(r - 1, c)), v);

@@ -1,7 +1,8 @@
 #pragma once
 // "Opzioni Generazione ed Analisi Modello Numerico": the generation and
 // analysis options of the displacement models, bound to `OpzioniModello`.
-// The command that opens it protects the record, so "Annulla" restores it.
+// A live editor: each field writes into the record at once, and "Accetta" and
+// "Annulla" both just close; "Annulla" undoes nothing.
 #include "controls/ui/DialogoModale.h"
 
 class TQVEdit;

@@ -157,10 +157,13 @@ void TfrmElencoDida::Modificata(int c, int r) {
 
 void TfrmElencoDida::ScegliFontRiga(int r, QVariant& v) {
   if (!lista_ || r < 1 || r > lista_->Numero()) return;
+  LOGFONT lf = (*lista_)[r - 1]->font;
+  TColor colore = (*lista_)[r - 1]->colore;
+  const bool scelto = ScegliFont(this, lf, colore);
+  // The caption is looked up again: no reference into the list outlives the chooser.
+  if (r > lista_->Numero()) return;
   DIDASCALIA& d = *(*lista_)[r - 1];
-  LOGFONT lf = d.font;
-  TColor colore = d.colore;
-  if (ScegliFont(this, lf, colore)) {
+  if (scelto) {
     d.font = lf;
     d.colore = colore;
   }

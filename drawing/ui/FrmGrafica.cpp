@@ -18,6 +18,7 @@
 #include "drawing/ui/UscitaDisegno.h"
 #include "drawing/Impaginatore.h"
 #include "geometry/QV_Dxf.h"
+#include "model/AnalisiGlobale.h"
 #include "model/Progetto.h"
 #include "model/Risultati.h"
 #include "model/CombinazioneElenco.h"
@@ -86,6 +87,15 @@ TfrmGrafica::TfrmGrafica(QWidget* owner) : QWidget(owner) {
 }
 
 TfrmGrafica::~TfrmGrafica() = default;
+
+void TfrmGrafica::CalcolaStrisce(cSuperficieScorrimento& s, int combinazione) {
+  s.LiberaStrisce();
+  if (analisi_)
+    analisi_->Rileggi();
+  else
+    analisi_ = std::make_unique<cAnalisiGlobale>(ProgettoCorrente);
+  analisi_->Calcola(s, combinazione);
+}
 
 // --- Bars ---
 
@@ -447,7 +457,7 @@ void TfrmGrafica::MostraVista(int v) {
     const int s = SuperficieFsMinimo(1, vista_.combinazione);
     if (s >= 0 && s < static_cast<int>(SuperficiGlobali.size())) {
       vista_.superficie = s;
-      SuperficiGlobali[static_cast<size_t>(s)].Calcola(vista_.combinazione);
+      CalcolaStrisce(SuperficiGlobali[static_cast<size_t>(s)], vista_.combinazione);
     }
   }
   if (v == VISTA_COMPOUND) {
@@ -462,7 +472,7 @@ void TfrmGrafica::MostraVista(int v) {
       if (c < OrdineCerchi.size() && !OrdineCerchi[c].empty()) s = OrdineCerchi[c].front();
       if (s >= 0 && s < static_cast<int>(SuperficiComposte.size())) {
         vista_.superficie = s;
-        SuperficiComposte[static_cast<size_t>(s)].Calcola(vista_.combinazione);
+        CalcolaStrisce(SuperficiComposte[static_cast<size_t>(s)], vista_.combinazione);
       }
     }
   }

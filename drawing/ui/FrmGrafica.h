@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,8 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class TCanvas;
+class cAnalisiGlobale;
+class cSuperficieScorrimento;
 
 class TfrmGrafica : public QWidget, public SorgenteDisegni {
   Q_OBJECT
@@ -109,7 +112,8 @@ public:
   // The step shown by views 16, 17, 19, for the windows that follow it; null
   // without the model layer.
   const int* Passo() const { return ModelloInGrafica ? &ModelloInGrafica->passo : nullptr; }
-  // Another model may have become current: the model view reloads or empties.
+  // Another model may have become current: the model view reloads or empties,
+  // and in every view the model buttons follow it.
   void ModelloCambiato();
 
   // --- Commands ---
@@ -160,6 +164,9 @@ private:
   void VistaCliccata(int v, int banda);
   void CambiaCombinazione(int passo);
   void CambiaCerchio(int passo);
+  // The slices of a surface for the combination, by the window's one
+  // analysis; the project is read again each time, as it may have changed.
+  void CalcolaStrisce(cSuperficieScorrimento& s, int combinazione);
   void AggiornaPannelli();
   void MostraMenu(const QPoint& dove);
   // The model views' bars and handlers.
@@ -206,6 +213,8 @@ private:
   int didascalia_ = -1;
   int strato_ = -1;
   std::optional<TQVRect> riquadroColpito_;
+  // Made at the first surface shown, kept for every one after it.
+  std::unique_ptr<cAnalisiGlobale> analisi_;
 
   QToolBar* barraSopra_ = nullptr;     // ToolBarUp1
   QToolBar* barraModello_ = nullptr;   // ToolBarUp3

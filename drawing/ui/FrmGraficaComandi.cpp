@@ -74,7 +74,7 @@ void TfrmGrafica::DisegnaDisegno(QV_Dxf* dc, const DISEGNO_PAGINA& disegno) {
   if (altraSuperficie) {
     vista_.superficie = disegno.superficie;
     if (disegno.superficie >= 0 && disegno.superficie < n)
-      superfici[static_cast<size_t>(disegno.superficie)].Calcola(disegno.combinazione);
+      CalcolaStrisce(superfici[static_cast<size_t>(disegno.superficie)], disegno.combinazione);
   }
   vista_.vista = disegno.vista;
   vista_.ImpostaFont();
@@ -89,7 +89,7 @@ void TfrmGrafica::DisegnaDisegno(QV_Dxf* dc, const DISEGNO_PAGINA& disegno) {
       superfici[static_cast<size_t>(disegno.superficie)].LiberaStrisce();
     vista_.superficie = superficie;
     if (VistaConSuperficie(vista) && superficie >= 0 && superficie < static_cast<int>(SuperficiDellaVista(vista).size()))
-      SuperficiDellaVista(vista)[static_cast<size_t>(superficie)].Calcola(vista_.combinazione);
+      CalcolaStrisce(SuperficiDellaVista(vista)[static_cast<size_t>(superficie)], vista_.combinazione);
   }
 }
 
@@ -127,17 +127,19 @@ void TfrmGrafica::ElencoDidascalie() {
 
 // --- Option dialogs ---
 
+// A live editor: "Annulla" keeps the fonts chosen too. They are stored with
+// the project and have no bits of their own; accepted and changed, they mark
+// the project modified.
 void TfrmGrafica::ScegliFont() {
   const int v = std::clamp(vista_.vista, 0, FONT_DISEGNO::NumeroViste - 1);
-  // The fonts are stored with the project, with no bits of their own.
-  ModificaProtetta modifica(FontDisegno);
+  const std::vector<uint8_t> prima = ImmagineSalvata(FontDisegno);
   bool accettato = false;
   {
     TfrmFont d(this, &FontDisegno.viste[v]);
     accettato = d.exec() == QDialog::Accepted;
   }
-  modifica.Concludi(accettato, 0);
   if (!accettato) return;
+  if (ImmagineSalvata(FontDisegno) != prima) InviaTipoMsg(MSG_DATACNG);
   vista_.ImpostaFont();
   vista_.CalcolaMappatura();
   update();
@@ -185,7 +187,7 @@ void TfrmGrafica::OrdinamentoCerchi() {
       const int s = OrdineCerchi[c].front();
       if (s >= 0 && s < static_cast<int>(SuperficiComposte.size())) {
         vista_.superficie = s;
-        SuperficiComposte[static_cast<size_t>(s)].Calcola(vista_.combinazione);
+        CalcolaStrisce(SuperficiComposte[static_cast<size_t>(s)], vista_.combinazione);
       }
     }
   }

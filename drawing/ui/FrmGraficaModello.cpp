@@ -307,10 +307,13 @@ void TfrmGrafica::ScorriAccelerogramma(int verso) {
 }
 
 void TfrmGrafica::ModelloCambiato() {
-  if (!ModelloInGrafica || vista_.vista < 12) return;
-  ModelloInGrafica->ModelloCambiato(vista_.vista);
+  if (!ModelloInGrafica) return;
+  const bool vistaModello = vista_.vista >= 12;
+  if (vistaModello) ModelloInGrafica->ModelloCambiato(vista_.vista);
+  // In every view the model buttons follow the model now current: one
+  // generated elsewhere enables "Modello" at once.
   AggiornaControlli();
-  update();
+  if (vistaModello) update();
 }
 
 // --- Generation ---

@@ -283,7 +283,7 @@ void TfrmGrafica::keyPressEvent(QKeyEvent* evento) {
       const int s = SuperficieSforzoMassimo(0, vista_.combinazione);
       if (s >= 0 && s < static_cast<int>(SuperficiComposte.size())) {
         vista_.superficie = s;
-        SuperficiComposte[static_cast<size_t>(s)].Calcola(vista_.combinazione);
+        CalcolaStrisce(SuperficiComposte[static_cast<size_t>(s)], vista_.combinazione);
       }
       vista_.ImpostaFont();
       AdattaVista();

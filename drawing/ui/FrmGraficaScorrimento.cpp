@@ -115,7 +115,7 @@ void TfrmGrafica::InvertiCerchi() {
   if (vista_.superficie >= 0 && vista_.superficie < n) superfici[static_cast<size_t>(vista_.superficie)].LiberaStrisce();
   if (v == VISTA_COMPOUND || v == VISTA_STABILITA) {
     vista_.superficie = vista_.superficie == -1 ? 0 : -1;
-    if (vista_.superficie == 0 && n > 0) superfici.front().Calcola(vista_.combinazione);
+    if (vista_.superficie == 0 && n > 0) CalcolaStrisce(superfici.front(), vista_.combinazione);
   }
   AggiornaPannelli();
   update();
@@ -127,7 +127,7 @@ void TfrmGrafica::SelezionaSuperficie(int m) {
   if (m < 0 || m >= n) return;
   if (vista_.superficie >= 0 && vista_.superficie < n) superfici[static_cast<size_t>(vista_.superficie)].LiberaStrisce();
   vista_.superficie = m;
-  superfici[static_cast<size_t>(m)].Calcola(vista_.combinazione);
+  CalcolaStrisce(superfici[static_cast<size_t>(m)], vista_.combinazione);
   if (FinestreRisultati.superficieCambiata) FinestreRisultati.superficieCambiata(*this);
   AggiornaPannelli();
   update();

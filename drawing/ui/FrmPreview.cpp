@@ -411,11 +411,14 @@ bool TfrmPreview::StampaPagine() {
     Messaggio("Impossibile avviare la stampa.");
     return false;
   }
+  // The pages as laid out here, on whatever paper the print dialog chose.
+  FoglioStampa foglio = FoglioDi(stampante_);
+  foglio.larghezzaMm = carta_.larghezzaMm;
+  foglio.altezzaMm = carta_.altezzaMm;
   int fogli = 0;
   {
     TCanvasQt canvas(painter, stampante_.colorMode() == QPrinter::GrayScale ? 2 : -1);
-    fogli = ::StampaPagine(&canvas, impaginatore_, sorgente_, pagine, FoglioDi(stampante_),
-                           [this] { return stampante_.newPage(); });
+    fogli = ::StampaPagine(&canvas, impaginatore_, sorgente_, pagine, foglio, [this] { return stampante_.newPage(); });
   }
   const bool finito = painter.end();
   if (fogli < 0 || !finito) {

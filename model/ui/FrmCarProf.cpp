@@ -28,12 +28,12 @@ TfrmCarProf::TfrmCarProf(QWidget* owner, CaricoProfilo& carico)
 
   auto* distribuito = new QWidget(pagine_);
   auto* d = new QFormLayout(distribuito);
-  xi_ = RigaCampo(d, "Xi", LUNG1, 2, ASCISSA_MIN, ASCISSA_MAX, true);
+  xi_ = RigaCampo(d, "Xi: ascissa iniziale", LUNG1, 2, ASCISSA_MIN, ASCISSA_MAX, true);
   xi_->SetVar(carico.xi, nullptr, nullptr, 1);
-  xf_ = RigaCampo(d, "Xf", LUNG1, 2, ASCISSA_MIN, ASCISSA_MAX, true);
+  xf_ = RigaCampo(d, "Xf: ascissa finale", LUNG1, 2, ASCISSA_MIN, ASCISSA_MAX, true);
   xf_->SetVar(carico.xf, nullptr, nullptr, 1);
-  RigaCampo(d, "Qi", QLINEARE, 2, 0, CARICO_MAX, true)->SetVar(carico.qi, nullptr, nullptr, 1);
-  RigaCampo(d, "Qf", QLINEARE, 2, 0, CARICO_MAX, true)->SetVar(carico.qf, nullptr, nullptr, 1);
+  RigaCampo(d, "Qi: valore iniziale ", QLINEARE, 2, 0, CARICO_MAX, true)->SetVar(carico.qi, nullptr, nullptr, 1);
+  RigaCampo(d, "Qf: valore finale", QLINEARE, 2, 0, CARICO_MAX, true)->SetVar(carico.qf, nullptr, nullptr, 1);
   auto* profilo = new QPushButton("Estendi carico profilo", distribuito);
   auto* tratto = new QPushButton("Estendi carico tratto", distribuito);
   profilo->setAutoDefault(false);
@@ -54,9 +54,11 @@ TfrmCarProf::TfrmCarProf(QWidget* owner, CaricoProfilo& carico)
 
   auto* concentrato = new QWidget(pagine_);
   auto* c = new QFormLayout(concentrato);
-  RigaCampo(c, "X", LUNG1, 2, ASCISSA_MIN, ASCISSA_MAX, true)->SetVar(carico.x, nullptr, nullptr, 1);
-  RigaCampo(c, "Fv", FORZA1, 2, 0, CARICO_MAX, true)->SetVar(carico.fv, nullptr, nullptr, 1);
-  RigaCampo(c, "Fh", FORZA1, 2, -CARICO_MAX, CARICO_MAX, true)->SetVar(carico.fh, nullptr, nullptr, 1);
+  RigaCampo(c, "Punto di applicazione X", LUNG1, 2, ASCISSA_MIN, ASCISSA_MAX, true)
+      ->SetVar(carico.x, nullptr, nullptr, 1);
+  RigaCampo(c, "Componente forza verticale ", FORZA1, 2, 0, CARICO_MAX, true)->SetVar(carico.fv, nullptr, nullptr, 1);
+  RigaCampo(c, "Componente forza orizzontale", FORZA1, 2, -CARICO_MAX, CARICO_MAX, true)
+      ->SetVar(carico.fh, nullptr, nullptr, 1);
   pagine_->addWidget(distribuito);
   pagine_->addWidget(concentrato);
 

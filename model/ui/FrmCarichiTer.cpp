@@ -192,7 +192,7 @@ void TfrmCarichiTer::AggiungiCarico() {
     Messaggio(MessaggioControlloCarico(codice));
     return;
   }
-  DatiProgetto.numeroCondizioni = std::max(corrente_ + 1, DatiProgetto.numeroCondizioni);
+  ImpostaNumeroCondizioni(ProgettoCorrente, std::max(corrente_ + 1, DatiProgetto.numeroCondizioni));
   QuotaCarico(ProgettoCorrente, carico);
   Aggiungi(ProgettoCorrente, Carichi, carico);
   AggiornaGeometria();

@@ -312,8 +312,7 @@ void TfrmCombinazioniUtente::reject() {
 }
 
 void ComandoCombinazioni(QWidget* principale) {
-  DatiProgetto.numeroCondizioni = std::max(2, CondizioneUltimoCarico(ProgettoCorrente) + 1);
-  AllineaConteggi(ProgettoCorrente);
+  ImpostaNumeroCondizioni(ProgettoCorrente, std::max(2, CondizioneUltimoCarico(ProgettoCorrente) + 1));
   if (CondizioniConCarichi(ProgettoCorrente) + 2 != DatiProgetto.numeroCondizioni &&
       MessaggioConRisposta("Esistono delle condizioni di carico vuote\nVuoi eliminarle ?",
                            MB_YESNO | MB_ICONQUESTION) == IDYES) {

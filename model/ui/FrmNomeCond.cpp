@@ -75,17 +75,19 @@ void TfrmNomeCond::TipoScelto() {
 
 void TfrmNomeCond::ImpostaPsi() {
   AcquisisciValoriEdit(this);
-  CondizioneCarico& c = Condizioni[static_cast<size_t>(indice_)];
-  PsiSelezionati[0] = c.psi0;
-  PsiSelezionati[1] = c.psi1;
-  PsiSelezionati[2] = c.psi2;
+  const CondizioneCarico& prima = Condizioni[static_cast<size_t>(indice_)];
+  PsiSelezionati[0] = prima.psi0;
+  PsiSelezionati[1] = prima.psi1;
+  PsiSelezionati[2] = prima.psi2;
   const QPoint angolo = mapToGlobal(QPoint(0, height()));
   bool scelto;
   {
     TfrmCoeffPsi tabella(this, angolo.x(), angolo.y());
     scelto = tabella.exec() == QDialog::Accepted;
   }
-  if (!scelto) return;
+  // The condition is looked up again: no reference into the list outlives the table.
+  if (!scelto || indice_ >= static_cast<int>(Condizioni.size())) return;
+  CondizioneCarico& c = Condizioni[static_cast<size_t>(indice_)];
   c.psi0 = PsiSelezionati[0];
   c.psi1 = PsiSelezionati[1];
   c.psi2 = PsiSelezionati[2];

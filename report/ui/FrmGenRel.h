@@ -22,8 +22,9 @@ class FrmGenRelBase : public QDialog {
 public:
   // The save dialog; tests script it.
   std::function<std::optional<std::filesystem::path>()> sceltaFile;
-  // Opens the written report; by default with the desktop.
-  std::function<void(const QString&)> apri;
+  // Opens the written report; by default with the desktop. False when
+  // nothing opened it.
+  std::function<bool(const QString&)> apri;
 
   void Button9Click();
   void Button11Click();

@@ -7,16 +7,16 @@
 
 #include "report/Relazione.h"
 
-void ApriConIlDesktop(const QString& file) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
+bool ApriConIlDesktop(const QString& file) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
 }
 
-bool GeneraEApriRelazione(const std::function<void(const QString&)>& apri) {
+bool GeneraEApriRelazione(const std::function<bool(const QString&)>& apri) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool scritta = ScriviFileRelazione();
   QApplication::restoreOverrideCursor();
   if (!scritta) return false;
   AnnunciaRelazione();
-  apri(QString::fromStdString(FileRelazione()));
+  if (!apri(QString::fromStdString(FileRelazione()))) AvvisaRelazioneNonAperta();
   return true;
 }

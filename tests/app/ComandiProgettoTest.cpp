@@ -3,12 +3,16 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "app/ComandiProgetto.h"
 #include "app/Principale.h"
 #include "controls/Unita.h"
+#include "displacement/GestioneModelli.h"
+#include "displacement/ImmagineSalvata.h"
 #include "displacement/ProgettoLavoro.h"
+#include "drawing/VistaGrafica.h"
 #include "model/ImportaTesto.h"
 #include "model/FileProgetto.h"
 #include "model/Progetto.h"
@@ -57,7 +61,12 @@ protected:
     ChiudiLavoro();
     InizializzaLavoro();
     AzzeraStatoFile();
+    RicordaImmagineSalvata();
   }
+
+  // An edit of something the project file stores, made as the windows that
+  // write at once make it: no bit sent.
+  static void Modifica() { Terreni[0].peso += 1.0; }
 
   // A project written and opened at dir/<nome>/<nome>.vlm, with a model side file.
   fs::path ProgettoAperto(const std::string& nome) {
@@ -102,7 +111,7 @@ TEST_F(ComandiProgettoTest, UscitaConEDatiNonSalvati) {
     SCOPED_TRACE(c.nome);
     Azzera();
     messaggi.mostrati.clear();
-    DatiModificati = c.modificato;
+    if (c.modificato) Modifica();
     messaggi.Rispondi(c.risposta);
     if (c.salvaConNome) finestra.scelte.push_back(dir / "Uscita.vlm");
     EXPECT_EQ(comandi.PuoChiudere(), c.chiude);
@@ -111,16 +120,14 @@ TEST_F(ComandiProgettoTest, UscitaConEDatiNonSalvati) {
     EXPECT_EQ(messaggi.mostrati[0].flags & 0x0F, c.modificato ? MB_YESNOCANCEL : MB_YESNO);
     if (c.salvaConNome) {
       EXPECT_TRUE(fs::exists(dir / "Uscita" / "Uscita.vlm"));
-      EXPECT_EQ(DatiModificati, 0);
-    } else {
-      EXPECT_EQ(DatiModificati, c.modificato);
     }
+    EXPECT_EQ(LavoroDaSalvare(), c.modificato && !c.salvaConNome);
   }
 }
 
 TEST_F(ComandiProgettoTest, SiPrimaDiNuovoEApriProcedeSoloASalvataggioAvvenuto) {
   // Save as cancelled: neither command goes on.
-  DatiModificati = 1;
+  Modifica();
   messaggi.Rispondi(IDYES);
   comandi.Apri();
   EXPECT_EQ(finestra.scelteChieste, 1);  // only the save chooser
@@ -134,7 +141,7 @@ TEST_F(ComandiProgettoTest, SiPrimaDiNuovoEApriProcedeSoloASalvataggioAvvenuto) 
   comandi.Apri();
   EXPECT_EQ(finestra.scelteChieste, 2);
   EXPECT_EQ(finestra.finestreChiuse, 0);
-  EXPECT_EQ(DatiModificati, 1);
+  EXPECT_TRUE(LavoroDaSalvare());
 
   // A save that happened: the command goes on.
   NomeFileProgetto.clear();
@@ -251,12 +258,12 @@ TEST_F(ComandiProgettoTest, FileRecenteConAnnulla) {
   const fs::path a = ProgettoAperto("A");
   const fs::path b = ProgettoAperto("B");
   ASSERT_EQ(comandi.Recenti().Voci(), (std::vector<std::string>{b.string(), a.string()}));
-  DatiModificati = 1;
+  Modifica();
   messaggi.Rispondi(IDCANCEL);
   comandi.ApriRecente(1);
   EXPECT_EQ(comandi.Recenti().Voci(), (std::vector<std::string>{a.string(), b.string()}));
   EXPECT_EQ(NomeFileProgetto, b);
-  EXPECT_EQ(DatiModificati, 1);
+  EXPECT_TRUE(LavoroDaSalvare());
 
   messaggi.Rispondi(IDNO);
   comandi.ApriRecente(1);
@@ -277,6 +284,114 @@ TEST_F(ComandiProgettoTest, AperturaDiUnFileNonProgetto) {
   EXPECT_EQ(finestra.progettiLetti, 1);
 }
 
+// The question before the project goes follows what "Salva" would write, not
+// the bit: an edit no window announced asks, a bit left over asks nothing.
+TEST_F(ComandiProgettoTest, DomandaDecisaDalContenuto) {
+  struct Caso {
+    const char* nome;
+    std::function<void()> azione;
+    bool chiede;
+  };
+  const Caso casi[] = {
+      {"nuovo progetto intatto", [] {}, false},
+      {"un bit senza modifiche", [] { DatiModificati = 1; }, false},
+      {"modifica senza bit", [] { Modifica(); }, true},
+      {"modifica poi annullata a mano",
+       [] {
+         Modifica();
+         Terreni[0].peso -= 1.0;
+       },
+       false},
+      {"elenco dei modelli cambiato", [] { ++ElencoModelli.ProssimoID; }, true},
+      // What the graphics window does as it opens: no edit of the user's.
+      {"font completati dalla finestra grafica", [] { CompletaFontDisegno(ProgettoCorrente.fontDisegno); }, false},
+      {"font scelto", [] { ProgettoCorrente.fontDisegno.viste[0].testo.lfHeight = -20; }, true},
+      {"progetto aperto intatto", [this] { ProgettoAperto("A"); }, false},
+      {"progetto aperto e modificato",
+       [this] {
+         ProgettoAperto("A");
+         Modifica();
+       },
+       true},
+      {"modificato e salvato",
+       [this] {
+         Modifica();
+         SalvaConNome(dir / "S.vlm");
+       },
+       false},
+      {"salvataggio fallito",
+       [this] {
+         Modifica();
+         NomeFileProgetto = dir / "manca" / "X.vlm";
+         comandi.Salva();
+       },
+       true},
+      {"apertura fallita dopo un No",
+       [this] {
+         Modifica();
+         ScriviTesto(dir / "x.vlm", std::string(300, 'x'));
+         messaggi.Rispondi(IDNO);
+         finestra.scelte.push_back(dir / "x.vlm");
+         comandi.Apri();
+       },
+       false},
+      {"Nuovo dopo un No",
+       [this] {
+         Modifica();
+         messaggi.Rispondi(IDNO);
+         comandi.Nuovo();
+       },
+       false},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    fs::remove_all(dir.Percorso());
+    fs::create_directories(dir.Percorso());
+    Azzera();
+    c.azione();
+    messaggi.mostrati.clear();
+    messaggi.Rispondi(IDCANCEL);
+    EXPECT_FALSE(comandi.PuoChiudere());
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, c.chiede ? "Vuoi salvare i dati su file ?" : "Uscire dal programma ?");
+  }
+}
+
+// After a "No" the next project opened is as its file: it asks nothing, even
+// though the main window marked the one before as modified.
+TEST_F(ComandiProgettoTest, AperturaDopoUnNo) {
+  const fs::path a = ProgettoAperto("A");
+  ProgettoAperto("B");
+  struct Caso {
+    const char* nome;
+    std::function<void()> apri;
+  };
+  const Caso casi[] = {
+      {"Apri", [&] {
+         finestra.scelte.push_back(a);
+         comandi.Apri();
+       }},
+      {"file recente", [&] { comandi.ApriRecente(1); }},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Modifica();
+    DatiModificati = 1;
+    messaggi.mostrati.clear();
+    messaggi.Rispondi(IDNO);
+    const fs::path prima = NomeFileProgetto;
+    c.apri();
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, "Vuoi salvare i dati su file ?");
+    EXPECT_NE(NomeFileProgetto, prima);
+    messaggi.Rispondi(IDNO);
+    comandi.Nuovo();
+    ASSERT_EQ(messaggi.mostrati.size(), 2u);
+    EXPECT_EQ(messaggi.mostrati[1].testo, "Avviare un nuovo lavoro ?");
+    EXPECT_EQ(DatiModificati, 0);
+  }
+}
+
 }  // namespace
 
 // The text import asks before it replaces a modified project, replaces it
@@ -287,7 +402,6 @@ TEST_F(ComandiProgettoTest, ImportaTesto) {
   ScriviTesto(dir / "Muro.txt", campione_zef::Testo());
   ScriviTesto(dir / "Altro.txt", "MM_CONVERT_ZEF1\n");
   std::strcpy(Terreni[0].nome, "Mio");
-  DatiModificati = 1;
   UnitaCorrenti.L1 = 3;
 
   // Cancel at the question: nothing is chosen.
@@ -305,7 +419,7 @@ TEST_F(ComandiProgettoTest, ImportaTesto) {
   EXPECT_EQ(messaggi.mostrati[1].testo, MessaggioNonZEF);
   EXPECT_STREQ(Terreni[0].nome, "Mio");
   EXPECT_EQ(NomeFileProgetto, vecchio);
-  EXPECT_EQ(DatiModificati, 1);
+  EXPECT_TRUE(LavoroDaSalvare());
   EXPECT_EQ(finestra.finestreChiuse, 1);  // only by the open above
 
   messaggi.Rispondi(IDNO);
@@ -326,13 +440,17 @@ TEST_F(ComandiProgettoTest, ImportaTesto) {
   Terreni[0].peso = 1.0;
   finestra.scelte.push_back(dir / "Muro.txt");
   messaggi.Rispondi(IDNO);
+  messaggi.Rispondi(IDNO);
   EXPECT_TRUE(comandi.ImportaTesto());
-  EXPECT_EQ(messaggi.mostrati.size(), 1u);  // the unmodified project is not asked about
+  ASSERT_EQ(messaggi.mostrati.size(), 2u);
+  EXPECT_EQ(messaggi.mostrati[0].testo, "Vuoi salvare i dati su file ?");
   EXPECT_EQ(Terreni[0].peso, 1900.0);
   EXPECT_EQ(NomeFileProgetto, fs::path());
   EXPECT_EQ(StatusFile.percorsoFile, fs::path());
   EXPECT_FALSE(fs::exists(dir / "Muro.vlm"));
   EXPECT_EQ(DatiModificati, 1);
+  // The same data as the "Muro" saved before, yet on no file of its own.
+  EXPECT_TRUE(LavoroDaSalvare());
 
   // "Salva" then asks where, and the project goes into a folder of its own.
   finestra.scelte.push_back(dir / "Nuovo.vlm");

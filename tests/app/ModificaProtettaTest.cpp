@@ -11,6 +11,10 @@ struct Record {
   double a = 1;
   std::string nome = "x";
   bool operator==(const Record&) const = default;
+  void Scrivi(ScrittoreBinario& w) const {
+    w.Double(a);
+    w.Testo(nome, 16);
+  }
 };
 
 // A record whose == leaves out its name, as some stored records do.
@@ -79,7 +83,7 @@ TEST(ModificaProtetta, BitDatiDalChiamante) {
   ModificaProtetta modifica(r);
   r.a = 2;
   modifica.Concludi(true, MSG_GRAPH);
-  EXPECT_EQ(principale.bits, (std::vector<int>{MSG_GRAPH}));
+  EXPECT_EQ(principale.bits, (std::vector<int>{MSG_GRAPH | MSG_DATACNG}));
 }
 
 // What == leaves out still marks the project modified, alone or beside the

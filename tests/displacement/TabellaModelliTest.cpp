@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "model/Combinazione.h"
 #include "model/Progetto.h"
@@ -16,6 +17,13 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// Which rows' sums were computed from results.
+std::vector<bool> Calcolate(const TabellaModelli& t) {
+  std::vector<bool> c;
+  for (int r = 0; r < t.Righe(); ++r) c.push_back(t.SommaCalcolata(r));
+  return c;
+}
 
 class TabellaModelliTest : public ::testing::Test {
 protected:
@@ -45,6 +53,7 @@ TEST_F(TabellaModelliTest, GeneraTestiESomme) {
   EXPECT_EQ(MessaggioGenerazione(3), "Generati nr. 3 modelli");
   EXPECT_EQ(t.Righe(), 3);
   EXPECT_EQ(t.Somme(), (std::vector<double>{0, 0, 0}));
+  EXPECT_EQ(Calcolate(t), (std::vector<bool>{false, false, false}));
   // The last one generated is current, and so is its row.
   EXPECT_EQ(IndiceModelloCorrente, 2);
   EXPECT_EQ(ModelloCorrente->ID, *ElencoModelli.ID[2]);
@@ -87,6 +96,7 @@ TEST_F(TabellaModelliTest, ApriSceglieEliminaAllaRigaDelModello) {
   // Opening: every sum from its own model, the current model kept.
   EXPECT_EQ(t.Apri(), 1);
   EXPECT_EQ(t.Somme(), (std::vector<double>{10.0 * n0, 20.0 * n1, 0.0}));
+  EXPECT_EQ(Calcolate(t), (std::vector<bool>{true, true, false}));
   EXPECT_EQ(ModelloCorrente->ID, id1);
   EXPECT_EQ(IndiceModelloCorrente, 1);
 
@@ -96,6 +106,7 @@ TEST_F(TabellaModelliTest, ApriSceglieEliminaAllaRigaDelModello) {
   EXPECT_TRUE(t.EliminaCorrente(progetto, &scritto, &errore));
   EXPECT_EQ(scritto, 1) << errore;
   EXPECT_EQ(t.Somme(), (std::vector<double>{10.0 * n0, 0.0}));
+  EXPECT_EQ(Calcolate(t), (std::vector<bool>{true, false}));
   EXPECT_EQ(ElencoModelli.TrovaModello(1, 0, 0), -1);
   EXPECT_FALSE(fs::exists(NomeFileModello(progetto, id1)));
   EXPECT_EQ(IndiceModelloCorrente, 0);
@@ -112,6 +123,7 @@ TEST_F(TabellaModelliTest, ApriSceglieEliminaAllaRigaDelModello) {
   ScriviTuttoIlFile(NomeFileModello(progetto, *ElencoModelli.ID[1]), {'x'});
   EXPECT_EQ(t.Apri(), 0);
   EXPECT_EQ(t.Somme(), (std::vector<double>{10.0 * n0, 0.0}));
+  EXPECT_EQ(Calcolate(t), (std::vector<bool>{true, false}));
   t.Scegli(1);
   EXPECT_EQ(ModelloCorrente, nullptr);
   EXPECT_FALSE(t.EliminaCorrente(progetto, &scritto, &errore));

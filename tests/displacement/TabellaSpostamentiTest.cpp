@@ -82,8 +82,8 @@ TEST(TabellaSpostamenti, SpostamentoNellUnitaMostrata) {
   EXPECT_EQ(FormattaValore(c.valore, k.unita, k.decimali), "12.30000");
 }
 
-// Past the rows nothing is read; an index past the vector reads 0; with no
-// vector at all the values read "--" and the rest of the row stays.
+// Past the rows nothing is read; an index past the vector, or no vector at
+// all, reads "--" as the report prints it, and the rest of the row stays.
 TEST(TabellaSpostamenti, RigheEIndiciFuoriDalVettore) {
   UnitaIniziali unita;
   auto m = campione_modello::Modello();
@@ -93,9 +93,8 @@ TEST(TabellaSpostamenti, RigheEIndiciFuoriDalVettore) {
   EXPECT_EQ(CellaTabellaSpostamenti(*m, Spostamenti(*m), Tab::Dinamica, 5, 1).tipo, C::VUOTA);
 
   const Vettore corto(1);
-  const C ux = CellaTabellaSpostamenti(*m, corto, Tab::Statica, 3, 4);
-  EXPECT_EQ(ux.tipo, C::REALE);
-  EXPECT_EQ(ux.valore, 0.0);
+  EXPECT_EQ(CellaTabellaSpostamenti(*m, corto, Tab::Statica, 3, 4).testo, "--");
+  EXPECT_EQ(CellaTabellaSpostamenti(*m, corto, Tab::Dinamica, 3, 4).testo, "--");
 
   const Vettore vuoto;
   for (int c : {3, 4, 5}) EXPECT_EQ(CellaTabellaSpostamenti(*m, vuoto, Tab::Statica, c, 1).testo, "--") << c;

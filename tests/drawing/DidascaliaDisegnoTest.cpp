@@ -194,19 +194,41 @@ TEST_F(DialogoInstallato, UnaDidascaliaModificataRestaVisibile) {
   }
 }
 
+// "Annulla" after toggling "Attiva solo in questa fase" (or emptying the text)
+// leaves the caption as it was: its phase, its box angle, its place in the list.
 TEST_F(DialogoInstallato, AnnullaRipristinaETestoVuotoElimina) {
+  struct Caso {
+    int fase;          // the caption's
+    int faseFinestra;  // the window's
+    int soloFase;      // the flag as the dialog leaves it
+    const char* testo;
+  } casi[] = {
+      {-1, 3, 1, "Nuovo"},
+      {5, 2, 0, "Nuovo"},
+      {5, 2, 1, ""},
+  };
+  for (const Caso& c : casi) {
+    Lista<DIDASCALIA> lista;
+    lista.Aggiungi(Didascalia("Titolo", 0, c.fase));
+    lista[0]->rotazione = 10;
+    Registratore r;
+    int sel = 0;
+    copione.accetta = 0;
+    copione.soloFase = c.soloFase;
+    copione.testo = c.testo;
+    EXPECT_EQ(ModificaDidascalia(lista, &sel, 0, c.faseFinestra, 0), 0);
+    EXPECT_EQ(sel, -1);
+    ASSERT_EQ(lista.Numero(), 1) << c.fase;
+    EXPECT_STREQ(lista[0]->testo, "Titolo");
+    EXPECT_EQ(lista[0]->fase, c.fase);
+    EXPECT_EQ(lista[0]->box.angolo, 0);
+    EXPECT_TRUE(r.ricevuti.empty());
+  }
+
   Lista<DIDASCALIA> lista;
   lista.Aggiungi(Didascalia("Titolo", 0, 5));
-  lista[0]->rotazione = 10;
   Registratore r;
   int sel = 0;
-  copione.accetta = 0;
-  EXPECT_EQ(ModificaDidascalia(lista, &sel, 0, 2, 0), 0);
-  EXPECT_STREQ(lista[0]->testo, "Titolo");
-  EXPECT_EQ(lista[0]->box.angolo, 10);
-  EXPECT_EQ(lista[0]->fase, -1);  // the flag as the dialog left it
-  EXPECT_TRUE(r.ricevuti.empty());
-
   copione = Copione{};
   copione.testo = "";
   sel = 0;

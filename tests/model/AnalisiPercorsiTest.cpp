@@ -3,6 +3,7 @@
 // field the rest of the system reads and every method's factor, to the bit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <string>
@@ -149,6 +150,52 @@ TEST(AnalisiPercorsi, StrisceEFattoriComeLeOperazioniGenerali) {
       EXPECT_GT(piene, 0) << dove;  // a case with no slice would prove nothing
       EXPECT_TRUE(Uguali(a.FsTrovato(), b.FsTrovato())) << dove << ": " << a.FsTrovato() << " " << b.FsTrovato();
     }
+  }
+}
+
+// One analysis kept for many surfaces, as the report and the graphics window
+// keep it: each surface in turn, under every combination, every method, twice
+// over, leaves every slice field and factor as an analysis made for that
+// surface alone; after the project changed, Rileggi brings it up to date.
+TEST(AnalisiPercorsi, UnaAnalisiPerMolteSuperfici) {
+  const std::vector<Caso> casi = Casi();
+  for (Progetto (*progetto)() : {&pendio::Progetto, &DueTerreniConFalda, &composti::Crea}) {
+    Progetto p = progetto();
+    cAnalisiGlobale riusata(p);
+    const int combinazioni = std::max(1, static_cast<int>(p.combinazioniCalcolo.size()));
+    int confronti = 0;
+    for (const bool cambiato : {false, true}) {
+      if (cambiato) {
+        // The ground rises towards its far end, the block's top a little higher.
+        *p.profiloMonte.Ultimo() += PointR{0.0, 0.5};
+        for (int k = 0; k < p.terraArmata.contorno.NumeroVertici(); ++k)
+          if (p.terraArmata.contorno[k]->y > -1.0) p.terraArmata.contorno[k]->y += 0.25;
+        AggiornaGeometria(p);
+        riusata.Rileggi();
+      }
+      for (const int metodo : {1, 2, 0}) {
+        p.opzioniAnalisi.metodoStabilita = metodo;
+        for (int combinazione = 0; combinazione < combinazioni; ++combinazione)
+          for (const Caso& c : casi) {
+            if (c.progetto != progetto) continue;
+            cSuperficieScorrimento a = c.s, b = c.s;
+            riusata.AnalizzaSuperficie(c.standAlone, a, combinazione);
+            cAnalisiGlobale sola(p);
+            sola.AnalizzaSuperficie(c.standAlone, b, combinazione);
+            const std::string dove = c.nome + ", metodo " + std::to_string(metodo) + ", combinazione " +
+                                     std::to_string(combinazione) + (cambiato ? ", progetto cambiato" : "");
+            ASSERT_EQ(a.strisce.size(), b.strisce.size()) << dove;
+            for (size_t i = 0; i < a.strisce.size(); ++i) {
+              std::string campi;
+              for (const std::string& d : Differenze(a.strisce[i], b.strisce[i])) campi += " " + d;
+              EXPECT_EQ(campi, "") << dove << ", striscia " << i;
+            }
+            EXPECT_TRUE(Uguali(riusata.FsTrovato(), sola.FsTrovato())) << dove;
+            ++confronti;
+          }
+      }
+    }
+    EXPECT_GT(confronti, 0);
   }
 }
 

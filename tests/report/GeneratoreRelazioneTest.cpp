@@ -136,17 +136,20 @@ TEST_F(GeneratoreRelazioneTest, Titoli) {
     r.Titolo("Nota", -1, 1);
     r.Titolo("Unità {x}\\y", 0, 0);
     r.Titolo("Sezione", 3, 0);
+    r.Titolo("Fine", 0, 1);
     titoli = r.Titoli();
-    EXPECT_EQ(std::vector<int>(r.Livelli().begin(), r.Livelli().end()), (std::vector<int>{0, 1, -1, 0, 3}));
+    EXPECT_EQ(std::vector<int>(r.Livelli().begin(), r.Livelli().end()), (std::vector<int>{0, 1, -1, 0, 3, 0}));
   });
+  // The document's first heading starts no page; a later one does.
   EXPECT_EQ(scritto,
-            "\\page {\\s2\\f2\\cf2\\qj\\fs20\\b {\\*\\bkmkstart _Toc1}Dati{\\*\\bkmkend _Toc1}\\par}\\par "
+            "\\par {\\s2\\f2\\cf2\\qj\\fs20\\b {\\*\\bkmkstart _Toc1}Dati{\\*\\bkmkend _Toc1}\\par}\\par "
             "\\par {\\s3\\f3\\cf3\\qj\\fs20\\ul {\\*\\bkmkstart _Toc2}Terreni{\\*\\bkmkend _Toc2}\\par}\\par "
             "\\par {\\s15\\f15\\cf15\\qj\\fs16 {\\*\\bkmkstart _Toc3}Nota{\\*\\bkmkend _Toc3}\\par}\\par "
             "\\par {\\s2\\f2\\cf2\\qj\\fs20\\b {\\*\\bkmkstart _Toc4}Unit\\u224\\'e0 \\{x\\}\\\\y{\\*\\bkmkend _Toc4}"
             "\\par}\\par "
-            "\\par {\\s5\\f5\\cf5\\qj\\fs18\\b {\\*\\bkmkstart _Toc5}Sezione{\\*\\bkmkend _Toc5}\\par}\\par ");
-  EXPECT_EQ(titoli, (std::vector<std::string>{"Dati", "Terreni", "Nota", "Unità {x}\\y", "Sezione"}));
+            "\\par {\\s5\\f5\\cf5\\qj\\fs18\\b {\\*\\bkmkstart _Toc5}Sezione{\\*\\bkmkend _Toc5}\\par}\\par "
+            "\\page {\\s2\\f2\\cf2\\qj\\fs20\\b {\\*\\bkmkstart _Toc6}Fine{\\*\\bkmkend _Toc6}\\par}\\par ");
+  EXPECT_EQ(titoli, (std::vector<std::string>{"Dati", "Terreni", "Nota", "Unità {x}\\y", "Sezione", "Fine"}));
 }
 
 TEST_F(GeneratoreRelazioneTest, ParagrafiETabulazioni) {

@@ -1,10 +1,12 @@
 // The header and the data chapters of the report, chapter by chapter, on the
 // sample project and on variants of it.
+#include <cmath>
 #include <filesystem>
 #include <regex>
 #include <utility>
 
 #include "RelazioneProva.h"
+#include "RigheTabelle.h"
 #include "controls/FormatoNumeri.h"
 #include "model/Progetto.h"
 #include "model/ProgettoRelazione.h"
@@ -236,9 +238,9 @@ TEST_F(RelazioneDatiTest, StratigrafiaEProfili) {
   EXPECT_EQ(Scritto(ScriviDatiColata), "");
 }
 
-// A chapter with nothing to list says so under its heading, and a record
-// that names a soil or a type the project lacks prints "--": never a read
-// past an array.
+// A chapter with nothing to list and no table for it says so under its
+// heading, and a record that names a soil or a type the project lacks prints
+// "--": never a read past an array.
 TEST_F(RelazioneDatiTest, CapitoloSenzaDatiLoDice) {
   const struct {
     const char* caso;
@@ -259,15 +261,6 @@ TEST_F(RelazioneDatiTest, CapitoloSenzaDatiLoDice) {
        ScriviStratigrafia, "Terreno fondazione", "Nessuno strato di terreno definito."},
       {"blocco senza riempimento", [] { TerraArmata.strati.clear(); }, ScriviGeometriaTerraArmata,
        "Geometria terra armata", "Nessuno strato di riempimento definito."},
-      {"nessun rinforzo", [] { TerraArmata.rinforzi.clear(); }, ScriviRinforzi,
-       "Descrizione rinforzi della Terra armata", "Nessun rinforzo definito."},
-      {"nessuna tipologia usata", [] { TerraArmata.rinforzi.clear(); }, ScriviTipologieRinforzo,
-       "Caratteristiche rinforzi", "Nessun rinforzo definito."},
-      {"profilo vuoto", [] { ProfiloMonte.Svuota(); }, ScriviProfiloTerreno, "Profilo terreno a monte",
-       "Nessun punto definito."},
-      {"falda vuota", [] { ProfiloFalda.Svuota(); }, ScriviProfiloFalda, "Profilo falda", "Nessun punto definito."},
-      {"blocco vuoto", [] { TerraArmata.Svuota(); }, ScriviGeometriaTerraArmata, "Geometria terra armata",
-       "Nessun punto definito."},
       {"terreno dello strato mancante",
        [] {
          Strati[0].terreno = 99;
@@ -289,6 +282,43 @@ TEST_F(RelazioneDatiTest, CapitoloSenzaDatiLoDice) {
     ProgettoCorrente = std::move(salvato);
   }
   EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+// An empty list whose chapter gives a table prints the table's header and
+// units rows and no sentence; a combination chapter with nothing ticked is
+// its heading and legend alone.
+TEST_F(RelazioneDatiTest, ListaVuotaSenzaFrase) {
+  const struct {
+    const char* caso;
+    void (*prepara)();
+    Capitolo capitolo;
+    const char* legenda;
+    size_t righe;  // header and units
+  } casi[] = {
+      {"profilo vuoto", [] { ProfiloMonte.Svuota(); }, ScriviProfiloTerreno, "Indice punto", 2},
+      {"falda vuota", [] { ProfiloFalda.Svuota(); }, ScriviProfiloFalda, "Indice punto", 2},
+      {"blocco vuoto", [] { TerraArmata.Svuota(); }, ScriviGeometriaTerraArmata, "Indice punto", 2},
+      {"nessun rinforzo", [] { TerraArmata.rinforzi.clear(); }, ScriviRinforzi, "Indice rinforzo", 2},
+      {"nessuna tipologia usata", [] { TerraArmata.rinforzi.clear(); }, ScriviTipologieRinforzo,
+       "Identificativo del rinforzo", 2},
+      {"nessuna combinazione spuntata",
+       [] {
+         OpzioniRelazione.SelCombinazioni.Svuota();
+         for (size_t i = 0; i < CombinazioniCalcolo.size(); ++i) OpzioniRelazione.SelCombinazioni.Aggiungi(0);
+       },
+       ScriviCombinazioni, "Coefficiente di partecipazione della condizione", 0},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    Progetto salvato = std::exchange(ProgettoCorrente, campione::Crea({.risultati = false}));
+    c.prepara();
+    const std::string t = Scritto(c.capitolo);
+    EXPECT_TRUE(Contiene(t, c.legenda));
+    EXPECT_EQ(Righe(t).size(), c.righe) << t;
+    for (const char* frase : {"Nessun punto definito.", "Nessun rinforzo definito.", "Nessuna combinazione selezionata."})
+      EXPECT_FALSE(Contiene(t, frase)) << frase;
+    ProgettoCorrente = std::move(salvato);
+  }
 }
 
 TEST_F(RelazioneDatiTest, TipologieUsateEDiagrammi) {
@@ -355,6 +385,10 @@ TEST_F(RelazioneDatiTest, DatiSisma) {
   } casi[] = {
       {"intensità sotto l'unità", 0, 0.5, 0, 0, {"\\par {\\b Analisi in condizioni statiche}"}, {"Coeff."}},
       {"intensità 7", 1, 7, 0, 0, {"\\par Coeff. di intensità sismica orizzontale\\tab 7.00\\tab [%]"}, {"statiche"}},
+      // Read from a file, never typed: no real project holds them.
+      {"intensità non numerica", 0, std::nan(""), 0, 0, {"orizzontale\\tab N.D.\\tab [%]"}, {"statiche", "nan"}},
+      {"intensità enorme", 1, 1e300, 0, 0, {"orizzontale\\tab N.D.\\tab [%]"}, {"statiche", "0000"}},
+      {"intensità infinita", 0, -HUGE_VAL, 0, 0, {"orizzontale\\tab N.D.\\tab [%]"}, {"statiche", "inf"}},
       {"N.T.C. statica", 4, 7, 0, 46.5, {"Analisi in condizioni statiche"}, {"Latitudine", "\\trowd"}},
       {"N.T.C. senza sito",
        4,
@@ -433,7 +467,6 @@ TEST_F(RelazioneDatiTest, CombinazioniScelte) {
     for (int s : OpzioniRelazione.SelCombinazioni) lista.push_back(s);
     EXPECT_EQ(scritte, c.attese);
     EXPECT_EQ(lista, c.attese);
-    EXPECT_EQ(Contiene(t, "Nessuna combinazione selezionata."), (c.attese == std::vector<int>{0, 0, 0}));
     EXPECT_TRUE(Contiene(t, "Descrizione combinazioni di carico"));
   }
 }
@@ -477,7 +510,8 @@ TEST_F(RelazioneDatiTest, DichiarazioniNTC) {
       EXPECT_EQ(t, "");
       continue;
     }
-    EXPECT_EQ(t.rfind("\\page {", 0), 0u);
+    // After other chapters, as in a report, the chapter starts a page.
+    EXPECT_TRUE(Contiene(Scritto({ScriviOpzioniCalcolo, ScriviDichiarazioniNTC}), "\\par \\page {"));
     EXPECT_TRUE(Contiene(t, c.titolo));
     EXPECT_TRUE(Contiene(t, c.decreto));
     EXPECT_TRUE(Contiene(t, "\\par Il sottoscritto , in qualità di calcolatore"));

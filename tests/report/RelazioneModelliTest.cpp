@@ -4,10 +4,12 @@
 #include <cmath>
 #include <functional>
 #include <regex>
+#include <sstream>
 
 #include "ModelliProva.h"
 #include "RigheTabelle.h"
 #include "displacement/ProgettoModello.h"
+#include "displacement/TabellaSpostamenti.h"
 #include "model/Combinazione.h"
 #include "model/ProgettoCarichi.h"
 #include "model/ProgettoDati.h"
@@ -94,13 +96,13 @@ TEST_F(RelazioneModelli, ElencoConIModelliNonRiportatiSpiegati) {
 TEST_F(RelazioneModelli, SintesiStatica) {
   const std::string rtf = Scritto(ScriviSintesiModelloStatico);
   EXPECT_EQ(Righe(rtf),
-            C(Righe_t{"n°#Metodo#Px#Py#Ix#Iy#S{\\sub min,X}#S{\\sub max,X}#S{\\sub min,Y}#S{\\sub min,Y}#Sr",
+            C(Righe_t{"n°#Metodo#Px#Py#Ix#Iy#S{\\sub min,X}#S{\\sub max,X}#S{\\sub min,Y}#S{\\sub max,Y}#Sr",
                      " # #[kg]#[kg]#[kg]#[kg]#[cm]#[cm]#[cm]#[cm]#[kg]",
                      "1#Newton Raphson#1000.00#-25000.00#0.00#0.00#-0.1234#0.1500#-0.2000#0.2500#4321",
                      // Inertia forces: the seismic phase's resultant.
                      "2#Arc Length Method#10.00#20.00#1.00#2.00#-3.0000#3.0000#-4.0000#4.0000#222",
                      "3#Arc Length Method#10.00#20.00#0.00#0.00#-3.0000#3.0000#-4.0000#4.0000#111"}));
-  EXPECT_NE(rtf.find("\\par S{\\sub min,Y}\\tab Spostamento massimo in direzione Y, espresso in [cm]"),
+  EXPECT_NE(rtf.find("\\par S{\\sub max,Y}\\tab Spostamento massimo in direzione Y, espresso in [cm]"),
             std::string::npos);
 }
 
@@ -154,9 +156,10 @@ TEST_F(RelazioneModelli, SpostamentiStaticiEDinamici) {
       << primo[2];
   EXPECT_EQ(RigheDopo(statici, T("Modello n° 2 - Cuneo_C2_I1"))[2], "1#1.00#1.00#0.000000#0.000000#0.000000");
 
-  // Step 26 (t = 0.25 s, dt = 0.01 s): every value 0.026.
+  // Step 26 (t = 0.25 s, dt = 0.01 s): every value 0.026, and the time the
+  // step's record carries, 0.26 s, as the dynamic window shows it.
   const std::string dinamici = Scritto([](GeneratoreRelazione& r) { ScriviSpostamentiNodi(r, true); });
-  EXPECT_NE(dinamici.find("Spostamenti nodi al tempo t = 0.2500 [s]\\par "), std::string::npos);
+  EXPECT_NE(dinamici.find("Spostamenti nodi al tempo t = 0.2600 [s]\\par "), std::string::npos);
   const Righe_t nodi = RigheDopo(dinamici, T("Modello n° 1 - Cuneo_C1_I1"));
   ASSERT_GE(nodi.size(), 3u);
   EXPECT_TRUE(std::regex_match(nodi[2], std::regex(R"(1#-?\d+\.\d\d#-?\d+\.\d\d#2\.600000#2\.600000#1\.489690)")))
@@ -176,6 +179,51 @@ TEST_F(RelazioneModelli, SpostamentiStaticiEDinamici) {
   EXPECT_EQ(senza[2], "1#5.00#1.00#--#--#--");
   EXPECT_NE(dinamici.find("muro_0005_Disp_A0001.din, muro_0005_Soll_A0001.din)."), std::string::npos);
   EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+// The static tables of the report and of the model windows read one model
+// alike: a degree of freedom past the stored vector (the solver keeps the free
+// ones, the restrained come after them) is "--" in both, never 0 in one.
+TEST_F(RelazioneModelli, SpostamentiComeNelleFinestre) {
+  using namespace relazione_modelli;
+  const ModelloSelezionato s = ModelliSelezionati()[0];
+  ASSERT_EQ(RendiCorrente(s), Caricamento::Corrente);
+  {
+    cModello& m = *ModelloCorrente;
+    ASSERT_GE(m.nNodi(), 1);
+    const int uy = m.nodi[0].gdl[1];
+    ASSERT_GT(uy, 0);
+    m.spostamenti = Vettore(uy);
+    for (int i = 0; i < uy; ++i) *m.spostamenti[i] = 0.001 * (i + 1);
+    ASSERT_EQ(ScriviModello(progetto), 1);
+  }
+  LiberaModelloCorrente();
+  const std::string blocchi = Scritto([](GeneratoreRelazione& r) { ScriviSpostamentiBlocchi(r, false); });
+  const std::string nodi = Scritto([](GeneratoreRelazione& r) { ScriviSpostamentiNodi(r, false); });
+  ASSERT_EQ(RendiCorrente(s), Caricamento::Corrente);
+  const cModello& m = *ModelloCorrente;
+  const auto campi = [](const std::string& riga) {
+    std::vector<std::string> v;
+    std::stringstream in(riga);
+    for (std::string c; std::getline(in, c, '#');) v.push_back(c);
+    return v;
+  };
+  // Ux, Uy and, for a block, the rotation: the report's cells against the window's.
+  const auto confronta = [&](const Righe_t& righe, int primaRiga, int n, int colonne) {
+    ASSERT_EQ(righe.size(), static_cast<size_t>(n) + 2);
+    for (int i = 0; i < n; ++i) {
+      const std::vector<std::string> r = campi(righe[static_cast<size_t>(i) + 2]);
+      for (int c = 3; c < 3 + colonne; ++c) {
+        const CellaSpostamenti f = CellaTabellaSpostamenti(m, m.spostamenti, TabellaSpostamenti::Statica, c, primaRiga + i);
+        const std::string finestra = f.tipo == CellaSpostamenti::REALE ? FormattaValore(f.valore, LUNG2, 6) : f.testo;
+        EXPECT_EQ(r.at(static_cast<size_t>(c)), finestra) << "riga " << primaRiga + i << ", colonna " << c;
+      }
+    }
+  };
+  const std::string titolo = T("Modello n° 1 - Cuneo_C1_I1");
+  confronta(RigheDopo(blocchi, titolo), 1, m.nBlocchi(), 3);
+  confronta(RigheDopo(nodi, titolo), m.nBlocchi() + 1, m.nNodi(), 2);
+  EXPECT_EQ(campi(RigheDopo(nodi, titolo).at(2)).at(4), "--");
 }
 
 TEST_F(RelazioneModelli, SforziRinforzi) {

@@ -2,6 +2,7 @@
 // derives from the seismic site, and a file that is whole or not there.
 #include "report/SchedaSismica.h"
 
+#include <climits>
 #include <filesystem>
 #include <utility>
 
@@ -70,6 +71,27 @@ TEST_F(SchedaSismicaTest, ValoriDalSitoEDaiRisultati) {
 
   ParSisma.VR = 35;
   EXPECT_TRUE(Contiene(Scheda(), "\\par CU\\tab 0.70"));
+}
+
+// The sheet opens with its warning on the first page, not after an empty one.
+TEST_F(SchedaSismicaTest, PrimaPaginaNonVuota) {
+  const std::string s = Scheda();
+  const size_t titolo = s.find("ATTENZIONE!");
+  ASSERT_NE(titolo, std::string::npos);
+  EXPECT_FALSE(Contiene(s.substr(0, titolo), "\\page"));
+}
+
+// A reference life that no project holds gives no return period; the
+// product never becomes an int it cannot be.
+TEST_F(SchedaSismicaTest, PeriodoDiRitornoFuoriMisura) {
+  const struct {
+    int vr;
+    const char* cella;
+  } casi[] = {{75, " 712\\cell"}, {INT_MAX, " N.D.\\cell"}, {-10, " N.D.\\cell"}};
+  for (const auto& c : casi) {
+    ParSisma.VR = c.vr;
+    EXPECT_TRUE(Contiene(Scheda(), c.cella)) << c.vr;
+  }
 }
 
 // The sheet ends the tab group the site effects leave open for the

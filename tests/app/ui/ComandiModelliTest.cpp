@@ -2,6 +2,7 @@
 // under its rule, the items of "Risultati Spostamenti", the refresh of the
 // model windows after another model became current, and their closing when
 // the models or the results are discarded.
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -19,6 +20,8 @@
 #include "displacement/ui/FrmGestioneModelli.h"
 #include "displacement/ui/FrmRisultatiModello.h"
 #include "displacement/ui/FrmSpostamentiBlocchi.h"
+#include "displacement/ui/GraficaModello.h"
+#include "drawing/ui/FrmGrafica.h"
 #include "model/ProgettoConteggi.h"
 #include "model/ProgettoDati.h"
 #include "platform/Messaggi.h"
@@ -159,6 +162,30 @@ TEST_F(ComandiModelli, AzzeraModelliEAnalisiChiudonoLeFinestre) {
   InviaTipoMsg(MSG_AZZERAANA);
   EliminaDifferite();
   EXPECT_FALSE(g);
+}
+
+// The graphics window open on the section when "Genera modelli default"
+// makes a model current: its "Modello" view is offered at once and shows
+// that model, without another view pressed first.
+TEST_F(ComandiModelli, LaGraficaSegueIModelliGenerati) {
+  InstallaGraficaModello();
+  Esegui("Grafica1");
+  ASSERT_TRUE(frmGrafica);
+  frmGrafica->parentWidget()->showNormal();
+  frmGrafica->parentWidget()->resize(1000, 700);
+  QAction* modello = frmGrafica->findChild<QAction*>("btModello");
+  ASSERT_TRUE(modello);
+  EXPECT_FALSE(modello->isEnabled());
+  Esegui("GestioneModelli1");
+  ASSERT_TRUE(frmGestioneModelli);
+  frmGestioneModelli->Button5->click();
+  ASSERT_TRUE(ModelloCorrente);
+  EXPECT_TRUE(modello->isEnabled());
+  EXPECT_EQ(frmGrafica->findChild<QLabel*>("PanelMod")->text(), QString::fromStdString(ModelloCorrente->Descrizione()));
+  SalvaSchermata(frmGrafica, "grafica_dopo_generazione.png");
+  modello->trigger();
+  EXPECT_EQ(frmGrafica->GetVista(), 12);
+  SalvaSchermata(frmGrafica, "grafica_modello_generato.png");
 }
 
 }  // namespace

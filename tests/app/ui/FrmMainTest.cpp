@@ -209,6 +209,7 @@ TEST_F(FinestraPrincipale, CreaModificaSalvaERiapre) {
 }
 
 TEST_F(FinestraPrincipale, DomandaPrimaDiApriConModifiche) {
+  DatiProgetto.normativa = NORMATIVA_NTC08_A1;
   InviaTipoMsg(MSG_DATACNG);
   messaggi.Rispondi(IDCANCEL);
   scelte.push_back(dir / "mai.vlm");
@@ -347,6 +348,7 @@ TEST_F(FinestraPrincipale, ChiusuraDelProgramma) {
   EXPECT_FALSE(finestra->close());
   EXPECT_EQ(messaggi.mostrati.back().testo, "Uscire dal programma ?");
 
+  DatiProgetto.normativa = NORMATIVA_NTC08_A1;
   InviaTipoMsg(MSG_DATACNG);
   messaggi.Rispondi(IDCANCEL);
   EXPECT_FALSE(finestra->close());

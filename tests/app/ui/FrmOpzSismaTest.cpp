@@ -182,10 +182,21 @@ TEST_F(FrmOpzSisma, IlComandoRipristinaOAnnuncia) {
       {"annulla durante la modifica", [](QWidget* w) { Digita(Campo(w, "agSLU"), "4.905", false); }, "Annulla", 25, {}},
       {"accetta senza cambi", [](QWidget* w) { Digita(Campo(w, "agSLU"), Campo(w, "agSLU")->text()); }, "Accetta", 25, {}},
       {"accetta un cambio", [](QWidget* w) { Digita(Campo(w, "agSLU"), "1.962"); }, "Accetta", 20, {{MSG_TUTTI, 0}}},
+      {"annulla dopo l'importazione", [](QWidget* w) {
+         QuandoAppareModale([](QWidget* s) {
+           Digita(CampoDi(s, "Ricerca il Comune"), "L'Aquila", false);
+           PulsanteDi(s, "Avanti  >>")->click();
+           PulsanteDi(s, "Avanti  >>")->click();
+           PulsanteDi(s, "Accetta")->click();
+         });
+         PulsanteDi(w, "<< Importa parametri sismici >>")->click();
+         EXPECT_STREQ(ParSisma.Comune, "L'Aquila");
+       }, "Annulla", 25, {}},
   };
   for (const Caso& c : casi) {
     SetUp();
     const OPZIONI_SISMA iniziali = OpzioniSisma;
+    const cParSisma sito = ParSisma;
     principale.ricevuti.clear();
     box.mostrati.clear();
     QuandoAppareModale([&](QWidget* w) {
@@ -195,6 +206,7 @@ TEST_F(FrmOpzSisma, IlComandoRipristinaOAnnuncia) {
     EXPECT_EQ(ComandoOpzSisma(nullptr), !c.inviati.empty()) << c.nome;
     EXPECT_NEAR(OpzioniSisma.agSuGSLU, c.agSuGSLU, 1e-12) << c.nome;
     if (c.inviati.empty()) { EXPECT_TRUE(OpzioniSisma == iniziali) << c.nome; }
+    EXPECT_TRUE(StessaImmagine(ParSisma, sito)) << c.nome;  // the site goes with its values
     EXPECT_EQ(principale.ricevuti, c.inviati) << c.nome;
   }
 }

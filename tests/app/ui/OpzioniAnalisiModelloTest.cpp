@@ -1,6 +1,7 @@
-// "Opzioni Analisi Modello" from the main window: a protected edit, so that
-// "Annulla" gives the options back even with a field still being edited, and
-// only an accepted change marks the project modified.
+// "Opzioni Analisi Modello" from the main window: a live editor. The fields
+// write the options as they are edited, a field still being edited too;
+// "Accetta" and "Annulla" both just close, and an accepted change marks the
+// project modified.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -19,7 +20,7 @@
 #include "support/ui/Schermata.h"
 #include "support/ui/Trova.h"
 
-TEST(OpzioniAnalisiModello, ProtettaDalComando) {
+TEST(OpzioniAnalisiModello, ScriveDalVivo) {
   AboutMostrato = 1;
   AzzeraStatoFile();
   {
@@ -27,31 +28,31 @@ TEST(OpzioniAnalisiModello, ProtettaDalComando) {
     ProgettoAperto progetto;
     QAction* comando = finestra.Azione("OpzioniAnalisiModello1");
     ASSERT_TRUE(comando->isEnabled());
+    const OPZIONI_MODELLO iniziali = OpzioniModello;
+    const auto cambia = [](QWidget* w) {
+      w->findChild<QTabWidget*>()->setCurrentIndex(2);
+      PulsanteDi(w, "Calcolo a collasso")->click();
+      Digita(CampoDi(w, "Numero passi carico"), "50", false);
+    };
     const struct {
       const char* nome;
       std::function<void(QWidget*)> azione;
       const char* pulsante;
       double passi;
+      int collasso;
       int modificato;
     } casi[] = {
-        {"annulla durante la modifica",
-         [](QWidget* w) {
-           auto* pagine = w->findChild<QTabWidget*>();
-           pagine->setCurrentIndex(2);
-           PulsanteDi(w, "Calcolo a collasso")->click();
-           Digita(CampoDi(w, "Numero passi carico"), "50", false);
-         },
-         "Annulla", 20, 0},
-        {"accetta senza cambi", [](QWidget*) {}, "Accetta", 20, 0},
+        {"annulla durante la modifica", cambia, "Annulla", 50, 1, 0},
+        {"accetta senza cambi", [](QWidget*) {}, "Accetta", 20, 0, 0},
         {"accetta un cambio",
-         [](QWidget* w) {
-           w->findChild<QTabWidget*>()->setCurrentIndex(2);
-           Digita(CampoDi(w, "Numero passi carico"), "50", false);
+         [&](QWidget* w) {
+           cambia(w);
            SalvaSchermata(w, "FrmOpzAnaModello.png");
          },
-         "Accetta", 50, 1},
+         "Accetta", 50, 1, 1},
     };
     for (const auto& c : casi) {
+      OpzioniModello = iniziali;
       DatiModificati = 0;
       QuandoAppareModale([&](QWidget* w) {
         c.azione(w);
@@ -59,7 +60,7 @@ TEST(OpzioniAnalisiModello, ProtettaDalComando) {
       });
       comando->trigger();
       EXPECT_EQ(OpzioniModello.NumeroPassiCarico, c.passi) << c.nome;
-      EXPECT_EQ(OpzioniModello.CalcoloACollasso, 0) << c.nome;
+      EXPECT_EQ(OpzioniModello.CalcoloACollasso, c.collasso) << c.nome;
       EXPECT_EQ(DatiModificati, c.modificato) << c.nome;
     }
   }

@@ -1,6 +1,7 @@
 // The accelerogram manager on a project: a sampled sine imported from text,
 // scaled, copied, deselected; the project written and read back; the list and
-// the .acc files on disk agree, and the factor typed last was kept.
+// the .acc files on disk agree, and the factor typed last was kept. Each of
+// its edits leaves the project to be saved.
 #include <QApplication>
 #include <QChart>
 #include <QLabel>
@@ -12,9 +13,11 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "controls/ui/QVEdit.h"
+#include "displacement/ImmagineSalvata.h"
 #include "displacement/ui/FrmChart.h"
 #include "displacement/ui/FrmElencoAccelerogrammi.h"
 #include "model/Accelerogramma.h"
@@ -23,6 +26,7 @@
 #include "model/Progetto.h"
 #include "platform/FlussoBinario.h"
 #include "support/CartellaTemporanea.h"
+#include "support/DomandaChiusura.h"
 #include "support/ui/Digita.h"
 #include "support/ui/Finestre.h"
 #include "support/ui/Schermata.h"
@@ -173,5 +177,53 @@ TEST(FrmElencoAccelerogrammi, IlComandoUsaLaCartellaDelProgettoEPulisceIRisultat
   // Deselected: its dynamic results are gone once the window closed.
   EXPECT_EQ(ElencoAccelerogrammi->Risultati(0), 0);
   EXPECT_FALSE(fs::exists(dir / "prova_0000_Disp_A0001.din"));
+  ProgettoCorrente = Progetto{};
+}
+
+// Whatever the manager changes of the list, the project stored with it is no
+// longer the one on file, and closing the program asks to save it; opened and
+// closed with nothing changed, it asks nothing.
+TEST(FrmElencoAccelerogrammi, OgniModificaDellElencoChiedeDiSalvare) {
+  struct Caso {
+    const char* nome;
+    std::function<void(TfrmElencoAccelerogrammi&)> azione;
+    const char* domanda;
+  };
+  const Caso casi[] = {
+      {"nulla", [](TfrmElencoAccelerogrammi&) {}, DomandaEsci},
+      {"importa", [](TfrmElencoAccelerogrammi& f) { f.Importa("breve.txt"); }, DomandaSalva},
+      {"copia",
+       [](TfrmElencoAccelerogrammi& f) {
+         f.Seleziona(0);
+         f.Copia();
+       },
+       DomandaSalva},
+      {"elimina",
+       [](TfrmElencoAccelerogrammi& f) {
+         f.Seleziona(0);
+         f.Elimina();
+       },
+       DomandaSalva},
+      {"deseleziona", [](TfrmElencoAccelerogrammi& f) { f.Elenco()->item(0)->setCheckState(Qt::Unchecked); },
+       DomandaSalva},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    CartellaTemporanea dir;
+    ProgettoCorrente = ProgettoNuovo(Progetto{});
+    ElencoAccelerogrammi = std::make_unique<cElencoAccelerogrammi>();
+    ElencoAccelerogrammi->SetCartella(dir.Percorso());
+    ScriviTesto(dir / "seno.txt", Seno(21));
+    ScriviTesto(dir / "breve.txt", Seno(11));
+    {
+      TfrmElencoAccelerogrammi f(nullptr);
+      f.Importa("seno.txt");
+      ASSERT_EQ(ElencoAccelerogrammi->GetCount(), 1);
+      RicordaImmagineSalvata();  // as saved with its one accelerogram
+      c.azione(f);
+      f.accept();
+    }
+    EXPECT_EQ(DomandaAllaChiusura(), c.domanda);
+  }
   ProgettoCorrente = Progetto{};
 }

@@ -130,7 +130,7 @@ TEST_F(FinestreModelli, GeneraSceglieElimina) {
   EXPECT_EQ(Testo(g, 1, 3), "Planare(cuneo)");
   EXPECT_EQ(Testo(g, 2, 3), "1");
   EXPECT_TRUE(Testo(g, 3, 1).startsWith("1 - "));
-  EXPECT_EQ(Testo(g, 4, 3), "0");
+  EXPECT_EQ(Testo(g, 4, 3), "--");  // no results: never computed, not 0
   EXPECT_TRUE(f->Button2->isEnabled());
   EXPECT_EQ(f->Label8->text(), QString::fromStdString(ModelloCorrente->Descrizione()));
   EXPECT_EQ(f->Label5->text(), "NO");
@@ -160,7 +160,7 @@ TEST_F(FinestreModelli, GeneraSceglieElimina) {
   EXPECT_EQ(g->CurrentDataRow(), 2);
   EXPECT_EQ(Testo(g, 4, 1).toDouble(), 10.0 * n0);
   EXPECT_EQ(Testo(g, 4, 2).toDouble(), 20.0 * n1);
-  EXPECT_EQ(Testo(g, 4, 3).toDouble(), 0.0);
+  EXPECT_EQ(Testo(g, 4, 3), "--");
   EXPECT_EQ(IndiceModelloCorrente, 1);
   EXPECT_EQ(f->Label5->text(), "NO Ok");
   SalvaSchermata(f, "FrmGestioneModelli.png");
@@ -239,7 +239,7 @@ TEST_F(FinestreModelli, GeneraSceglieElimina) {
   EXPECT_EQ(g->DataRowCount(), 2);
   EXPECT_EQ(Testo(g, 1, 2), "Planare(cuneo)");
   EXPECT_EQ(Testo(g, 4, 1).toDouble(), 10.0 * n0);
-  EXPECT_EQ(Testo(g, 4, 2).toDouble(), 0.0);
+  EXPECT_EQ(Testo(g, 4, 2), "--");
   EXPECT_FALSE(fs::exists(NomeFileModello(progetto, id1)));
   EXPECT_EQ(RigheSuDisco(), 2);
   EXPECT_EQ(principale.modifiche, modifiche + 1);

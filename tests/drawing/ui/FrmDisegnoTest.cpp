@@ -9,10 +9,12 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "controls/ui/QVCheck.h"
 #include "controls/ui/QVEdit.h"
 #include "controls/ui/RadioG.h"
+#include "displacement/ImmagineSalvata.h"
 #include "displacement/ProgettoLavoro.h"
 #include "drawing/DidascaliaDisegno.h"
 #include "drawing/ui/FrmDidascalia.h"
@@ -22,6 +24,7 @@
 #include "drawing/ui/SceltaFont.h"
 #include "model/Progetto.h"
 #include "platform/TipoMsg.h"
+#include "support/DomandaChiusura.h"
 #include "support/HelpRegistrato.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/ui/Finestre.h"
@@ -203,6 +206,34 @@ TEST_F(FrmDisegno, OpzioniVistaUnaSolaFinestraEMessaggiDiRidisegno) {
   EXPECT_EQ(OpzioniGrafiche.ScalaDeformata, 1.0);
   Digita(b->QVEdit2, "2.5");
   EXPECT_EQ(OpzioniGrafiche.ScalaDeformata, 2.5);
+}
+
+// The view options write into records the project file stores and send only
+// a redraw: closing asks to save what they changed, and nothing more.
+TEST_F(FrmDisegno, OpzioniVistaChiedonoDiSalvare) {
+  struct Caso {
+    const char* nome;
+    std::function<void(TfrmOpzVis*)> azione;
+    const char* domanda;
+  };
+  const Caso casi[] = {
+      {"ampiezza del diagramma", [](TfrmOpzVis* f) { Digita(f->QVEdit1, "37"); }, DomandaSalva},
+      {"ampiezza fuori dai limiti", [](TfrmOpzVis* f) { Digita(f->QVEdit1, "101"); }, DomandaEsci},
+      {"tipo di diagramma", [](TfrmOpzVis* f) { f->RadioG1->Bottone(1)->click(); }, DomandaSalva},
+      {"strisce, della finestra che le mostra", [](TfrmOpzVis* f) { f->QVCheck1->click(); }, DomandaEsci},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ProgettoCorrente = Progetto{};
+    InizializzaLavoro();
+    RicordaImmagineSalvata();
+    int strisce = 0;
+    TfrmOpzVis* f = MostraOpzioniVista(nullptr, 3, &strisce);
+    c.azione(f);
+    EXPECT_EQ(DomandaAllaChiusura(), c.domanda);
+    f->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST_F(FrmDisegno, OrdinamentoCerchi) {

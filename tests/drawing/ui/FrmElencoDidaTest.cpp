@@ -10,11 +10,13 @@
 
 #include "controls/ui/QVCheck.h"
 #include "controls/ui/QVGrid.h"
+#include "displacement/ImmagineSalvata.h"
 #include "displacement/ProgettoLavoro.h"
 #include "drawing/DidascaliaDisegno.h"
 #include "drawing/ui/FrmElencoDida.h"
 #include "drawing/ui/SceltaFont.h"
 #include "model/Progetto.h"
+#include "support/DomandaChiusura.h"
 #include "support/MessaggiRegistrati.h"
 
 namespace {
@@ -45,8 +47,9 @@ protected:
     ImpostaDialogoDidascalia(nullptr);
     ChiudiLavoro();
   }
-  TfrmElencoDida* Apri() {
-    auto* f = new TfrmElencoDida(nullptr, 0, 0, &attiva, {"Sezione", "Spinte", "Pressioni"}, &lista);
+  TfrmElencoDida* Apri() { return Apri(&lista); }
+  TfrmElencoDida* Apri(Lista<DIDASCALIA>* elenco) {
+    auto* f = new TfrmElencoDida(nullptr, 0, 0, &attiva, {"Sezione", "Spinte", "Pressioni"}, elenco);
     f->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
     return f;
@@ -166,4 +169,33 @@ TEST_F(FrmElencoDida, LaModificaNelDialogoAggiornaLElenco) {
   EXPECT_EQ(lista.Numero(), 0);
   EXPECT_EQ(f->QVGrid1->DataRowCount(), 0);
   EXPECT_FALSE(f->btElimina->isEnabled());
+}
+
+// Either of the project's caption lists, a row added or deleted: the project
+// file would store something else, and closing asks to save it.
+TEST_F(FrmElencoDida, AggiungiEdEliminaChiedonoDiSalvare) {
+  struct Caso {
+    const char* nome;
+    Lista<DIDASCALIA>* elenco;
+    bool aggiungi, elimina;
+    const char* domanda;
+  };
+  const Caso casi[] = {
+      {"nulla", &DidascalieGrafica, false, false, DomandaEsci},
+      {"Aggiungi nella grafica", &DidascalieGrafica, true, false, DomandaSalva},
+      {"Elimina nell'input", &DidascalieInput, false, true, DomandaSalva},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    DIDASCALIA d;
+    std::strcpy(d.testo, "Titolo");
+    c.elenco->Svuota();
+    c.elenco->Aggiungi(d);
+    RicordaImmagineSalvata();
+    TfrmElencoDida* f = Apri(c.elenco);
+    if (c.aggiungi) f->btAggiungi->click();
+    if (c.elimina) f->btElimina->click();
+    EXPECT_EQ(DomandaAllaChiusura(), c.domanda);
+    delete f;
+  }
 }

@@ -17,6 +17,7 @@
 
 #include "FinestraGraficaProva.h"
 #include "support/ui/Finestre.h"
+#include "displacement/ImmagineSalvata.h"
 #include "drawing/DidascaliaDisegno.h"
 #include "drawing/Impaginatore.h"
 #include "drawing/StatoGrafica.h"
@@ -24,6 +25,7 @@
 #include "geometry/QV_Dxf.h"
 #include "model/Risultati.h"
 #include "platform/CanvasRegistrato.h"
+#include "support/DomandaChiusura.h"
 
 using namespace grafica_prova;
 
@@ -382,12 +384,14 @@ int DialogoProva(DIDASCALIA& d, int, int*, int) {
 }  // namespace
 
 // A first caption is "Disegno n"; a second one of the view starts as a copy
-// of the last, moved by its own size.
+// of the last, moved by its own size. The project is then to be saved.
 TEST_F(GraficaInterattiva, NuovaDidascalia) {
   const auto precedente = ImpostaDialogoDidascalia(DialogoProva);
   DidascalieGrafica.Svuota();
+  RicordaImmagineSalvata();
   ASSERT_TRUE(frmGrafica->NuovaDidascalia());
   ASSERT_EQ(DidascalieGrafica.Numero(), 1);
+  EXPECT_EQ(DomandaAllaChiusura(), DomandaSalva);
   EXPECT_STREQ(DidascalieGrafica[0]->testo, "Disegno 1");
   EXPECT_EQ(DidascalieGrafica[0]->vista, VISTA_SEZIONE);
   ImpostaDialogoDidascalia([](DIDASCALIA&, int, int*, int) { return 1; });
@@ -482,7 +486,8 @@ int DialogoContato(DIDASCALIA&, int, int*, int) {
 }  // namespace
 
 // A caption shown on the section follows a drag and opens its editor on a
-// double click; hidden, it can be neither hit nor edited.
+// double click; hidden, it can be neither hit nor edited. Only the drag
+// leaves the project to be saved.
 TEST_F(GraficaInterattiva, DidascalieColMouse) {
   DidascalieGrafica.Svuota();
   DIDASCALIA d;
@@ -500,6 +505,7 @@ TEST_F(GraficaInterattiva, DidascalieColMouse) {
                                      static_cast<int>((box.altoSinistra.y + box.bassoDestra.y) / 2)});
   const auto precedente = ImpostaDialogoDidascalia(DialogoContato);
   modifiche = 0;
+  RicordaImmagineSalvata();
 
   OpzioniGrafiche.MostraDidascalie = 0;
   QTest::mouseDClick(frmGrafica, Qt::LeftButton, Qt::NoModifier, centro);
@@ -508,6 +514,7 @@ TEST_F(GraficaInterattiva, DidascalieColMouse) {
   QTest::mouseDClick(frmGrafica, Qt::LeftButton, Qt::NoModifier, centro);
   EXPECT_EQ(modifiche, 1);
   ASSERT_EQ(DidascalieGrafica.Numero(), 1);  // cancelled: kept as it was
+  EXPECT_EQ(DomandaAllaChiusura(), DomandaEsci);
 
   const TQVRect prima = DidascalieGrafica[0]->box;
   QTest::mousePress(frmGrafica, Qt::LeftButton, Qt::NoModifier, centro);
@@ -517,6 +524,7 @@ TEST_F(GraficaInterattiva, DidascalieColMouse) {
   const TPoint b = frmGrafica->Logico({centro.x() + 60, centro.y() + 40});
   EXPECT_NEAR(DidascalieGrafica[0]->box.altoSinistra.x - prima.altoSinistra.x, b.x - a.x, 1.0);
   EXPECT_NEAR(DidascalieGrafica[0]->box.altoSinistra.y - prima.altoSinistra.y, b.y - a.y, 1.0);
+  EXPECT_EQ(DomandaAllaChiusura(), DomandaSalva);
   ImpostaDialogoDidascalia(precedente);
   DidascalieGrafica.Svuota();
 }
@@ -562,16 +570,19 @@ TEST_F(GraficaInterattiva, BarraRidotta) {
 }
 
 // In the section: a soil label and the reinforcement dimension line follow
-// a drag, the line sideways only and in metres.
+// a drag, the line sideways only and in metres; each drag leaves the project
+// to be saved.
 TEST_F(GraficaInterattiva, TrascinamentiNellaSezione) {
   frmGrafica->grab();  // the labels are placed when first drawn
   ASSERT_FALSE(Strati.empty());
   const PointR etichetta = Strati[0].puntoLontano;
   ASSERT_NE(etichetta.x, PUNTO_NON_COLLOCATO);
   auto trascina = [](QPoint da, QPoint a) {
+    RicordaImmagineSalvata();
     QTest::mousePress(frmGrafica, Qt::LeftButton, Qt::NoModifier, da);
     QTest::mouseMove(frmGrafica, a);
     QTest::mouseRelease(frmGrafica, Qt::LeftButton, Qt::NoModifier, a);
+    EXPECT_EQ(DomandaAllaChiusura(), DomandaSalva);
     const TPoint l1 = frmGrafica->Logico({da.x(), da.y()}), l2 = frmGrafica->Logico({a.x(), a.y()});
     return PointR(l2.x - l1.x, l2.y - l1.y);
   };

@@ -14,15 +14,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "FinestraGraficaProva.h"
+#include "displacement/ImmagineSalvata.h"
+#include "drawing/DidascaliaDisegno.h"
 #include "drawing/Impaginatore.h"
 #include "drawing/SezioneProva.h"
+#include "drawing/ui/FrmGrafica.h"
 #include "drawing/ui/FrmInputGrafico.h"
+#include "drawing/ui/SceltaFont.h"
 #include "geometry/QV_Dxf.h"
 #include "model/CarichiModifica.h"
 #include "model/Progetto.h"
@@ -30,6 +35,7 @@
 #include "platform/TipoMsg.h"
 #include "platform/ui/FontQt.h"
 #include "support/CartellaTemporanea.h"
+#include "support/DomandaChiusura.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/ProgettoAperto.h"
 #include "support/ui/Finestre.h"
@@ -61,6 +67,15 @@ int QuadratiVertice(const Primitive& primitive) {
     const double larghezza = std::abs(p.punti[2].x - p.punti[0].x), altezza = std::abs(p.punti[2].y - p.punti[0].y);
     n += std::abs(larghezza - lato) <= 2 && std::abs(altezza - lato) <= 2;
   }
+  return n;
+}
+
+// The filled yellow marks among drawn primitives (the section origin's).
+int SegniGialli(const Primitive& primitive) {
+  int n = 0;
+  for (const TCanvasRegistrato::Primitiva& p : primitive)
+    n += p.tipo == TCanvasRegistrato::Tipo::Ellisse && p.brush.Style == bsSolid &&
+         p.brush.Color == static_cast<TColor>(0x00FFFF);
   return n;
 }
 
@@ -104,6 +119,12 @@ protected:
   QPoint Punto(double x, double y) {
     const TPoint p = F().Input().Dispositivo(x * ScalaDisegno, y * ScalaDisegno, F().Area());
     return {p.x, p.y};
+  }
+  // The sample's loads name a condition a new project lacks, which no file
+  // could hold: the save question would always ask.
+  static void DatiScrivibili() {
+    for (CaricoProfilo& c : Carichi) c.condizione = 0;
+    ASSERT_TRUE(ImmagineDaSalvare());
   }
   void Clic(double x, double y) { QTest::mouseClick(&F(), Qt::LeftButton, {}, Punto(x, y)); }
   void Trascina(PointR da, PointR a) {
@@ -322,10 +343,84 @@ TEST_F(FinestraInput, FinestraDiZoomPanEDidascalia) {
   d.box = TQVRect(200, 300, 400, 250);
   DidascalieInput.Aggiungi(d);
   F().update();
+  DatiScrivibili();
+  RicordaImmagineSalvata();
   Trascina(PointR(2.05, 2.95), PointR(4.05, 1.95));
   EXPECT_NEAR(DidascalieInput[0]->box.altoSinistra.x, 400, 2);
   EXPECT_NEAR(DidascalieInput[0]->box.altoSinistra.y, 200, 2);
   EXPECT_TRUE(ricevuti.ricevuti.empty());
+  // No bit, yet the project is to be saved.
+  EXPECT_EQ(DomandaAllaChiusura(), DomandaSalva);
+}
+
+// A caption added in the window sends no bit either: closing asks to save it,
+// unless its dialog was cancelled.
+TEST_F(FinestraInput, NuovaDidascaliaChiedeDiSalvare) {
+  struct Caso {
+    const char* nome;
+    DialogoDidascaliaFn dialogo;
+    const char* domanda;
+  };
+  const Caso casi[] = {
+      {"accettata", [](DIDASCALIA&, int, int*, int) { return 1; }, DomandaSalva},
+      {"annullata", [](DIDASCALIA&, int, int*, int) { return 0; }, DomandaEsci},
+  };
+  DatiScrivibili();
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const auto precedente = ImpostaDialogoDidascalia(c.dialogo);
+    DidascalieInput.Svuota();
+    RicordaImmagineSalvata();
+    F().NuovaDidascalia();
+    EXPECT_EQ(DidascalieInput.Numero(), c.domanda == DomandaSalva ? 1 : 0);
+    EXPECT_EQ(DomandaAllaChiusura(), c.domanda);
+    ImpostaDialogoDidascalia(precedente);
+  }
+}
+
+// The font dialog of either window writes at once: "Annulla" keeps the chosen
+// font as "Accetta" does. Only the graphics window's fonts go to the file, and
+// accepted and changed there, they mark the project modified.
+TEST_F(FinestraInput, IlFontRestaAncheAnnullando) {
+  ASSERT_TRUE(ComandoGrafica(&principale));
+  const SceltaFontFn precedente = ImpostaSceltaFont(+[](QWidget*, LOGFONT& lf, TColor& colore) {
+    lf = LOGFONT{};
+    lf.lfHeight = -30;
+    std::strcpy(lf.lfFaceName, "Courier");
+    colore = clRed;
+    return true;
+  });
+  FONT_VISTA& grafica = FontDisegno.viste[frmGrafica->GetVista()];
+  FONT_VISTA& input = F().Input().font;
+  const struct {
+    const char* nome;
+    QWidget* finestra;
+    FONT_VISTA& font;
+    const char* pulsante;
+    Messaggi inviati;
+  } casi[] = {
+      {"grafica, accetta", frmGrafica, grafica, "Accetta", {{MSG_DATACNG, 0}}},
+      {"grafica, annulla", frmGrafica, grafica, "Annulla", {}},
+      {"input, accetta", frmInputGrafico, input, "Accetta", {}},
+      {"input, annulla", frmInputGrafico, input, "Annulla", {}},
+  };
+  const FONT_VISTA graficaPrima = grafica, inputPrima = input;
+  for (const auto& c : casi) {
+    grafica = graficaPrima;
+    input = inputPrima;
+    ricevuti.ricevuti.clear();
+    QuandoAppareModale([&](QWidget* w) {
+      w->findChild<QAbstractButton*>("bttesto")->click();
+      PulsanteDi(w, c.pulsante)->click();
+    });
+    c.finestra->findChild<QAction*>("btFont")->trigger();
+    EXPECT_STREQ(c.font.testo.lfFaceName, "Courier") << c.nome;
+    EXPECT_EQ(c.font.coloreTesto, clRed) << c.nome;
+    EXPECT_EQ(ricevuti.ricevuti, c.inviati) << c.nome;
+  }
+  ImpostaSceltaFont(precedente);
+  frmGrafica->parentWidget()->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // A name that is none of the known kinds is written as a JPEG image.
@@ -359,8 +454,8 @@ TEST_F(FinestraInput, AnteprimaDelModo) {
   EXPECT_EQ(F().Input().modo, MODO_BLOCCO);
 }
 
-// A printed, previewed or exported drawing is the drawing alone: the snap grid
-// and the vertex squares stay on the screen.
+// A printed, previewed or exported drawing is the drawing alone: the snap grid,
+// the vertex squares and the origin's yellow mark stay on the screen.
 TEST_F(FinestraInput, StampaEImmaginiSenzaAiutiAllaModifica) {
   OpzioniGrafiche.GrigliaVisibile = 1;
   Premi("btFalda");  // the water table's vertices are marked too
@@ -374,6 +469,7 @@ TEST_F(FinestraInput, StampaEImmaginiSenzaAiutiAllaModifica) {
   };
   const Primitive schermo = registra([&](QV_Dxf* dc) { F().Input().DisegnaInput(dc); });
   EXPECT_GT(QuadratiVertice(schermo), 5);
+  EXPECT_EQ(SegniGialli(schermo), 1);
 
   // The paged drawing of the print and of the preview.
   DISEGNO_PAGINA disegno;
@@ -381,6 +477,7 @@ TEST_F(FinestraInput, StampaEImmaginiSenzaAiutiAllaModifica) {
   const auto pagina = [&] { return registra([&](QV_Dxf* dc) { F().DisegnaDisegno(dc, disegno); }); };
   const Primitive conGriglia = pagina();
   EXPECT_EQ(QuadratiVertice(conGriglia), 0);
+  EXPECT_EQ(SegniGialli(conGriglia), 0);
   EXPECT_LT(conGriglia.size(), schermo.size());
   // The images, metafiles and DXF.
   const QImage immagine = F().Immagine();

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -364,6 +365,35 @@ TEST_F(FrmPreview, IntervalloDiPagine) {
   EXPECT_EQ(s.chiamate[1].disegno.pagina, 2);
   const PdfLetto pdf = LeggiPdf(file, QString::fromStdString((cartella / "intervallo").string()));
   EXPECT_EQ(pdf.pagine, 2);
+}
+
+// The page prints as the preview laid it out, whatever sheet the print dialog
+// chose: on a narrower one it is fitted whole, never cut at the right edge.
+TEST_F(FrmPreview, PaginaInteraSuUnFoglioPiuStretto) {
+  if (!StrumentiPdf()) GTEST_SKIP() << "pdfinfo or pdftoppm missing";
+  imp.disegni = {SorgenteProva::Disegno(0, 0, 1600, 1200)};
+  auto f = Apri();
+  ASSERT_EQ(f->LarghezzaPagina(), 2000);
+  imp.disegni[0].posizione.x = 200;  // from 10% to 90% of the page's width
+  stampante.setOutputFileName(QString::fromStdString((cartella / "stretto.pdf").string()));
+  f->dialogoStampa = [](QPrinter& p) {
+    // 30 mm side margins: 150 mm printable across, not 200.
+    p.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(30, 5, 30, 5),
+                                QPageLayout::Millimeter));
+    return true;
+  };
+  ASSERT_TRUE(f->StampaPagine());
+  const PdfLetto pdf = LeggiPdf(QString::fromStdString((cartella / "stretto.pdf").string()),
+                                QString::fromStdString((cartella / "stretto").string()));
+  ASSERT_EQ(pdf.immagini.size(), 1u);
+  const QImage& foglio = pdf.immagini[0];
+  int sinistra = foglio.width(), destra = -1;
+  for (int y = 0; y < foglio.height(); ++y)
+    for (int x = 0; x < foglio.width(); ++x)
+      if (qGray(foglio.pixel(x, y)) < 200) sinistra = std::min(sinistra, x), destra = std::max(destra, x);
+  const double mm = 210.0 / foglio.width();
+  EXPECT_NEAR(sinistra * mm, 30 + 150 * 0.1, 2);
+  EXPECT_NEAR(destra * mm, 30 + 150 * 0.9, 2);
 }
 
 TEST_F(FrmPreview, StampaAnnullataOVuota) {

@@ -28,6 +28,11 @@ namespace {
 
 constexpr int TUTTI = MSG_GRAPH | MSG_DATACNG | MSG_AZZERAANA | MSG_AZZERAARM;
 
+// The load dialog's fields, by their captions.
+constexpr const char *XI = "Xi: ascissa iniziale", *XF = "Xf: ascissa finale", *QI = "Qi: valore iniziale ",
+                      *QF = "Qf: valore finale", *X = "Punto di applicazione X", *FV = "Componente forza verticale ",
+                      *FH = "Componente forza orizzontale";
+
 TQVEdit* Campo(QWidget* d, const QString& etichetta) { return qobject_cast<TQVEdit*>(CampoDi(d, etichetta)); }
 
 class FrmCarichiTer : public ::testing::Test {
@@ -122,14 +127,14 @@ TEST_F(FrmCarichiTer, AggiungeUnCaricoDistribuito) {
   TfrmCarichiTer* f = Apri();
   bool visto = false;
   QuandoAppareModale([&](QWidget* d) {
-    Scrivi(d, "Distribuito", {{"Xf", "2"}, {"Xi", "8"}});
-    EXPECT_EQ(Campo(d, "Xi")->text(), "2.00");  // exchanged on leaving the field
-    EXPECT_EQ(Campo(d, "Xf")->text(), "8.00");
+    Scrivi(d, "Distribuito", {{XF, "2"}, {XI, "8"}});
+    EXPECT_EQ(Campo(d, XI)->text(), "2.00");  // exchanged on leaving the field
+    EXPECT_EQ(Campo(d, XF)->text(), "8.00");
     PulsanteDi(d, "Accetta")->click();
     EXPECT_TRUE(d->isVisible());
     ASSERT_EQ(box.mostrati.size(), 1u);
     EXPECT_EQ(box.mostrati[0].testo, "Carico con componenti nulle!");
-    Scrivi(d, "Distribuito", {{"Qi", "3"}, {"Qf", "5"}});
+    Scrivi(d, "Distribuito", {{QI, "3"}, {QF, "5"}});
     visto = true;
     PulsanteDi(d, "Accetta")->click();
   });
@@ -155,12 +160,12 @@ TEST_F(FrmCarichiTer, AggiungeUnCaricoConcentratoSuUnaCondizioneLontana) {
   for (int i = 0; i < 3; ++i) PulsanteDi(f, ">>")->click();
   ASSERT_EQ(f->Corrente(), 5);
   QuandoAppareModale([&](QWidget* d) {
-    Scrivi(d, "Distribuito", {{"Xf", "4"}, {"Xi", "4"}, {"Qi", "1"}});
+    Scrivi(d, "Distribuito", {{XF, "4"}, {XI, "4"}, {QI, "1"}});
     PulsanteDi(d, "Accetta")->click();
     ASSERT_EQ(box.mostrati.size(), 1u);
     EXPECT_EQ(box.mostrati[0].testo, "Ascisse coincidenti!");
     EXPECT_EQ(d->windowTitle(), "Carico Distribuito");
-    Scrivi(d, "Concentrato", {{"X", "6"}, {"Fv", "10"}, {"Fh", "-2"}});
+    Scrivi(d, "Concentrato", {{X, "6"}, {FV, "10"}, {FH, "-2"}});
     EXPECT_EQ(d->windowTitle(), "Carico Concentrato");
     PulsanteDi(d, "Accetta")->click();
   });
@@ -178,7 +183,7 @@ TEST_F(FrmCarichiTer, AggiungeUnCaricoConcentratoSuUnaCondizioneLontana) {
 TEST_F(FrmCarichiTer, RifiutaUnCaricoOltreIlProfilo) {
   TfrmCarichiTer* f = Apri();
   QuandoAppareModale([&](QWidget* d) {
-    Scrivi(d, "Concentrato", {{"X", "25"}, {"Fv", "10"}});
+    Scrivi(d, "Concentrato", {{X, "25"}, {FV, "10"}});
     PulsanteDi(d, "Accetta")->click();
   });
   f->AggiungiCarico();
@@ -223,7 +228,7 @@ TEST_F(FrmCarichiTer, ModificaUnCarico) {
     box.mostrati.clear();
     principale.ricevuti.clear();
     QuandoAppareModale([&](QWidget* d) {
-      Digita(Campo(d, "Xf"), c.xf);
+      Digita(Campo(d, XF), c.xf);
       PulsanteDi(d, c.pulsante)->click();
     });
     f->ModificaCarico();
