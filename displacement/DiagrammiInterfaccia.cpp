@@ -13,7 +13,6 @@
 namespace {
 
 constexpr TColor VERDE = 32768;
-constexpr TColor NAVY = 8388608;
 constexpr TColor MARRONE = 128;
 constexpr double TESTA_MINIMA = 0.1, TESTA_MASSIMA = 0.15;  // m
 
@@ -38,21 +37,8 @@ void cSeam::DisegnaDiagramma(QV_Dxf* dc, double scalaTensioni, double scala, int
   cPoligono tang;
   cPoligono norm = Diagramma(&tang);
   if (valori) norm = DiagrammaDa(*valori);
-  const cPoligono& d = tangenziali ? tang : norm;
-  if (std::fabs(d.Area()) < AREA_DIAGRAMMA_MINIMA) return;
-  const cSegmento s = Spostato(*this, spostamento);
-  cPoligono piano;
-  for (int i = 0; i < d.NumeroVertici(); ++i)
-    piano.AggiungiVertice(CoordinateGlobali(s.A, s.B, {d[i]->x, d[i]->y * scalaTensioni}), 0);
-  TPen penna;
-  penna.Color = NAVY;
-  TBrush pennello;
-  pennello.Color = tangenziali ? VERDE : MARRONE;
-  const TPen pennaPrima = *dc->Pen;
-  const TBrush pennelloPrima = *dc->Brush;
-  piano.Disegna(dc, scala, PointR(0.0, 0.0), &penna, &pennello);
-  *dc->Pen = pennaPrima;
-  *dc->Brush = pennelloPrima;
+  DisegnaSuSegmento(dc, tangenziali ? tang : norm, Spostato(*this, spostamento), scalaTensioni, scala,
+                    tangenziali ? VERDE : MARRONE);
 }
 
 void cSeam::DisegnaDiagrammaFrecce(QV_Dxf* dc, double scalaTensioni, double scala, int quale,

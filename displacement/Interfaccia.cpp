@@ -175,16 +175,20 @@ void cSeam::Disegna(QV_Dxf* dc, double scala) const {
 void cSeam::DisegnaTensioni(QV_Dxf* dc, double scalaTensioni, double scala, int tangenziali) const {
   cPoligono tang;
   const cPoligono norm = Diagramma(&tang);
-  const cPoligono& d = tangenziali ? tang : norm;
+  DisegnaSuSegmento(dc, tangenziali ? tang : norm, Segmento(), scalaTensioni, scala,
+                    tangenziali ? MARRONE : VERDE_CHIARO);
+}
+
+void cSeam::DisegnaSuSegmento(QV_Dxf* dc, const cPoligono& d, const cSegmento& s, double scalaTensioni,
+                              double scala, int32_t riempimento) {
   if (std::fabs(d.Area()) < AREA_DIAGRAMMA_MINIMA) return;
-  const cSegmento s = Segmento();
   cPoligono piano;
   for (int i = 0; i < d.NumeroVertici(); ++i)
     piano.AggiungiVertice(CoordinateGlobali(s.A, s.B, {d[i]->x, d[i]->y * scalaTensioni}), 0);
   TPen penna;
   penna.Color = NAVY;
   TBrush pennello;
-  pennello.Color = tangenziali ? MARRONE : VERDE_CHIARO;
+  pennello.Color = riempimento;
   const TPen pennaPrima = *dc->Pen;
   const TBrush pennelloPrima = *dc->Brush;
   piano.Disegna(dc, scala, PointR(0.0, 0.0), &penna, &pennello);

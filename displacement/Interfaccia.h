@@ -157,4 +157,8 @@ public:
 
 private:
   static bool LeggiRisultatiIn(LettoreBinario& r, cSeam& t);
+  // The diagram `d` laid on `s` (ordinates times scalaTensioni), outlined in
+  // navy and filled with the colour `riempimento`; nothing for an empty diagram.
+  static void DisegnaSuSegmento(QV_Dxf* dc, const cPoligono& d, const cSegmento& s, double scalaTensioni,
+                                double scala, int32_t riempimento);
 };

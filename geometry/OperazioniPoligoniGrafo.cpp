@@ -101,6 +101,17 @@ private:
   void Lati();
   void Stelle();
   bool Facce();
+  // The half-edges that bound the result (a face inside it on the left, one
+  // outside on the right) into bordo_; how many, and how many of them run
+  // along A or B in its own direction.
+  struct Bordo {
+    int lati = 0, diA = 0, diB = 0;
+  };
+  Bordo SegnaBordo(Operazione op);
+  // The boundary joined into rings, each turning as sharp as the result allows.
+  void Anelli();
+  // The rings as outlines, in the order of A's vertices.
+  std::vector<cPoligono> Pezzi(Operazione op);
 
   int Testa(int s) const {
     const Lato& l = lati_[static_cast<size_t>(s >> 1)];
@@ -427,36 +438,45 @@ bool Grafo::Facce() {
 }
 
 std::vector<cPoligono> Grafo::Risultato(const cPoligono& a, const cPoligono& b, Operazione op) {
+  const Bordo bordo = SegnaBordo(op);
+  // The whole of A, or of B, as it was given.
+  const int latiA = static_cast<int>(std::count_if(semiA_.begin(), semiA_.end(), [](int s) { return s >= 0; }));
+  if (bordo.lati > 0 && bordo.diA == bordo.lati && bordo.lati == latiA) return {a};
+  if (op == Operazione::intersezione && bordo.lati > 0 && bordo.diB == bordo.lati) {
+    int latiB = 0;
+    for (const Lato& l : lati_) latiB += l.dB != 0;
+    if (bordo.lati == latiB) return {b};
+  }
+  Anelli();
+  return Pezzi(op);
+}
+
+Grafo::Bordo Grafo::SegnaBordo(Operazione op) {
   const int ns = static_cast<int>(stella_.size());
   auto dentro = [&](int f) {
     const bool inA = wA_[static_cast<size_t>(f)] != 0, inB = wB_[static_cast<size_t>(f)] != 0;
     return inA && (op == Operazione::intersezione ? inB : !inB);
   };
-  std::vector<char>& bordo = bordo_;
-  bordo.assign(static_cast<size_t>(ns), 0);
-  int nBordo = 0, diA = 0, diB = 0;
+  bordo_.assign(static_cast<size_t>(ns), 0);
+  Bordo n;
   for (int s = 0; s < ns; ++s) {
     const bool x = dentro(faccia_[static_cast<size_t>(s)]) && !dentro(faccia_[static_cast<size_t>(s ^ 1)]);
-    bordo[static_cast<size_t>(s)] = x;
+    bordo_[static_cast<size_t>(s)] = x;
     if (!x) continue;
-    ++nBordo;
+    ++n.lati;
     const Lato& l = lati_[static_cast<size_t>(s >> 1)];
     const int segno = (s & 1) ? -1 : 1;
-    if (segno * l.dA > 0) ++diA;
-    if (segno * l.dB > 0) ++diB;
+    if (segno * l.dA > 0) ++n.diA;
+    if (segno * l.dB > 0) ++n.diB;
   }
-  // The whole of A, or of B, as it was given.
-  const int latiA = static_cast<int>(std::count_if(semiA_.begin(), semiA_.end(), [](int s) { return s >= 0; }));
-  if (nBordo > 0 && diA == nBordo && nBordo == latiA) return {a};
-  if (op == Operazione::intersezione && nBordo > 0 && diB == nBordo) {
-    int latiB = 0;
-    for (const Lato& l : lati_) latiB += l.dB != 0;
-    if (nBordo == latiB) return {b};
-  }
+  return n;
+}
 
-  // The rings of the result: from each boundary half-edge on, turning
-  // always as sharp as the result allows, so pieces that meet at a vertex
-  // part there.
+void Grafo::Anelli() {
+  // From each boundary half-edge on, turning always as sharp as the result
+  // allows, so pieces that meet at a vertex part there.
+  const int ns = static_cast<int>(stella_.size());
+  const std::vector<char>& bordo = bordo_;
   std::vector<int>& anello = anello_;
   std::vector<int>& seguito = seguito_;
   anello.assign(static_cast<size_t>(ns), -1);
@@ -478,10 +498,15 @@ std::vector<cPoligono> Grafo::Risultato(const cPoligono& a, const cPoligono& b, 
     }
     inizioGiri_.push_back(static_cast<int>(giri_.size()));
   }
-  const size_t nGiri = inizioGiri_.size() - 1;
+}
 
+std::vector<cPoligono> Grafo::Pezzi(Operazione op) {
   // In the order of A': each piece ends on the first vertex of A' that is in
   // no piece taken yet and from which the walk would start it.
+  const std::vector<char>& bordo = bordo_;
+  const std::vector<int>& anello = anello_;
+  const std::vector<int>& seguito = seguito_;
+  const size_t nGiri = inizioGiri_.size() - 1;
   std::vector<char>& preso = preso_;
   std::vector<char>& usato = usato_;
   preso.assign(nGiri, 0);

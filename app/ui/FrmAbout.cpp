@@ -11,9 +11,8 @@
 #include "model/FileProgetto.h"
 #include "platform/Messaggi.h"
 
-TfrmAbout::TfrmAbout(QWidget* owner) : QDialog(owner) {
+TfrmAbout::TfrmAbout(QWidget* owner) : DialogoModale(owner, "Informazioni", -1, DialogoModale::PulsantiPropri{}) {
   setObjectName("frmAbout");
-  setWindowTitle("Informazioni");
   auto* colonna = new QVBoxLayout(this);
   colonna->setContentsMargins(24, 24, 24, 16);
   auto* nome = new QLabel("VELMO 14.0", this);
@@ -44,7 +43,7 @@ bool TfrmAbout::eventFilter(QObject* oggetto, QEvent* evento) {
     Messaggio(TestoRilascio().toStdString());
     return true;
   }
-  return QDialog::eventFilter(oggetto, evento);
+  return DialogoModale::eventFilter(oggetto, evento);
 }
 
 void TfrmAbout::paintEvent(QPaintEvent*) {

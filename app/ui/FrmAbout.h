@@ -1,11 +1,11 @@
 #pragma once
 // "Informazioni": the program's name and version. A click on the version label
 // tells the release of the last file read and of the program.
-#include <QDialog>
+#include "controls/ui/DialogoModale.h"
 
 class QLabel;
 
-class TfrmAbout : public QDialog {
+class TfrmAbout : public DialogoModale {
   Q_OBJECT
 
 public:

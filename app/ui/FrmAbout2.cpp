@@ -4,9 +4,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TfrmAbout2::TfrmAbout2(QWidget* owner) : QDialog(owner) {
+TfrmAbout2::TfrmAbout2(QWidget* owner) : DialogoModale(owner, "Riferimenti progetto", -1, DialogoModale::PulsantiPropri{}) {
   setObjectName("frmAbout2");
-  setWindowTitle("Riferimenti progetto");
   auto* colonna = new QVBoxLayout(this);
   auto* nome = new QLabel("VELMO 14.0", this);
   nome->setStyleSheet("color: maroon; font-size: 20px; font-weight: bold;");

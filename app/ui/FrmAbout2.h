@@ -1,8 +1,8 @@
 #pragma once
 // "Riferimenti progetto": the research project behind the program.
-#include <QDialog>
+#include "controls/ui/DialogoModale.h"
 
-class TfrmAbout2 : public QDialog {
+class TfrmAbout2 : public DialogoModale {
   Q_OBJECT
 
 public:

@@ -10,9 +10,8 @@
 
 #include "platform/Messaggi.h"
 
-TfrmChangeTheme::TfrmChangeTheme(QWidget* owner) : QDialog(owner) {
+TfrmChangeTheme::TfrmChangeTheme(QWidget* owner) : DialogoModale(owner, "Cambia Tema Applicazione", -1, DialogoModale::PulsantiPropri{}) {
   setObjectName("frmChangeTheme");
-  setWindowTitle("Cambia Tema Applicazione");
   stili_ = new QComboBox(this);
   stili_->addItems(QStyleFactory::keys());
   const int attivo = stili_->findText(QApplication::style()->name(), Qt::MatchFixedString);

@@ -2,11 +2,11 @@
 // "Cambia Tema Applicazione": chooses among the visual styles Qt offers on this
 // machine and applies the chosen one to the running program. The choice is not
 // stored: every run starts with the program's own style.
-#include <QDialog>
+#include "controls/ui/DialogoModale.h"
 
 class QComboBox;
 
-class TfrmChangeTheme : public QDialog {
+class TfrmChangeTheme : public DialogoModale {
   Q_OBJECT
 
 public:

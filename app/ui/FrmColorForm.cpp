@@ -23,11 +23,10 @@ void MostraColore(QPushButton* bottone, int colore) {
 }  // namespace
 
 TfrmColorForm::TfrmColorForm(QWidget* owner, GradienteSfondo& sfondo)
-    : QDialog(owner),
+    : DialogoModale(owner, "Select Color", -1, DialogoModale::PulsantiPropri{}),
       ondeMinime_(GradienteSfondo::BandeMinime),
       ondeMassime_(GradienteSfondo::BandeMassime) {
   setObjectName("frmColorForm");
-  setWindowTitle("Select Color");
   auto* campi = new QFormLayout;
 
   colore1_ = new QPushButton(this);

@@ -2,7 +2,7 @@
 // "Select Color": edits a background record in place (colours at each change,
 // direction, band count and the tool-bar flag). The caller puts the record
 // back on "Annulla" and repaints on "Accetta".
-#include <QDialog>
+#include "controls/ui/DialogoModale.h"
 
 struct GradienteSfondo;
 class QPushButton;
@@ -10,7 +10,7 @@ class TQVCheck;
 class TQVEdit;
 class TRadioG;
 
-class TfrmColorForm : public QDialog {
+class TfrmColorForm : public DialogoModale {
   Q_OBJECT
 
 public:

@@ -7,9 +7,8 @@
 #include "controls/ui/QVCheck.h"
 #include "model/FileProgetto.h"
 
-TfrmOpzLettura::TfrmOpzLettura(QWidget* owner) : QDialog(owner) {
+TfrmOpzLettura::TfrmOpzLettura(QWidget* owner) : DialogoModale(owner, "Opzioni lettura file", -1, DialogoModale::PulsantiPropri{}) {
   setObjectName("frmOpzLettura");
-  setWindowTitle("Opzioni lettura file");
   auto* panel = new QGroupBox(this);
   auto* righe = new QVBoxLayout(panel);
   const std::pair<const char*, int32_t*> caselle[] = {

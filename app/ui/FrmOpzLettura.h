@@ -1,9 +1,9 @@
 #pragma once
 // "Opzioni lettura file": what an open reads. The boxes write the options at
 // once; there is nothing to cancel.
-#include <QDialog>
+#include "controls/ui/DialogoModale.h"
 
-class TfrmOpzLettura : public QDialog {
+class TfrmOpzLettura : public DialogoModale {
   Q_OBJECT
 
 public:

@@ -12,8 +12,7 @@
 #include "controls/ui/QVEdit.h"
 #include "controls/ui/RadioG.h"
 
-TfrmSpecRinf::TfrmSpecRinf(QWidget* owner, double* lunghezza, int* modo, int* tipo) : QDialog(owner) {
-  setModal(true);
+TfrmSpecRinf::TfrmSpecRinf(QWidget* owner, double* lunghezza, int* modo, int* tipo) : DialogoModale(owner, QString(), -1, DialogoModale::PulsantiPropri{}) {
   auto* colonna = new QVBoxLayout(this);
   auto* forma = new QFormLayout;
   colonna->addLayout(forma);

@@ -2,11 +2,11 @@
 // "Assegna rinforzo" / "Assegna lunghezza": one type (type mode, a type other
 // than -1 given) or one length rule (length mode) chosen for every layer; the
 // three values are edited in place.
-#include <QDialog>
+#include "controls/ui/DialogoModale.h"
 
 class TQVEdit;
 
-class TfrmSpecRinf : public QDialog {
+class TfrmSpecRinf : public DialogoModale {
   Q_OBJECT
 
 public:

@@ -27,6 +27,12 @@ DialogoModale::DialogoModale(QWidget* parent, const QString& titolo, int contest
   connect(pulsanti, &QDialogButtonBox::helpRequested, this, &DialogoModale::ApriContesto);
 }
 
+DialogoModale::DialogoModale(QWidget* parent, const QString& titolo, int contestoHelp, PulsantiPropri)
+    : QDialog(parent), contestoHelp_(contestoHelp) {
+  setWindowTitle(titolo);
+  setModal(true);
+}
+
 void DialogoModale::accept() {
   if (auto* campo = qobject_cast<TQVEdit*>(focusWidget())) campo->GetValue();
   QDialog::accept();

@@ -48,9 +48,7 @@ QLabel* Riquadro(QWidget* padre) {
 
 }  // namespace
 
-TfrmConversione::TfrmConversione(QWidget* owner) : QDialog(owner), pagine_(new QTabWidget(this)) {
-  setWindowTitle(QString::fromUtf8("Conversione unit\u00E0 di misura"));
-  setModal(true);
+TfrmConversione::TfrmConversione(QWidget* owner) : DialogoModale(owner, QString::fromUtf8("Conversione unit\u00E0 di misura"), -1, DialogoModale::PulsantiPropri{}), pagine_(new QTabWidget(this)) {
   frmConversione = this;
   for (int p = 0; p < NUM_PAGINE_CONVERSIONE; ++p) {
     const DescrizionePagina& d = Pagina(p);

@@ -4,7 +4,7 @@
 // the project. Each page has its input (kept for the whole run), a from and a
 // to group (back at their first choice at each opening) and the result.
 #include <QPointer>
-#include <QDialog>
+#include "controls/ui/DialogoModale.h"
 
 #include "controls/ConversioneUnita.h"
 
@@ -13,7 +13,7 @@ class QTabWidget;
 class TQVEdit;
 class TRadioG;
 
-class TfrmConversione : public QDialog {
+class TfrmConversione : public DialogoModale {
   Q_OBJECT
 
 public:

@@ -28,8 +28,7 @@ void Rileggi(const QListWidget* l, Lista<int>& sel) {
 }  // namespace
 
 TfrmRelSpostamenti::TfrmRelSpostamenti(QWidget* parent)
-    : QDialog(parent), LbSuperfici(new QListWidget(this)), LbAcc(new QListWidget(this)) {
-  setWindowTitle("Opzioni Spostamenti");
+    : DialogoModale(parent, "Opzioni Spostamenti", -1, DialogoModale::PulsantiPropri{}), LbSuperfici(new QListWidget(this)), LbAcc(new QListWidget(this)) {
   auto* tutto = new QVBoxLayout(this);
   auto* liste = new QHBoxLayout;
   for (auto [testo, lista] : {std::pair{"Superfici", LbSuperfici}, std::pair{"Accelerogrammi", LbAcc}}) {
@@ -64,5 +63,5 @@ TfrmRelSpostamenti::TfrmRelSpostamenti(QWidget* parent)
 void TfrmRelSpostamenti::done(int risultato) {
   Rileggi(LbSuperfici, OpzioniRelazione.SelModelli);
   Rileggi(LbAcc, OpzioniRelazione.SelAccelerogrammi);
-  QDialog::done(risultato);
+  DialogoModale::done(risultato);
 }

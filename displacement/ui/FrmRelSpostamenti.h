@@ -2,11 +2,11 @@
 // "Opzioni Spostamenti": which models and accelerograms the report's
 // displacement chapters cover. The ticks are written back however the form
 // closes, "Annulla" included.
-#include <QDialog>
+#include "controls/ui/DialogoModale.h"
 
 class QListWidget;
 
-class TfrmRelSpostamenti : public QDialog {
+class TfrmRelSpostamenti : public DialogoModale {
   Q_OBJECT
 
 public:

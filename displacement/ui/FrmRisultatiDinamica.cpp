@@ -14,7 +14,6 @@
 #include "displacement/ui/FinestreModello.h"
 #include "displacement/ui/PannelloSelettore.h"
 #include "model/StatusFile.h"
-#include "platform/Help.h"
 #include "platform/ui/ColoriQt.h"
 
 QPointer<TfrmRisultatiDinamica> frmRisultatiDinamica;
@@ -46,7 +45,7 @@ const Riga Righe[12] = {
 
 }  // namespace
 
-TfrmRisultatiDinamica::TfrmRisultatiDinamica(QWidget* owner) : QDialog(owner) {
+TfrmRisultatiDinamica::TfrmRisultatiDinamica(QWidget* owner) : DialogoModale(owner, "Risultati Analisi Dinamica", CONTESTO_HELP, DialogoModale::PulsantiPropri{}) {
   setObjectName("frmRisultatiDinamica");
   setWindowTitle("Risultati Analisi Dinamica");
   auto* colonna = new QVBoxLayout(this);
@@ -105,7 +104,7 @@ TfrmRisultatiDinamica::TfrmRisultatiDinamica(QWidget* owner) : QDialog(owner) {
   colonna->addLayout(riga);
 
   connect(chiudi, &QPushButton::clicked, this, [this] { done(1); });
-  connect(help, &QPushButton::clicked, this, [] { ApriHelp(CONTESTO_HELP); });
+  connect(help, &QPushButton::clicked, this, &TfrmRisultatiDinamica::ApriContesto);
   connect(SpeedButton1, &QToolButton::clicked, this, &TfrmRisultatiDinamica::SpeedButton1Click);
   connect(SpeedButton2, &QToolButton::clicked, this, &TfrmRisultatiDinamica::SpeedButton2Click);
 

@@ -3,7 +3,7 @@
 // the current model for its current accelerogram; "<<" and ">>" choose
 // another analysed accelerogram, which becomes the model's current one (the
 // other windows use it at their next read). A viewer, created per use.
-#include <QDialog>
+#include "controls/ui/DialogoModale.h"
 #include <QPointer>
 
 #include <array>
@@ -14,7 +14,7 @@ class TfrmRisultatiDinamica;
 
 extern QPointer<TfrmRisultatiDinamica> frmRisultatiDinamica;
 
-class TfrmRisultatiDinamica : public QDialog {
+class TfrmRisultatiDinamica : public DialogoModale {
   Q_OBJECT
 
 public:

@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "controls/ui/QVCombo.h"
+#include "controls/ui/QVEdit.h"
 #include "displacement/ModelloCorrente.h"
 #include "platform/TipoMsg.h"
 
@@ -50,5 +51,25 @@ QToolButton* Freccia(QWidget* parent, const char* nome, const char* testo, const
   b->setText(testo);
   if (suggerimento) b->setToolTip(suggerimento);
   b->setFixedWidth(32);
+  return b;
+}
+
+BarraPassi CreaBarraPassi(QWidget* parent, const char* nomeIndietro, double& tempo, double tempoMassimo) {
+  BarraPassi b;
+  b.indietro = Freccia(parent, nomeIndietro, "<<", "Passo precedente");
+  b.avanti = Freccia(parent, "SpeedButton2", ">>", "Passo successivo");
+  b.tempo = new TQVEdit(parent);
+  b.tempo->setObjectName("QVEdit1");
+  b.tempo->setAlignment(Qt::AlignCenter);
+  b.tempo->setToolTip("Tempo (sec)");
+  b.tempo->setFixedWidth(72);
+  b.tempo->SetVuni(UDIM);
+  b.tempo->Setndec(4);
+  b.tempo->SetVmax(tempoMassimo);
+  b.tempo->SetVar(tempo, nullptr, nullptr, 0);
+  b.riga = new QHBoxLayout();
+  b.riga->addWidget(b.indietro);
+  b.riga->addWidget(b.tempo);
+  b.riga->addWidget(b.avanti);
   return b;
 }

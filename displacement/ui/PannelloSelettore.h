@@ -9,11 +9,24 @@
 
 #include "displacement/SelettoreModello.h"
 
+class QHBoxLayout;
 class QToolButton;
 class TQVCombo;
+class TQVEdit;
 
 // A step arrow ("<<", ">>") of the model result windows.
 QToolButton* Freccia(QWidget* parent, const char* nome, const char* testo, const char* suggerimento = nullptr);
+
+// The step bar of the dynamic result windows: "<<", the time of the step in
+// seconds (4 decimals, at most `tempoMassimo`) bound to `tempo`, ">>", in
+// `riga`. The back arrow keeps each window's own object name, `nomeIndietro`.
+struct BarraPassi {
+  QToolButton* indietro;
+  TQVEdit* tempo;
+  QToolButton* avanti;
+  QHBoxLayout* riga;
+};
+BarraPassi CreaBarraPassi(QWidget* parent, const char* nomeIndietro, double& tempo, double tempoMassimo);
 
 class PannelloSelettore : public QWidget {
   Q_OBJECT

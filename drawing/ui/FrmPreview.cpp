@@ -96,13 +96,11 @@ void AreaAnteprima::paintEvent(QPaintEvent*) {
 }
 
 TfrmPreview::TfrmPreview(QWidget* owner, SorgenteDisegni& sorgente, IMPAGINATORE& impaginatore, QPrinter* stampante)
-    : QDialog(owner),
+    : DialogoModale(owner, "Anteprima di stampa", -1, DialogoModale::PulsantiPropri{}),
       sorgente_(sorgente),
       impaginatore_(impaginatore),
       stampante_(stampante ? *stampante : StampanteCorrente()) {
   setObjectName("frmPreview");
-  setWindowTitle("Anteprima di stampa");
-  setModal(true);
   resize(1120, 760);
   margine_ = height() / 40;
 
@@ -448,7 +446,7 @@ void TfrmPreview::Incolla() {
 
 void TfrmPreview::done(int risultato) {
   ChiudiElencoDisegni();
-  QDialog::done(risultato);
+  DialogoModale::done(risultato);
 }
 
 bool ApriAnteprima(QWidget* principale, SorgenteDisegni& sorgente, IMPAGINATORE& impaginatore) {

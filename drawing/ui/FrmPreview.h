@@ -4,7 +4,7 @@
 // drawings between pages, centres them, zooms, opens the drawing list and the
 // scale options, sets the printer up and prints. Every drawing is drawn by
 // the window that placed it, through SorgenteDisegni, from its stored record.
-#include <QDialog>
+#include "controls/ui/DialogoModale.h"
 
 #include <functional>
 
@@ -17,7 +17,7 @@ class QLabel;
 class QPrinter;
 class SorgenteDisegni;
 
-class TfrmPreview : public QDialog {
+class TfrmPreview : public DialogoModale {
   Q_OBJECT
 
 public:

@@ -15,8 +15,8 @@ constexpr int LARGHEZZA_PSI = 65;
 
 }  // namespace
 
-TfrmCoeffPsi::TfrmCoeffPsi(QWidget* owner, int left, int top) : QDialog(owner, Qt::Tool) {
-  setWindowTitle("Coefficienti Psi");
+TfrmCoeffPsi::TfrmCoeffPsi(QWidget* owner, int left, int top) : DialogoModale(owner, "Coefficienti Psi", -1, DialogoModale::PulsantiPropri{}) {
+  setWindowFlag(Qt::Tool);
   griglia_ = new QVGrid(this);
   auto* seleziona = new QPushButton("Seleziona  e  Accetta", this);
   auto* colonna = new QVBoxLayout(this);

@@ -1,7 +1,6 @@
 #include "report/ui/FrmFRel.h"
 
 #include <QBoxLayout>
-#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFontDialog>
 #include <QFormLayout>
@@ -53,8 +52,7 @@ TRadioG* GruppoAllineamento(QWidget* parent, int* variabile) {
 
 }  // namespace
 
-TfrmFRel::TfrmFRel(QWidget* parent) : QDialog(parent), pagine_(new QTabWidget(this)) {
-  setWindowTitle("Formato relazione");
+TfrmFRel::TfrmFRel(QWidget* parent) : DialogoModale(parent, "Formato relazione", -1), pagine_(new QTabWidget(this)) {
   const TFont base = FontBaseRelazione();
   if (!OpzFormato.StiliImpostati()) OpzFormato.ImpostaStiliDefault(base);
   for (int i : STILI_MODIFICATI) {
@@ -103,17 +101,7 @@ TfrmFRel::TfrmFRel(QWidget* parent) : QDialog(parent), pagine_(new QTabWidget(th
   a->addStretch();
   pagine_->addTab(altro, "Altro");
 
-  auto* bottoni = new QDialogButtonBox(this);
-  QPushButton* accetta = bottoni->addButton("Accetta", QDialogButtonBox::AcceptRole);
-  bottoni->addButton("Annulla", QDialogButtonBox::RejectRole);
-  bottoni->addButton("Help", QDialogButtonBox::HelpRole);
-  accetta->setDefault(true);
-  connect(bottoni, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(bottoni, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-  auto* l = new QVBoxLayout(this);
-  l->addWidget(pagine_);
-  l->addWidget(bottoni);
+  Corpo()->addWidget(pagine_);
 
   for (int i : {16, 17, 18, 19}) sfondi_[static_cast<size_t>(i)]->SetColore(OpzFormato.stili[static_cast<size_t>(i)].coloreSfondo);
   AggiornaDescrizioni();
@@ -160,7 +148,7 @@ bool TfrmFRel::eventFilter(QObject* oggetto, QEvent* evento) {
         ScegliSfondo(static_cast<int>(i));
         return true;
       }
-  return QDialog::eventFilter(oggetto, evento);
+  return DialogoModale::eventFilter(oggetto, evento);
 }
 
 void TfrmFRel::ScegliFont(int stile) {

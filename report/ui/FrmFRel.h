@@ -3,7 +3,7 @@
 // report styles, edited in place in the global `OpzFormato`. Every change
 // applies at once, so "Annulla" undoes nothing: the next report opened takes
 // what was chosen.
-#include <QDialog>
+#include "controls/ui/DialogoModale.h"
 
 #include <array>
 
@@ -13,7 +13,7 @@ class QTabWidget;
 class TPanelColor;
 class TRadioG;
 
-class TfrmFRel : public QDialog {
+class TfrmFRel : public DialogoModale {
   Q_OBJECT
 
 public:

@@ -14,9 +14,8 @@ constexpr int TUTTE = 0, SELEZIONA = 1;
 FrmRelOpzSelezione::FrmRelOpzSelezione(QWidget* parent, const QString& titolo, const QString& gruppo,
                                        const QStringList& modi, const QString& voce, Lista<int>& selezione,
                                        int32_t& modo, const char* nessuna)
-    : QDialog(parent), lista_(new QListWidget(this)), RadioGroup2(new TRadioG(this)), selezione_(selezione),
+    : DialogoModale(parent, titolo, -1, DialogoModale::PulsantiPropri{}), lista_(new QListWidget(this)), RadioGroup2(new TRadioG(this)), selezione_(selezione),
       modo_(modo), nessuna_(nessuna) {
-  setWindowTitle(titolo);
   auto* tutto = new QHBoxLayout(this);
   tutto->addWidget(lista_, 1);
   corpo_ = new QVBoxLayout;

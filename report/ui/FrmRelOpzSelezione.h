@@ -4,7 +4,7 @@
 // a check list of the items, and "Accetta"/"Annulla". The mode is written at
 // once, as the entries are when a mode ticks or unticks them all: "Annulla"
 // keeps both. The list can be ticked only in the "select" mode.
-#include <QDialog>
+#include "controls/ui/DialogoModale.h"
 
 #include <cstdint>
 
@@ -14,7 +14,7 @@ class QListWidget;
 class QVBoxLayout;
 class TRadioG;
 
-class FrmRelOpzSelezione : public QDialog {
+class FrmRelOpzSelezione : public DialogoModale {
   Q_OBJECT
 
 public:

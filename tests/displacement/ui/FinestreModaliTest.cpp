@@ -42,18 +42,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Principale : RicevitoreTipoMsg {
-  void RiceviTipoMsg(int, int) override {
-    if (!FlagModelloCambiato) return;
-    AggiornaFinestreModello();
-    FlagModelloCambiato = 0;
-  }
-};
-
 using finestre_modello::Cella;
+using finestre_modello::EliminaDifferite;
 using finestre_modello::Scegli;
-
-void EliminaDifferite() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 void Muovi(QWidget* w, QPoint p) {
   QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -67,12 +58,11 @@ void Rotella(QWidget* w, int delta) {
   QApplication::sendEvent(w, &e);
 }
 
-class FinestreModali : public ::testing::Test {
+class FinestreModali : public finestre_modello::ProgettoMuro {
 protected:
   void SetUp() override {
-    precedente_ = ImpostaRicevitorePrincipale(&principale);
-    meccanismi::ApriMuro(muro);
-    StatusFile.percorsoFile = progetto;
+    AscoltaPrincipale();
+    Apri({});
 
     // Row 0: the wall's double wedge, generated, with static and modal results.
     const cPoligono corpo = meccanismi::DoppioCuneo(muro);
@@ -131,31 +121,10 @@ protected:
     Rendi(0);
   }
   void TearDown() override {
-    ChiudiFinestreModello();
     ChiudiInterrogaModello();
     if (frmDiagrammaRinforzo) frmDiagrammaRinforzo->close();
-    EliminaDifferite();
-    ImpostaRicevitorePrincipale(precedente_);
-    LiberaModelloCorrente();
-    ElencoModelli.Azzera();
-    StatusFile.percorsoFile.clear();
+    ProgettoMuro::TearDown();
   }
-
-  static void Scrivi(const fs::path& p, const std::vector<uint8_t>& dati) { ScriviTuttoIlFile(p, {dati.begin(), dati.end()}); }
-  static void Rendi(int riga) {
-    IndiceModelloCorrente = riga;
-    const TPOINT3D k = *ElencoModelli.Chiavi[riga];
-    PreparaModello(k.x, k.y, k.z);
-    ASSERT_EQ(ModelloCorrente->ID, *ElencoModelli.ID[riga]);
-  }
-
-  ProgettoAperto aperto;
-  UnitaIniziali unita;
-  CartellaTemporanea dir;
-  fs::path progetto = dir / "muro.vlm";
-  meccanismi::Muro muro;
-  Principale principale;
-  RicevitoreTipoMsg* precedente_ = nullptr;
 };
 
 TEST_F(FinestreModali, Autovalori) {

@@ -43,6 +43,7 @@ namespace fs = std::filesystem;
 constexpr int PASSI = 1000;
 
 using finestre_modello::Cella;
+using finestre_modello::EliminaDifferite;
 using finestre_modello::Scegli;
 
 // The user clicks data row r.
@@ -51,21 +52,12 @@ void Clicca(QVGrid* g, int r) {
   QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->RettangoloCella(1, r).center());
 }
 
-void EliminaDifferite() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
 QString Kg(double v) { return QString::fromStdString(FormatoFisso(v, 2)); }
 
-class FinestreSforziTensioni : public ::testing::Test {
+class FinestreSforziTensioni : public finestre_modello::ProgettoMuro {
 protected:
   void SetUp() override {
-    meccanismi::ApriMuro(muro);
-    StatusFile.percorsoFile = progetto;
-    if (!ElencoAccelerogrammi) ElencoAccelerogrammi = std::make_unique<cElencoAccelerogrammi>();
-    ElencoAccelerogrammi->Svuota();
-    ElencoAccelerogrammi->SetCartella(dir.Percorso());
-    cAccelerogramma a;
-    a.nome = "Tolmezzo";
-    ASSERT_GE(ElencoAccelerogrammi->Aggiungi(a), 0);
+    Apri({"Tolmezzo"});
 
     // Row 0: the wall's double wedge, generated; static results where element
     // i carries 10 (i + 1) and every third element yielded; 1,000 force steps.
@@ -125,32 +117,7 @@ protected:
 
     Rendi(0);
   }
-  void TearDown() override {
-    ChiudiFinestreModello();
-    EliminaDifferite();
-    LiberaModelloCorrente();
-    ElencoModelli.Azzera();
-    ElencoAccelerogrammi->Svuota();
-    StatusFile.percorsoFile.clear();
-  }
 
-  static void Scrivi(const fs::path& p, const std::vector<uint8_t>& dati) { ScriviTuttoIlFile(p, {dati.begin(), dati.end()}); }
-  static void Elenca(int riga, int statici, int dinamici) {
-    *ElencoModelli.Statici[riga] = statici;
-    *ElencoModelli.Dinamici[riga] = dinamici;
-  }
-  static void Rendi(int riga) {
-    IndiceModelloCorrente = riga;
-    const TPOINT3D k = *ElencoModelli.Chiavi[riga];
-    PreparaModello(k.x, k.y, k.z);
-    ASSERT_EQ(ModelloCorrente->ID, *ElencoModelli.ID[riga]);
-  }
-
-  ProgettoAperto aperto;
-  UnitaIniziali unita;
-  CartellaTemporanea dir;
-  fs::path progetto = dir / "muro.vlm";
-  meccanismi::Muro muro;
   int elementi = 0, connessioni = 0, attive = 0;
 };
 

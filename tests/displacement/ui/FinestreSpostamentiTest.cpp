@@ -46,19 +46,8 @@ namespace {
 namespace fs = std::filesystem;
 constexpr int PASSI = 1000;
 
-// The main window as far as the model windows see it: after another model
-// became current it refreshes them all and clears the flag.
-struct Principale : RicevitoreTipoMsg {
-  int messaggi = 0;
-  void RiceviTipoMsg(int, int) override {
-    ++messaggi;
-    if (!FlagModelloCambiato) return;
-    AggiornaFinestreModello();
-    FlagModelloCambiato = 0;
-  }
-};
-
 using finestre_modello::Cella;
+using finestre_modello::EliminaDifferite;
 using finestre_modello::Scegli;
 
 void Premi(QToolButton* b) {
@@ -66,22 +55,11 @@ void Premi(QToolButton* b) {
   QTest::mouseRelease(b, Qt::LeftButton);
 }
 
-void EliminaDifferite() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-class FinestreSpostamenti : public ::testing::Test {
+class FinestreSpostamenti : public finestre_modello::ProgettoMuro {
 protected:
   void SetUp() override {
-    precedente_ = ImpostaRicevitorePrincipale(&principale);
-    meccanismi::ApriMuro(muro);
-    StatusFile.percorsoFile = progetto;
-    if (!ElencoAccelerogrammi) ElencoAccelerogrammi = std::make_unique<cElencoAccelerogrammi>();
-    ElencoAccelerogrammi->Svuota();
-    ElencoAccelerogrammi->SetCartella(dir.Percorso());
-    for (const char* nome : {"Tolmezzo", "Friuli"}) {
-      cAccelerogramma a;
-      a.nome = nome;
-      ASSERT_GE(ElencoAccelerogrammi->Aggiungi(a), 0);
-    }
+    AscoltaPrincipale();
+    Apri({"Tolmezzo", "Friuli"});
 
     // Row 0: the wall's double wedge, generated; static and dynamic results,
     // 1,000 steps for the first accelerogram, 20 without forces for the second.
@@ -126,36 +104,7 @@ protected:
 
     Rendi(0);
   }
-  void TearDown() override {
-    ChiudiFinestreModello();
-    EliminaDifferite();
-    ImpostaRicevitorePrincipale(precedente_);
-    LiberaModelloCorrente();
-    ElencoModelli.Azzera();
-    ElencoAccelerogrammi->Svuota();
-    StatusFile.percorsoFile.clear();
-  }
 
-  static void Scrivi(const fs::path& p, const std::vector<uint8_t>& dati) { ScriviTuttoIlFile(p, {dati.begin(), dati.end()}); }
-  static void Elenca(int riga, int statici, int dinamici) {
-    *ElencoModelli.Statici[riga] = statici;
-    *ElencoModelli.Dinamici[riga] = dinamici;
-  }
-  // Makes the model of that row current, as the model manager does.
-  static void Rendi(int riga) {
-    IndiceModelloCorrente = riga;
-    const TPOINT3D k = *ElencoModelli.Chiavi[riga];
-    PreparaModello(k.x, k.y, k.z);
-    ASSERT_EQ(ModelloCorrente->ID, *ElencoModelli.ID[riga]);
-  }
-
-  ProgettoAperto aperto;
-  UnitaIniziali unita;
-  CartellaTemporanea dir;
-  fs::path progetto = dir / "muro.vlm";
-  meccanismi::Muro muro;
-  Principale principale;
-  RicevitoreTipoMsg* precedente_ = nullptr;
   int righeGenerato = 0;
 };
 
@@ -186,7 +135,7 @@ TEST_F(FinestreSpostamenti, Statica) {
   EXPECT_EQ(Cella(g, 1, 3), "1");
   EXPECT_EQ(Cella(g, 2, 4), "6.00    1.00");
   EXPECT_EQ(Cella(g, 3, righeGenerato), "");
-  EXPECT_EQ(principale.messaggi, 1);
+  EXPECT_EQ(ricevitore.messaggi, 1);
   EXPECT_EQ(FlagModelloCambiato, 0);
 
   // Back to the generated model: its rows again.

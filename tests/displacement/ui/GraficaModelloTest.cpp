@@ -44,6 +44,7 @@
 #include "support/UnitaIniziali.h"
 #include "tests/displacement/MeccanismiCampione.h"
 #include "tests/displacement/ModelloCampione.h"
+#include "tests/displacement/ui/FinestreModelloProva.h"
 
 namespace {
 
@@ -60,20 +61,11 @@ int Disegnati(const QImage& img, const AreaGrafica& a) {
   return n;
 }
 
-class GraficaModello : public ::testing::Test {
+class GraficaModello : public finestre_modello::ProgettoMuro {
 protected:
   void SetUp() override {
     InstallaMisuratoreTestoQt();
-    meccanismi::ApriMuro(muro);
-    StatusFile.percorsoFile = progetto;
-    if (!ElencoAccelerogrammi) ElencoAccelerogrammi = std::make_unique<cElencoAccelerogrammi>();
-    ElencoAccelerogrammi->Svuota();
-    ElencoAccelerogrammi->SetCartella(dir.Percorso());
-    for (const char* nome : {"Tolmezzo", "Friuli"}) {
-      cAccelerogramma a;
-      a.nome = nome;
-      ASSERT_GE(ElencoAccelerogrammi->Aggiungi(a), 0);
-    }
+    Apri({"Tolmezzo", "Friuli"});
     // Two mechanisms of the wall: the double wedge and a circle.
     const cPoligono cuneo = meccanismi::DoppioCuneo(muro);
     ASSERT_EQ(GeneraModello(0, 2, 0, &cuneo, meccanismi::Piede(muro), meccanismi::Uscita(muro)), 1);
@@ -81,10 +73,7 @@ protected:
     const cPoligono cerchio = meccanismi::Cerchio(muro);
     ASSERT_EQ(GeneraModello(0, 0, 0, &cerchio, meccanismi::Piede(muro), meccanismi::Uscita(muro)), 1);
     Risultati(1);
-    IndiceModelloCorrente = 0;
-    const TPOINT3D k = *ElencoModelli.Chiavi[0];
-    PreparaModello(k.x, k.y, k.z);
-    ASSERT_EQ(ModelloCorrente->ID, *ElencoModelli.ID[0]);
+    Rendi(0);
 
     InstallaGraficaModello();
     principale.setCentralWidget(area);
@@ -101,12 +90,8 @@ protected:
   }
   void TearDown() override {
     if (frmGrafica) frmGrafica->parentWidget()->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ProgettoMuro::TearDown();
     ImpostaMisuratoreTesto(nullptr);
-    LiberaModelloCorrente();
-    ElencoModelli.Azzera();
-    ElencoAccelerogrammi->Svuota();
-    StatusFile.percorsoFile.clear();
   }
 
   // The results of the current model, listed at `riga`: static, modal and
@@ -153,7 +138,6 @@ protected:
     *ElencoModelli.Modali[riga] = 1;
     *ElencoModelli.Dinamici[riga] = 1;
   }
-  static void Scrivi(const fs::path& p, const std::vector<uint8_t>& dati) { ScriviTuttoIlFile(p, {dati.begin(), dati.end()}); }
 
   QAction* Azione(const char* nome) const {
     QAction* a = frmGrafica->findChild<QAction*>(nome);
@@ -173,11 +157,6 @@ protected:
     return Disegnati(img, frmGrafica->Area());
   }
 
-  ProgettoAperto aperto;
-  UnitaIniziali unita;
-  CartellaTemporanea dir;
-  fs::path progetto = dir / "muro.vlm";
-  meccanismi::Muro muro;
   MessaggiRegistrati messaggi;
   QMainWindow principale;
   QMdiArea* area = new QMdiArea;
