@@ -15,6 +15,9 @@ int GraficoSpostamentiDinamici(QWidget* owner, const std::filesystem::path& prog
   IscriviFinestraModello(frmChart, RANGO_ANDAMENTO_SPOSTAMENTI, [c = frmChart] {
     if (c) c->close();
   });
+  // One entry a line: side by side the names are cut before what tells a
+  // pair apart.
+  frmChart->Grafico()->legend()->setAlignment(Qt::AlignRight);
   frmChart->Grafico()->legend()->show();
   frmChart->SetTitoliAssi("Tempo (sec)", "Spostamento (cm)");
   frmChart->AttivaSerie(false);
