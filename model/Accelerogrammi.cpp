@@ -106,10 +106,10 @@ void cElencoAccelerogrammi::EliminaRisultatiNonSelezionati() {
   }
 }
 
-std::unique_ptr<cAccelerogramma> cElencoAccelerogrammi::Carica(int i, std::string* errore) const {
+std::unique_ptr<cAccelerogramma> cElencoAccelerogrammi::Carica(int i) const {
   if (i < 0 || i >= GetCount()) return nullptr;
   auto a = std::make_unique<cAccelerogramma>();
-  if (!LeggiFileAccelerogramma(FileAccelerogramma(i), *a, errore)) return nullptr;
+  if (!LeggiFileAccelerogramma(FileAccelerogramma(i), *a)) return nullptr;
   return a;
 }
 

@@ -56,9 +56,8 @@ public:
   // Deletes the dynamic results of every entry not selected and clears its flag.
   void EliminaRisultatiNonSelezionati();
   // The accelerogram of entry i read from its file; null for an index out of
-  // range or a file that cannot be read (then the reason, in Italian, goes to
-  // `errore`).
-  std::unique_ptr<cAccelerogramma> Carica(int i, std::string* errore = nullptr) const;
+  // range or a file that cannot be read.
+  std::unique_ptr<cAccelerogramma> Carica(int i) const;
   // Rewrites the accelerogram's file (folder / (its name + ".acc")).
   bool Salva(const cAccelerogramma& a, std::string* errore = nullptr) const;
   // The name stored in the first readable .acc file of the list whose id is

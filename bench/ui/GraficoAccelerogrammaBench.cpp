@@ -9,6 +9,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
+#include <QListWidget>
 #include <QValueAxis>
 #include <QVBoxLayout>
 #include <benchmark/benchmark.h>

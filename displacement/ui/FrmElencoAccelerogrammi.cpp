@@ -160,7 +160,8 @@ void TfrmElencoAccelerogrammi::Seleziona(int k) {
 
 void TfrmElencoAccelerogrammi::CaricaCorrente(int i) {
   std::string errore;
-  corrente_ = ElencoAccelerogrammi->Carica(i, &errore);
+  corrente_ = std::make_unique<cAccelerogramma>();
+  if (!LeggiFileAccelerogramma(ElencoAccelerogrammi->FileAccelerogramma(i), *corrente_, &errore)) corrente_.reset();
   componente_ = 0;
   componenteBtn_->setText("X");
   // Cleared first, so that nothing of the previous accelerogram stays on
