@@ -1,7 +1,9 @@
 // The import of an accelerogram text on arbitrary bytes. Beyond "no crash, no
 // leak, no undefined behaviour": a refusal says why and leaves the
 // accelerogram as it was; an accepted text has growing times, extremes that
-// bound every sample, and an .acc record that reads back to the same bytes.
+// bound every sample, a finite duration, steps and intensity, and an .acc
+// record that reads back to the same bytes.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -27,7 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
     if (c.x > a.aMax.x || c.y > a.aMax.y || c.z > a.aMax.z || c.x < a.aMin.x || c.y < a.aMin.y || c.z < a.aMin.z)
       Guasto("a sample beyond the extremes");
   }
-  (void)a.Intensita();
+  const cPoint3D e = a.Intensita();
+  for (double x : {a.durata, a.dtMin, a.dtMax, e.x, e.y, e.z})
+    if (!std::isfinite(x)) Guasto("an accepted text whose duration, step or intensity is not finite");
   ScrittoreBinario w;
   a.Scrivi(w);
   cAccelerogramma letto;

@@ -11,6 +11,9 @@
 
 namespace {
 
+// pi / (2 x 9.81): the intensity is the sum divided by it.
+constexpr double PiSuDueG = 0.1601219497242504;
+
 void ScriviPunto3D(ScrittoreBinario& w, const cPoint3D& p) {
   w.Double(p.x);
   w.Double(p.y);
@@ -106,8 +109,6 @@ void cAccelerogramma::Estremi(cPoint3D& massimo, cPoint3D& minimo) const {
 }
 
 cPoint3D cAccelerogramma::Intensita() const {
-  // pi / (2 x 9.81)
-  constexpr double PiSuDueG = 0.1601219497242504;
   double s[3] = {0.0, 0.0, 0.0};
   for (size_t i = 1; i < tempi.size(); ++i) {
     const cPoint3D& a = campioni[i];
@@ -128,18 +129,57 @@ std::string NomeAccelerogrammaDaFile(const std::filesystem::path& nomeFile) {
 
 namespace {
 
-// Up to four numbers at the start of the line, as "%lf %lf %lf %lf" reads them.
-int NumeriRiga(const std::string& riga, double v[4]) {
-  const char* p = riga.c_str();
-  int letti = 0;
-  while (letti < 4) {
-    char* fine = nullptr;
-    const double x = std::strtod(p, &fine);
-    if (fine == p) break;
-    v[letti++] = x;
-    p = fine;
+bool Spazio(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f' || c == '\n'; }
+bool Cifra(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the decimal number at p (sign, digits with an optional point, an
+// optional exponent), 0 when none starts there.
+size_t LunghezzaDecimale(const char* p) {
+  const char* q = p;
+  if (*q == '+' || *q == '-') ++q;
+  const char* cifre = q;
+  while (Cifra(*q)) ++q;
+  size_t n = static_cast<size_t>(q - cifre);
+  if (*q == '.') {
+    ++q;
+    const char* decimali = q;
+    while (Cifra(*q)) ++q;
+    n += static_cast<size_t>(q - decimali);
   }
-  return letti;
+  if (n == 0) return 0;
+  if (*q == 'e' || *q == 'E') {
+    const char* e = q + 1;
+    if (*e == '+' || *e == '-') ++e;
+    if (Cifra(*e)) {
+      while (Cifra(*e)) ++e;
+      q = e;
+    }
+  }
+  return static_cast<size_t>(q - p);
+}
+
+enum class Lettura { Numeri, NonDecimale };
+
+// Up to four decimal numbers at the start of the line, as "%lf %lf %lf %lf"
+// reads them but for decimal text only. A word that only the C library would
+// read as a number ("inf", "nan", "0x1p3") is refused rather than taken, so
+// that no sample holds a value nobody wrote as a number; a word that merely
+// starts like one ("Informazioni") ends the numbers, as any other word does.
+Lettura NumeriRiga(const std::string& riga, double v[4], int& letti) {
+  const char* p = riga.c_str();
+  letti = 0;
+  while (letti < 4) {
+    while (Spazio(*p)) ++p;
+    const size_t decimale = LunghezzaDecimale(p);
+    char* fineC = nullptr;
+    std::strtod(p, &fineC);
+    const size_t c = static_cast<size_t>(fineC - p);
+    if (c > decimale && (decimale > 0 || *fineC == '\0' || Spazio(*fineC))) return Lettura::NonDecimale;
+    if (decimale == 0) break;
+    v[letti++] = std::strtod(std::string(p, decimale).c_str(), nullptr);
+    p += decimale;
+  }
+  return Lettura::Numeri;
 }
 
 }  // namespace
@@ -158,6 +198,7 @@ bool LeggiTestoAccelerogramma(const char* testo, size_t n, const std::string& no
   nuovo.nome = nome;
   nuovo.dtMin = 1e20;
   nuovo.dtMax = -1e20;
+  double intensita[3] = {0.0, 0.0, 0.0};  // the sums of Intensita, with the factor of 1 of a new record
   size_t inizio = 0;
   int numeroRiga = 0;
   while (inizio < n) {
@@ -169,7 +210,9 @@ bool LeggiTestoAccelerogramma(const char* testo, size_t n, const std::string& no
     // A NUL would hide the rest of the line from the number reader.
     if (riga.find('\0') != std::string::npos) return fallisce(FormatoC("Riga %d: carattere non valido.", numeroRiga));
     double v[4];
-    const int letti = NumeriRiga(riga, v);
+    int letti = 0;
+    if (NumeriRiga(riga, v, letti) == Lettura::NonDecimale)
+      return fallisce(FormatoC("Riga %d: numero non decimale (si scrivono come 0.01 o 1.5e-3).", numeroRiga));
     if (letti == 0) continue;  // a header or an empty line
     if (letti < 4)
       return fallisce(FormatoC("Riga %d: servono il tempo e tre accelerazioni.", numeroRiga));
@@ -186,6 +229,19 @@ bool LeggiTestoAccelerogramma(const char* testo, size_t n, const std::string& no
     const size_t k = nuovo.tempi.size();
     if (k >= 2) {
       const double dt = nuovo.tempi[k - 1] - nuovo.tempi[k - 2];
+      // Finite values can still give a step, a duration or an intensity past
+      // what a double holds: such a record could be shown and summarised by
+      // nothing, so it goes back to its line here.
+      if (!std::isfinite(dt)) return fallisce(FormatoC("Riga %d: il passo temporale non è un numero finito.", numeroRiga));
+      if (!std::isfinite(nuovo.tempi[k - 1] - nuovo.tempi[0]))
+        return fallisce(FormatoC("Riga %d: la durata non è un numero finito.", numeroRiga));
+      const cPoint3D& p = nuovo.campioni[k - 2];
+      const double ora[3] = {c.x, c.y, c.z}, prima[3] = {p.x, p.y, p.z};
+      for (int j = 0; j < 3; ++j) {
+        intensita[j] += (ora[j] * ora[j] + 0.5 * prima[j] * prima[j]) * dt;
+        if (!std::isfinite(intensita[j] / PiSuDueG))
+          return fallisce(FormatoC("Riga %d: l'intensità non è un numero finito.", numeroRiga));
+      }
       nuovo.dtMin = std::min(nuovo.dtMin, dt);
       nuovo.dtMax = std::max(nuovo.dtMax, dt);
     }

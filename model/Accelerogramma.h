@@ -69,13 +69,15 @@ constexpr size_t DimensioneMassimaTestoAccelerogramma = 64u << 20;
 constexpr size_t CampioniMassimiAccelerogramma = 2000000;
 
 // The import of a text file of times (s) and three accelerations (cm/s²), one
-// sample a line: the accelerations are stored in m/s². Lines that do not start
-// with a number (a header) are skipped. The name is the file name without
-// folder, cut at its first "." and to 63 bytes. A relative `nomeFile` is
-// found in `cartella` (the project's folder). On a line that starts with a
-// number but does not hold four, a time that does not grow, a file without
-// samples, too large or unreadable, false with the reason in Italian, and the
-// accelerogram stays as it was.
+// sample a line: the accelerations are stored in m/s². Numbers are decimal
+// text only ("0.01", "-1.5e-3"). Lines that do not start with a number (a
+// header) are skipped. The name is the file name without folder, cut at its
+// first "." and to 63 bytes. A relative `nomeFile` is found in `cartella`
+// (the project's folder). On a line that starts with a number but does not
+// hold four, a number written otherwise ("inf", "nan", "0x10"), a time that
+// does not grow, a time step, duration or intensity past a finite double, a
+// file without samples, too large or unreadable, false with the reason in
+// Italian (the file and the line), and the accelerogram stays as it was.
 bool ImportaAccelerogramma(cAccelerogramma& a, const std::filesystem::path& nomeFile, int id,
                            const std::filesystem::path& cartella, std::string* errore = nullptr);
 // The same on the text in memory, with the name already chosen.

@@ -89,32 +89,53 @@ void TfrmChart::AggiungiPunto(int serie, double x, double y) {
 }
 
 void TfrmChart::SetPuntiSerie(const LPointR& punti, int serie) {
-  if (serie < 0 || serie >= NumeroSerie()) return;
   QList<QPointF> p;
   p.reserve(punti.Numero());
   for (int i = 0; i < punti.Numero(); ++i) p.append(QPointF(punti[i]->x, punti[i]->y));
-  Serie(serie)->replace(p);
-  Riscala();
+  SetPuntiSerie(std::move(p), serie);
+}
+
+void TfrmChart::SetPuntiSerie(QList<QPointF> punti, int serie) {
+  if (serie < 0 || serie >= NumeroSerie()) return;
+  // The axes first: the chart then maps the new points once, on their final
+  // range, rather than once on the old range and again on the new one.
+  Riscala(serie, &punti);
+  Serie(serie)->replace(std::move(punti));
 }
 
 void TfrmChart::AttivaSerie(bool attiva) {
   for (QLineSeries* s : serie_) s->setVisible(attiva);
 }
 
-void TfrmChart::Riscala() {
+namespace {
+
+// The range with nice numbers, set in one step: every change of an axis maps
+// all the points of the chart again.
+void ScalaAsse(QValueAxis* asse, double da, double a) {
+  QValueAxis prova;
+  prova.setTickCount(asse->tickCount());
+  prova.setRange(da, a);
+  prova.applyNiceNumbers();
+  asse->setRange(prova.min(), prova.max());
+  asse->setTickCount(prova.tickCount());
+}
+
+}  // namespace
+
+void TfrmChart::Riscala(int serie, const QList<QPointF>* nuovi) {
   double x0 = std::numeric_limits<double>::max(), x1 = -x0, y0 = x0, y1 = -x0;
-  for (QLineSeries* s : serie_)
-    for (const QPointF& p : s->points()) {
+  const auto estendi = [&](const QList<QPointF>& punti) {
+    for (const QPointF& p : punti) {
       x0 = std::min(x0, p.x());
       x1 = std::max(x1, p.x());
       y0 = std::min(y0, p.y());
       y1 = std::max(y1, p.y());
     }
+  };
+  for (int i = 0; i < NumeroSerie(); ++i) estendi(i == serie && nuovi ? *nuovi : Serie(i)->points());
   if (x0 > x1) return;
   if (x0 == x1) x1 = x0 + 1.0;
   if (y0 == y1) y1 = y0 + 1.0;
-  asseX_->setRange(x0, x1);
-  asseY_->setRange(y0, y1);
-  asseX_->applyNiceNumbers();
-  asseY_->applyNiceNumbers();
+  ScalaAsse(asseX_, x0, x1);
+  ScalaAsse(asseY_, y0, y1);
 }

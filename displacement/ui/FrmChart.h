@@ -1,6 +1,8 @@
 #pragma once
 // A small reusable window with one chart of line series: accelerograms and
 // result curves. One at a time is recorded in `frmChart`; closing frees it.
+#include <QList>
+#include <QPointF>
 #include <QPointer>
 #include <QWidget>
 
@@ -26,8 +28,12 @@ public:
   // A new line series; with `marcatori` its points are shown as 2 x 2 marks.
   // Returns the number of series.
   int AggiungiSerie(const QString& titolo, int marcatori, const QColor& colore);
+  // One point; the axes are scaled again over every point, so a whole curve
+  // goes through SetPuntiSerie instead.
   void AggiungiPunto(int serie, double x, double y);
+  // The series' points replaced in one go, the axes scaled once.
   void SetPuntiSerie(const LPointR& punti, int serie);
+  void SetPuntiSerie(QList<QPointF> punti, int serie);
   void AttivaSerie(bool attiva);
   // "Leggi da file": series 0 becomes the points of the file, "x c y" a line
   // (c any separator), sorted by x; reading stops at the first other line.
@@ -39,7 +45,9 @@ public:
   QValueAxis* AsseY() const { return asseY_; }
 
 private:
-  void Riscala();
+  // The axes over every point of the chart, with `nuovi` standing for the
+  // points of series `serie` (none: the points it holds).
+  void Riscala(int serie = -1, const QList<QPointF>* nuovi = nullptr);
 
   QChart* grafico_;
   QValueAxis* asseX_;

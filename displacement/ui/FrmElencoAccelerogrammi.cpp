@@ -149,26 +149,34 @@ void TfrmElencoAccelerogrammi::Seleziona(int k) {
   const int n = ElencoAccelerogrammi->GetCount();
   for (QWidget* w : std::initializer_list<QWidget*>{elimina_, copia_, componenteBtn_, fattore_}) w->setEnabled(n > 0);
   if (n == 0) {
-      corrente_.reset();
+    corrente_.reset();
     MostraValori();
     return;
   }
   k = std::clamp(k, 0, n - 1);
-  corrente_ = ElencoAccelerogrammi->Carica(k);
   elenco_->setCurrentRow(k);
+  CaricaCorrente(k);
+}
+
+void TfrmElencoAccelerogrammi::CaricaCorrente(int i) {
+  std::string errore;
+  corrente_ = std::make_unique<cAccelerogramma>();
+  if (!LeggiFileAccelerogramma(ElencoAccelerogrammi->FileAccelerogramma(i), *corrente_, &errore)) corrente_.reset();
   componente_ = 0;
   componenteBtn_->setText("X");
+  // Cleared first, so that nothing of the previous accelerogram stays on
+  // show beside the message.
   MostraValori();
+  if (corrente_) return;
+  ChiudiChart();
+  if (!errore.empty()) Messaggio(errore);
 }
 
 void TfrmElencoAccelerogrammi::ElementoCliccato(QListWidgetItem* item) {
   LeggiFattore();
   SalvaCorrente();
-  corrente_ = ElencoAccelerogrammi->Carica(elenco_->row(item));
-  componente_ = 0;
-  componenteBtn_->setText("X");
-  MostraValori();
-  if (corrente_) MostraGrafico();
+  CaricaCorrente(elenco_->row(item));
+  MostraGrafico();
 }
 
 void TfrmElencoAccelerogrammi::ElementoCambiato(QListWidgetItem* item) {
@@ -245,15 +253,19 @@ void TfrmElencoAccelerogrammi::MostraGrafico() {
   for (int i = 0; i < corrente_->Numero(); ++i) {
     const cPoint3D& c = corrente_->campioni[static_cast<size_t>(i)];
     const double v = componente_ == 0 ? c.x : componente_ == 1 ? c.y : c.z;
-    frmChart->AggiungiPunto(0, corrente_->tempi[static_cast<size_t>(i)], v * corrente_->fattore);
+    punti.append(QPointF(corrente_->tempi[static_cast<size_t>(i)], v * corrente_->fattore));
   }
+  frmChart->SetPuntiSerie(std::move(punti), 0);
   frmChart->show();
 }
 
 void TfrmElencoAccelerogrammi::MostraValori() {
+  fattore_->setEnabled(corrente_ != nullptr);
   if (!corrente_) {
     for (int k = 1; k <= 10; ++k) etichette_[k]->clear();
     etichette_[6]->setText("Fattore correttivo acceler.");
+    // Not a commit: the field is bound to no accelerogram now.
+    fattore_->clear();
     return;
   }
   cAccelerogramma& a = *corrente_;

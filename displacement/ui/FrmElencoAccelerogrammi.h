@@ -37,6 +37,9 @@ public:
 
 private:
   void Riempi();
+  // Entry i becomes the current accelerogram, shown; a file that cannot be
+  // read is named in a message and leaves none.
+  void CaricaCorrente(int i);
   void MostraValori();
   void MostraGrafico();
   void SalvaCorrente();

@@ -69,7 +69,7 @@ void InstallaGraficaModello() {
     if (famiglia == 1 && ModelloCorrente) ApriRisultatiModello(&g);
   };
   f.dettagli = Dettagli;
-  f.andamentoSpostamenti = [](TfrmGrafica&) { GraficoSpostamentiDinamici(StatusFile.percorsoFile); };
+  f.andamentoSpostamenti = [](TfrmGrafica& g) { GraficoSpostamentiDinamici(&g, StatusFile.percorsoFile); };
   f.info = [](TfrmGrafica& g) { ApriInfoModello(&g); };
   f.sequenza = [](TfrmGrafica& g) { ApriGestioneSequenze(&g); };
   f.interroga = Interroga;

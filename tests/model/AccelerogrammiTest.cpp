@@ -333,8 +333,9 @@ TEST(ElencoAccelerogrammi, NomiDelleCopie) {
 
 TEST(Accelerogramma, ImportaTesto) {
   CartellaTemporanea dir;
-  // cm/s², a header line, evenly spaced times.
-  ScriviTesto(dir / "El.Centro.txt", "t ax ay az\n0.00 981.0 -10 0\n0.01 -200 20 5\n0.02 0 0 -50\n");
+  // cm/s², header lines (one starts as "inf" would), evenly spaced times.
+  ScriviTesto(dir / "El.Centro.txt",
+              "Informazioni: El Centro\nt ax ay az\n0.00 981.0 -10 0\n0.01 -200 20 5\n0.02 0 0 -50\n");
   cAccelerogramma a;
   std::string errore;
   // Found in the project's folder, not the process's current one.
@@ -361,9 +362,13 @@ TEST(Accelerogramma, ImportaTesto) {
   // z with factor 2: 0, 0.1, -1 -> (0.01 + 0) * 0.01 + (1 + 0.005) * 0.01 = 0.01015
   EXPECT_NEAR(a.Intensita().z, 0.01015 / 0.1601219497242504, 1e-12);
 
-  ScriviTesto(dir / "uno.txt", "0.5 1 2 3\n");
+  // Every decimal form that "%lf" reads.
+  ScriviTesto(dir / "uno.txt", "0.5 +1.e2 .5E1 -2e-0\n");
   cAccelerogramma b;
-  ASSERT_TRUE(ImportaAccelerogramma(b, dir / "uno.txt", -1, "", &errore));
+  ASSERT_TRUE(ImportaAccelerogramma(b, dir / "uno.txt", -1, "", &errore)) << errore;
+  EXPECT_DOUBLE_EQ(b.campioni[0].x, 1.0);
+  EXPECT_DOUBLE_EQ(b.campioni[0].y, 0.05);
+  EXPECT_DOUBLE_EQ(b.campioni[0].z, -0.02);
   EXPECT_EQ(b.durata, 0.0);
   EXPECT_EQ(b.Intensita().x, 0.0);
   EXPECT_EQ(b.Intensita().z, 0.0);
@@ -374,14 +379,22 @@ TEST(Accelerogramma, ImportaTestoGuasto) {
   const struct {
     const char* nome;
     std::string testo;
+    const char* motivo;  // the start of the reason, after the file's name
   } casi[] = {
-      {"vuoto", ""},
-      {"solo intestazione", "tempo ax ay az\n"},
-      {"riga parziale", "0 1 2 3\n0.01 1 2\n"},
-      {"tempo che torna indietro", "0 1 2 3\n0.02 1 2 3\n0.01 1 2 3\n"},
-      {"tempo ripetuto", "0 1 2 3\n0 1 2 3\n"},
-      {"infinito", "0 1 2 3\n0.01 inf 2 3\n"},
-      {"NUL", std::string("0 1 2 3\n0.01 1\0 2 3\n", 20)},
+      {"vuoto", "", "Il file non contiene campioni"},
+      {"solo intestazione", "tempo ax ay az\n", "Il file non contiene campioni"},
+      {"riga parziale", "0 1 2 3\n0.01 1 2\n", "Riga 2: servono"},
+      {"tempo che torna indietro", "0 1 2 3\n0.02 1 2 3\n0.01 1 2 3\n", "Riga 3: il tempo non cresce"},
+      {"tempo ripetuto", "0 1 2 3\n0 1 2 3\n", "Riga 2: il tempo non cresce"},
+      {"infinito", "0 1 2 3\n0.01 inf 2 3\n", "Riga 2: numero non decimale"},
+      {"nan", "0 1 2 3\n0.01 1 -nan 3\n", "Riga 2: numero non decimale"},
+      {"esadecimale", "0 1 2 3\n0x1p-4 1 2 3\n", "Riga 2: numero non decimale"},
+      {"esadecimale in coda", "0 1 2 0x10\n", "Riga 1: numero non decimale"},
+      {"oltre un double", "0 1 2 3\n0.01 1e999 2 3\n", "Riga 2: valore non valido"},
+      {"passo infinito", "-1e308 0 0 0\n1e308 0 0 0\n", "Riga 2: il passo temporale non è un numero finito"},
+      {"durata infinita", "-1e308 0 0 0\n0 0 0 0\n1e308 0 0 0\n", "Riga 3: la durata non è un numero finito"},
+      {"intensità infinita", "0 1e308 0 0\n0.01 1e308 0 0\n", "Riga 2: l'intensità non è un numero finito"},
+      {"NUL", std::string("0 1 2 3\n0.01 1\0 2 3\n", 20), "Riga 2: carattere non valido"},
   };
   for (const auto& c : casi) {
     ScriviTesto(dir / "x.txt", c.testo);
@@ -389,7 +402,7 @@ TEST(Accelerogramma, ImportaTestoGuasto) {
     a.nome = "prima";
     std::string errore;
     EXPECT_FALSE(ImportaAccelerogramma(a, dir / "x.txt", 1, "", &errore)) << c.nome;
-    EXPECT_FALSE(errore.empty()) << c.nome;
+    EXPECT_EQ(errore.rfind(std::string("x.txt: ") + c.motivo, 0), 0u) << c.nome << ": " << errore;
     EXPECT_EQ(a.nome, "prima") << c.nome;
     EXPECT_EQ(a.Numero(), 0) << c.nome;
   }

@@ -26,6 +26,8 @@
 #include "model/Progetto.h"
 #include "model/StatusFile.h"
 #include "platform/FlussoBinario.h"
+#include "platform/ui/MessaggiQt.h"
+#include "support/MessaggiRegistrati.h"
 #include "support/CartellaTemporanea.h"
 #include "support/DomandaChiusura.h"
 #include "support/ui/Digita.h"
@@ -134,6 +136,61 @@ TEST(FrmElencoAccelerogrammi, ImportaScalaSelezionaERiapre) {
   EXPECT_EQ(ElencoAccelerogrammi->Carica(0)->Numero(), 101);
   ProgettoCorrente = Progetto{};
   StatusFile.percorsoFile.clear();
+}
+
+// An entry whose .acc file is gone, clicked or selected: a message names the
+// file, and nothing of the accelerogram shown before stays (values, factor,
+// chart).
+TEST(FrmElencoAccelerogrammi, FileMancanteDettoEValoriPuliti) {
+  CartellaTemporanea dir;
+  ProgettoCorrente = ProgettoNuovo(Progetto{});
+  ElencoAccelerogrammi = std::make_unique<cElencoAccelerogrammi>();
+  ElencoAccelerogrammi->SetCartella(dir.Percorso());
+  ScriviTesto(dir / "seno.txt", Seno(21));
+  ScriviTesto(dir / "perso.txt", Seno(11));
+  MessaggiRegistrati messaggi;
+  {
+    TfrmElencoAccelerogrammi f(nullptr);
+    Mostra(&f);
+    f.Importa("seno.txt");
+    f.Importa("perso.txt");
+    const auto clic = [&](int i) { emit f.Elenco()->itemClicked(f.Elenco()->item(i)); };
+    const struct {
+      const char* nome;
+      std::function<void()> scegli;
+    } modi[] = {{"clic", [&] { clic(1); }}, {"selezione", [&] { f.Seleziona(1); }}};
+    for (const auto& m : modi) {
+      clic(0);  // the current one, written back, is no longer "perso"
+      fs::remove(dir / "perso.acc");
+      ASSERT_TRUE(frmChart) << m.nome;
+      ASSERT_FALSE(f.Fattore()->text().isEmpty()) << m.nome;
+      messaggi.mostrati.clear();
+      m.scegli();
+      ASSERT_EQ(messaggi.mostrati.size(), 1u) << m.nome;
+      EXPECT_EQ(messaggi.mostrati[0].testo,
+                "Impossibile aprire il file " + (dir / "perso.acc").string() + ": file o cartella inesistente");
+      EXPECT_EQ(f.Fattore()->text(), "") << m.nome;
+      for (int k : {3, 4, 5, 7, 8}) EXPECT_EQ(f.Etichetta(k)->text(), "") << m.nome << k;
+      EXPECT_FALSE(frmChart) << m.nome;
+    }
+    {
+      // The box as the user sees it, for a look.
+      GestoreMessaggiQt qt;
+      GestoreMessaggi* registrati = ImpostaGestoreMessaggi(&qt);
+      QuandoAppareModale([&](QWidget* box) {
+        SalvaSchermata(box, "accelerogramma_mancante_messaggio.png");
+        SalvaSchermata(&f, "accelerogramma_mancante.png");
+        box->close();
+      });
+      clic(1);
+      ImpostaGestoreMessaggi(registrati);
+    }
+    // The empty field is no entry: closing says nothing more.
+    messaggi.mostrati.clear();
+    f.accept();
+    EXPECT_TRUE(messaggi.mostrati.empty());
+  }
+  ProgettoCorrente = Progetto{};
 }
 
 TEST(FrmChart, LeggiDaFileOrdinaEFermaAllaPrimaRigaGuasta) {
