@@ -18,7 +18,6 @@
 #include "model/Accelerogramma.h"
 #include "model/Accelerogrammi.h"
 #include "model/Cartelle.h"
-#include "platform/Help.h"
 #include "platform/Messaggi.h"
 
 namespace {
@@ -32,7 +31,7 @@ QString Numero(double v, int decimali = 2) { return QString::fromStdString(Forma
 }  // namespace
 
 TfrmElencoAccelerogrammi::TfrmElencoAccelerogrammi(QWidget* owner)
-    : QDialog(owner),
+    : DialogoModale(owner, "Elenco Accelerogrammi disponibili", CONTESTO_HELP, DialogoModale::PulsantiPropri{}),
       elenco_(new QListWidget(this)),
       risultati_(new QListWidget(this)),
       importa_(new QPushButton("Importa accelerogramma -->", this)),
@@ -40,7 +39,6 @@ TfrmElencoAccelerogrammi::TfrmElencoAccelerogrammi(QWidget* owner)
       elimina_(new QPushButton("Elimina accelerogramma", this)),
       componenteBtn_(new QPushButton("X", this)),
       fattore_(new TQVEdit(this)) {
-  setWindowTitle("Elenco Accelerogrammi disponibili");
   for (int k = 1; k <= 10; ++k) etichette_[k] = new QLabel("---", this);
   fattore_->SetVuni(UDIM);
   fattore_->Setndec(2);
@@ -98,7 +96,7 @@ TfrmElencoAccelerogrammi::TfrmElencoAccelerogrammi(QWidget* owner)
     if (frmChart) MostraGrafico();
   });
   connect(chiudi, &QPushButton::clicked, this, &QDialog::accept);
-  connect(help, &QPushButton::clicked, this, [] { ApriHelp(CONTESTO_HELP); });
+  connect(help, &QPushButton::clicked, this, &TfrmElencoAccelerogrammi::ApriContesto);
 
   Riempi();
   Seleziona(0);
@@ -112,7 +110,7 @@ void TfrmElencoAccelerogrammi::done(int r) {
   SalvaCorrente();
   corrente_.reset();
   ChiudiChart();
-  QDialog::done(r);
+  DialogoModale::done(r);
 }
 
 void TfrmElencoAccelerogrammi::LeggiFattore() {

@@ -1,7 +1,7 @@
 #pragma once
 // The project's accelerograms: import, copy, delete, correction factor,
 // selection for the dynamic analysis, summary values and chart.
-#include <QDialog>
+#include "controls/ui/DialogoModale.h"
 
 #include <filesystem>
 #include <memory>
@@ -13,7 +13,7 @@ class QPushButton;
 class TQVEdit;
 class cAccelerogramma;
 
-class TfrmElencoAccelerogrammi : public QDialog {
+class TfrmElencoAccelerogrammi : public DialogoModale {
   Q_OBJECT
 
 public:

@@ -13,7 +13,6 @@
 #include "model/ProgettoDati.h"
 #include "model/ProgettoRelazione.h"
 #include "report/Relazione.h"
-#include "platform/Help.h"
 #include "platform/Messaggi.h"
 #include "platform/Utf8.h"
 #include "report/OpzFormato.h"
@@ -24,8 +23,7 @@
 #include "report/ui/GeneraRelazioneQt.h"
 
 FrmGenRelBase::FrmGenRelBase(QWidget* parent)
-    : QDialog(parent), apri(ApriConIlDesktop), Panel2(new QFrame(this)), LNomef(new QLabel("---", this)) {
-  setWindowTitle("Genera relazione");
+    : DialogoModale(parent, "Genera relazione", 80, DialogoModale::PulsantiPropri{}), apri(ApriConIlDesktop), Panel2(new QFrame(this)), LNomef(new QLabel("---", this)) {
   if (!OpzFormato.StiliImpostati()) OpzFormato.ImpostaStiliDefault(FontBaseRelazione());
   sceltaFile = [this]() -> std::optional<std::filesystem::path> {
     QFileDialog d(this, "Salva", ".", "formato RTF (*.rtf)");
@@ -68,7 +66,7 @@ FrmGenRelBase::FrmGenRelBase(QWidget* parent)
   connect(b11, &QPushButton::clicked, this, &FrmGenRelBase::Button11Click);
   connect(gen, &QPushButton::clicked, this, &FrmGenRelBase::btGenClick);
   connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
-  connect(help, &QPushButton::clicked, this, [] { ApriHelp(80); });
+  connect(help, &QPushButton::clicked, this, &FrmGenRelBase::ApriContesto);
 }
 
 bool FrmGenRelBase::eventFilter(QObject* oggetto, QEvent* evento) {
@@ -76,7 +74,7 @@ bool FrmGenRelBase::eventFilter(QObject* oggetto, QEvent* evento) {
     Panel2DblClick();
     return true;
   }
-  return QDialog::eventFilter(oggetto, evento);
+  return DialogoModale::eventFilter(oggetto, evento);
 }
 
 TQVCheck* FrmGenRelBase::Casella(const char* nome, const QString& testo, int32_t& campo, int riga, int colonna) {

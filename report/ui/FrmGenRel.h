@@ -4,7 +4,7 @@
 // so "Annulla" only closes without generating: the choices are the defaults
 // of the next report. `FrmGenRelBase` holds what the verification and the
 // design dialogs share.
-#include <QDialog>
+#include "controls/ui/DialogoModale.h"
 
 #include <filesystem>
 #include <functional>
@@ -16,7 +16,7 @@ class QLabel;
 class QPushButton;
 class TQVCheck;
 
-class FrmGenRelBase : public QDialog {
+class FrmGenRelBase : public DialogoModale {
   Q_OBJECT
 
 public:

@@ -13,10 +13,13 @@
 #include "app/ui/FrmOpzLettura.h"
 #include "controls/ui/DialogoModale.h"
 #include "controls/ui/FrmConversione.h"
+#include "displacement/ui/FrmElencoAccelerogrammi.h"
 #include "displacement/ui/FrmRelSpostamenti.h"
 #include "displacement/ui/FrmRisultatiDinamica.h"
+#include "model/Accelerogrammi.h"
 #include "model/ui/FrmCoeffPsi.h"
 #include "report/ui/FrmFRel.h"
+#include "report/ui/FrmGenRel.h"
 #include "support/HelpRegistrato.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/ProgettoAperto.h"
@@ -43,6 +46,13 @@ TEST(DialoghiModali, F1ApreIlContestoEdEscChiude) {
       {"Formato relazione", [] { return new TfrmFRel(nullptr); }, {}},
       {"Opzioni Spostamenti", [] { return new TfrmRelSpostamenti(nullptr); }, {}},
       {"Risultati Analisi Dinamica", [] { return new TfrmRisultatiDinamica(nullptr); }, {75}},
+      {"Elenco Accelerogrammi",
+       [] {
+         if (!ElencoAccelerogrammi) ElencoAccelerogrammi = std::make_unique<cElencoAccelerogrammi>();
+         return new TfrmElencoAccelerogrammi(nullptr);
+       },
+       {62}},
+      {"Genera relazione", [] { return new TfrmGenRel(nullptr); }, {80}},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
