@@ -25,6 +25,11 @@ constexpr double TOLL_SULLA_RETTA = 1e-8;
 constexpr double MARGINE_STRISCE = 1e-6;
 // Room a strip starts with: most strips of a slip surface have four to six vertices.
 constexpr int VERTICI_STRISCIA = 8;
+// Beyond this distance from a strip's side no crossing of that side can lie
+// within TOLL_FUSIONE_PUNTI of a vertex: the tolerance, with room for rounding.
+constexpr double FASCIA_INCROCI = 4.0 * TOLL_FUSIONE_PUNTI;
+// Vertices near one side of a strip that are compared on their own; more go the long way.
+constexpr int VICINI_AI_LATI = 8;
 // Above this many vertices, SenzaDoppiNePunte sorts them before comparing.
 constexpr int VERTICI_ORDINATI = 16;
 // Up to this many vertices SenzaDoppiNePunte sorts them without the heap.
@@ -85,26 +90,23 @@ void ParteASinistra(const cPoligono& p, const PointR& p1, const PointR& p2, cPol
   return false;
 }
 
-}  // namespace
+// Squared distance below which two vertices are taken as one, with a margin.
+constexpr double VICINI = TOLL_FUSIONE_PUNTI * TOLL_FUSIONE_PUNTI * (1.0 + 1e-9);
 
-// True when EliminaPunte would find nothing to remove: no two vertices
-// within TOLL_FUSIONE_PUNTI and no two consecutive edges anywhere near
-// opposite (unit directions with a product of exactly -1 are parallel to
-// within about 1e-8). Without a square root, with a margin on both tests.
-bool SenzaDoppiNePunte(const cPoligono& p) {
-  const int n = p.NumeroVertici();
-  const PointR* v = p.Vertici();
-  constexpr double vicini = TOLL_FUSIONE_PUNTI * TOLL_FUSIONE_PUNTI * (1.0 + 1e-9);
+// No two of the n vertices within TOLL_FUSIONE_PUNTI.
+bool SenzaDoppi(const PointR* v, int n) {
   // Many vertices are compared in order of abscissa; an abscissa that is not
   // a number has no order.
   const bool ordinabili = n > VERTICI_ORDINATI && std::none_of(v, v + n, [](const PointR& q) { return std::isnan(q.x); });
-  if (ordinabili) {
-    if (DoppiOrdinati(v, n, vicini)) return false;
-  } else {
-    for (int i = 0; i < n; ++i)
-      for (int j = i + 1; j < n; ++j)
-        if ((v[i] - v[j]).ModuloQuadro() < vicini) return false;
-  }
+  if (ordinabili) return !DoppiOrdinati(v, n, VICINI);
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n; ++j)
+      if ((v[i] - v[j]).ModuloQuadro() < VICINI) return false;
+  return true;
+}
+
+// No two consecutive edges of the n vertices anywhere near opposite.
+bool SenzaPunte(const PointR* v, int n) {
   if (n == 0) return true;
   // Edge i runs from vertex i to i + 1: each is worked out once, for both its
   // corners, and its length only at a corner that turns back.
@@ -119,6 +121,51 @@ bool SenzaDoppiNePunte(const cPoligono& p) {
     a = b;
   }
   return true;
+}
+
+// SenzaDoppi for a strip cut from an outline without two such vertices: its
+// vertices are the outline's own, far enough apart, and crossings of its two
+// sides, so a double can only lie near a side, with a vertex near the same
+// side. Each side's few vertices are compared among themselves.
+bool SenzaDoppiStriscia(const cPoligono& s, double xSinistra, double xDestra) {
+  const int n = s.NumeroVertici();
+  const PointR* v = s.Vertici();
+  if (!(std::fabs(xDestra - xSinistra) > 2.0 * FASCIA_INCROCI)) return SenzaDoppi(v, n);
+  // Left uninitialised: only the vertices copied in are read.
+  struct Punto {
+    double x, y;
+  };
+  Punto sinistra[VICINI_AI_LATI], destra[VICINI_AI_LATI];
+  int ns = 0, nd = 0;
+  for (int i = 0; i < n; ++i) {
+    const PointR& q = v[i];
+    if (std::fabs(q.x - xSinistra) < FASCIA_INCROCI) {
+      if (ns == VICINI_AI_LATI) return SenzaDoppi(v, n);
+      sinistra[ns++] = {q.x, q.y};
+    } else if (std::fabs(q.x - xDestra) < FASCIA_INCROCI) {
+      if (nd == VICINI_AI_LATI) return SenzaDoppi(v, n);
+      destra[nd++] = {q.x, q.y};
+    }
+  }
+  auto senza = [](const Punto* p, int m) {
+    for (int i = 0; i < m; ++i)
+      for (int j = i + 1; j < m; ++j) {
+        const double dx = p[i].x - p[j].x, dy = p[i].y - p[j].y;
+        if (dx * dx + dy * dy < VICINI) return false;
+      }
+    return true;
+  };
+  return senza(sinistra, ns) && senza(destra, nd);
+}
+
+}  // namespace
+
+// True when EliminaPunte would find nothing to remove: no two vertices
+// within TOLL_FUSIONE_PUNTI and no two consecutive edges anywhere near
+// opposite (unit directions with a product of exactly -1 are parallel to
+// within about 1e-8). Without a square root, with a margin on both tests.
+bool SenzaDoppiNePunte(const cPoligono& p) {
+  return SenzaDoppi(p.Vertici(), p.NumeroVertici()) && SenzaPunte(p.Vertici(), p.NumeroVertici());
 }
 
 namespace {
@@ -205,9 +252,10 @@ cPoligono cPoligono::TagliaStriscia(const PointR& p1, const PointR& p2, double d
 }
 
 void TagliaStrisceVerticali(const cPoligono& p, double x0, double w, double basso, double alto,
-                            std::vector<cPoligono>& strisce) {
+                            std::vector<cPoligono>& strisce, bool senzaDoppi) {
   const int n = static_cast<int>(strisce.size());
-  std::vector<StrisciaVerticale> tagli;
+  thread_local std::vector<StrisciaVerticale> tagli;
+  tagli.clear();
   tagli.reserve(strisce.size());
   double x = x0;
   // The sides of all strips mostly run the same way: a direction is worked
@@ -263,8 +311,14 @@ void TagliaStrisceVerticali(const cPoligono& p, double x0, double w, double bass
     const int ultimo = std::min(striscia(std::max(a.x, b.x) + MARGINE_STRISCE), n - 1);
     for (int k = primo; k <= ultimo; ++k) tagli[static_cast<size_t>(k)].Lato(a, b);
   }
-  for (cPoligono& s : strisce) {
-    if (!SenzaDoppiNePunte(s)) s.EliminaPunte();
+  // The outline's own vertices are checked for doubles once, not in every strip.
+  const bool distinti = senzaDoppi || SenzaDoppi(vertici, m);
+  for (const StrisciaVerticale& t : tagli) {
+    cPoligono& s = *t.parte;
+    const PointR* v = s.Vertici();
+    const int k = s.NumeroVertici();
+    const bool senza = distinti ? SenzaDoppiStriscia(s, t.s1.x, t.d1.x) : SenzaDoppi(v, k);
+    if (!senza || !SenzaPunte(v, k)) s.EliminaPunte();
     if (s.NumeroVertici() < 3) s.Svuota();
   }
 }

@@ -169,7 +169,7 @@ std::vector<cStriscia>& cAnalisiGlobale::CreaStrisce(cSuperficieScorrimento& s, 
         x += w;
       }
     } else {
-      TagliaStrisceVerticali(fascia, s.P1.x, w, basso, alto, pezzi_);
+      TagliaStrisceVerticali(fascia, s.P1.x, w, basso, alto, pezzi_, intatto);
     }
     for (size_t i = 0; i < s.strisce.size(); ++i) {
       cPoligono& pezzo = pezzi_[i];
