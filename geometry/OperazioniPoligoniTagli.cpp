@@ -23,8 +23,6 @@ namespace {
 constexpr double TOLL_SULLA_RETTA = 1e-8;
 // How far beyond its abscissae an edge is offered to the vertical strips.
 constexpr double MARGINE_STRISCE = 1e-6;
-// Room a strip starts with: most strips of a slip surface have four to six vertices.
-constexpr int VERTICI_STRISCIA = 8;
 // Beyond this distance from a strip's side no crossing of that side can lie
 // within TOLL_FUSIONE_PUNTI of a vertex: the tolerance, with room for rounding.
 constexpr double FASCIA_INCROCI = 4.0 * TOLL_FUSIONE_PUNTI;
@@ -190,25 +188,42 @@ struct StrisciaVerticale {
   PointR d1, d2;  // right line, upwards: its left is the strip's side
   PointR s1, s2;  // left line, downwards
   RettaOrientata destra, sinistra;
+  // The strip is written over the vertices the polygon held before, so that
+  // its room serves again; the first `usati` of them are the strip's.
   cPoligono* parte = nullptr;
+  int usati = 0;
 
   // AggiungiVertice with the closing rule, whose square root only a point
   // near the first vertex needs.
-  void Aggiungi(const PointR& p) const {
+  void Aggiungi(const PointR& p) {
     constexpr double vicino = TOLL_CHIUSURA * TOLL_CHIUSURA * (1.0 + 1e-9);
-    const bool forseChiude = !parte->Vuoto() && (p - parte->PrimoVertice()).ModuloQuadro() < vicino;
-    parte->AggiungiVertice(p, forseChiude ? 1 : 0);
+    const bool forseChiude = usati > 0 && (p - parte->PrimoVertice()).ModuloQuadro() < vicino;
+    if (forseChiude) {
+      Tronca();
+      parte->AggiungiVertice(p, 1);
+      usati = parte->NumeroVertici();
+    } else if (usati < parte->NumeroVertici()) {
+      *(*parte)[usati++] = p;
+    } else {
+      parte->AggiungiVertice(p, 0);
+      ++usati;
+    }
+  }
+
+  // The vertices left from before go, the last first: the room stays.
+  void Tronca() {
+    for (int n = parte->NumeroVertici(); n > usati; --n) parte->RimuoviVertice(n - 1);
   }
 
   // A point of the right cut and the next one: the left cut keeps it and adds the crossing.
-  void Sinistra(const PointR& p, const PointR& q) const {
+  void Sinistra(const PointR& p, const PointR& q) {
     const double dp = sinistra.Distanza(p), dq = sinistra.Distanza(q);
     if (dp >= 0.0) Aggiungi(p);
     if (dp * dq < 0.0) Aggiungi(Incrocio(p, q, dp, dq, s1, s2));
   }
 
   // Edge a -> b of the outline.
-  void Lato(const PointR& a, const PointR& b) const {
+  void Lato(const PointR& a, const PointR& b) {
     const double da = destra.Distanza(a), db = destra.Distanza(b);
     const bool attraversa = da * db < 0.0;
     const PointR c = attraversa ? Incrocio(a, b, da, db, d1, d2) : PointR();
@@ -286,8 +301,13 @@ void TagliaStrisceVerticali(const cPoligono& p, double x0, double w, double bass
     t.s2 = t.d1 - nw;
     t.destra = RettaOrientata(t.d1, destra.Di(t.d2 - t.d1, &PointR::Versore), 0);
     t.sinistra = RettaOrientata(t.s1, sinistra.Di(t.s2 - t.s1, &PointR::Versore), 0);
+    // A new polygon's fields; the vertices are written over.
     t.parte = &strisce[static_cast<size_t>(k)];
-    *t.parte = cPoligono(VERTICI_STRISCIA);
+    if (t.parte->ConDati()) t.parte->Svuota();
+    t.parte->tipoAngoli = 0;
+    t.parte->soloConcavi = 1;
+    t.parte->raggioAngoli = 0.0;
+    t.parte->evidenziato = 0;
     x += w;
   }
   const int m = p.NumeroVertici();
@@ -313,7 +333,8 @@ void TagliaStrisceVerticali(const cPoligono& p, double x0, double w, double bass
   }
   // The outline's own vertices are checked for doubles once, not in every strip.
   const bool distinti = senzaDoppi || SenzaDoppi(vertici, m);
-  for (const StrisciaVerticale& t : tagli) {
+  for (StrisciaVerticale& t : tagli) {
+    t.Tronca();
     cPoligono& s = *t.parte;
     const PointR* v = s.Vertici();
     const int k = s.NumeroVertici();

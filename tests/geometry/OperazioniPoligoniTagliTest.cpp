@@ -192,11 +192,13 @@ TEST(TagliPoligono, StrisceVerticaliInUnaPassata) {
     }
     casi.push_back(p);
   }
+  // Each cut is written over the strips of the one before.
+  std::vector<cPoligono> strisce;
   for (size_t c = 0; c < casi.size(); ++c)
     for (const bool noti : {false, SenzaDoppiNePunte(casi[c])})
       for (const double w : {0.5, 0.25, 0.37, 1.0 / 3.0}) {
         const double x0 = c % 2 ? -1.0 : -0.5, basso = -5, alto = 5;
-        std::vector<cPoligono> strisce(static_cast<size_t>(std::ceil(9.0 / w)));
+        strisce.resize(static_cast<size_t>(std::ceil(9.0 / w)));
         TagliaStrisceVerticali(casi[c], x0, w, basso, alto, strisce, noti);
         double x = x0;
         for (size_t i = 0; i < strisce.size(); ++i, x += w)
