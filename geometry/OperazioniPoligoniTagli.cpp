@@ -23,8 +23,11 @@ namespace {
 constexpr double TOLL_SULLA_RETTA = 1e-8;
 // How far beyond its abscissae an edge is offered to the vertical strips.
 constexpr double MARGINE_STRISCE = 1e-6;
-// Room a strip starts with: most strips of a slip surface have four to six vertices.
-constexpr int VERTICI_STRISCIA = 8;
+// Beyond this distance from a strip's side no crossing of that side can lie
+// within TOLL_FUSIONE_PUNTI of a vertex: the tolerance, with room for rounding.
+constexpr double FASCIA_INCROCI = 4.0 * TOLL_FUSIONE_PUNTI;
+// Vertices near one side of a strip that are compared on their own; more go the long way.
+constexpr int VICINI_AI_LATI = 8;
 // Above this many vertices, SenzaDoppiNePunte sorts them before comparing.
 constexpr int VERTICI_ORDINATI = 16;
 // Up to this many vertices SenzaDoppiNePunte sorts them without the heap.
@@ -85,26 +88,23 @@ void ParteASinistra(const cPoligono& p, const PointR& p1, const PointR& p2, cPol
   return false;
 }
 
-}  // namespace
+// Squared distance below which two vertices are taken as one, with a margin.
+constexpr double VICINI = TOLL_FUSIONE_PUNTI * TOLL_FUSIONE_PUNTI * (1.0 + 1e-9);
 
-// True when EliminaPunte would find nothing to remove: no two vertices
-// within TOLL_FUSIONE_PUNTI and no two consecutive edges anywhere near
-// opposite (unit directions with a product of exactly -1 are parallel to
-// within about 1e-8). Without a square root, with a margin on both tests.
-bool SenzaDoppiNePunte(const cPoligono& p) {
-  const int n = p.NumeroVertici();
-  const PointR* v = p.Vertici();
-  constexpr double vicini = TOLL_FUSIONE_PUNTI * TOLL_FUSIONE_PUNTI * (1.0 + 1e-9);
+// No two of the n vertices within TOLL_FUSIONE_PUNTI.
+bool SenzaDoppi(const PointR* v, int n) {
   // Many vertices are compared in order of abscissa; an abscissa that is not
   // a number has no order.
   const bool ordinabili = n > VERTICI_ORDINATI && std::none_of(v, v + n, [](const PointR& q) { return std::isnan(q.x); });
-  if (ordinabili) {
-    if (DoppiOrdinati(v, n, vicini)) return false;
-  } else {
-    for (int i = 0; i < n; ++i)
-      for (int j = i + 1; j < n; ++j)
-        if ((v[i] - v[j]).ModuloQuadro() < vicini) return false;
-  }
+  if (ordinabili) return !DoppiOrdinati(v, n, VICINI);
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n; ++j)
+      if ((v[i] - v[j]).ModuloQuadro() < VICINI) return false;
+  return true;
+}
+
+// No two consecutive edges of the n vertices anywhere near opposite.
+bool SenzaPunte(const PointR* v, int n) {
   if (n == 0) return true;
   // Edge i runs from vertex i to i + 1: each is worked out once, for both its
   // corners, and its length only at a corner that turns back.
@@ -119,6 +119,51 @@ bool SenzaDoppiNePunte(const cPoligono& p) {
     a = b;
   }
   return true;
+}
+
+// SenzaDoppi for a strip cut from an outline without two such vertices: its
+// vertices are the outline's own, far enough apart, and crossings of its two
+// sides, so a double can only lie near a side, with a vertex near the same
+// side. Each side's few vertices are compared among themselves.
+bool SenzaDoppiStriscia(const cPoligono& s, double xSinistra, double xDestra) {
+  const int n = s.NumeroVertici();
+  const PointR* v = s.Vertici();
+  if (!(std::fabs(xDestra - xSinistra) > 2.0 * FASCIA_INCROCI)) return SenzaDoppi(v, n);
+  // Left uninitialised: only the vertices copied in are read.
+  struct Punto {
+    double x, y;
+  };
+  Punto sinistra[VICINI_AI_LATI], destra[VICINI_AI_LATI];
+  int ns = 0, nd = 0;
+  for (int i = 0; i < n; ++i) {
+    const PointR& q = v[i];
+    if (std::fabs(q.x - xSinistra) < FASCIA_INCROCI) {
+      if (ns == VICINI_AI_LATI) return SenzaDoppi(v, n);
+      sinistra[ns++] = {q.x, q.y};
+    } else if (std::fabs(q.x - xDestra) < FASCIA_INCROCI) {
+      if (nd == VICINI_AI_LATI) return SenzaDoppi(v, n);
+      destra[nd++] = {q.x, q.y};
+    }
+  }
+  auto senza = [](const Punto* p, int m) {
+    for (int i = 0; i < m; ++i)
+      for (int j = i + 1; j < m; ++j) {
+        const double dx = p[i].x - p[j].x, dy = p[i].y - p[j].y;
+        if (dx * dx + dy * dy < VICINI) return false;
+      }
+    return true;
+  };
+  return senza(sinistra, ns) && senza(destra, nd);
+}
+
+}  // namespace
+
+// True when EliminaPunte would find nothing to remove: no two vertices
+// within TOLL_FUSIONE_PUNTI and no two consecutive edges anywhere near
+// opposite (unit directions with a product of exactly -1 are parallel to
+// within about 1e-8). Without a square root, with a margin on both tests.
+bool SenzaDoppiNePunte(const cPoligono& p) {
+  return SenzaDoppi(p.Vertici(), p.NumeroVertici()) && SenzaPunte(p.Vertici(), p.NumeroVertici());
 }
 
 namespace {
@@ -143,25 +188,42 @@ struct StrisciaVerticale {
   PointR d1, d2;  // right line, upwards: its left is the strip's side
   PointR s1, s2;  // left line, downwards
   RettaOrientata destra, sinistra;
+  // The strip is written over the vertices the polygon held before, so that
+  // its room serves again; the first `usati` of them are the strip's.
   cPoligono* parte = nullptr;
+  int usati = 0;
 
   // AggiungiVertice with the closing rule, whose square root only a point
   // near the first vertex needs.
-  void Aggiungi(const PointR& p) const {
+  void Aggiungi(const PointR& p) {
     constexpr double vicino = TOLL_CHIUSURA * TOLL_CHIUSURA * (1.0 + 1e-9);
-    const bool forseChiude = !parte->Vuoto() && (p - parte->PrimoVertice()).ModuloQuadro() < vicino;
-    parte->AggiungiVertice(p, forseChiude ? 1 : 0);
+    const bool forseChiude = usati > 0 && (p - parte->PrimoVertice()).ModuloQuadro() < vicino;
+    if (forseChiude) {
+      Tronca();
+      parte->AggiungiVertice(p, 1);
+      usati = parte->NumeroVertici();
+    } else if (usati < parte->NumeroVertici()) {
+      *(*parte)[usati++] = p;
+    } else {
+      parte->AggiungiVertice(p, 0);
+      ++usati;
+    }
+  }
+
+  // The vertices left from before go, the last first: the room stays.
+  void Tronca() {
+    for (int n = parte->NumeroVertici(); n > usati; --n) parte->RimuoviVertice(n - 1);
   }
 
   // A point of the right cut and the next one: the left cut keeps it and adds the crossing.
-  void Sinistra(const PointR& p, const PointR& q) const {
+  void Sinistra(const PointR& p, const PointR& q) {
     const double dp = sinistra.Distanza(p), dq = sinistra.Distanza(q);
     if (dp >= 0.0) Aggiungi(p);
     if (dp * dq < 0.0) Aggiungi(Incrocio(p, q, dp, dq, s1, s2));
   }
 
   // Edge a -> b of the outline.
-  void Lato(const PointR& a, const PointR& b) const {
+  void Lato(const PointR& a, const PointR& b) {
     const double da = destra.Distanza(a), db = destra.Distanza(b);
     const bool attraversa = da * db < 0.0;
     const PointR c = attraversa ? Incrocio(a, b, da, db, d1, d2) : PointR();
@@ -205,9 +267,10 @@ cPoligono cPoligono::TagliaStriscia(const PointR& p1, const PointR& p2, double d
 }
 
 void TagliaStrisceVerticali(const cPoligono& p, double x0, double w, double basso, double alto,
-                            std::vector<cPoligono>& strisce) {
+                            std::vector<cPoligono>& strisce, bool senzaDoppi) {
   const int n = static_cast<int>(strisce.size());
-  std::vector<StrisciaVerticale> tagli;
+  thread_local std::vector<StrisciaVerticale> tagli;
+  tagli.clear();
   tagli.reserve(strisce.size());
   double x = x0;
   // The sides of all strips mostly run the same way: a direction is worked
@@ -238,8 +301,13 @@ void TagliaStrisceVerticali(const cPoligono& p, double x0, double w, double bass
     t.s2 = t.d1 - nw;
     t.destra = RettaOrientata(t.d1, destra.Di(t.d2 - t.d1, &PointR::Versore), 0);
     t.sinistra = RettaOrientata(t.s1, sinistra.Di(t.s2 - t.s1, &PointR::Versore), 0);
+    // A new polygon's fields; the vertices are written over.
     t.parte = &strisce[static_cast<size_t>(k)];
-    *t.parte = cPoligono(VERTICI_STRISCIA);
+    if (t.parte->ConDati()) t.parte->Svuota();
+    t.parte->tipoAngoli = 0;
+    t.parte->soloConcavi = 1;
+    t.parte->raggioAngoli = 0.0;
+    t.parte->evidenziato = 0;
     x += w;
   }
   const int m = p.NumeroVertici();
@@ -263,8 +331,15 @@ void TagliaStrisceVerticali(const cPoligono& p, double x0, double w, double bass
     const int ultimo = std::min(striscia(std::max(a.x, b.x) + MARGINE_STRISCE), n - 1);
     for (int k = primo; k <= ultimo; ++k) tagli[static_cast<size_t>(k)].Lato(a, b);
   }
-  for (cPoligono& s : strisce) {
-    if (!SenzaDoppiNePunte(s)) s.EliminaPunte();
+  // The outline's own vertices are checked for doubles once, not in every strip.
+  const bool distinti = senzaDoppi || SenzaDoppi(vertici, m);
+  for (StrisciaVerticale& t : tagli) {
+    t.Tronca();
+    cPoligono& s = *t.parte;
+    const PointR* v = s.Vertici();
+    const int k = s.NumeroVertici();
+    const bool senza = distinti ? SenzaDoppiStriscia(s, t.s1.x, t.d1.x) : SenzaDoppi(v, k);
+    if (!senza || !SenzaPunte(v, k)) s.EliminaPunte();
     if (s.NumeroVertici() < 3) s.Svuota();
   }
 }

@@ -8,8 +8,11 @@
 // p.TagliaStriscia({x + w, basso}, {x + w, alto}, w) cuts, x running from x0
 // by steps of w (added up strip by strip): the same vertices in the same
 // order. Each edge is visited once, and cut only by the strips it reaches.
+// The polygons of `strisce` are written over, keeping their room.
+// `senzaDoppi`: the caller knows that no two vertices of p lie within
+// TOLL_FUSIONE_PUNTI, so the cut does not check them again.
 void TagliaStrisceVerticali(const cPoligono& p, double x0, double w, double basso, double alto,
-                            std::vector<cPoligono>& strisce);
+                            std::vector<cPoligono>& strisce, bool senzaDoppi = false);
 
 // True when EliminaPunte would find nothing to remove: no two vertices
 // within TOLL_FUSIONE_PUNTI, no two consecutive edges nearly opposite.

@@ -132,8 +132,13 @@ std::vector<cStriscia>& cAnalisiGlobale::CreaStrisce(cSuperficieScorrimento& s, 
   if (!p_.carichi.empty()) moltiplicatori_ = MoltiplicatoriCarichi(p_, combinazione_);
 
   const int n = std::clamp(s.numeroStrisce, 0, MASSIMO_STRISCE);
-  s.strisce.clear();
+  // Fresh slices; their outlines, replaced below, keep their room for the cut.
   s.strisce.resize(static_cast<size_t>(n));
+  for (cStriscia& striscia : s.strisce) {
+    cPoligono contorno = std::move(striscia.contorno);
+    striscia = cStriscia();
+    striscia.contorno = std::move(contorno);
+  }
   const cPoligono& taglio = poligono ? *poligono : s.poligono;
   const int slot = s.IndiceCombinazione(combinazione_);
   const double fs = slot >= 0 && slot < static_cast<int>(s.fs.size()) ? s.fs[static_cast<size_t>(slot)] : 0.0;
@@ -169,14 +174,16 @@ std::vector<cStriscia>& cAnalisiGlobale::CreaStrisce(cSuperficieScorrimento& s, 
         x += w;
       }
     } else {
-      TagliaStrisceVerticali(fascia, s.P1.x, w, basso, alto, pezzi_);
+      TagliaStrisceVerticali(fascia, s.P1.x, w, basso, alto, pezzi_, intatto);
     }
     for (size_t i = 0; i < s.strisce.size(); ++i) {
       cPoligono& pezzo = pezzi_[i];
       if (pezzo.NumeroVertici() < 3) pezzo.Svuota();
-      // The slice's own area is the one the least area is judged by.
+      // The slice's own area is the one the least area is judged by. The
+      // outlines change places: the slice's old one is the next cut's room.
       cStriscia& striscia = s.strisce[i];
-      InizializzaStriscia(striscia, std::move(pezzo));
+      std::swap(striscia.contorno, pezzo);
+      InizializzaStriscia(striscia, std::move(striscia.contorno));
       if (!striscia.Vuota() && striscia.area < AREA_MINIMA_CERCHIO) InizializzaStriscia(striscia, cPoligono());
       carica(striscia, fs);
     }

@@ -170,10 +170,13 @@ TEST(TagliPoligono, ParteSottoLinea) {
 TEST(TagliPoligono, StrisceVerticaliInUnaPassata) {
   // Vertex for vertex what TagliaStriscia cuts strip by strip: convex and
   // concave outlines, vertices on the strip lines and within their tolerance,
-  // edges spanning many strips, strips past the outline, random outlines.
+  // a crossing of a strip line next to a vertex of an outline without
+  // doubles, edges spanning many strips, strips past the outline, random
+  // outlines; with the outline's doubles checked by the cut and known to the caller.
   std::vector<cPoligono> casi = {QUADRATO, ARCO,
                                  Da({{0, 0}, {2, 0}, {2, 1e-9}, {3, 0.5}, {2.5 + 5e-9, 3}, {0.5, 2}}),
-                                 Da({{-1, -1}, {7, -0.5}, {7.2, 0}, {0.5, 0.2}, {6, 1}, {-1, 2}})};
+                                 Da({{-1, -1}, {7, -0.5}, {7.2, 0}, {0.5, 0.2}, {6, 1}, {-1, 2}}),
+                                 Da({{-0.3, 0}, {0.500004, 0}, {1.2, 0.6}, {0.2, 1.5}})};
   uint32_t seme = 7;
   auto caso = [&seme]() {
     seme = seme * 1664525u + 1013904223u;
@@ -189,14 +192,17 @@ TEST(TagliPoligono, StrisceVerticaliInUnaPassata) {
     }
     casi.push_back(p);
   }
+  // Each cut is written over the strips of the one before.
+  std::vector<cPoligono> strisce;
   for (size_t c = 0; c < casi.size(); ++c)
-    for (const double w : {0.5, 0.25, 0.37, 1.0 / 3.0}) {
-      const double x0 = c % 2 ? -1.0 : -0.5, basso = -5, alto = 5;
-      std::vector<cPoligono> strisce(static_cast<size_t>(std::ceil(9.0 / w)));
-      TagliaStrisceVerticali(casi[c], x0, w, basso, alto, strisce);
-      double x = x0;
-      for (size_t i = 0; i < strisce.size(); ++i, x += w)
-        ASSERT_EQ(Vertici(strisce[i]), Vertici(casi[c].TagliaStriscia({x + w, basso}, {x + w, alto}, w)))
-            << c << " " << w << " " << i;
-    }
+    for (const bool noti : {false, SenzaDoppiNePunte(casi[c])})
+      for (const double w : {0.5, 0.25, 0.37, 1.0 / 3.0}) {
+        const double x0 = c % 2 ? -1.0 : -0.5, basso = -5, alto = 5;
+        strisce.resize(static_cast<size_t>(std::ceil(9.0 / w)));
+        TagliaStrisceVerticali(casi[c], x0, w, basso, alto, strisce, noti);
+        double x = x0;
+        for (size_t i = 0; i < strisce.size(); ++i, x += w)
+          ASSERT_EQ(Vertici(strisce[i]), Vertici(casi[c].TagliaStriscia({x + w, basso}, {x + w, alto}, w)))
+              << c << " " << noti << " " << w << " " << i;
+      }
 }

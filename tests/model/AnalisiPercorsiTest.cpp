@@ -155,8 +155,9 @@ TEST(AnalisiPercorsi, StrisceEFattoriComeLeOperazioniGenerali) {
 
 // One analysis kept for many surfaces, as the report and the graphics window
 // keep it: each surface in turn, under every combination, every method, twice
-// over, leaves every slice field and factor as an analysis made for that
-// surface alone; after the project changed, Rileggi brings it up to date.
+// over, its slices of the time before kept as the report keeps them, leaves
+// every slice field and factor as an analysis made for that surface alone;
+// after the project changed, Rileggi brings it up to date.
 TEST(AnalisiPercorsi, UnaAnalisiPerMolteSuperfici) {
   const std::vector<Caso> casi = Casi();
   for (Progetto (*progetto)() : {&pendio::Progetto, &DueTerreniConFalda, &composti::Crea}) {
@@ -164,6 +165,8 @@ TEST(AnalisiPercorsi, UnaAnalisiPerMolteSuperfici) {
     cAnalisiGlobale riusata(p);
     const int combinazioni = std::max(1, static_cast<int>(p.combinazioniCalcolo.size()));
     int confronti = 0;
+    std::vector<cSuperficieScorrimento> riusate;
+    for (const Caso& c : casi) riusate.push_back(c.s);
     for (const bool cambiato : {false, true}) {
       if (cambiato) {
         // The ground rises towards its far end, the block's top a little higher.
@@ -176,9 +179,10 @@ TEST(AnalisiPercorsi, UnaAnalisiPerMolteSuperfici) {
       for (const int metodo : {1, 2, 0}) {
         p.opzioniAnalisi.metodoStabilita = metodo;
         for (int combinazione = 0; combinazione < combinazioni; ++combinazione)
-          for (const Caso& c : casi) {
+          for (size_t k = 0; k < casi.size(); ++k) {
+            const Caso& c = casi[k];
             if (c.progetto != progetto) continue;
-            cSuperficieScorrimento a = c.s, b = c.s;
+            cSuperficieScorrimento &a = riusate[k], b = c.s;
             riusata.AnalizzaSuperficie(c.standAlone, a, combinazione);
             cAnalisiGlobale sola(p);
             sola.AnalizzaSuperficie(c.standAlone, b, combinazione);
