@@ -36,6 +36,14 @@ function(velmo_folder name)
   endif()
 endfunction()
 
+# velmo_test_flags(target): test code is compiled for a quick build, not a quick
+# run; most of a cold build's time went into it. Optimised trees build it at -O1
+# with line tables only (the last -O and -g given win); the program, the
+# libraries the tests link and the benchmarks keep the build type's flags.
+function(velmo_test_flags target)
+  target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1> -g1)
+endfunction()
+
 # velmo_test(name dir [ui]): one GoogleTest executable from tests/<dir>/*.cpp.
 function(velmo_test name dir)
   file(GLOB src CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp)
@@ -43,6 +51,7 @@ function(velmo_test name dir)
     return()
   endif()
   add_executable(${name} ${src})
+  velmo_test_flags(${name})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   if(ARGN STREQUAL "ui")
     target_link_libraries(${name} PRIVATE velmo_test_support_ui velmo_ui Qt6::Test GTest::gtest)

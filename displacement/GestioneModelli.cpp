@@ -12,6 +12,7 @@
 #include "platform/LocaleC.h"
 #include "platform/File.h"
 #include "model/Risultati.h"
+#include "model/StatusFile.h"
 #include "model/SuperficieScorrimento.h"
 
 namespace fs = std::filesystem;
@@ -258,6 +259,7 @@ int AzzeraModelli(const fs::path& progetto, std::string* errore) {
   // Emptied first: the list on disk then agrees with the one in memory, also
   // when no model was current (the caller may delete every model file next).
   ElencoModelli.Azzera();
+  StatusFile.DopoAzzeraModelli();
   IndiceModelloCorrente = -1;
   std::error_code ec;
   if (progetto.empty() || (!corrente && !fs::exists(NomeFileElencoModelli(progetto), ec))) return 1;

@@ -12,6 +12,7 @@
 #include "displacement/ModelloCorrente.h"
 #include "displacement/PassiDinamica.h"
 #include "displacement/ProgettoModello.h"
+#include "drawing/VistaGrafica.h"
 #include "geometry/Disegno.h"
 #include "geometry/DisegnoFont.h"
 #include "geometry/Numerica.h"
@@ -35,17 +36,19 @@ constexpr int LARGHEZZA_VINCOLO = 8;
 
 const std::filesystem::path& Progetto() { return StatusFile.percorsoFile; }
 
-bool Dinamica(int v) { return v == 16 || v == 17 || v == 19; }
+bool Dinamica(int v) {
+  return v == VISTA_SPOSTAMENTI_DINAMICI || v == VISTA_SFORZI_DINAMICI || v == VISTA_TENSIONI_DINAMICHE;
+}
 
 int FamigliaVista(int v) {
   switch (v) {
-    case 13: return LETTI_MODI;
-    case 14:
-    case 15:
-    case 18: return LETTI_STATICI;
-    case 16:
-    case 17:
-    case 19: return LETTI_DINAMICI;
+    case VISTA_MODI: return LETTI_MODI;
+    case VISTA_SPOSTAMENTI_STATICI:
+    case VISTA_SFORZI_STATICI:
+    case VISTA_TENSIONI_STATICHE: return LETTI_STATICI;
+    case VISTA_SPOSTAMENTI_DINAMICI:
+    case VISTA_SFORZI_DINAMICI:
+    case VISTA_TENSIONI_DINAMICHE: return LETTI_DINAMICI;
     default: return -1;
   }
 }
@@ -148,7 +151,7 @@ bool VisteModello::CaricaDinamica() {
 bool VisteModello::EntraStatica(int vista) {
   cModello* m = ModelloCorrente.get();
   if (!m) return false;
-  if (vista == 14) {
+  if (vista == VISTA_SPOSTAMENTI_STATICI) {
     if (m->spostamenti.Vuoto()) {
       Messaggio("E' necessario eseguire l'analisi per visualizzare gli spostamenti");
       return false;
@@ -158,20 +161,21 @@ bool VisteModello::EntraStatica(int vista) {
     if (CaricaStatica()) OpzioniGrafiche.ScalaDeformata = ScalaDeformataStatica(m->SpostamentoMassimo().Modulo());
     return true;
   }
-  if (vista != 15 && vista != 18) return false;
+  if (vista != VISTA_SFORZI_STATICI && vista != VISTA_TENSIONI_STATICHE) return false;
   if (!m->risultati) {
     Messaggio("E' necessario eseguire l'analisi per visualizzare gli sforzi");
     return false;
   }
   if (m->nElementi() == 0) return false;
   diagrammaModello = 0;
-  if (CaricaStatica() && vista == 15) OpzioniGrafiche.ScalaSforziRinforzi = ScalaForzeModello(TerraArmata, 0.0);
+  if (CaricaStatica() && vista == VISTA_SFORZI_STATICI)
+    OpzioniGrafiche.ScalaSforziRinforzi = ScalaForzeModello(TerraArmata, 0.0);
   return true;
 }
 
 bool VisteModello::EntraDinamica(int vista) {
   if (!ModelloCorrente || !Dinamica(vista)) return false;
-  if (vista == 16) bloccoEvidenziato = -1;
+  if (vista == VISTA_SPOSTAMENTI_DINAMICI) bloccoEvidenziato = -1;
   diagrammaModello = 0;
   CaricaDinamica();
   CaricaPasso(vista, true);
@@ -183,8 +187,8 @@ void VisteModello::ImpostaScalaTensioni() {
 }
 
 bool VisteModello::CaricaPasso(int vista, bool primo) {
-  if (vista == 16) return CaricaPassoSpostamenti(primo);
-  if (vista == 17 || vista == 19) return CaricaPassoSollecitazioni(primo);
+  if (vista == VISTA_SPOSTAMENTI_DINAMICI) return CaricaPassoSpostamenti(primo);
+  if (vista == VISTA_SFORZI_DINAMICI || vista == VISTA_TENSIONI_DINAMICHE) return CaricaPassoSollecitazioni(primo);
   return false;
 }
 
@@ -252,11 +256,11 @@ bool VisteModello::CaricaPassoSollecitazioni(bool primo) {
 int VisteModello::NumeroPassi(int vista) const {
   // The header the view read when it was entered.
   if (!Leggibile(vista)) return 0;
-  return vista == 16 ? TestataSpostamentiDinamica.nPassi : TestataSollecitazioniDinamica.nPassi;
+  return vista == VISTA_SPOSTAMENTI_DINAMICI ? TestataSpostamentiDinamica.nPassi : TestataSollecitazioniDinamica.nPassi;
 }
 
 void VisteModello::ImpostaIncremento(int vista, bool shift, bool ctrl) {
-  if (vista == 16 || vista == 17) incremento = IncrementoPasso(shift, ctrl);
+  if (vista == VISTA_SPOSTAMENTI_DINAMICI || vista == VISTA_SFORZI_DINAMICI) incremento = IncrementoPasso(shift, ctrl);
 }
 
 void VisteModello::InvertiSegniEstremi() {
@@ -369,19 +373,19 @@ ColpoModello VisteModello::Trova(int vista, const PointR& q) const {
   const cModello* m = ModelloCorrente.get();
   if (!m) return c;
   switch (vista) {
-    case 12:
-    case 14:
-    case 16:
+    case VISTA_MODELLO:
+    case VISTA_SPOSTAMENTI_STATICI:
+    case VISTA_SPOSTAMENTI_DINAMICI:
       c.blocco = m->TrovaBlocco(q.x, q.y, 1, OpzioniGrafiche.ScalaDeformata);
       if (c.blocco < 0) c.nodo = m->TrovaNodo(q, TOLLERANZA_NODO);
       break;
-    case 18:
-    case 19:
+    case VISTA_TENSIONI_STATICHE:
+    case VISTA_TENSIONI_DINAMICHE:
       c.blocco = m->TrovaBlocco(q.x, q.y, 0, 1.0);
       c.faccia = m->TrovaInterfaccia(q);
       break;
-    case 15:
-    case 17:
+    case VISTA_SFORZI_STATICI:
+    case VISTA_SFORZI_DINAMICI:
       c.elemento = m->TrovaElemento(q);
       if (const cElementoTrave* e = c.elemento >= 0 ? &m->elementi[static_cast<size_t>(c.elemento)] : nullptr)
         c.rinforzo = e->IndiceRinforzo();
@@ -394,21 +398,21 @@ ColpoModello VisteModello::Trova(int vista, const PointR& q) const {
 // --- Drawing ---
 
 void VisteModello::Disegna(QV_Dxf* dc, int vista) {
-  if (!dc || !ModelloCorrente || vista < 12 || vista > 19) return;
+  if (!dc || !ModelloCorrente || vista < VISTA_MODELLO || vista > VISTA_TENSIONI_DINAMICHE) return;
   const bool leggibile = Leggibile(vista);
   switch (vista) {
-    case 12: DisegnaModello(dc, vista); break;
-    case 13:
-    case 14:
-    case 16:
+    case VISTA_MODELLO: DisegnaModello(dc, vista); break;
+    case VISTA_MODI:
+    case VISTA_SPOSTAMENTI_STATICI:
+    case VISTA_SPOSTAMENTI_DINAMICI:
       if (leggibile) DisegnaDeformata(dc);
       break;
-    case 15:
-    case 17:
+    case VISTA_SFORZI_STATICI:
+    case VISTA_SFORZI_DINAMICI:
       if (leggibile) DisegnaForzeRinforzi(dc, vista, -1);
       break;
-    case 18:
-    case 19:
+    case VISTA_TENSIONI_STATICHE:
+    case VISTA_TENSIONI_DINAMICHE:
       DisegnaModello(dc, vista);
       if (leggibile) DisegnaTensioniInterfacce(dc);
       break;
@@ -418,9 +422,9 @@ void VisteModello::Disegna(QV_Dxf* dc, int vista) {
   const cModello& m = *ModelloCorrente;
   const cBlock* b = m.Blocco(bloccoEvidenziato);
   if (!b) return;
-  if (vista == 12)
+  if (vista == VISTA_MODELLO)
     b->Disegna(dc, ScalaDisegno, -1, 1, {});
-  else if ((vista == 14 || vista == 16) && leggibile)
+  else if ((vista == VISTA_SPOSTAMENTI_STATICI || vista == VISTA_SPOSTAMENTI_DINAMICI) && leggibile)
     b->DisegnaDeformata(dc, OpzioniGrafiche.ScalaDeformata, ScalaDisegno, 1);
 }
 
@@ -435,7 +439,7 @@ void VisteModello::DisegnaModello(QV_Dxf* dc, int vista) const {
   m.DisegnaNodi(dc, S);
   m.DisegnaInterfacce(dc, S);
   ImpostaPenna(dc, RGB(128, 0, 0), psSolid, 0, 0);
-  if (vista == 12) {
+  if (vista == VISTA_MODELLO) {
     if (GeometriaCorrente) {
       for (const cLineaP& l : GeometriaCorrente->LineeVincolo) {
         dc->Pen->Width = l.xA != 0 || l.yA != 0 ? LARGHEZZA_VINCOLO : 0;
@@ -468,7 +472,8 @@ void VisteModello::DisegnaForzeRinforzi(QV_Dxf* dc, int vista, int rinforzo) con
   ImpostaPenna(dc, RGB(0, 128, 0), psSolid, 1, 1);
   if (GeometriaCorrente) GeometriaCorrente->Disegna(dc, S);
   ImpostaPennello(dc, RGB(192, 220, 192), bsSolid, 0);
-  DisegnaRisultatiModello(TerraArmata, dc, S, OpzioniGrafiche.AmpiezzaDiagrammaModello, vista == 17 ? 1 : 0);
+  DisegnaRisultatiModello(TerraArmata, dc, S, OpzioniGrafiche.AmpiezzaDiagrammaModello,
+                          vista == VISTA_SFORZI_DINAMICI ? 1 : 0);
   RipristinaPennaPennello(dc, 1, 1);
 }
 

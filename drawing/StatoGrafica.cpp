@@ -6,6 +6,7 @@
 #include "controls/FormatoNumeri.h"
 #include "controls/Unita.h"
 #include "drawing/Impaginatore.h"
+#include "drawing/VistaGrafica.h"
 #include "model/Combinazione.h"
 #include "model/Progetto.h"
 
@@ -21,9 +22,10 @@ std::string TestoPannelloCombinazione(int vista, int combinazione, int modo, dou
     return "Step " + std::to_string(combinazione + 1) + " - h= " +
            FormattaValore(DatiColata.altezza / n * (combinazione + 1), LUNG1, 2) + " " + NomeUnita(LUNG1);
   }
-  if (vista == 13) return "modo " + std::to_string(modo + 1);
-  if (vista == 16 || vista == 17 || vista == 19) return "T = " + FormattaValore(tempo, UDIM, 4) + " sec";
-  if (vista == 12 || vista == 14 || vista == 15) return "---";
+  if (vista == VISTA_MODI) return "modo " + std::to_string(modo + 1);
+  if (vista == VISTA_SPOSTAMENTI_DINAMICI || vista == VISTA_SFORZI_DINAMICI || vista == VISTA_TENSIONI_DINAMICHE)
+    return "T = " + FormattaValore(tempo, UDIM, 4) + " sec";
+  if (vista == VISTA_MODELLO || vista == VISTA_SPOSTAMENTI_STATICI || vista == VISTA_SFORZI_STATICI) return "---";
   if (combinazione == -1) return "INVILUPPO";
   std::string testo = "Comb n° " + std::to_string(combinazione + 1) + "/" + std::to_string(CombinazioniCalcolo.size());
   if (combinazione >= 0 && combinazione < static_cast<int>(CombinazioniCalcolo.size()))
@@ -54,14 +56,15 @@ std::optional<int> IndiceDaTesto(const std::string& testo, int n) {
 
 StatoControlli CalcolaStatoControlli(int vista, int famiglia, const StatoModello& m) {
   const bool R = DatiProgetto.risultatiPresenti != 0;
-  const bool vistaModello = vista == 12 || vista == 14 || vista == 15 || vista == 18;
+  const bool vistaModello = vista == VISTA_MODELLO || vista == VISTA_SPOSTAMENTI_STATICI ||
+                            vista == VISTA_SFORZI_STATICI || vista == VISTA_TENSIONI_STATICHE;
   StatoControlli s;
   s.risultati = R && famiglia != FAMIGLIA_NESSUNA;
   s.combinazioni = !vistaModello;
-  s.inviluppo = R && vista < 12;
+  s.inviluppo = R && vista < VISTA_MODELLO;
   s.superfici = R && (vista == 6 || vista == 7);
   s.dettagliVisibile = !vistaModello;
-  s.barraModello = vista > 11;
+  s.barraModello = vista >= VISTA_MODELLO;
   s.accelerogrammi = famiglia == FAMIGLIA_MODELLO_DINAMICO;
   s.modello = m.presente;
   s.modale = m.presente && m.modale;
@@ -74,7 +77,9 @@ StatoControlli CalcolaStatoControlli(int vista, int famiglia, const StatoModello
   s.doppioCuneo = R && OpzioniAnalisi.meccanismoDoppioCuneo;
   s.cuneiSpinta = DatiProgetto.tipoStruttura == STRUTTURA_SPINTA;
   s.generaModello = R && (vista == 6 || vista == 8 || vista == 9 || vista == 10);
-  s.sequenza = m.presente && m.dinamico && (vista == 16 || vista == 17 || vista == 19);
+  s.sequenza =
+      m.presente && m.dinamico &&
+      (vista == VISTA_SPOSTAMENTI_DINAMICI || vista == VISTA_SFORZI_DINAMICI || vista == VISTA_TENSIONI_DINAMICHE);
   s.diagrammaRinforzi = vista == 6 || vista == 8 || vista == 10;
   return s;
 }

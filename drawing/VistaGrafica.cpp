@@ -284,15 +284,15 @@ void VistaGrafica::CalcolaEstremi() {
     case VISTA_STABILITA: EstremiStabilita(m, e); break;
     case VISTA_TIEBACK:
     case VISTA_DOPPIO_CUNEO: EstremiDiagrammi(m, true, e); break;
-    case 15:
-    case 17: EstremiDiagrammi(m, false, e); break;
+    case VISTA_SFORZI_STATICI:
+    case VISTA_SFORZI_DINAMICI: EstremiDiagrammi(m, false, e); break;
     case VISTA_CUNEI_INTERNI:
-    case 12:
-    case 13:
-    case 14:
-    case 16:
-    case 18:
-    case 19: EstremiBlocco(m, e); break;
+    case VISTA_MODELLO:
+    case VISTA_MODI:
+    case VISTA_SPOSTAMENTI_STATICI:
+    case VISTA_SPOSTAMENTI_DINAMICI:
+    case VISTA_TENSIONI_STATICHE:
+    case VISTA_TENSIONI_DINAMICHE: EstremiBlocco(m, e); break;
     case VISTA_DIAGRAMMI_SFORZI: EstremiDiagrammiSforzi(m, e); break;
     default: break;
   }

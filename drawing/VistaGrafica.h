@@ -33,6 +33,14 @@ inline constexpr int VISTA_TIEBACK = 8;
 inline constexpr int VISTA_CUNEI_INTERNI = 9;
 inline constexpr int VISTA_DOPPIO_CUNEO = 10;
 inline constexpr int VISTA_DIAGRAMMI_SFORZI = 11;
+inline constexpr int VISTA_MODELLO = 12;  // the first view of the displacement model
+inline constexpr int VISTA_MODI = 13;
+inline constexpr int VISTA_SPOSTAMENTI_STATICI = 14;
+inline constexpr int VISTA_SFORZI_STATICI = 15;
+inline constexpr int VISTA_SPOSTAMENTI_DINAMICI = 16;
+inline constexpr int VISTA_SFORZI_DINAMICI = 17;
+inline constexpr int VISTA_TENSIONI_STATICHE = 18;
+inline constexpr int VISTA_TENSIONI_DINAMICHE = 19;
 inline constexpr int NUMERO_VISTE = 20;
 
 // Where a box not yet placed stands: x = NON_COLLOCATO.

@@ -19,6 +19,10 @@ public:
   static bool CopiaFile(const cStatusFile& s);
   // Deletes every plain file of the project folder; failures are skipped.
   void SvuotaCartellaProgetto() const;
+  // Called by AzzeraModelli once the model list is emptied, before the current
+  // model's index is cleared: where work that must follow the emptying goes.
+  // Nothing needs it yet.
+  void DopoAzzeraModelli() {}
 };
 
 // The open project's.

@@ -53,6 +53,6 @@ void ApriHelp(int contesto) {
     Messaggio("Il file della guida \"" + fileHelp + "\" non è stato trovato.");
     return;
   }
-  if (!visualizzatore || !visualizzatore->Apri(file, contesto))
+  if (!visualizzatore || !visualizzatore->Apri(file, HH_HELP_CONTEXT, contesto))
     Messaggio("Impossibile aprire il file della guida \"" + file.string() + "\".");
 }

@@ -15,24 +15,24 @@ namespace {
 void Interroga(TfrmGrafica& g, int vista, const ColpoModello& c) {
   VisteModello& viste = InstallaVisteModello();
   switch (vista) {
-    case 12:
+    case VISTA_MODELLO:
       InterrogaModelloMostra(&g, 1, c.blocco, -1, c.nodo, nullptr);
       break;
-    case 14:
+    case VISTA_SPOSTAMENTI_STATICI:
       InterrogaModelloMostra(&g, 0, c.blocco, -1, c.nodo, nullptr);
       break;
-    case 16:
+    case VISTA_SPOSTAMENTI_DINAMICI:
       InterrogaModelloMostra(&g, 0, c.blocco, -1, c.nodo, &viste.SpostamentiPasso());
       break;
-    case 18:
-    case 19:
+    case VISTA_TENSIONI_STATICHE:
+    case VISTA_TENSIONI_DINAMICHE:
       if (c.blocco >= 0 && viste.diagrammaModello)
         DiagrammaRinforzoMostra(&g, c.blocco, -1, 2);
       else if (c.faccia >= 0)
         InterrogaModelloFaccia(&g, c.faccia);
       break;
-    case 15:
-    case 17:
+    case VISTA_SFORZI_STATICI:
+    case VISTA_SFORZI_DINAMICI:
       if (c.elemento < 0) break;
       if (viste.diagrammaModello) {
         if (c.rinforzo >= 0) DiagrammaRinforzoMostra(&g, c.rinforzo, g.Vista().combinazione, 1);
@@ -48,14 +48,14 @@ void Dettagli(TfrmGrafica& g, int vista) {
   const cModello* m = ModelloCorrente.get();
   if (!m) return;
   if (m->statica) {
-    if (vista == 15) ApriSforziRinforziModello(&g, 0, nullptr);
-    if (vista == 14) ApriSpostamentiBlocchi(&g);
-    if (vista == 18) ApriTensioniInterfacce(&g, 0);
+    if (vista == VISTA_SFORZI_STATICI) ApriSforziRinforziModello(&g, 0, nullptr);
+    if (vista == VISTA_SPOSTAMENTI_STATICI) ApriSpostamentiBlocchi(&g);
+    if (vista == VISTA_TENSIONI_STATICHE) ApriTensioniInterfacce(&g, 0);
   }
   if (m->dinamica) {
-    if (vista == 17) ApriSforziRinforziModello(&g, 1, g.Passo());
-    if (vista == 16) ApriSpostamentiDinamica(&g, g.Passo());
-    if (vista == 19) ApriTensioniInterfacce(&g, 1);
+    if (vista == VISTA_SFORZI_DINAMICI) ApriSforziRinforziModello(&g, 1, g.Passo());
+    if (vista == VISTA_SPOSTAMENTI_DINAMICI) ApriSpostamentiDinamica(&g, g.Passo());
+    if (vista == VISTA_TENSIONI_DINAMICHE) ApriTensioniInterfacce(&g, 1);
   }
 }
 
@@ -74,7 +74,7 @@ void InstallaGraficaModello() {
   f.sequenza = [](TfrmGrafica& g) { ApriGestioneSequenze(&g); };
   f.interroga = Interroga;
   f.passoCambiato = [](int vista, int passo) {
-    if (vista == 16)
+    if (vista == VISTA_SPOSTAMENTI_DINAMICI)
       SpostamentiDinamicaMostraPasso(passo);
     else
       SforziRinforziDinamicaMostraPasso(passo);

@@ -358,7 +358,7 @@ void TfrmGrafica::MostraMenu(const QPoint& dove) {
   const int v = vista_.vista;
   findChild<QAction*>("Ordinamentocerchi1")->setVisible(v == VISTA_COMPOUND);
   QAction* numera = findChild<QAction*>("Numerablocchi1");
-  numera->setVisible(v == 12);
+  numera->setVisible(v == VISTA_MODELLO);
   numera->setChecked(ModelloInGrafica && ModelloInGrafica->numeraBlocchi);
   QAction* strati = findChild<QAction*>("Disegnastrati1");
   strati->setVisible(v == VISTA_CUNEO_STATICO || v == VISTA_CUNEO_SISMICO);

@@ -160,7 +160,7 @@ void TfrmGrafica::ScegliColore() {
 
 void TfrmGrafica::OpzioniQuote() {
   const int v = vista_.vista;
-  if (v >= 14 && v <= 17) return;
+  if (v >= VISTA_SPOSTAMENTI_STATICI && v <= VISTA_SFORZI_DINAMICI) return;
   {
     TfrmOpzQuote d(this, 0);
     d.exec();

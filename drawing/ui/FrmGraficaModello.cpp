@@ -20,7 +20,9 @@ namespace {
 // The playback's first pace, ms.
 constexpr int INTERVALLO_TIMER = 100;
 
-bool VistaDinamica(int v) { return v == 16 || v == 17 || v == 19; }
+bool VistaDinamica(int v) {
+  return v == VISTA_SPOSTAMENTI_DINAMICI || v == VISTA_SFORZI_DINAMICI || v == VISTA_TENSIONI_DINAMICHE;
+}
 
 }  // namespace
 
@@ -33,10 +35,10 @@ void TfrmGrafica::CostruisciBarreModello() {
     a->setEnabled(false);
     if (gruppo) gruppo->addAction(a);
   };
-  vista("btModello", "Modello", 12, &TfrmGrafica::btModelloClick);
-  vista("btStatica", "Spostamenti", 14, &TfrmGrafica::btStaticaClick);
-  vista("btModale", "Modi", 13, &TfrmGrafica::btModaleClick);
-  vista("btDinamica", "Spostamenti dinamica", 16, &TfrmGrafica::btDinamicaClick);
+  vista("btModello", "Modello", VISTA_MODELLO, &TfrmGrafica::btModelloClick);
+  vista("btStatica", "Spostamenti", VISTA_SPOSTAMENTI_STATICI, &TfrmGrafica::btStaticaClick);
+  vista("btModale", "Modi", VISTA_MODI, &TfrmGrafica::btModaleClick);
+  vista("btDinamica", "Spostamenti dinamica", VISTA_SPOSTAMENTI_DINAMICI, &TfrmGrafica::btDinamicaClick);
   QAction* genMod = Bottone(barraSopra_, "btGenMod", "Genera modello superficie", &TfrmGrafica::GeneraModelloSuperficie);
   genMod->setEnabled(false);
   genMod->setVisible(false);
@@ -75,7 +77,7 @@ void TfrmGrafica::CostruisciBandeModello() {
     gruppo->addAction(a);
     connect(a, &QAction::triggered, this, [this, v] {
       if (!ModelloInGrafica) return;
-      if (v == 14 || v == 15 || v == 18)
+      if (v == VISTA_SPOSTAMENTI_STATICI || v == VISTA_SFORZI_STATICI || v == VISTA_TENSIONI_STATICHE)
         VistaModelloStatica(v);
       else
         VistaModelloDinamica(v);
@@ -94,15 +96,15 @@ void TfrmGrafica::CostruisciBandeModello() {
     });
   };
   QToolBar* statica = bandeDestra_[1];
-  vista(statica, "btSpostatica", "Spostamenti", 14);
-  vista(statica, "btSforziStat", "Sforzi rinforzi", 15);
-  vista(statica, "btTensIntSta", "Tensioni interfaccia", 18);
+  vista(statica, "btSpostatica", "Spostamenti", VISTA_SPOSTAMENTI_STATICI);
+  vista(statica, "btSforziStat", "Sforzi rinforzi", VISTA_SFORZI_STATICI);
+  vista(statica, "btTensIntSta", "Tensioni interfaccia", VISTA_TENSIONI_STATICHE);
   dettagli(statica, "btRisStatica");
   diagramma(statica, "btIntStatica");
   QToolBar* dinamica = bandeDestra_[2];
-  vista(dinamica, "btSpostaDin", "Spostamenti dinamica", 16);
-  vista(dinamica, "btSforziDin", "Sforzi rinforzi dinamica", 17);
-  vista(dinamica, "btTensIntDin", "Tensioni interfaccia", 19);
+  vista(dinamica, "btSpostaDin", "Spostamenti dinamica", VISTA_SPOSTAMENTI_DINAMICI);
+  vista(dinamica, "btSforziDin", "Sforzi rinforzi dinamica", VISTA_SFORZI_DINAMICI);
+  vista(dinamica, "btTensIntDin", "Tensioni interfaccia", VISTA_TENSIONI_DINAMICHE);
   dettagli(dinamica, "btRisDinamica");
   diagramma(dinamica, "btIntinamica");
   connect(Bottone(dinamica, "btAndamentoSpostamenti", "Andamento spostamenti", nullptr), &QAction::triggered, this,
@@ -143,8 +145,10 @@ void TfrmGrafica::AggiornaControlliModello(const StatoControlli& s, const StatoM
 void TfrmGrafica::SegnaVista(int v) {
   // The upper bars show the family of the view, the right bar the view.
   int sopra = v;
-  if (v == 14 || v == 15 || v == 18) sopra = 14;
-  if (v == 16 || v == 17 || v == 19) sopra = 16;
+  if (v == VISTA_SPOSTAMENTI_STATICI || v == VISTA_SFORZI_STATICI || v == VISTA_TENSIONI_STATICHE)
+    sopra = VISTA_SPOSTAMENTI_STATICI;
+  if (v == VISTA_SPOSTAMENTI_DINAMICI || v == VISTA_SFORZI_DINAMICI || v == VISTA_TENSIONI_DINAMICHE)
+    sopra = VISTA_SPOSTAMENTI_DINAMICI;
   if (v == VISTA_PRESSIONI_TOTALI || v == VISTA_PRESSIONI_INTERNE || v == VISTA_CUNEO_STATICO ||
       v == VISTA_CUNEO_SISMICO || v == VISTA_CUNEI_INTERNI || v == VISTA_DIAGRAMMI_SFORZI)
     sopra = -2;
@@ -167,25 +171,25 @@ void TfrmGrafica::MostraVistaModello(int v, bool chiudi) {
 }
 
 void TfrmGrafica::btModelloClick() {
-  if (vista_.vista == 12 || !ModelloInGrafica || !ModelloInGrafica->Stato().presente) {
+  if (vista_.vista == VISTA_MODELLO || !ModelloInGrafica || !ModelloInGrafica->Stato().presente) {
     AggiornaControlli();
     return;
   }
   ModelloInGrafica->bloccoEvidenziato = -1;
   famiglia_ = FAMIGLIA_NESSUNA;
   MostraBarraDestra(-1);
-  MostraVistaModello(12, true);
+  MostraVistaModello(VISTA_MODELLO, true);
 }
 
 void TfrmGrafica::btModaleClick() {
-  if (vista_.vista == 13 || !ModelloInGrafica || !ModelloInGrafica->Stato().presente) {
+  if (vista_.vista == VISTA_MODI || !ModelloInGrafica || !ModelloInGrafica->Stato().presente) {
     AggiornaControlli();
     return;
   }
   famiglia_ = FAMIGLIA_NESSUNA;
   MostraBarraDestra(-1);
   ModelloInGrafica->modo = 0;
-  MostraVistaModello(13, true);
+  MostraVistaModello(VISTA_MODI, true);
   MostraModo(0);
 }
 
@@ -195,7 +199,7 @@ void TfrmGrafica::btStaticaClick() {
   famiglia_ = FAMIGLIA_MODELLO_STATICO;
   ModelloInGrafica->diagrammaModello = 0;
   if (QAction* a = findChild<QAction*>("btIntStatica")) a->setChecked(false);
-  VistaModelloStatica(14);
+  VistaModelloStatica(VISTA_SPOSTAMENTI_STATICI);
   ModelloInGrafica->ImpostaScalaTensioni();
   AggiornaControlli();
 }
@@ -207,8 +211,8 @@ void TfrmGrafica::btDinamicaClick() {
   ModelloInGrafica->passo = 0;
   ModelloInGrafica->incremento = 1;
   // Already in view 16: the step shown follows the step reset.
-  if (vista_.vista == 16) ModelloInGrafica->ImpostaPasso(16, 0);
-  VistaModelloDinamica(16);
+  if (vista_.vista == VISTA_SPOSTAMENTI_DINAMICI) ModelloInGrafica->ImpostaPasso(VISTA_SPOSTAMENTI_DINAMICI, 0);
+  VistaModelloDinamica(VISTA_SPOSTAMENTI_DINAMICI);
   ModelloInGrafica->ImpostaScalaTensioni();
   AggiornaControlli();
 }
@@ -239,10 +243,10 @@ void TfrmGrafica::VistaModelloDinamica(int v) {
 void TfrmGrafica::MostraModo(int modo) {
   if (!ModelloInGrafica || !ModelloInGrafica->Stato().presente) return;
   if (!ModelloInGrafica->MostraModo(modo)) return;
-  if (vista_.vista != 13) {
+  if (vista_.vista != VISTA_MODI) {
     famiglia_ = FAMIGLIA_NESSUNA;
     MostraBarraDestra(-1);
-    MostraVistaModello(13, false);
+    MostraVistaModello(VISTA_MODI, false);
     return;
   }
   AggiornaPannelli();
@@ -260,16 +264,16 @@ void TfrmGrafica::ImpostaPasso(int passo) {
 
 bool TfrmGrafica::CambiaPassoModello(int verso) {
   const int v = vista_.vista;
-  if (v < 12) return false;
+  if (v < VISTA_MODELLO) return false;
   if (!ModelloInGrafica) return true;
-  if (v == 13) {
+  if (v == VISTA_MODI) {
     const int n = ModelloInGrafica->NumeroModi();
     if (n > 0) MostraModo(IndiceConPasso(ModelloInGrafica->modo, verso, n));
     return true;
   }
   if (!VistaDinamica(v)) return true;
   // combsuccMouseDown: the keys held choose the increment in views 16 and 17.
-  if (verso > 0 && (v == 16 || v == 17)) {
+  if (verso > 0 && (v == VISTA_SPOSTAMENTI_DINAMICI || v == VISTA_SFORZI_DINAMICI)) {
     const Qt::KeyboardModifiers tasti = QApplication::keyboardModifiers();
     ModelloInGrafica->ImpostaIncremento(v, tasti & Qt::ShiftModifier, tasti & Qt::ControlModifier);
   }
@@ -308,7 +312,7 @@ void TfrmGrafica::ScorriAccelerogramma(int verso) {
 
 void TfrmGrafica::ModelloCambiato() {
   if (!ModelloInGrafica) return;
-  const bool vistaModello = vista_.vista >= 12;
+  const bool vistaModello = vista_.vista >= VISTA_MODELLO;
   if (vistaModello) ModelloInGrafica->ModelloCambiato(vista_.vista);
   // In every view the model buttons follow the model now current: one
   // generated elsewhere enables "Modello" at once.
@@ -338,7 +342,7 @@ void TfrmGrafica::InterrogaModello(TPoint p) {
   const ColpoModello c = ModelloInGrafica->Trova(v, q);
   if (c.Vuoto()) return;
   if (FinestreDelModello.interroga) FinestreDelModello.interroga(*this, v, c);
-  if (v == 12 || v == 14 || v == 16) {
+  if (v == VISTA_MODELLO || v == VISTA_SPOSTAMENTI_STATICI || v == VISTA_SPOSTAMENTI_DINAMICI) {
     ModelloInGrafica->bloccoEvidenziato = c.blocco;
     update();
   }

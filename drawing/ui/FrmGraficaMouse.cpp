@@ -112,7 +112,7 @@ bool TfrmGrafica::Seleziona(TPoint p) {
       return true;
     }
   }
-  if (v >= 12) {
+  if (v >= VISTA_MODELLO) {
     InterrogaModello(p);
     return true;
   }
@@ -298,7 +298,7 @@ void TfrmGrafica::keyPressEvent(QKeyEvent* evento) {
       update();
       break;
     case Qt::Key_N:
-      if (v == 14 || v == 16) {
+      if (v == VISTA_SPOSTAMENTI_STATICI || v == VISTA_SPOSTAMENTI_DINAMICI) {
         OpzioniGrafiche.MostraIndeformata = !OpzioniGrafiche.MostraIndeformata;
         update();
       }

@@ -135,7 +135,8 @@ void TfrmGrafica::SelezionaSuperficie(int m) {
 
 void TfrmGrafica::AggiornaPannelloCombinazione() {
   const int v = vista_.vista;
-  const bool modello = v == 12 || v == 14 || v == 15 || v == 18;
+  const bool modello =
+      v == VISTA_MODELLO || v == VISTA_SPOSTAMENTI_STATICI || v == VISTA_SFORZI_STATICI || v == VISTA_TENSIONI_STATICHE;
   const bool combinazioni = !CombinazioniCalcolo.empty() || DatiProgetto.tipoStruttura != STRUTTURA_SPINTA;
   pannelloCombinazione_->setText(
       combinazioni && !modello

@@ -8,6 +8,7 @@
 #include "controls/ui/QVCheck.h"
 #include "controls/ui/QVEdit.h"
 #include "controls/ui/RadioG.h"
+#include "drawing/VistaGrafica.h"
 #include "model/ProgettoOpzioni.h"
 #include "platform/TipoMsg.h"
 
@@ -15,8 +16,6 @@ QPointer<TfrmOpzVis> frmOpzVis;
 
 namespace {
 
-// Views from this one up show the displacement model.
-constexpr int PRIMA_VISTA_MODELLO = 12;
 double ampiezzaMinima = 1, ampiezzaMassima = 100;
 double scalaDeformataMinima = 1, scalaMassima = 99999;
 
@@ -95,7 +94,7 @@ TfrmOpzVis::~TfrmOpzVis() {
 }
 
 TfrmOpzVis* MostraOpzioniVista(QWidget* genitore, int vista, int* strisce) {
-  if (!frmOpzVis) new TfrmOpzVis(genitore, vista >= PRIMA_VISTA_MODELLO ? 1 : 0, strisce);
+  if (!frmOpzVis) new TfrmOpzVis(genitore, vista >= VISTA_MODELLO ? 1 : 0, strisce);
   frmOpzVis->show();
   frmOpzVis->raise();
   return frmOpzVis;

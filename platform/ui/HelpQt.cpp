@@ -4,7 +4,7 @@
 #include <QString>
 #include <QUrl>
 
-bool VisualizzatoreHelpQt::Apri(const std::filesystem::path& file, int) {
+bool VisualizzatoreHelpQt::Apri(const std::filesystem::path& file, int, int) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
 }
 

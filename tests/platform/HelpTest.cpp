@@ -11,11 +11,13 @@ class VisualizzatoreFinto final : public VisualizzatoreHelp {
 public:
   VisualizzatoreFinto() { precedente_ = ImpostaVisualizzatoreHelp(this); }
   ~VisualizzatoreFinto() override { ImpostaVisualizzatoreHelp(precedente_); }
-  bool Apri(const std::filesystem::path& file, int contesto) override {
+  bool Apri(const std::filesystem::path& file, int comando, int contesto) override {
     aperti.emplace_back(file, contesto);
+    comandi.push_back(comando);
     return riesce;
   }
   std::vector<std::pair<std::filesystem::path, int>> aperti;
+  std::vector<int> comandi;
   bool riesce = true;
 
 private:
@@ -62,6 +64,7 @@ TEST(Help, ApreIlFileAlContestoOSpiegaPercheNo) {
   EXPECT_EQ(viewer.aperti[0], std::make_pair(cartella / "VELMO.chm", 61));
   EXPECT_EQ(viewer.aperti[1].first.filename(), "VELMO.chm");
   EXPECT_EQ(viewer.aperti[1].second, 0);
+  EXPECT_EQ(viewer.comandi, (std::vector<int>{15, 15}));  // HH_HELP_CONTEXT
   EXPECT_EQ(messaggi.mostrati.size(), 2u);
 
   viewer.riesce = false;

@@ -22,7 +22,7 @@ struct HelpRegistrato : VisualizzatoreHelp {
   }
   HelpRegistrato(const HelpRegistrato&) = delete;
   HelpRegistrato& operator=(const HelpRegistrato&) = delete;
-  bool Apri(const std::filesystem::path&, int contesto) override {
+  bool Apri(const std::filesystem::path&, int, int contesto) override {
     contesti.push_back(contesto);
     return true;
   }

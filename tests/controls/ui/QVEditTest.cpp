@@ -496,4 +496,5 @@ TEST_F(QVEdit, EventiDelModulo) {
   EXPECT_EQ(giu, (std::vector<int>{Qt::Key_Backspace, Qt::Key_1, Qt::Key_A, Qt::Key_Comma, Qt::Key_5}));
   EXPECT_EQ(cambi, 4);  // the text emptied, then three accepted keys
   EXPECT_EQ(campo->text(), "1.5");
+  modulo.reset();  // the field commits into v as it goes: while v lives
 }

@@ -1,0 +1,1 @@
+int Condiviso = 1;

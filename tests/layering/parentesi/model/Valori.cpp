@@ -1,0 +1,3 @@
+#include "controls/Valori.h"
+
+int Condiviso = 1;

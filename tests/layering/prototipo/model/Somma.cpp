@@ -1,0 +1,1 @@
+int Somma(int a, int b) { return a + b; }
