@@ -21,10 +21,25 @@
 #include "support/ui/Finestre.h"
 #include "support/ui/Schermata.h"
 
-TEST(GeneraRelazioneQt, ApreSoloUnaRelazioneScrittaEToglieLaClessidra) {
+namespace {
+
+// A new project and the report's options and styles for the test; the
+// previous ones put back when it ends.
+struct StatoRelazione {
   const cOpzFormato formato = OpzFormato;
   const cRelazione opzioni = OpzioniRelazione;
   Progetto progetto = std::exchange(ProgettoCorrente, Progetto{});
+  ~StatoRelazione() {
+    ProgettoCorrente = std::move(progetto);
+    OpzioniRelazione = opzioni;
+    OpzFormato = formato;
+  }
+};
+
+}  // namespace
+
+TEST(GeneraRelazioneQt, ApreSoloUnaRelazioneScrittaEToglieLaClessidra) {
+  StatoRelazione stato;
   CartellaTemporanea cartella;
   MessaggiRegistrati messaggi;
   const std::string scritto = (cartella / "rel.rtf").string();
@@ -57,17 +72,12 @@ TEST(GeneraRelazioneQt, ApreSoloUnaRelazioneScrittaEToglieLaClessidra) {
     EXPECT_EQ(mostrati, c.messaggi);
     EXPECT_EQ(aperti, c.scritta ? std::vector<QString>{QString::fromStdString(c.file)} : std::vector<QString>{});
   }
-  ProgettoCorrente = std::move(progetto);
-  OpzioniRelazione = opzioni;
-  OpzFormato = formato;
 }
 
 // Over a file that is not this project's last report, "Genera" writes only
 // after a "Sì" to the program's question; "No" leaves the file as it was.
 TEST(GeneraRelazioneQt, ChiedePrimaDiScrivereSopraUnAltroFile) {
-  const cOpzFormato formato = OpzFormato;
-  const cRelazione opzioni = OpzioniRelazione;
-  Progetto progetto = std::exchange(ProgettoCorrente, Progetto{});
+  StatoRelazione stato;
   CartellaTemporanea cartella;
   MessaggiRegistrati messaggi;
   const std::string file = (cartella / "scheda.rtf").string();
@@ -112,7 +122,4 @@ TEST(GeneraRelazioneQt, ChiedePrimaDiScrivereSopraUnAltroFile) {
     EXPECT_EQ(LeggiTesto(file).rfind("{\\rtf1", 0), 0u);
   }
   EXPECT_EQ(aperti.size(), 2u);
-  ProgettoCorrente = std::move(progetto);
-  OpzioniRelazione = opzioni;
-  OpzFormato = formato;
 }
