@@ -10,7 +10,7 @@ class QValueAxis;
 class QVGrid;
 
 // The diagrams of a type; only the force-strain one is offered.
-enum ModoDiagramma : int { DIAGRAMMA_FORZA_DEFORMAZIONE = 0 };
+enum ModoDiagrammaTipo : int { DIAGRAMMA_FORZA_DEFORMAZIONE = 0 };
 
 class TfrmDiagramma : public DialogoModale {
   Q_OBJECT
