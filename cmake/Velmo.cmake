@@ -52,6 +52,11 @@ function(velmo_test name dir)
   endif()
   add_executable(${name} ${src})
   velmo_test_flags(${name})
+  # Parsing the same Qt and GoogleTest headers once per file was most of a cold
+  # build's test time: the files are compiled in batches instead. Each test
+  # file keeps its own code in a namespace named after it, so that files of a
+  # batch never meet.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   if(ARGN STREQUAL "ui")
     target_link_libraries(${name} PRIVATE velmo_test_support_ui velmo_ui Qt6::Test GTest::gtest)

@@ -8,6 +8,9 @@
 #include "support/ProgettoAperto.h"
 
 namespace {
+namespace prova_app_AvvioAnalisiTest {
+
+namespace {
 
 // The analysis is never run: the command checks the input and says so.
 TEST(AvvioAnalisi, ControllaIDatiENonCalcola) {
@@ -43,4 +46,7 @@ TEST(AvvioAnalisi, ControllaIDatiENonCalcola) {
   }
 }
 
+}  // namespace
+
+}  // namespace prova_app_AvvioAnalisiTest
 }  // namespace

@@ -14,6 +14,9 @@
 #include "support/UnitaIniziali.h"
 
 namespace {
+namespace prova_app_CelleComposteTest {
+
+namespace {
 
 class CelleComposte : public ::testing::Test {
 protected:
@@ -184,4 +187,7 @@ TEST_F(CelleComposte, MeccanismiCritici) {
     for (int c = 1; c <= 4; ++c) EXPECT_EQ(CellaSintesi(s, c, r), "--");
 }
 
+}  // namespace
+
+}  // namespace prova_app_CelleComposteTest
 }  // namespace

@@ -10,6 +10,9 @@
 #include "support/UnitaIniziali.h"
 
 namespace {
+namespace prova_app_CelleSuperficieTest {
+
+namespace {
 
 class CelleSuperficie : public ::testing::Test {
 protected:
@@ -132,4 +135,7 @@ TEST_F(CelleSuperficie, Strisce) {
   EXPECT_EQ(TestoFsStrisce(nullptr, 1), "FS = ");
 }
 
+}  // namespace
+
+}  // namespace prova_app_CelleSuperficieTest
 }  // namespace

@@ -22,6 +22,9 @@
 #include "support/StatoFile.h"
 #include "model/TestoZEFCampione.h"
 
+namespace {
+namespace prova_app_ComandiProgettoTest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -462,3 +465,6 @@ TEST_F(ComandiProgettoTest, ImportaTesto) {
   EXPECT_TRUE(fs::exists(dir / "Nuovo" / "Nuovo.vlm"));
   EXPECT_EQ(DatiModificati, 0);
 }
+
+}  // namespace prova_app_ComandiProgettoTest
+}  // namespace

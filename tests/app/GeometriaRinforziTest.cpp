@@ -8,6 +8,9 @@
 #include "support/ProgettoAperto.h"
 
 namespace {
+namespace prova_app_GeometriaRinforziTest {
+
+namespace {
 
 class GeometriaRinforzi : public ::testing::Test {
 protected:
@@ -120,3 +123,6 @@ TEST_F(GeometriaRinforzi, PassiOrdinati) {
   OrdinaPassi(o);
   EXPECT_EQ(o.passoMinimo, 0.3);
 }
+
+}  // namespace prova_app_GeometriaRinforziTest
+}  // namespace

@@ -6,6 +6,9 @@
 #include <vector>
 
 namespace {
+namespace prova_app_ModificaProtettaTest {
+
+namespace {
 
 struct Record {
   double a = 1;
@@ -117,3 +120,6 @@ TEST(ModificaProtetta, ImmagineDiversaSegnaIlProgettoModificato) {
   EXPECT_TRUE(modifica.Concludi(true, 0));
   EXPECT_EQ(principale.bits, (std::vector<int>{MSG_DATACNG}));
 }
+
+}  // namespace prova_app_ModificaProtettaTest
+}  // namespace

@@ -5,6 +5,9 @@
 #include "app/Sfondo.h"
 
 namespace {
+namespace prova_app_PrincipaleTest {
+
+namespace {
 
 TEST(Principale, TitoloConESenzaFile) {
   const std::string suffisso = SuffissoTitolo;
@@ -71,4 +74,7 @@ TEST(Sfondo, RecordPerTipologia) {
   EXPECT_EQ(SfondoImpatti.Direzione, 1);
 }
 
+}  // namespace
+
+}  // namespace prova_app_PrincipaleTest
 }  // namespace

@@ -4,6 +4,9 @@
 #include "support/ProgettoAperto.h"
 
 namespace {
+namespace prova_app_StatoComandiTest {
+
+namespace {
 
 // The project as it stands after start-up: structure type 0, every mechanism
 // switched on, no results, no combinations, no models.
@@ -104,3 +107,6 @@ TEST(StatoComandi, CombinazioniContateDallElenco) {
   DatiProgetto.numeroCombinazioni = 5;
   EXPECT_EQ(SituazioneCorrente().combinazioniCalcolo, 2);
 }
+
+}  // namespace prova_app_StatoComandiTest
+}  // namespace

@@ -13,6 +13,9 @@
 #include "support/UnitaIniziali.h"
 
 namespace {
+namespace prova_app_TestiPopupTest {
+
+namespace {
 
 class TestiPopup : public ::testing::Test {
 protected:
@@ -119,4 +122,7 @@ TEST_F(TestiPopup, Striscia) {
   EXPECT_EQ(NumeroSuperficie(&SuperficiComposte[2], 7), -1);
 }
 
+}  // namespace
+
+}  // namespace prova_app_TestiPopupTest
 }  // namespace

@@ -9,6 +9,9 @@
 #include "support/ProgettoAperto.h"
 
 namespace {
+namespace prova_app_TipologieRinforziTest {
+
+namespace {
 
 class TipologieRinforzi : public ::testing::Test {
 protected:
@@ -151,3 +154,6 @@ TEST_F(TipologieRinforzi, TipologiaInUso) {
   EXPECT_EQ(TipologiaInUso(2), 1);
   EXPECT_EQ(TipologiaInUso(5), 0);
 }
+
+}  // namespace prova_app_TipologieRinforziTest
+}  // namespace

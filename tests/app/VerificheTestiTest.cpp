@@ -14,6 +14,9 @@
 #include "support/UnitaIniziali.h"
 
 namespace {
+namespace prova_app_VerificheTestiTest {
+
+namespace {
 
 using risultati_campione::Ntc;
 using risultati_campione::Opzioni;
@@ -322,3 +325,6 @@ TEST_F(VerificheTesti, ImpattiUnaRigaPerColataEPasso) {
   EXPECT_EQ(RigheImpatti(), 0);
   EXPECT_EQ(TestoPassoColata(1), "Step 1 - h= 3.00 m");
 }
+
+}  // namespace prova_app_VerificheTestiTest
+}  // namespace

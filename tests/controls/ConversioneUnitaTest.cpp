@@ -7,6 +7,9 @@
 #include "support/UnitaIniziali.h"
 
 namespace {
+namespace prova_controls_ConversioneUnitaTest {
+
+namespace {
 
 int Indice(int pagina, const char* voce) {
   const std::vector<const char*>& v = Pagina(pagina).da;
@@ -107,3 +110,6 @@ TEST(ConversioneUnita, FormatoGenerale) {
   EXPECT_EQ(FormatoGenerale(9.80665, 12, 4), "9,80665");
   EXPECT_EQ(FormatoGenerale(1.25e-7, 12, 4), "1,25E-0007");
 }
+
+}  // namespace prova_controls_ConversioneUnitaTest
+}  // namespace

@@ -6,6 +6,9 @@
 #include "support/MessaggiRegistrati.h"
 
 namespace {
+namespace prova_controls_DisegnoQuoteTest {
+
+namespace {
 
 using Tipo = TCanvasRegistrato::Tipo;
 
@@ -108,3 +111,6 @@ TEST(DisegnoQuote, LatoSbagliatoSegnalatoEDisegnoCompleto) {
   EXPECT_EQ(DisegnaQuote(&dc, p, 0, 0, 0, LUNG1, 2, nullptr, PointR(0, 0), 1, 1, 0), 0);
   EXPECT_EQ(DisegnaQuote(nullptr, p, 2, 0, 0, LUNG1, 2, nullptr, PointR(0, 0), 1, 1, 0), 0);
 }
+
+}  // namespace prova_controls_DisegnoQuoteTest
+}  // namespace

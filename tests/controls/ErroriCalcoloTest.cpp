@@ -6,6 +6,9 @@
 #include "controls/MessaggiVerifica.h"
 
 namespace {
+namespace prova_controls_ErroriCalcoloTest {
+
+namespace {
 
 ERRORE_CALCOLO Errore(int codice, int tipo, int a1 = -1, int a2 = -1, int a3 = -1, int a4 = -1) {
   ERRORE_CALCOLO e;
@@ -164,3 +167,6 @@ TEST(ErroriCalcolo, RigheEContestoHelpDellaFinestra) {
   EXPECT_FALSE(RigaErrori(1, &testo, &colore));
   EXPECT_EQ(ContestoHelpErrori(1, -1), 0);
 }
+
+}  // namespace prova_controls_ErroriCalcoloTest
+}  // namespace

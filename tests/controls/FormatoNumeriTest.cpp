@@ -9,6 +9,9 @@
 #include "platform/LocaleC.h"
 
 namespace {
+namespace prova_controls_FormatoNumeriTest {
+
+namespace {
 
 class FormatoNumeri : public ::testing::Test {
 protected:
@@ -126,3 +129,6 @@ TEST_F(FormatoNumeri, SeparatoreDelUtenteMaiNeiFile) {
   ImpostaSeparatoreDecimale(',');
   EXPECT_EQ(SeparatoreDecimale(), ',');  // as the Qt layer says, whatever the C library's
 }
+
+}  // namespace prova_controls_FormatoNumeriTest
+}  // namespace

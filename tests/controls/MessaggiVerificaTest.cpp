@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace prova_controls_MessaggiVerificaTest {
+
 TEST(MessaggiVerifica, TestiPerCodice) {
   struct Caso {
     int codice;
@@ -38,3 +41,6 @@ TEST(MessaggiVerifica, PronteAllAvvioERicostruibili) {
   InizializzaTestiErrore();
   EXPECT_EQ(TestiErrore[12], "Possibile cuneo spinta errato");
 }
+
+}  // namespace prova_controls_MessaggiVerificaTest
+}  // namespace

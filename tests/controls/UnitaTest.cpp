@@ -10,6 +10,9 @@
 #include "platform/FlussoBinario.h"
 
 namespace {
+namespace prova_controls_UnitaTest {
+
+namespace {
 
 class Unita : public ::testing::Test {
   UnitaIniziali iniziali_;
@@ -200,3 +203,6 @@ TEST_F(Unita, LetturaConIndiciGuastiOTroncata) {
   EXPECT_FALSE(u.Leggi(corto));
   EXPECT_EQ(std::memcmp(&u, &prima, sizeof u), 0);
 }
+
+}  // namespace prova_controls_UnitaTest
+}  // namespace

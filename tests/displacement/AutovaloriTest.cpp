@@ -10,6 +10,9 @@
 #include "tests/displacement/ModelloCampione.h"
 
 namespace {
+namespace prova_displacement_AutovaloriTest {
+
+namespace {
 
 TEST(Autovalori, PulsazionePeriodoFrequenza) {
   struct Caso {
@@ -84,4 +87,7 @@ TEST(Autovalori, MassePartecipanti) {
   EXPECT_EQ(TestiMassePartecipanti(nullptr)[0], "X=  0.00 %");
 }
 
+}  // namespace
+
+}  // namespace prova_displacement_AutovaloriTest
 }  // namespace

@@ -12,6 +12,9 @@
 #include "tests/displacement/MeccanismiCampione.h"
 
 namespace {
+namespace prova_displacement_GeneraBlocchiTest {
+
+namespace {
 
 cPoligono Poligono(std::initializer_list<PointR> vertici) {
   cPoligono p;
@@ -183,4 +186,7 @@ TEST_F(BlocchiTest, CelleDaiSegmentiDiGriglia) {
   EXPECT_EQ(m.nInterfacce(), 10);
 }
 
+}  // namespace
+
+}  // namespace prova_displacement_GeneraBlocchiTest
 }  // namespace

@@ -21,6 +21,9 @@
 #include "tests/support/MessaggiRegistrati.h"
 
 namespace {
+namespace prova_displacement_GeneraModelloTest {
+
+namespace {
 
 using meccanismi::Muro;
 
@@ -371,4 +374,7 @@ TEST_F(GeneraTest, SenzaCorpoIlContornoDelBlocco) {
   EXPECT_EQ(GeometriaCorrente->LineeVincolo[1].B, PointR(0, 0));
 }
 
+}  // namespace
+
+}  // namespace prova_displacement_GeneraModelloTest
 }  // namespace

@@ -10,6 +10,9 @@
 #include "tests/displacement/ModelloCampione.h"
 #include "tests/support/ProgettoAperto.h"
 
+namespace {
+namespace prova_displacement_GeometriaTest {
+
 using namespace campione_modello;
 
 TEST(LineeVincolo, DaInizioAFineLungoIlContorno) {
@@ -161,3 +164,6 @@ TEST(TensioniInterfaccia, RisultantiEDiagrammi) {
   m.opzione3 = 1;
   EXPECT_NEAR(s.Risultante({1, 0}, -1).x, 80.0, 1e-9);
 }
+
+}  // namespace prova_displacement_GeometriaTest
+}  // namespace

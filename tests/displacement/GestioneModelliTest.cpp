@@ -14,6 +14,9 @@
 #include "support/CartellaTemporanea.h"
 #include "support/Byte.h"
 
+namespace {
+namespace prova_displacement_GestioneModelliTest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -314,3 +317,6 @@ TEST_F(ModelliTest, CaricaModelloTaceSenzaUnFileComune) {
     EXPECT_FALSE(ModelloCorrente);
   }
 }
+
+}  // namespace prova_displacement_GestioneModelliTest
+}  // namespace

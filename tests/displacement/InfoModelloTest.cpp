@@ -5,6 +5,9 @@
 #include "displacement/Modello.h"
 #include "support/UnitaIniziali.h"
 
+namespace {
+namespace prova_displacement_InfoModelloTest {
+
 TEST(InfoModello, ConteggiVolumeEPeso) {
   UnitaIniziali unita;
   cModello vuoto;
@@ -28,3 +31,6 @@ TEST(InfoModello, ConteggiVolumeEPeso) {
   EXPECT_EQ(i.volumePeso, "V = 3.75 [mc]   W = 75.25 [kg]");
   EXPECT_EQ(i.titolo.rfind("Informazioni Modello * ", 0), 0u);
 }
+
+}  // namespace prova_displacement_InfoModelloTest
+}  // namespace

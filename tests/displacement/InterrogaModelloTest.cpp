@@ -8,6 +8,9 @@
 #include "tests/displacement/ModelloCampione.h"
 
 namespace {
+namespace prova_displacement_InterrogaModelloTest {
+
+namespace {
 
 class InterrogaModelloTest : public ::testing::Test {
 protected:
@@ -132,4 +135,7 @@ TEST_F(InterrogaModelloTest, Faccia) {
   EXPECT_TRUE(InterrogaFaccia(*m, 3).Vuoto());
 }
 
+}  // namespace
+
+}  // namespace prova_displacement_InterrogaModelloTest
 }  // namespace

@@ -9,6 +9,9 @@
 #include "support/CartellaTemporanea.h"
 #include "tests/displacement/ModelloCampione.h"
 
+namespace {
+namespace prova_displacement_ModelloFileTest {
+
 namespace fs = std::filesystem;
 using namespace campione_modello;
 
@@ -365,3 +368,6 @@ TEST_F(ModelloFileTest, CaricaModelloSostituisceIlCorrenteEScriviModelloLoRiscri
   EXPECT_EQ(ScriviModello(fs::path(), &errore), 0);
   EXPECT_NE(errore.find("non salvato"), std::string::npos);
 }
+
+}  // namespace prova_displacement_ModelloFileTest
+}  // namespace

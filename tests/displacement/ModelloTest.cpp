@@ -8,6 +8,9 @@
 #include "model/Risultati.h"
 #include "tests/displacement/ModelloCampione.h"
 
+namespace {
+namespace prova_displacement_ModelloTest {
+
 using namespace campione_modello;
 
 namespace {
@@ -279,3 +282,6 @@ TEST(DescrizioneRighe, EtichetteDellElenco) {
   EXPECT_EQ(g.DescriviModello(6), "");
   SuperficiComposte.clear();
 }
+
+}  // namespace prova_displacement_ModelloTest
+}  // namespace

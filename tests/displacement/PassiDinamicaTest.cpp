@@ -16,6 +16,9 @@
 #include "tests/displacement/ModelloCampione.h"
 
 namespace {
+namespace prova_displacement_PassiDinamicaTest {
+
+namespace {
 
 namespace fs = std::filesystem;
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -184,4 +187,7 @@ TEST_F(PassiFile, CambioModelloRilegge) {
   EXPECT_EQ(p.NumeroPassi(), 5);
 }
 
+}  // namespace
+
+}  // namespace prova_displacement_PassiDinamicaTest
 }  // namespace

@@ -19,6 +19,9 @@
 #include "support/MessaggiRegistrati.h"
 #include "support/ProgettoCampione.h"
 
+namespace {
+namespace prova_displacement_ProgettoLavoroTest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -244,3 +247,6 @@ TEST_F(SalvataggioInterrotto, SalvataggioFallitoDiceCheIlProgettoNonESalvato) {
     EXPECT_FALSE(fs::exists(f));
   }
 }
+
+}  // namespace prova_displacement_ProgettoLavoroTest
+}  // namespace

@@ -10,6 +10,9 @@
 #include "support/CartellaTemporanea.h"
 #include "tests/displacement/ModelloCampione.h"
 
+namespace {
+namespace prova_displacement_RisultatiModelloTest {
+
 namespace fs = std::filesystem;
 using namespace campione_modello;
 
@@ -320,3 +323,6 @@ TEST_F(RisultatiTest, PassiDelleSollecitazioni) {
   fs::remove(dir / "muro_0007_Soll_A0003.din");
   EXPECT_EQ(TensioniPasso(progetto, 1, nullptr, n, t), 0);
 }
+
+}  // namespace prova_displacement_RisultatiModelloTest
+}  // namespace

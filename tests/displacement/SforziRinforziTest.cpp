@@ -13,6 +13,9 @@
 #include "tests/displacement/ModelloCampione.h"
 
 namespace {
+namespace prova_displacement_SforziRinforziTest {
+
+namespace {
 
 namespace fs = std::filesystem;
 
@@ -197,4 +200,7 @@ TEST_F(Sforzi, DinamicaIlleggibileSvuota) {
   EXPECT_TRUE(messaggi.mostrati.empty());
 }
 
+}  // namespace
+
+}  // namespace prova_displacement_SforziRinforziTest
 }  // namespace

@@ -11,6 +11,9 @@
 #include "tests/displacement/ModelloCampione.h"
 
 namespace {
+namespace prova_displacement_SintesiDinamicaTest {
+
+namespace {
 
 TEST(SintesiDinamica, Valori) {
   UnitaIniziali unita;
@@ -88,4 +91,7 @@ TEST(SintesiDinamica, Accelerogrammi) {
   }
 }
 
+}  // namespace
+
+}  // namespace prova_displacement_SintesiDinamicaTest
 }  // namespace

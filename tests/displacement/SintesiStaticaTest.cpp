@@ -9,6 +9,9 @@
 #include "displacement/Modello.h"
 
 namespace {
+namespace prova_displacement_SintesiStaticaTest {
+
+namespace {
 
 struct Caso {
   const char* nome;
@@ -121,4 +124,7 @@ TEST(SintesiStatica, SenzaRisultatiStatici) {
   }
 }
 
+}  // namespace
+
+}  // namespace prova_displacement_SintesiStaticaTest
 }  // namespace

@@ -14,6 +14,9 @@
 #include "support/MessaggiRegistrati.h"
 #include "tests/displacement/TreModelliMuro.h"
 
+namespace {
+namespace prova_displacement_TabellaModelliTest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -153,4 +156,7 @@ TEST_F(TabellaModelliTest, StatoDelModelloCorrente) {
   EXPECT_EQ(s.dinamica, "OK [2 acc.]");
 }
 
+}  // namespace
+
+}  // namespace prova_displacement_TabellaModelliTest
 }  // namespace

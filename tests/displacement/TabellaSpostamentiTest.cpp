@@ -9,6 +9,9 @@
 #include "tests/displacement/ModelloCampione.h"
 
 namespace {
+namespace prova_displacement_TabellaSpostamentiTest {
+
+namespace {
 
 using Tab = TabellaSpostamenti;
 using C = CellaSpostamenti;
@@ -102,4 +105,7 @@ TEST(TabellaSpostamenti, RigheEIndiciFuoriDalVettore) {
   EXPECT_EQ(CellaTabellaSpostamenti(*m, vuoto, Tab::Statica, 2, 1).testo, "1.00    1.00");
 }
 
+}  // namespace
+
+}  // namespace prova_displacement_TabellaSpostamentiTest
 }  // namespace

@@ -11,6 +11,9 @@
 #include "tests/displacement/ModelloCampione.h"
 
 namespace {
+namespace prova_displacement_TensioniInterfacceTest {
+
+namespace {
 
 namespace fs = std::filesystem;
 
@@ -157,4 +160,7 @@ TEST_F(Tensioni, DinamicaIlleggibileOInterfacceCambiate) {
   EXPECT_EQ(Vista(t, 5, 2), "--");
 }
 
+}  // namespace
+
+}  // namespace prova_displacement_TensioniInterfacceTest
 }  // namespace

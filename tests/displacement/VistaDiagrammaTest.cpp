@@ -11,6 +11,9 @@
 #include "support/UnitaIniziali.h"
 
 namespace {
+namespace prova_displacement_VistaDiagrammaTest {
+
+namespace {
 
 // A reinforcement-like outline 4 m long and 0.1 m high at level -1.
 cPoligono Striscia() { return cPoligono(-4.0, -1.05, 0.0, -0.95); }
@@ -94,4 +97,7 @@ TEST(VistaDiagramma, Testi) {
   EXPECT_EQ(LetturaDiagramma(1.2, 3500), "x = 1.20  -  R = 3.50000 [T]");
 }
 
+}  // namespace
+
+}  // namespace prova_displacement_VistaDiagrammaTest
 }  // namespace

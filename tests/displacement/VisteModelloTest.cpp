@@ -22,6 +22,9 @@
 #include "tests/displacement/ModelloCampione.h"
 
 namespace {
+namespace prova_displacement_VisteModelloTest {
+
+namespace {
 
 namespace fs = std::filesystem;
 
@@ -214,4 +217,7 @@ TEST_F(VisteFile, ScalaDelModo) {
   EXPECT_DOUBLE_EQ(OpzioniGrafiche.ScalaDeformata, 0.2 / 0.05);
 }
 
+}  // namespace
+
+}  // namespace prova_displacement_VisteModelloTest
 }  // namespace

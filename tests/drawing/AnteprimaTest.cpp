@@ -12,6 +12,9 @@
 #include "support/UnitaIniziali.h"
 
 namespace {
+namespace prova_drawing_AnteprimaTest {
+
+namespace {
 
 // An A4 sheet with a printable area of 200 x 287 mm.
 CartaStampante A4() { return {200, 287, 210.0, 297.0}; }
@@ -270,3 +273,6 @@ TEST(StampaPagine, PaginaDellAnteprima) {
   EXPECT_EQ(q.x, 1000);
   EXPECT_EQ(q.y, -500);
 }
+
+}  // namespace prova_drawing_AnteprimaTest
+}  // namespace

@@ -10,6 +10,9 @@
 #include "model/RisultatiSpintaValori.h"
 
 namespace {
+namespace prova_drawing_DiagrammiSpinteTest {
+
+namespace {
 
 using prova::SezioneRegistrata;
 using Primitiva = TCanvasRegistrato::Primitiva;
@@ -197,3 +200,6 @@ TEST_F(DiagrammiSpinte, InterneConLaRisultanteDelDiagramma) {
   EXPECT_TRUE(HaTesto(atteso)) << atteso;
   EXPECT_TRUE(HaTesto("Rs= " + std::to_string(static_cast<int>(500 * h)) + ".00"));
 }
+
+}  // namespace prova_drawing_DiagrammiSpinteTest
+}  // namespace

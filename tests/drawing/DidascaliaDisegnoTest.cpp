@@ -12,6 +12,9 @@
 #include "platform/TipoMsg.h"
 
 namespace {
+namespace prova_drawing_DidascaliaDisegnoTest {
+
+namespace {
 
 DIDASCALIA Didascalia(const char* testo, int vista, int fase, double x = 100, double y = 200) {
   DIDASCALIA d;
@@ -254,3 +257,6 @@ TEST_F(DialogoInstallato, AccettataSenzaCambiNonModificaIlProgetto) {
   EXPECT_STREQ(lista[0]->testo, "Titolo");
   EXPECT_TRUE(r.ricevuti.empty());
 }
+
+}  // namespace prova_drawing_DidascaliaDisegnoTest
+}  // namespace

@@ -10,6 +10,9 @@
 #include "platform/CanvasRegistrato.h"
 
 namespace {
+namespace prova_drawing_DisegnoCarichiTest {
+
+namespace {
 
 using Tipo = TCanvasRegistrato::Tipo;
 
@@ -212,3 +215,6 @@ TEST(FrecciaPunti, NienteTraPuntiCoincidenti) {
   DisegnaFrecciaPunti(&dc, {10, 10}, {110, 10});
   EXPECT_EQ(c.DiTipo(Tipo::Poligono).size(), 1u);
 }
+
+}  // namespace prova_drawing_DisegnoCarichiTest
+}  // namespace

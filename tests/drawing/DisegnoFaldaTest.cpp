@@ -5,6 +5,9 @@
 #include "SezioneRegistrata.h"
 
 namespace {
+namespace prova_drawing_DisegnoFaldaTest {
+
+namespace {
 
 class DisegnoFalda : public prova::SezioneRegistrata {};
 
@@ -34,3 +37,6 @@ TEST_F(DisegnoFalda, VistaComprendeTerrenoBloccoEFalda) {
   EXPECT_EQ(v.wx, ESTENSIONE_MINIMA_VISTA);
   EXPECT_EQ(v.wy, ESTENSIONE_MINIMA_VISTA);
 }
+
+}  // namespace prova_drawing_DisegnoFaldaTest
+}  // namespace

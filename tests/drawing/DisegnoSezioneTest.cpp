@@ -8,6 +8,9 @@
 #include "platform/CanvasRegistrato.h"
 
 namespace {
+namespace prova_drawing_DisegnoSezioneTest {
+
+namespace {
 
 using Tipo = TCanvasRegistrato::Tipo;
 
@@ -214,3 +217,6 @@ TEST_F(DisegnoSezione, EtichettaTerrenoConValoriDiProgetto) {
     EXPECT_TRUE(trovata) << coesione;
   }
 }
+
+}  // namespace prova_drawing_DisegnoSezioneTest
+}  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace prova_drawing_ImpaginatoreTest {
+
 TEST(Impaginatore, NuovoEAzzerato) {
   IMPAGINATORE p;
   EXPECT_EQ(p.scala, 100.0);
@@ -157,3 +160,6 @@ TEST(Impaginatore, RimuoviDisegno) {
   p.disegni.push_back(Disegno(0, -10));
   EXPECT_EQ(p.NumeroDisegni(), 1);
 }
+
+}  // namespace prova_drawing_ImpaginatoreTest
+}  // namespace

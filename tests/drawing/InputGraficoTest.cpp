@@ -14,6 +14,9 @@
 #include "support/ProgettoAperto.h"
 
 namespace {
+namespace prova_drawing_InputGraficoTest {
+
+namespace {
 
 struct Ricevuti : RicevitoreTipoMsg {
   std::vector<int> bits;
@@ -312,4 +315,7 @@ TEST_F(Input, ImpaginaEDidascalie) {
   EXPECT_DOUBLE_EQ(seconda.box.altoSinistra.x, 110);
 }
 
+}  // namespace
+
+}  // namespace prova_drawing_InputGraficoTest
 }  // namespace

@@ -9,6 +9,9 @@
 #include "support/ProgettoCampione.h"
 
 namespace {
+namespace prova_drawing_InterazioneGraficaTest {
+
+namespace {
 
 FinestraZoom Finestra(int ex, int ey) {
   FinestraZoom f;
@@ -256,3 +259,6 @@ TEST(PannelliGrafica, StatoDeiControlli) {
   EXPECT_FALSE(s.risultati || s.superfici || s.viste || s.generaModello);
   EXPECT_TRUE(s.combinazioni);
 }
+
+}  // namespace prova_drawing_InterazioneGraficaTest
+}  // namespace

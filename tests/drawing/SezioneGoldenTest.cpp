@@ -17,6 +17,9 @@
 #include "support/CartellaTemporanea.h"
 
 namespace {
+namespace prova_drawing_SezioneGoldenTest {
+
+namespace {
 
 constexpr const char* PYTHON = "/usr/bin/python3";
 
@@ -150,3 +153,6 @@ TEST_F(SezioneGolden, MetafileConGliStessiRecord) {
                           [](const RecordEmf& p) { return p.I(12) == 2 && p.I(16) == 0x00C800; }));
   EXPECT_FALSE(DiTipo(r, {EMR_EXTCREATEFONTINDIRECTW}).empty());
 }
+
+}  // namespace prova_drawing_SezioneGoldenTest
+}  // namespace

@@ -24,6 +24,9 @@
 #include "support/ProgettoCampione.h"
 
 namespace {
+namespace prova_drawing_VistaGraficaTest {
+
+namespace {
 
 using Tipo = TCanvasRegistrato::Tipo;
 
@@ -428,3 +431,6 @@ TEST_F(ProgettoConRisultati, Metafile) {
     }
   }
 }
+
+}  // namespace prova_drawing_VistaGraficaTest
+}  // namespace

@@ -17,6 +17,9 @@
 #include "support/ProgettoCampione.h"
 
 namespace {
+namespace prova_drawing_VistaRisultatiTest {
+
+namespace {
 
 using Tipo = TCanvasRegistrato::Tipo;
 
@@ -150,3 +153,6 @@ TEST_F(VistaRisultati, ForzaSismicaDelCuneo) {
     EXPECT_NE(std::find(testi.begin(), testi.end(), k.atteso), testi.end()) << ::testing::PrintToString(testi);
   }
 }
+
+}  // namespace prova_drawing_VistaRisultatiTest
+}  // namespace

@@ -5,6 +5,9 @@
 #include "geometry/Array.h"
 
 namespace {
+namespace prova_geometry_ArrayUtilTest {
+
+namespace {
 
 std::vector<int> Come(const int* v, int n) { return v ? std::vector<int>(v, v + n) : std::vector<int>(); }
 
@@ -156,3 +159,6 @@ TEST(ArrayUtil, OrdinateInAscissa) {
     EXPECT_EQ(y2, c.y2) << c.x;
   }
 }
+
+}  // namespace prova_geometry_ArrayUtilTest
+}  // namespace

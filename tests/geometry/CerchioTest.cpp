@@ -12,6 +12,9 @@
 #include "support/Byte.h"
 
 namespace {
+namespace prova_geometry_CerchioTest {
+
+namespace {
 
 constexpr double pi = std::numbers::pi;
 
@@ -222,3 +225,6 @@ TEST(Cerchio, Etichette) {
   ASSERT_EQ(soloRaggio.size(), 1u);
   EXPECT_EQ(soloRaggio[0].font.Escapement, -900);
 }
+
+}  // namespace prova_geometry_CerchioTest
+}  // namespace

@@ -5,6 +5,9 @@
 #include <numbers>
 
 namespace {
+namespace prova_geometry_CoordinateTest {
+
+namespace {
 
 void Vicini(const PointR& a, const PointR& b, const char* nome, double toll = 1e-12) {
   EXPECT_NEAR(a.x, b.x, toll) << nome;
@@ -121,3 +124,6 @@ TEST(Coordinate, AreaEBaricentro) {
   EXPECT_EQ(g, PointR(0, 0));
   EXPECT_DOUBLE_EQ(AreaPoligono(triangolo, 3), 4.5);
 }
+
+}  // namespace prova_geometry_CoordinateTest
+}  // namespace

@@ -7,6 +7,9 @@
 #include "platform/CanvasRegistrato.h"
 
 namespace {
+namespace prova_geometry_DisegnoTest {
+
+namespace {
 
 using Tipo = TCanvasRegistrato::Tipo;
 
@@ -165,3 +168,6 @@ TEST(DisegnoTesto, PezziConStileEPosizione) {
     EXPECT_EQ(canvas.Font.Color, clBlack);
   }
 }
+
+}  // namespace prova_geometry_DisegnoTest
+}  // namespace

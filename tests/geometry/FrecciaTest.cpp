@@ -4,6 +4,9 @@
 
 #include <numbers>
 
+namespace {
+namespace prova_geometry_FrecciaTest {
+
 TEST(Freccia, PuntiRuotatiInSensoOrario) {
   struct Caso {
     const char* nome;
@@ -46,3 +49,6 @@ TEST(Freccia, PuntiSchermo) {
     }
   }
 }
+
+}  // namespace prova_geometry_FrecciaTest
+}  // namespace

@@ -7,6 +7,9 @@
 #include "support/MessaggiRegistrati.h"
 
 namespace {
+namespace prova_geometry_IntegrazioneTest {
+
+namespace {
 
 double Integra(const LPointR& regola, int grado) {
   double s = 0;
@@ -98,3 +101,6 @@ TEST(Integrazione, NumeriDiPuntiNonDisponibili) {
   ASSERT_EQ(messaggi.mostrati.size(), 2u);
   EXPECT_EQ(messaggi.mostrati[0].testo, "Integrazione di newton Cotes : numero punti integrazione non disponibili");
 }
+
+}  // namespace prova_geometry_IntegrazioneTest
+}  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace prova_geometry_IntersezioniTest {
+
 TEST(Intersezioni, RetteParalleleSottoLaTolleranza) {
   double x = 7, y = 7;
   // Determinant 1e-7.
@@ -44,3 +47,6 @@ TEST(Intersezioni, Segmenti) {
   EXPECT_EQ(IntersezioneSegmenti({0, 0}, {1, 0}, {0, 1}, {1, 1}, &x), 0);
   EXPECT_EQ(x, PointR(99, 99));
 }
+
+}  // namespace prova_geometry_IntersezioniTest
+}  // namespace

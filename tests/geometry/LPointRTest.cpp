@@ -8,6 +8,9 @@
 #include "support/MessaggiRegistrati.h"
 
 namespace {
+namespace prova_geometry_LPointRTest {
+
+namespace {
 
 LPointR Lista(std::initializer_list<PointR> punti) {
   LPointR l;
@@ -126,3 +129,6 @@ TEST(LPointR, FormaTesto) {
   std::fclose(f);
   EXPECT_EQ(l.Numero(), 2);
 }
+
+}  // namespace prova_geometry_LPointRTest
+}  // namespace

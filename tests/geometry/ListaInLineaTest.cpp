@@ -11,6 +11,9 @@
 #include "platform/FlussoBinario.h"
 
 namespace {
+namespace prova_geometry_ListaInLineaTest {
+
+namespace {
 
 using Corta = ListaInLinea<PointR, 3>;
 
@@ -145,3 +148,6 @@ TEST(ListaInLinea, PolilineeEListeLeggonoOltreIlPosto) {
     EXPECT_EQ(intatte.Numero(), n);
   }
 }
+
+}  // namespace prova_geometry_ListaInLineaTest
+}  // namespace

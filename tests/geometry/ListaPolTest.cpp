@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace prova_geometry_ListaPolTest {
+
 TEST(ListaPol, CopieProfonde) {
   ListaPol a;
   EXPECT_EQ(a.Aggiungi(cPoligono(0, 0, 1, 1)), 1);
@@ -19,3 +22,6 @@ TEST(ListaPol, CopieProfonde) {
   EXPECT_TRUE(a.Vuota());
   EXPECT_EQ(b.Numero(), 2);
 }
+
+}  // namespace prova_geometry_ListaPolTest
+}  // namespace

@@ -7,6 +7,9 @@
 #include "geometry/Array.h"
 
 namespace {
+namespace prova_geometry_ListaTest {
+
+namespace {
 
 template <typename T>
 std::vector<T> Valori(const Lista<T>& l) {
@@ -92,3 +95,6 @@ TEST(Array, DefVetIntERidim) {
   EXPECT_EQ(m[1][2], 7);
   LiberaMatInt(m, 2);
 }
+
+}  // namespace prova_geometry_ListaTest
+}  // namespace

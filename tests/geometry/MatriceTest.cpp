@@ -7,6 +7,9 @@
 #include "platform/FlussoBinario.h"
 
 namespace {
+namespace prova_geometry_MatriceTest {
+
+namespace {
 
 // A matrix from its stored rows, as they sit in memory.
 Matrice Da(std::initializer_list<std::initializer_list<double>> righe, bool bandata = false) {
@@ -262,3 +265,6 @@ TEST(Matrice, FlussoCorrottoLasciaLaMatriceComEra) {
   EXPECT_FALSE(m.Leggi(r));
   EXPECT_EQ(Valori(m), std::vector<double>{7});
 }
+
+}  // namespace prova_geometry_MatriceTest
+}  // namespace

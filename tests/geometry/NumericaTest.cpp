@@ -8,6 +8,9 @@
 
 #include "support/MessaggiRegistrati.h"
 
+namespace {
+namespace prova_geometry_NumericaTest {
+
 TEST(Numerica, ArrotondaMetaInSu) {
   struct Caso {
     double valore, scala;
@@ -135,3 +138,6 @@ TEST(Numerica, DividiStringa) {
     EXPECT_EQ(DividiStringa(c.testo, c.sep, 0), rovescio) << c.testo;
   }
 }
+
+}  // namespace prova_geometry_NumericaTest
+}  // namespace

@@ -21,6 +21,9 @@
 #include "PoligoniProva.h"
 
 namespace {
+namespace prova_geometry_OperazioniPoligoniConfrontoTest {
+
+namespace {
 
 constexpr double SCALA_RIFERIMENTO = 1e9;
 
@@ -458,3 +461,6 @@ TEST(ConfrontoPoligoni, TagliConRetteEStrisce) {
     }
   }
 }
+
+}  // namespace prova_geometry_OperazioniPoligoniConfrontoTest
+}  // namespace

@@ -20,6 +20,9 @@
 #include "PoligoniProva.h"
 
 namespace {
+namespace prova_geometry_OperazioniPoligoniIndiceTest {
+
+namespace {
 
 // Runs f once with every outline scanned and once with every outline indexed.
 template <typename T>
@@ -182,3 +185,6 @@ TEST(IndicePoligoni, DifferenzaEIntersezione) {
     }
   }
 }
+
+}  // namespace prova_geometry_OperazioniPoligoniIndiceTest
+}  // namespace

@@ -13,6 +13,9 @@
 #include "PoligoniProva.h"
 
 namespace {
+namespace prova_geometry_OperazioniPoligoniTagliTest {
+
+namespace {
 
 const cPoligono QUADRATO(0, 0, 1, 1);
 // A U opening downwards: legs at 0 <= x <= 1 and 2 <= x <= 3, joined above y = 2.
@@ -206,3 +209,6 @@ TEST(TagliPoligono, StrisceVerticaliInUnaPassata) {
               << c << " " << noti << " " << w << " " << i;
       }
 }
+
+}  // namespace prova_geometry_OperazioniPoligoniTagliTest
+}  // namespace

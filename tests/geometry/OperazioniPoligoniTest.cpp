@@ -9,6 +9,9 @@
 #include "PoligoniProva.h"
 
 namespace {
+namespace prova_geometry_OperazioniPoligoniTest {
+
+namespace {
 
 std::string Testo(const std::vector<cPoligono>& pezzi) {
   std::string s;
@@ -169,3 +172,6 @@ TEST(OperazioniPoligoni, InizioDelPezzoDiDifferenza) {
   trovati.Aggiungi(Da({{2, 2}, {3, 1}, {3, 3}, {1, 3}, {1, 1}}));
   EXPECT_EQ(CercaInizioDifferenza(a, b, trovati, &quale), -1);
 }
+
+}  // namespace prova_geometry_OperazioniPoligoniTest
+}  // namespace

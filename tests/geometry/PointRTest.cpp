@@ -5,6 +5,9 @@
 #include "platform/Campi.h"
 #include "platform/FlussoBinario.h"
 
+namespace {
+namespace prova_geometry_PointRTest {
+
 TEST(PointR, CoincidenzaStrettamenteSottoLaTolleranza) {
   EXPECT_TRUE(PuntiCoincidenti({0, 0}, {std::sqrt(0.99e-16), 0}));
   EXPECT_FALSE(PuntiCoincidenti({0, 0}, {1e-8, 0}));  // squared distance exactly 1e-16
@@ -62,3 +65,6 @@ TEST(PointR, CampoDiUnRecord) {
   EXPECT_EQ(letto.p, s.p);
   EXPECT_TRUE(campi::Uguali(s, letto, campiSegnaposto));
 }
+
+}  // namespace prova_geometry_PointRTest
+}  // namespace

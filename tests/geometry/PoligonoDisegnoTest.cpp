@@ -8,6 +8,9 @@
 #include "platform/CanvasRegistrato.h"
 
 namespace {
+namespace prova_geometry_PoligonoDisegnoTest {
+
+namespace {
 
 using Tipo = TCanvasRegistrato::Tipo;
 
@@ -90,3 +93,6 @@ TEST(DisegnoPoligono, RiquadroDelRettangolo) {
   ASSERT_EQ(poligoni[1].punti.size(), 4u);
   EXPECT_EQ(poligoni[1].punti[1].x, 28);
 }
+
+}  // namespace prova_geometry_PoligonoDisegnoTest
+}  // namespace

@@ -13,6 +13,9 @@
 #include "support/SorgenteProva.h"
 
 namespace {
+namespace prova_geometry_PoligonoFileTest {
+
+namespace {
 
 struct Immagine {
   std::vector<PointR> vertici;
@@ -228,3 +231,6 @@ TEST(cPoligonoFile, LetturaComeVerticeDopoVertice) {
     EXPECT_EQ(Codici(con).size(), Vertici(atteso).size());
   }
 }
+
+}  // namespace prova_geometry_PoligonoFileTest
+}  // namespace

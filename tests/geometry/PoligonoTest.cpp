@@ -8,6 +8,9 @@
 #include "PoligoniProva.h"
 
 namespace {
+namespace prova_geometry_PoligonoTest {
+
+namespace {
 
 const cPoligono QUADRATO = Da({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
 const cPoligono ELLE = Da({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
@@ -395,3 +398,6 @@ TEST(cPoligono, AngoliRaccordatiESmussati) {
   s.SmussaVertici(1, 0, 2);
   EXPECT_EQ(Vertici(s), (std::vector<PointR>{{0, 0}, {10, 0}, {10, 9}, {9, 10}, {0, 10}}));
 }
+
+}  // namespace prova_geometry_PoligonoTest
+}  // namespace

@@ -8,6 +8,9 @@
 #include "platform/FlussoBinario.h"
 
 namespace {
+namespace prova_geometry_PoligonoVerticiTest {
+
+namespace {
 
 constexpr size_t N = VerticiPoligono::InLinea;
 
@@ -111,4 +114,7 @@ TEST(VerticiPoligono, PoligonoLettoAttornoAlLimite) {
   }
 }
 
+}  // namespace
+
+}  // namespace prova_geometry_PoligonoVerticiTest
 }  // namespace

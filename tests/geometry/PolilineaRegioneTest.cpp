@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace prova_geometry_PolilineaRegioneTest {
+
+namespace {
 
 cPoligono Quadrato(double x0, double y0, double lato, bool orario) {
   cPoligono p;
@@ -46,3 +49,6 @@ TEST(Regione, CercaVerticeNelPrimoPoligonoCheLoHa) {
   }
   EXPECT_EQ(cRegione().CercaVertice({0, 0}), -1);
 }
+
+}  // namespace prova_geometry_PolilineaRegioneTest
+}  // namespace

@@ -8,6 +8,9 @@
 #include "platform/CanvasRegistrato.h"
 
 namespace {
+namespace prova_geometry_PolilineaTest {
+
+namespace {
 
 cPolilinea Da(std::initializer_list<PointR> punti) {
   const std::vector<PointR> v(punti);
@@ -244,3 +247,6 @@ TEST(PolilineaDisegno, ConOrigine) {
   EXPECT_DOUBLE_EQ(l[0].punti[1].x, 110);
   EXPECT_DOUBLE_EQ(l[0].punti[1].y, 195);
 }
+
+}  // namespace prova_geometry_PolilineaTest
+}  // namespace

@@ -12,6 +12,9 @@
 #include "support/CartellaTemporanea.h"
 
 namespace {
+namespace prova_geometry_QV_DxfEzdxfTest {
+
+namespace {
 
 // The system interpreter: the one Debian's python3-ezdxf is installed for.
 constexpr const char* PYTHON = "/usr/bin/python3";
@@ -124,3 +127,6 @@ TEST(QV_DxfEzdxf, UnLettoreIndipendenteTrovaOgniEntitaSulSuoStrato) {
                         "LINE LINEE_QUOTA 900 -65 900 -55",
                     }));
 }
+
+}  // namespace prova_geometry_QV_DxfEzdxfTest
+}  // namespace

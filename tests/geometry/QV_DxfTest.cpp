@@ -11,6 +11,9 @@
 #include "support/LimiteFile.h"
 
 namespace {
+namespace prova_geometry_QV_DxfTest {
+
+namespace {
 
 using Tipo = TCanvasRegistrato::Tipo;
 
@@ -410,3 +413,6 @@ TEST(QV_Dxf, ModoRipristinatoEFileParzialeRimossoSeIlDisegnoFallisce) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cartella.Percorso()), {}), 1);  // no temporary left
   LiberaLayerDxf();
 }
+
+}  // namespace prova_geometry_QV_DxfTest
+}  // namespace

@@ -5,6 +5,9 @@
 #include <vector>
 
 namespace {
+namespace prova_geometry_RegioneRTest {
+
+namespace {
 
 const std::vector<PointR> L = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
 const std::vector<PointR> QUADRATO = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
@@ -88,3 +91,6 @@ TEST(TQVRegionR, CordaScartaIncrociSuVerticiEOrdinaLungoLAsse) {
   ASSERT_GT(r.CordaPerPunto({0.5, 1}, incroci, &asse), 0);
   for (const PointR& x : incroci) EXPECT_GT((x - PointR(1, 1)).Modulo(), 1e-6);
 }
+
+}  // namespace prova_geometry_RegioneRTest
+}  // namespace

@@ -11,6 +11,9 @@
 #include "support/MessaggiRegistrati.h"
 
 namespace {
+namespace prova_geometry_SegmentoTest {
+
+namespace {
 
 constexpr double pi = std::numbers::pi;
 
@@ -233,3 +236,6 @@ TEST(Segmento, DisegnaUnaLineaInScala) {
   EXPECT_EQ(linee[0].punti[1].x, 300);
   EXPECT_EQ(linee[0].punti[1].y, -400);
 }
+
+}  // namespace prova_geometry_SegmentoTest
+}  // namespace

@@ -12,6 +12,9 @@
 #include "platform/CanvasRegistrato.h"
 
 namespace {
+namespace prova_geometry_SpiraleTest {
+
+namespace {
 
 constexpr double pi = std::numbers::pi;
 
@@ -138,3 +141,6 @@ TEST(Spirale, DisegnoEdEtichette) {
   EXPECT_NEAR(linee[0].punti[1].x, 100, 1e-9);
   EXPECT_NEAR(linee[0].punti[1].y, 200, 1e-9);
 }
+
+}  // namespace prova_geometry_SpiraleTest
+}  // namespace

@@ -10,6 +10,9 @@
 #include "support/Byte.h"
 
 namespace {
+namespace prova_geometry_TQVRectTest {
+
+namespace {
 
 }  // namespace
 
@@ -116,3 +119,6 @@ TEST(TQVRect, DisegnoSuCanvas) {
   EXPECT_EQ(girato[1].x, 28);  // (0.004 + 0.28, 0.3) * 100, rounded
   EXPECT_EQ(girato[1].y, 30);
 }
+
+}  // namespace prova_geometry_TQVRectTest
+}  // namespace

@@ -10,6 +10,9 @@
 #include "support/Byte.h"
 
 namespace {
+namespace prova_geometry_TerrenoTest {
+
+namespace {
 
 std::vector<uint8_t> Immagine(const TERRENO& t) {
   ScrittoreBinario w;
@@ -170,3 +173,6 @@ TEST(Terreno, LetturaDaFileEstraneo) {
   EXPECT_FALSE(intatto.Leggi(corto));
   EXPECT_EQ(Immagine(intatto), Immagine(TERRENO()));
 }
+
+}  // namespace prova_geometry_TerrenoTest
+}  // namespace

@@ -9,6 +9,9 @@
 #include "platform/FlussoBinario.h"
 
 namespace {
+namespace prova_geometry_VettoreTest {
+
+namespace {
 
 Vettore Da(std::initializer_list<double> valori) {
   Vettore v(static_cast<int>(valori.size()));
@@ -135,3 +138,6 @@ TEST(Vettore, FlussoCorrottoLasciaIlVettoreComEra) {
     EXPECT_EQ(Valori(v), (std::vector<double>{4, 5})) << c.nome;
   }
 }
+
+}  // namespace prova_geometry_VettoreTest
+}  // namespace

@@ -13,6 +13,9 @@
 #include "support/CartellaTemporanea.h"
 #include "support/Byte.h"
 
+namespace {
+namespace prova_model_AccelerogrammiTest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -420,3 +423,6 @@ TEST(Accelerogramma, ImportaTestoGuasto) {
   const std::string lungo(300, 'n');
   EXPECT_EQ(NomeAccelerogrammaDaFile(dir / (lungo + ".txt")), std::string(63, 'n'));
 }
+
+}  // namespace prova_model_AccelerogrammiTest
+}  // namespace

@@ -8,6 +8,9 @@
 #include "tests/model/PendioProva.h"
 
 namespace {
+namespace prova_model_AnalisiGlobaleTest {
+
+namespace {
 
 double Fattore(int metodo, int strisce = 20) {
   Progetto p = pendio::Progetto();
@@ -190,4 +193,7 @@ TEST(AnalisiGlobale, CuneoTogliLeStrisceVuote) {
   EXPECT_TRUE(std::isfinite(a.FsTrovato()));
 }
 
+}  // namespace
+
+}  // namespace prova_model_AnalisiGlobaleTest
 }  // namespace

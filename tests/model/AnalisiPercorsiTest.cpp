@@ -18,6 +18,9 @@
 #include "tests/model/PendioProva.h"
 
 namespace {
+namespace prova_model_AnalisiPercorsiTest {
+
+namespace {
 
 constexpr double FT = pendio::Piede;
 
@@ -203,4 +206,7 @@ TEST(AnalisiPercorsi, UnaAnalisiPerMolteSuperfici) {
   }
 }
 
+}  // namespace
+
+}  // namespace prova_model_AnalisiPercorsiTest
 }  // namespace

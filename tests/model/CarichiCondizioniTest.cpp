@@ -8,6 +8,9 @@
 #include "model/ProgettoConteggi.h"
 
 namespace {
+namespace prova_model_CarichiCondizioniTest {
+
+namespace {
 
 TEST(CarichiCondizioni, PerCondizione) {
   Progetto p;
@@ -86,4 +89,7 @@ TEST(CarichiCondizioni, EliminaCondizioniVuote) {
   EXPECT_EQ(EliminaCondizioniVuote(p), 0);
 }
 
+}  // namespace
+
+}  // namespace prova_model_CarichiCondizioniTest
 }  // namespace

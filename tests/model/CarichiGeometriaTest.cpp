@@ -9,6 +9,9 @@
 #include "model/Progetto.h"
 
 namespace {
+namespace prova_model_CarichiGeometriaTest {
+
+namespace {
 
 LPointR Lista(std::initializer_list<PointR> punti) {
   LPointR l;
@@ -183,4 +186,7 @@ TEST(CarichiGeometria, AgganciaGriglia) {
   }
 }
 
+}  // namespace
+
+}  // namespace prova_model_CarichiGeometriaTest
 }  // namespace

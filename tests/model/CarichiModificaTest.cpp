@@ -9,6 +9,9 @@
 #include "model/Progetto.h"
 
 namespace {
+namespace prova_model_CarichiModificaTest {
+
+namespace {
 
 LPointR Profilo(std::initializer_list<PointR> punti) {
   LPointR l;
@@ -166,3 +169,6 @@ TEST(CarichiModifica, ScaleAutomaticheEQuote) {
   QuotaCarico(p, d);
   EXPECT_NEAR(d.quota, 2.0, 1e-9);
 }
+
+}  // namespace prova_model_CarichiModificaTest
+}  // namespace

@@ -4,6 +4,9 @@
 
 #include "OpzioniTracciato.h"
 
+namespace {
+namespace prova_model_CarichiTest {
+
 using namespace tracciato;
 
 namespace {
@@ -108,3 +111,6 @@ TEST(CaricoProfilo, TracciatoETesto) {
   VerificaTracciato(campi);
   VerificaTesto(campi, {{0, 8, 16, 24, 32, 40, 48, 56, 64, 72}}, LeggiCaricoTesto);
 }
+
+}  // namespace prova_model_CarichiTest
+}  // namespace

@@ -6,6 +6,9 @@
 #include "model/OpzioniNormativa.h"
 
 namespace {
+namespace prova_model_CombinazioneElencoTest {
+
+namespace {
 
 cCOMBINAZIONE Comb(int tipo, std::vector<VoceCombinazione> voci, int sismica = 0, double segno = 1.0) {
   cCOMBINAZIONE c;
@@ -247,3 +250,6 @@ TEST(ElencoCombinazioni, Ricerca) {
     EXPECT_EQ(TrovaCombinazione(c.tipo, c.sle, c.sismica, v), c.atteso)
         << "kind " << c.tipo << " sle " << c.sle << " seismic " << c.sismica;
 }
+
+}  // namespace prova_model_CombinazioneElencoTest
+}  // namespace

@@ -7,6 +7,9 @@
 #include "model/Carichi.h"
 #include "model/OpzioniNormativa.h"
 
+namespace {
+namespace prova_model_CombinazioneTest {
+
 using tracciato::Decodifica;
 using tracciato::FileTesto;
 using tracciato::Tipo;
@@ -262,3 +265,6 @@ TEST(Combinazione, VerificheServite) {
     EXPECT_EQ(CombinazionePerStabilita(k, c.normativa), c.stabilita);
   }
 }
+
+}  // namespace prova_model_CombinazioneTest
+}  // namespace

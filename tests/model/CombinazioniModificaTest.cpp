@@ -8,6 +8,9 @@
 #include "model/ProgettoConteggi.h"
 
 namespace {
+namespace prova_model_CombinazioniModificaTest {
+
+namespace {
 
 std::vector<CondizioneCarico> Condizioni4() {
   std::vector<CondizioneCarico> v(4);
@@ -146,3 +149,6 @@ TEST(CombinazioniModifica, CondizioniVuoteEliminate) {
     EXPECT_EQ((*v)[0].principale, 3);
   }
 }
+
+}  // namespace prova_model_CombinazioniModificaTest
+}  // namespace

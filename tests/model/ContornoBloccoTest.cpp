@@ -5,6 +5,9 @@
 #include <vector>
 
 namespace {
+namespace prova_model_ContornoBloccoTest {
+
+namespace {
 
 std::vector<PointR> Vertici(const cPoligono& s) {
   std::vector<PointR> v;
@@ -117,3 +120,6 @@ TEST(ContornoBlocco, VistaEZoom) {
 
   EXPECT_EQ(CalcolaVistaContorno(cPoligono(), 100).wx, ESTENSIONE_MINIMA_VISTA);
 }
+
+}  // namespace prova_model_ContornoBloccoTest
+}  // namespace

@@ -10,6 +10,9 @@
 #include "support/ProgettoAperto.h"
 
 namespace {
+namespace prova_model_ControlliInputTest {
+
+namespace {
 
 const char* const NULLO = "Carico con componenti nulle";
 const char* const ESTERNO = "Posizione carico esterna alla struttura";
@@ -146,3 +149,6 @@ TEST_F(ControlliInput, ModuloElastico) {
   ASSERT_EQ(box.mostrati.size(), 3u);
   for (const auto& b : box.mostrati) EXPECT_EQ(b.testo, testo);
 }
+
+}  // namespace prova_model_ControlliInputTest
+}  // namespace

@@ -6,6 +6,9 @@
 #include "support/MessaggiRegistrati.h"
 
 namespace {
+namespace prova_model_DiagrammaCarichiTest {
+
+namespace {
 
 CaricoProfilo Distribuito(double xi, double xf, double qi, double qf) {
   CaricoProfilo c;
@@ -64,4 +67,7 @@ TEST(DiagrammaCarichi, SommaSuUnDiagrammaEsistente) {
   AttesiPunti(d, prima, "senza lunghezza");
 }
 
+}  // namespace
+
+}  // namespace prova_model_DiagrammaCarichiTest
 }  // namespace

@@ -10,6 +10,9 @@
 #include "support/Byte.h"
 
 namespace {
+namespace prova_model_DidascaliaTest {
+
+namespace {
 
 std::vector<uint8_t> Immagine(const DIDASCALIA& d) {
   ScrittoreBinario w;
@@ -159,3 +162,6 @@ TEST(Didascalia, ListaGuastaLasciaLaListaComEra) {
     EXPECT_STREQ(lista[0]->testo, "resta") << c.nome;
   }
 }
+
+}  // namespace prova_model_DidascaliaTest
+}  // namespace

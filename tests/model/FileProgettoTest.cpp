@@ -23,6 +23,9 @@
 #include "support/SorgenteProva.h"
 #include "platform/FileInLettura.h"
 
+namespace {
+namespace prova_model_FileProgettoTest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -637,4 +640,7 @@ TEST_F(FileSuDisco, NuovoProgettoComeChiudereEInizializzare) {
   EXPECT_EQ(campione::Scrivi(ProgettoCorrente), atteso);
 }
 
+}  // namespace
+
+}  // namespace prova_model_FileProgettoTest
 }  // namespace

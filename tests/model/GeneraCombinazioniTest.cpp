@@ -10,6 +10,9 @@
 #include "support/MessaggiRegistrati.h"
 
 namespace {
+namespace prova_model_GeneraCombinazioniTest {
+
+namespace {
 
 CondizioneCarico Cond(int tipo, double psi0 = 0.7, double psi1 = 0.5, double psi2 = 0.2, int gruppo = 0) {
   CondizioneCarico c;
@@ -281,4 +284,7 @@ TEST(GeneraCombinazioni, Messaggi) {
   EXPECT_EQ(MessaggioCombinazioniCalcolo(12, 3), "Generate 12 combinazioni di calcolo.\nSono presenti 3 combinazioni uguali.");
 }
 
+}  // namespace
+
+}  // namespace prova_model_GeneraCombinazioniTest
 }  // namespace

@@ -18,6 +18,9 @@
 #include "support/ProgettoAperto.h"
 
 namespace {
+namespace prova_model_ImportaTestoTest {
+
+namespace {
 
 using campione_zef::Sezione;
 
@@ -307,4 +310,7 @@ TEST_F(ImportaTestoFile, ImportatoSalvatoERiaperto) {
   EXPECT_STREQ(TipologieRinforzo[1].nome, "Rete metallica");
 }
 
+}  // namespace
+
+}  // namespace prova_model_ImportaTestoTest
 }  // namespace

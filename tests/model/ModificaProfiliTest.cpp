@@ -7,6 +7,9 @@
 #include "model/Superficie.h"
 
 namespace {
+namespace prova_model_ModificaProfiliTest {
+
+namespace {
 
 LPointR Punti(std::initializer_list<PointR> punti) {
   LPointR l;
@@ -75,3 +78,6 @@ TEST(ModificaProfili, StratiDaCollocare) {
   EXPECT_EQ(s[1].puntoLontano.x, PUNTO_NON_COLLOCATO);
   EXPECT_EQ(s[1].puntoLontano.y, 6);
 }
+
+}  // namespace prova_model_ModificaProfiliTest
+}  // namespace

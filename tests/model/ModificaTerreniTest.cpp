@@ -11,6 +11,9 @@
 #include "platform/TipoMsg.h"
 
 namespace {
+namespace prova_model_ModificaTerreniTest {
+
+namespace {
 
 // Three soils; stratum 0 on soil 0, stratum 1 on soil 2; the block's fill on soil 0.
 Progetto TreTerreni() {
@@ -199,3 +202,6 @@ TEST(ModificaTerreni, ValoriMostrati) {
   EXPECT_EQ(ValoriMostrati(t, false).g, "1800");
   UnitaCorrenti = prima;
 }
+
+}  // namespace prova_model_ModificaTerreniTest
+}  // namespace

@@ -4,6 +4,9 @@
 
 #include "OpzioniTracciato.h"
 
+namespace {
+namespace prova_model_OpzioniAnalisiTest {
+
 using namespace tracciato;
 
 namespace {
@@ -168,3 +171,6 @@ TEST(OpzioniAvanzate, TracciatoEValoriIniziali) {
   ASSERT_TRUE(LeggiOpzioniAvanzate(l, r));
   EXPECT_EQ(l.riservato, 0);
 }
+
+}  // namespace prova_model_OpzioniAnalisiTest
+}  // namespace

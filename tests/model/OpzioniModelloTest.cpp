@@ -9,6 +9,9 @@
 #include "support/Byte.h"
 
 namespace {
+namespace prova_model_OpzioniModelloTest {
+
+namespace {
 
 std::vector<uint8_t> Immagine(const OPZIONI_MODELLO& o) {
   ScrittoreBinario w;
@@ -77,3 +80,6 @@ TEST(OpzioniModello, BlocchiAutomatici) {
     EXPECT_EQ(o.BlocchiSecondaria, 1);
   }
 }
+
+}  // namespace prova_model_OpzioniModelloTest
+}  // namespace

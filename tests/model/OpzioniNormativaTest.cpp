@@ -7,6 +7,9 @@
 #include "OpzioniTracciato.h"
 #include "model/FileProgetto.h"
 
+namespace {
+namespace prova_model_OpzioniNormativaTest {
+
 using namespace tracciato;
 
 namespace {
@@ -155,3 +158,6 @@ TEST(CoeffNormativa, TestoInDueParti) {
   EXPECT_FALSE(LeggiCoeffNormativaTesto(k, corto, 0));
   EXPECT_EQ(Immagine(k), Immagine(CoeffNormativa{}));
 }
+
+}  // namespace prova_model_OpzioniNormativaTest
+}  // namespace

@@ -8,6 +8,9 @@
 #include "model/OpzioniRinforzi.h"
 #include "model/TerraArmata.h"
 
+namespace {
+namespace prova_model_OpzioniRecordTest {
+
 using namespace tracciato;
 
 namespace {
@@ -233,3 +236,6 @@ TEST(DatiColata, LimiteDellAltezzaEFattoreDelModello) {
   EXPECT_EQ(FattoreCorrettivoDelModello(0), 9.0);
   EXPECT_EQ(FattoreCorrettivoDelModello(1), 3.0);
 }
+
+}  // namespace prova_model_OpzioniRecordTest
+}  // namespace

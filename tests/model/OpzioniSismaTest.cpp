@@ -5,6 +5,9 @@
 #include "OpzioniTracciato.h"
 #include "model/OpzioniAnalisi.h"
 
+namespace {
+namespace prova_model_OpzioniSismaTest {
+
 using namespace tracciato;
 
 namespace {
@@ -74,3 +77,6 @@ TEST(OpzioniSisma, CoefficienteSismicoOrizzontale) {
   for (const auto& c : casi)
     EXPECT_DOUBLE_EQ(CalcolaKh(o, c.tipo, c.normativa, a), c.atteso) << "code " << c.normativa << " kind " << c.tipo;
 }
+
+}  // namespace prova_model_OpzioniSismaTest
+}  // namespace

@@ -8,7 +8,11 @@
 #include "geometry/Numerica.h"
 #include "model/AnalisiGlobale.h"
 #include "model/Progetto.h"
+#include "model/SuperficiCritiche.h"
 #include "support/MessaggiRegistrati.h"
+
+namespace {
+namespace prova_model_ParametriProgettoTest {
 
 namespace {
 
@@ -260,8 +264,6 @@ TEST(ParametriProgetto, RinforzoSulVerticeDellaBaseContaMeta) {
 
 }  // namespace
 
-#include "model/SuperficiCritiche.h"
-
 namespace {
 
 cSuperficieScorrimento ConFs(std::vector<double> fs, std::vector<double> forze = {}) {
@@ -337,4 +339,7 @@ TEST(AnalisiBlocco, ForzeAggiunteDalBassoFinoAllEquilibrio) {
   EXPECT_NEAR(s.rinforzi[0][0].forza, T0, 1e-9);
 }
 
+}  // namespace
+
+}  // namespace prova_model_ParametriProgettoTest
 }  // namespace

@@ -8,6 +8,9 @@
 #include "model/Progetto.h"
 
 namespace {
+namespace prova_model_PoligonoTerrenoTest {
+
+namespace {
 
 TEST(PoligonoTerreno, AnalisiChiudeIlTerrenoSottoProfiloEBlocco) {
   Progetto p;
@@ -101,4 +104,7 @@ TEST(PoligonoTerreno, ColateDietroIlBlocco) {
   EXPECT_TRUE(PoligoniColate(p, quote).empty());
 }
 
+}  // namespace
+
+}  // namespace prova_model_PoligonoTerrenoTest
 }  // namespace

@@ -8,6 +8,9 @@
 #include "support/ProgettoCampione.h"
 
 namespace {
+namespace prova_model_ProgettoConteggiTest {
+
+namespace {
 
 Progetto Rilettura(const Progetto& p, bool* scartati = nullptr) {
   ScrittoreBinario w;
@@ -102,3 +105,6 @@ TEST(ProgettoConteggi, RisultatiNonPiuCoerentiScartatiDatiSalvati) {
   EXPECT_EQ(Rilettura(intatto, &scartati).dati.risultatiPresenti, 1);
   EXPECT_FALSE(scartati);
 }
+
+}  // namespace prova_model_ProgettoConteggiTest
+}  // namespace

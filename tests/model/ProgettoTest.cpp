@@ -16,6 +16,9 @@
 #include "model/ProgettoRelazione.h"
 #include "support/CartellaTemporanea.h"
 
+namespace {
+namespace prova_model_ProgettoTest {
+
 using namespace tracciato;
 
 namespace {
@@ -354,4 +357,7 @@ TEST_F(ProgettoAperto, ConteggiPerIlProgressoDellaRelazione) {
   EXPECT_EQ(TabelleModelloDinamico(r), 0);
 }
 
+}  // namespace
+
+}  // namespace prova_model_ProgettoTest
 }  // namespace

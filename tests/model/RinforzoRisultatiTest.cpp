@@ -6,6 +6,9 @@
 #include "model/Combinazione.h"
 #include "model/TerraArmata.h"
 
+namespace {
+namespace prova_model_RinforzoRisultatiTest {
+
 using namespace tracciato;
 
 namespace {
@@ -260,3 +263,6 @@ TEST(DiagrammiRinforzi, ForzaRinforzo) {
   b.rinforzi.resize(1);
   EXPECT_EQ(ForzaRinforzo(b, 0.5, 1, 1, calcolo), 0.0);
 }
+
+}  // namespace prova_model_RinforzoRisultatiTest
+}  // namespace

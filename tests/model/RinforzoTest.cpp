@@ -6,6 +6,9 @@
 
 #include "OpzioniTracciato.h"
 
+namespace {
+namespace prova_model_RinforzoTest {
+
 using namespace tracciato;
 
 namespace {
@@ -199,3 +202,6 @@ TEST(Rinforzo, Testo) {
     EXPECT_EQ(r.contorno.NumeroVertici(), 3);
   }
 }
+
+}  // namespace prova_model_RinforzoTest
+}  // namespace

@@ -9,6 +9,9 @@
 #include "model/TipologiaRinforzo.h"
 
 namespace {
+namespace prova_model_RinforzoVerificheTest {
+
+namespace {
 
 // Forces 1000, 500, 2000 for mechanisms 0, 1, 2; pull-out resistances 3000,
 // 2000, 4000; direct-sliding resistances 1500, 1000, 5000.
@@ -177,3 +180,6 @@ TEST(VerificheRinforzo, Utilizzo) {
     EXPECT_EQ(c.u.insufficiente, c.insufficiente);
   }
 }
+
+}  // namespace prova_model_RinforzoVerificheTest
+}  // namespace

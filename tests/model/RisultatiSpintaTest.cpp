@@ -4,6 +4,9 @@
 
 #include "OpzioniTracciato.h"
 
+namespace {
+namespace prova_model_RisultatiSpintaTest {
+
 using namespace tracciato;
 
 namespace {
@@ -216,3 +219,6 @@ TEST(GSpinta, PoligoniEValori) {
     EXPECT_TRUE(intatto.LineaPressioni.Vuoto());
   }
 }
+
+}  // namespace prova_model_RisultatiSpintaTest
+}  // namespace

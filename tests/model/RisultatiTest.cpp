@@ -6,6 +6,9 @@
 #include "model/TerraArmata.h"
 
 namespace {
+namespace prova_model_RisultatiTest {
+
+namespace {
 
 // Every test starts and ends with no results held.
 class Risultati : public ::testing::Test {
@@ -254,3 +257,6 @@ TEST_F(Risultati, Svuota) {
   RisultatiGenerali = RISULTATI_GENERALI{};
   MinimiVerifiche = MINIMI_VERIFICHE{};
 }
+
+}  // namespace prova_model_RisultatiTest
+}  // namespace

@@ -4,6 +4,9 @@
 
 #include "OpzioniTracciato.h"
 
+namespace {
+namespace prova_model_RisultatiVerificheTest {
+
 using namespace tracciato;
 
 TEST(RisultatiGenerali, Tracciato) {
@@ -98,3 +101,6 @@ TEST(RisultatoImpatto, Tracciato) {
   VerificaTracciato<R>({CAMPO(0, Ex, 0.0), CAMPO(8, Rx, 0.0), CAMPO(16, FSs, 0.0), CAMPO(24, Mrib, 0.0),
                         CAMPO(32, Mstab, 0.0), CAMPO(40, FSr, 0.0)});
 }
+
+}  // namespace prova_model_RisultatiVerificheTest
+}  // namespace

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <vector>
 
+namespace {
+namespace prova_model_SismaCalcoloTest {
+
 TEST(SismaCalcolo, CoordinatePiane) {
   // Reference values from an independent evaluation of the projection.
   const PointR aq = CoordinatePiane(42.35, 13.399);
@@ -260,3 +263,6 @@ TEST(SismaCalcolo, ZonaIsole) {
   EXPECT_EQ(z4.Valori[8].ag, 4.077);
   EXPECT_EQ(z4.Valori[4].F0, 2.70);
 }
+
+}  // namespace prova_model_SismaCalcoloTest
+}  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace prova_model_SismaChiaveTest {
+
 TEST(SismaChiave, MinuscoleLatineAccentateComprese) {
   const struct {
     const char* testo;
@@ -20,3 +23,6 @@ TEST(SismaChiave, MinuscoleLatineAccentateComprese) {
   };
   for (const auto& c : casi) EXPECT_EQ(ChiaveRicercaComune(c.testo), c.chiave) << c.testo;
 }
+
+}  // namespace prova_model_SismaChiaveTest
+}  // namespace

@@ -11,6 +11,9 @@
 #include "model/SismaParametri.h"
 #include "support/MessaggiRegistrati.h"
 
+namespace {
+namespace prova_model_SismaCoefficientiTest {
+
 TEST(SismaCoefficienti, SsPerCategoria) {
   struct Caso {
     int categoria;
@@ -188,3 +191,6 @@ TEST(SismaCoefficienti, ImportaParametriSito) {
   EXPECT_EQ(o.betamSLU, 0.77);  // left for the "C" button and the closing check
   EXPECT_EQ(o.parametri96[0], 5);
 }
+
+}  // namespace prova_model_SismaCoefficientiTest
+}  // namespace

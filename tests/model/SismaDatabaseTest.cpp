@@ -12,6 +12,9 @@
 #include "support/CartellaTemporanea.h"
 #include "support/MessaggiRegistrati.h"
 
+namespace {
+namespace prova_model_SismaDatabaseTest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -386,3 +389,6 @@ TEST(SismaDatabaseCostruzione, DatiGuastiFermanoLaCostruzione) {
     EXPECT_FALSE(fs::exists(dir / (std::string(NOME_DATABASE_SISMA) + ".tmp"))) << c.nome;
   }
 }
+
+}  // namespace prova_model_SismaDatabaseTest
+}  // namespace

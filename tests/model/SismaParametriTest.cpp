@@ -8,6 +8,9 @@
 #include "support/Byte.h"
 
 namespace {
+namespace prova_model_SismaParametriTest {
+
+namespace {
 
 cParSisma SitoDiProva() {
   cParSisma s;
@@ -118,3 +121,6 @@ TEST(SismaParametri, NomeSenzaTerminatoreTagliatoAlCampo) {
   EXPECT_EQ(std::string(s.Comune), std::string(LUNGHEZZA_NOME_SISMA - 1, 'x'));
   EXPECT_STREQ(s.Regione, "Abruzzo");
 }
+
+}  // namespace prova_model_SismaParametriTest
+}  // namespace

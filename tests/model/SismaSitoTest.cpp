@@ -12,6 +12,9 @@
 #include "support/MessaggiRegistrati.h"
 
 namespace {
+namespace prova_model_SismaSitoTest {
+
+namespace {
 
 std::filesystem::path DatabaseCostruito() {
   const char* dir = std::getenv("VELMO_BINARY_DIR");
@@ -153,3 +156,6 @@ TEST(SismaSito, TrePuntiDellaGriglia) {
   EXPECT_GT(r.stati[SLO].ag, 0.0);
   EXPECT_TRUE(box.mostrati.empty());
 }
+
+}  // namespace prova_model_SismaSitoTest
+}  // namespace

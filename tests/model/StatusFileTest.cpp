@@ -8,6 +8,9 @@
 #include "model/StatusFile.h"
 #include "support/CartellaTemporanea.h"
 
+namespace {
+namespace prova_model_StatusFileTest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -84,4 +87,7 @@ TEST(Cartelle, DalPercorsoDelProgetto) {
   }
 }
 
+}  // namespace
+
+}  // namespace prova_model_StatusFileTest
 }  // namespace

@@ -9,6 +9,9 @@
 #include "model/Superficie.h"
 
 namespace {
+namespace prova_model_StrisciaTest {
+
+namespace {
 
 cPoligono Poligono(std::initializer_list<PointR> punti) {
   cPoligono p;
@@ -230,3 +233,6 @@ TEST(Striscia, Unisci) {
   c.Unisci(d);
   EXPECT_DOUBLE_EQ(c.baricentro.x, 1.5);
 }
+
+}  // namespace prova_model_StrisciaTest
+}  // namespace

@@ -4,6 +4,9 @@
 #include "model/SuperficieScorrimento.h"
 #include "platform/CanvasRegistrato.h"
 
+namespace {
+namespace prova_model_SuperficieScorrimentoDisegnoTest {
+
 using Tipo = TCanvasRegistrato::Tipo;
 
 TEST(SuperficieScorrimentoDisegno, OgniTipoDiSuperficie) {
@@ -42,3 +45,6 @@ TEST(SuperficieScorrimentoDisegno, OgniTipoDiSuperficie) {
   s.DisegnaStrisce(&dc, 100);
   EXPECT_EQ(c.DiTipo(Tipo::Poligono).size(), 2u);  // the empty slice draws nothing
 }
+
+}  // namespace prova_model_SuperficieScorrimentoDisegnoTest
+}  // namespace

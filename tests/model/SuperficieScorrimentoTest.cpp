@@ -6,6 +6,9 @@
 #include "model/TerraArmata.h"
 #include "model/TipologiaRinforzo.h"
 
+namespace {
+namespace prova_model_SuperficieScorrimentoTest {
+
 using namespace tracciato;
 
 namespace {
@@ -363,3 +366,6 @@ TEST(SuperficieScorrimento, Strisce) {
   EXPECT_EQ(s.numeroStrisce, 2);
   EXPECT_EQ(s.StrisciaInPunto({0.5, 0.5}), nullptr);
 }
+
+}  // namespace prova_model_SuperficieScorrimentoTest
+}  // namespace

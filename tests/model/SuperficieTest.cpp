@@ -7,6 +7,9 @@
 
 #include "OpzioniTracciato.h"
 
+namespace {
+namespace prova_model_SuperficieTest {
+
 using namespace tracciato;
 
 namespace {
@@ -136,3 +139,6 @@ TEST(Superficie, TerrenoInPunto) {
   EXPECT_EQ(TerrenoInPunto({}, {0.0, 0.0}, &indice), -1);
   EXPECT_EQ(indice, -1);
 }
+
+}  // namespace prova_model_SuperficieTest
+}  // namespace

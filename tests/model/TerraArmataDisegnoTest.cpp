@@ -9,6 +9,9 @@
 #include "platform/CanvasRegistrato.h"
 
 namespace {
+namespace prova_model_TerraArmataDisegnoTest {
+
+namespace {
 
 using Tipo = TCanvasRegistrato::Tipo;
 
@@ -280,3 +283,6 @@ TEST_F(TerraArmataDisegno, RisultatiDelModelloDiSpostamento) {
   DisegnaForzeModello(&dc, 100, -1, 1.0);
   EXPECT_TRUE(c.primitive.empty());
 }
+
+}  // namespace prova_model_TerraArmataDisegnoTest
+}  // namespace

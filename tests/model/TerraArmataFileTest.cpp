@@ -5,6 +5,9 @@
 #include "OpzioniTracciato.h"
 #include "model/TerraArmata.h"
 
+namespace {
+namespace prova_model_TerraArmataFileTest {
+
 using namespace tracciato;
 
 namespace {
@@ -181,3 +184,6 @@ TEST(TerraArmataFile, Testo) {
     }
   }
 }
+
+}  // namespace prova_model_TerraArmataFileTest
+}  // namespace

@@ -7,6 +7,9 @@
 #include "model/TerraArmata.h"
 
 namespace {
+namespace prova_model_TerraArmataRinforziTest {
+
+namespace {
 
 // The default block: facing at x = -3 from 0 down to -4, back at x = 0.
 cTerraArmata Blocco(std::vector<double> quote, double Lrv = 0.0, double L = 0.0) {
@@ -144,4 +147,7 @@ TEST(TerraArmataRinforzi, Interrogazioni) {
   EXPECT_EQ(somma, 5.0);
 }
 
+}  // namespace
+
+}  // namespace prova_model_TerraArmataRinforziTest
 }  // namespace

@@ -8,6 +8,9 @@
 #include "support/MessaggiRegistrati.h"
 
 namespace {
+namespace prova_model_TerraArmataTest {
+
+namespace {
 
 cTerraArmata Predefinita() {
   cTerraArmata b;
@@ -316,3 +319,6 @@ TEST(TerraArmata, Uguaglianza) {
     EXPECT_TRUE(a == conRinforzo());
   }
 }
+
+}  // namespace prova_model_TerraArmataTest
+}  // namespace

@@ -7,6 +7,9 @@
 
 #include "OpzioniTracciato.h"
 
+namespace {
+namespace prova_model_TipologiaRinforzoTest {
+
 using namespace tracciato;
 
 namespace {
@@ -338,3 +341,6 @@ TEST(TipologieRinforzo, ConteggiEFlussiCorrottiRifiutati) {
     EXPECT_EQ(Immagine(TipologieRinforzo[0]), img);
   }
 }
+
+}  // namespace prova_model_TipologiaRinforzoTest
+}  // namespace

@@ -36,6 +36,9 @@
 #include "platform/ImmagineSalvata.h"
 
 namespace {
+namespace prova_model_UguaglianzaRecordTest {
+
+namespace {
 
 template <class T>
 std::vector<uint8_t> Immagine(const T& r) {
@@ -294,3 +297,6 @@ TEST(ImmagineRecord, QuelloCheUgualeIgnora) {
   EXPECT_TRUE(ruotato == triangolo);
   EXPECT_FALSE(StessaImmagine(ruotato, triangolo));
 }
+
+}  // namespace prova_model_UguaglianzaRecordTest
+}  // namespace

@@ -7,6 +7,9 @@
 #include <vector>
 
 namespace {
+namespace prova_platform_CampiTest {
+
+namespace {
 
 struct Interno {
   int32_t n = 1;
@@ -178,3 +181,6 @@ TEST(Campi, RecordFissoDaUnBlocco) {
   EXPECT_FALSE(c.Ok());
   EXPECT_TRUE(campi::Uguali(intatto, Fisso{}, campiFisso));
 }
+
+}  // namespace prova_platform_CampiTest
+}  // namespace

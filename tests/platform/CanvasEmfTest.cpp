@@ -7,6 +7,9 @@
 #include "CanvasProva.h"
 #include "support/CartellaTemporanea.h"
 
+namespace {
+namespace prova_platform_CanvasEmfTest {
+
 // A small section in logical centimetres, y up, on a 400 x 300 picture.
 TEST(CanvasEmf, SezioneRilettaRecordPerRecord) {
   CartellaTemporanea cartella;
@@ -96,3 +99,6 @@ TEST(CanvasEmf, FileNonScrivibileSpiegaPerche) {
   EXPECT_FALSE(c.Chiudi());
   c.Rectangle(0, 0, 10, 10);
 }
+
+}  // namespace prova_platform_CanvasEmfTest
+}  // namespace

@@ -5,6 +5,9 @@
 #include "platform/CanvasRegistrato.h"
 
 namespace {
+namespace prova_platform_CanvasTest {
+
+namespace {
 
 // A section window: 1000 x 500 logical units shown in 400 x 400 pixels, y up.
 void MappaSuQuadrato(TCanvas& c) {
@@ -197,3 +200,6 @@ TEST(Canvas, CapacitaEDimensioni) {
   EXPECT_EQ(RGB(255, 0, 0), clRed);
   EXPECT_EQ(BluDi(0xFFDCB4), 0xFF);
 }
+
+}  // namespace prova_platform_CanvasTest
+}  // namespace

@@ -9,6 +9,9 @@
 #include "support/CartellaTemporanea.h"
 #include "support/LimiteFile.h"
 
+namespace {
+namespace prova_platform_FileTest {
+
 TEST(File, ScritturaAtomicaSostituisceIlFile) {
   CartellaTemporanea dir;
   const auto p = dir / "progetto.vlm";
@@ -123,3 +126,6 @@ TEST(File, MotivoInItaliano) {
   for (const auto& c : casi) EXPECT_EQ(MotivoErrore(c.err), c.motivo);
   for (int err = 1; err < 134; ++err) EXPECT_NE(MotivoErrore(err), std::strerror(err)) << err;
 }
+
+}  // namespace prova_platform_FileTest
+}  // namespace

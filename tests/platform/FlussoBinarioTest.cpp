@@ -10,6 +10,9 @@
 
 #include "support/SorgenteProva.h"
 
+namespace {
+namespace prova_platform_FlussoBinarioTest {
+
 TEST(FlussoBinario, ScriveLittleEndianCampoPerCampo) {
   ScrittoreBinario w;
   w.Int(-2);
@@ -301,3 +304,6 @@ TEST(FlussoBinario, TroncaERiscrive) {
   w.Tronca(100);
   EXPECT_EQ(w.Dimensione(), 12u);
 }
+
+}  // namespace prova_platform_FlussoBinarioTest
+}  // namespace

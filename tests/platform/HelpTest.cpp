@@ -6,6 +6,9 @@
 #include "support/MessaggiRegistrati.h"
 
 namespace {
+namespace prova_platform_HelpTest {
+
+namespace {
 
 class VisualizzatoreFinto final : public VisualizzatoreHelp {
 public:
@@ -74,3 +77,6 @@ TEST(Help, ApreIlFileAlContestoOSpiegaPercheNo) {
   EXPECT_NE(messaggi.mostrati[2].testo.find("Impossibile aprire il file della guida"), std::string::npos);
   ImpostaFileHelp("");
 }
+
+}  // namespace prova_platform_HelpTest
+}  // namespace

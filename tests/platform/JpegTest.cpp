@@ -7,6 +7,9 @@
 #include "support/CartellaTemporanea.h"
 
 namespace {
+namespace prova_platform_JpegTest {
+
+namespace {
 
 // Two flat halves, red and blue, with rows padded to 4 bytes as in a bitmap.
 std::vector<uint8_t> DueMeta(int w, int h, int passo) {
@@ -65,3 +68,6 @@ TEST(Jpeg, DatiNonValidiRifiutatiSenzaUscireDalProgramma) {
   CartellaTemporanea cartella;
   EXPECT_FALSE(ScriviJpeg(cartella / "manca" / "x.jpg", pixel, 1, 1, 3, 75, &errore));
 }
+
+}  // namespace prova_platform_JpegTest
+}  // namespace

@@ -8,6 +8,9 @@
 #include <limits>
 #include <string>
 
+namespace {
+namespace prova_platform_LocaleCTest {
+
 // Italian (or any comma) locale must not leak into files.
 TEST(LocaleC, NumeriConIlPuntoInOgniLocale) {
   const char* it = std::setlocale(LC_ALL, "it_IT.UTF-8");
@@ -70,3 +73,6 @@ TEST(LocaleC, FormatoComePrintf) {
   EXPECT_EQ(FormatoC("%s", ""), "");
   EXPECT_EQ(FormatoC("nessuna conversione"), "nessuna conversione");
 }
+
+}  // namespace prova_platform_LocaleCTest
+}  // namespace

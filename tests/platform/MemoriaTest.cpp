@@ -8,6 +8,9 @@
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)  // the sanitizer has its own heap
 #include <malloc.h>
 
+namespace {
+namespace prova_platform_MemoriaTest {
+
 // Tens of megabytes in small blocks, as a large generation of combinations
 // holds them: once freed they must stay in the heap for the next one.
 TEST(Memoria, LaMemoriaLiberataRestaAlProgramma) {
@@ -23,3 +26,6 @@ TEST(Memoria, LaMemoriaLiberataRestaAlProgramma) {
   EXPECT_GE(mallinfo2().fordblks, blocchi * dimensione);
 }
 #endif
+
+}  // namespace prova_platform_MemoriaTest
+}  // namespace

@@ -4,6 +4,9 @@
 
 #include "support/MessaggiRegistrati.h"
 
+namespace {
+namespace prova_platform_MessaggiTest {
+
 TEST(Messaggi, TitoloVuotoDiventaIlTitoloDellApplicazione) {
   MessaggiRegistrati m;
   Messaggio("Ciao");
@@ -21,3 +24,6 @@ TEST(Messaggi, RisposteDalCopioneEPoiPredefinite) {
   EXPECT_EQ(MessaggioConRisposta("Salvare?", MB_YESNOCANCEL), IDCANCEL);
   EXPECT_EQ(MessaggioConRisposta("Uscire?", MB_YESNO), IDNO);
 }
+
+}  // namespace prova_platform_MessaggiTest
+}  // namespace

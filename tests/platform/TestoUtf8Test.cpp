@@ -4,6 +4,9 @@
 
 #include <string>
 
+namespace {
+namespace prova_platform_TestoUtf8Test {
+
 TEST(TestoUtf8, TagliatoSenzaMezziCaratteri) {
   const std::string testo = "a\u00E8\U0001F600";  // 1 + 2 + 4 bytes
   struct Caso {
@@ -23,3 +26,6 @@ TEST(TestoUtf8, CopiaInBufferConZeriInFondo) {
   CopiaInBuffer(b, 0, "xyz");
   EXPECT_EQ(b[0], '\0');
 }
+
+}  // namespace prova_platform_TestoUtf8Test
+}  // namespace

@@ -6,6 +6,9 @@
 #include <vector>
 
 namespace {
+namespace prova_platform_TipoMsgTest {
+
+namespace {
 
 struct Registratore : RicevitoreTipoMsg {
   std::vector<std::pair<int, int>> ricevuti;
@@ -33,3 +36,6 @@ TEST(TipoMsg, ConsegnaSincronaAllaFinestraPrincipale) {
   EXPECT_EQ(principale.ricevuti.size(), 1u);
   EXPECT_EQ(ImpostaRicevitorePrincipale(prima), &principale);
 }
+
+}  // namespace prova_platform_TipoMsgTest
+}  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace prova_platform_Utf8Test {
+
 TEST(Utf8, CaratteriValidiAndataERitorno) {
   const struct {
     const char* testo;
@@ -42,3 +45,6 @@ TEST(Utf8, ByteNonValidiRifiutati) {
   char32_t c = 0;
   EXPECT_EQ(DecodificaUtf8("ab", 2, c), 0u);
 }
+
+}  // namespace prova_platform_Utf8Test
+}  // namespace

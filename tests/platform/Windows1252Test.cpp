@@ -4,6 +4,9 @@
 
 #include <string>
 
+namespace {
+namespace prova_platform_Windows1252Test {
+
 TEST(Windows1252, CaratteriDaEVersoIlFile) {
   struct Caso {
     const char* utf8;
@@ -42,3 +45,6 @@ TEST(Windows1252, OgniByteTornaUguale) {
     EXPECT_EQ(Windows1252DaUtf8(Utf8DaWindows1252(byte)), byte) << b;
   }
 }
+
+}  // namespace prova_platform_Windows1252Test
+}  // namespace

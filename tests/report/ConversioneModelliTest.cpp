@@ -9,6 +9,9 @@
 #include "model/ProgettoDati.h"
 #include "support/TestoDaRtf.h"
 
+namespace {
+namespace prova_report_ConversioneModelliTest {
+
 namespace fs = std::filesystem;
 
 using ConversioneModelli = ModelliProva;
@@ -58,3 +61,6 @@ TEST_F(ConversioneModelli, CapitoliDeiModelliLettiDaUnWordProcessor) {
        })
     EXPECT_TRUE(std::regex_search(modelli, std::regex(riga))) << riga << "\n" << modelli;
 }
+
+}  // namespace prova_report_ConversioneModelliTest
+}  // namespace

@@ -9,6 +9,9 @@
 #include "report/TestoRtf.h"
 #include "support/TestoDaRtf.h"
 
+namespace {
+namespace prova_report_ConversionePdfTest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -59,3 +62,6 @@ TEST_F(RelazioneProva, LettaDaUnWordProcessor) {
                            R"(Ghiaia\s+19,00\s+35,00)", R"(Coesione\s+5,00 kPa)"})
     EXPECT_TRUE(std::regex_search(testo, std::regex(riga))) << riga << "\n" << testo;
 }
+
+}  // namespace prova_report_ConversionePdfTest
+}  // namespace

@@ -15,6 +15,9 @@
 #include "support/RisultatiCompostiCampione.h"
 #include "support/TestoDaRtf.h"
 
+namespace {
+namespace prova_report_ConversioneRisultatiTest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -122,3 +125,6 @@ TEST_F(ConversioneRisultati, CapitoliDeiRisultatiLettiDaUnWordProcessor) {
       EXPECT_TRUE(std::regex_search(risultati, std::regex(valore))) << valore << "\n" << risultati;
   }
 }
+
+}  // namespace prova_report_ConversioneRisultatiTest
+}  // namespace

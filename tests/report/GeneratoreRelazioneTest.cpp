@@ -6,6 +6,9 @@
 #include "report/TestoRtf.h"
 #include "support/LimiteFile.h"
 
+namespace {
+namespace prova_report_GeneratoreRelazioneTest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -251,3 +254,6 @@ TEST(TwipsDaMm, ArrotondaAlTwip) {
   } casi[] = {{25, 1418}, {40, 2268}, {5, 284}, {0.005, 0}, {0, 0}, {170, 9639}};
   for (const auto& c : casi) EXPECT_EQ(TwipsDaMm(c.mm), c.twips) << c.mm;
 }
+
+}  // namespace prova_report_GeneratoreRelazioneTest
+}  // namespace

@@ -5,6 +5,9 @@
 #include "platform/Canvas.h"
 
 namespace {
+namespace prova_report_OpzFormatoTest {
+
+namespace {
 
 TFont Tahoma() {
   TFont f;
@@ -80,3 +83,6 @@ TEST(OpzFormato, NomiEIndici) {
   EXPECT_STREQ(NomeStile(20), "");
   EXPECT_EQ(IndiceStile(3), 3);
 }
+
+}  // namespace prova_report_OpzFormatoTest
+}  // namespace

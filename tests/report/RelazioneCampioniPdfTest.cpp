@@ -15,6 +15,9 @@
 #include "support/ProgettoCampione.h"
 #include "support/TestoDaRtf.h"
 
+namespace {
+namespace prova_report_RelazioneCampioniPdfTest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -158,3 +161,6 @@ TEST_F(RelazioneCampioniPdf, OgniCapitoloLettoDaUnWordProcessor) {
     for (const std::string& r : righe) EXPECT_TRUE(std::regex_search(testo, std::regex(r))) << r;
   }
 }
+
+}  // namespace prova_report_RelazioneCampioniPdfTest
+}  // namespace

@@ -23,6 +23,9 @@
 #include "support/ProgettoCampione.h"
 
 namespace {
+namespace prova_report_RelazioneDatiTest {
+
+namespace {
 
 bool Contiene(const std::string& testo, const std::string& parte) { return testo.find(parte) != std::string::npos; }
 
@@ -565,3 +568,6 @@ TEST_F(RelazioneDatiTest, DichiarazioniUltimeSoloConRisultati) {
   OpzioniRelazione.CapNTC = 0;
   EXPECT_FALSE(Contiene(Titoli().back(), "Dichiarazioni"));
 }
+
+}  // namespace prova_report_RelazioneDatiTest
+}  // namespace

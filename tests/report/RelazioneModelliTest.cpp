@@ -20,6 +20,9 @@
 #include "report/TestoRtf.h"
 
 namespace {
+namespace prova_report_RelazioneModelliTest {
+
+namespace {
 
 class RelazioneModelli : public ModelliProva {
 protected:
@@ -291,4 +294,7 @@ TEST_F(RelazioneModelli, NellaRelazione) {
   for (const auto& m : messaggi.mostrati) ADD_FAILURE() << m.testo;
 }
 
+}  // namespace
+
+}  // namespace prova_report_RelazioneModelliTest
 }  // namespace

@@ -20,6 +20,9 @@
 #include "model/PendioProva.h"
 
 namespace {
+namespace prova_report_RelazioneRisultatiTest {
+
+namespace {
 
 class RelazioneRisultatiTest : public RisultatiProva {
 protected:
@@ -337,4 +340,7 @@ TEST_F(RelazioneRisultatiTest, StrisciaConCoesioneDelTerreno) {
   }
 }
 
+}  // namespace
+
+}  // namespace prova_report_RelazioneRisultatiTest
 }  // namespace

@@ -13,6 +13,9 @@
 #include "support/ProgettoCampione.h"
 
 namespace {
+namespace prova_report_RelazioneTeoriaTest {
+
+namespace {
 
 bool Contiene(const std::string& testo, const std::string& parte) { return testo.find(parte) != std::string::npos; }
 
@@ -174,3 +177,6 @@ TEST_F(RelazioneTeoriaTest, ImpattoColateConLeSueFormule) {
   DatiProgetto.tipoStruttura = STRUTTURA_IMPATTO_MASSI;
   EXPECT_FALSE(Contiene(Scritto(ScriviTeoriaImpattoColate), "impatto"));
 }
+
+}  // namespace prova_report_RelazioneTeoriaTest
+}  // namespace

@@ -11,6 +11,9 @@
 #include "platform/Utf8.h"
 #include "support/LimiteFile.h"
 
+namespace {
+namespace prova_report_RelazioneTest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -176,3 +179,6 @@ TEST_F(RelazioneTest, SovrascritturaChiestaSalvoPerLUltimaRelazioneDelProgetto) 
   EXPECT_TRUE(RelazioneDaConfermare(f));
   EXPECT_EQ(DomandaSovrascritturaRelazione(f), "Il file " + f + " già esiste. Sovrascriverlo ?");
 }
+
+}  // namespace prova_report_RelazioneTest
+}  // namespace

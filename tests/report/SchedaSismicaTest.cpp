@@ -16,6 +16,9 @@
 #include "support/LimiteFile.h"
 #include "support/ProgettoCampione.h"
 
+namespace {
+namespace prova_report_SchedaSismicaTest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -210,3 +213,6 @@ TEST_F(SchedaSismicaTest, NomeMessaggioEFileConservato) {
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
   EXPECT_EQ(messaggi.mostrati[0].testo, "File già aperto");
 }
+
+}  // namespace prova_report_SchedaSismicaTest
+}  // namespace

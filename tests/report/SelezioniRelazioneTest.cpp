@@ -6,6 +6,9 @@
 #include <vector>
 
 namespace {
+namespace prova_report_SelezioniRelazioneTest {
+
+namespace {
 
 std::vector<int> Voci(const Lista<int>& l) { return std::vector<int>(l.begin(), l.end()); }
 
@@ -86,3 +89,6 @@ TEST(SelezioniRelazione, PercorsoTroppoLungoRifiutato) {
   EXPECT_TRUE(NomeFileRelazioneAmmesso(std::string(254, 'a')));
   EXPECT_FALSE(NomeFileRelazioneAmmesso(std::string(255, 'a')));
 }
+
+}  // namespace prova_report_SelezioniRelazioneTest
+}  // namespace

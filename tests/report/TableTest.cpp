@@ -7,6 +7,9 @@
 #include "report/TestoRtf.h"
 
 namespace {
+namespace prova_report_TableTest {
+
+namespace {
 
 const std::string BORDI_RIGA =
     "\\trbrdrt\\brdrs\\brdrw38\\brdrcf41\\trbrdrl\\brdrs\\brdrw38\\brdrcf41\\trbrdrb\\brdrs\\brdrw38\\brdrcf41"
@@ -218,3 +221,6 @@ TEST_F(TableTest, LaDefinizioneSegueICambiamentiTraLeRighe) {
   }
   EXPECT_TRUE(messaggi.mostrati.empty());
 }
+
+}  // namespace prova_report_TableTest
+}  // namespace

@@ -18,6 +18,9 @@
 #include "support/ProgettoCampione.h"
 #include "support/TestoDaRtf.h"
 
+namespace {
+namespace prova_report_TeoriaSchedaPdfTest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -128,3 +131,6 @@ TEST_F(TeoriaSchedaPdf, LettiDaUnWordProcessor) {
   EXPECT_TRUE(Trova(testi[4], "ANALISI NON PRESENTE! I DATI ESPORTATI SONO INCOMPLETI"));
   EXPECT_FALSE(Trova(testi[4], "Prestazionalità"));
 }
+
+}  // namespace prova_report_TeoriaSchedaPdfTest
+}  // namespace

@@ -34,6 +34,9 @@
 #include "support/ui/Schermata.h"
 #include "tests/displacement/TreModelliMuro.h"
 
+namespace {
+namespace prova_app_ui_ComandiModelliTest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -188,4 +191,7 @@ TEST_F(ComandiModelli, LaGraficaSegueIModelliGenerati) {
   SalvaSchermata(frmGrafica, "grafica_modello_generato.png");
 }
 
+}  // namespace
+
+}  // namespace prova_app_ui_ComandiModelliTest
 }  // namespace

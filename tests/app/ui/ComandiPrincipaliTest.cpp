@@ -37,6 +37,9 @@
 #include "support/StatoFile.h"
 #include "support/ui/Schermata.h"
 
+namespace {
+namespace prova_app_ui_ComandiPrincipaliTest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -192,4 +195,7 @@ TEST_F(ComandiPrincipali, ApriEImportaRiapronoLeFinestreDiDisegno) {
   EXPECT_TRUE(messaggi.mostrati.empty());
 }
 
+}  // namespace
+
+}  // namespace prova_app_ui_ComandiPrincipaliTest
 }  // namespace

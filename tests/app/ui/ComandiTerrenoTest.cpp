@@ -20,6 +20,9 @@
 #include "support/ui/Finestre.h"
 #include "support/ui/Trova.h"
 
+namespace {
+namespace prova_app_ui_ComandiTerrenoTest {
+
 TEST(ComandiTerreno, AprireDalMenuEChiudereColProgetto) {
   ProgettoAperto progetto;
   StatoAvvioRipristinato stato;
@@ -54,3 +57,6 @@ TEST(ComandiTerreno, AprireDalMenuEChiudereColProgetto) {
   EXPECT_EQ(frmStratigrafia, nullptr);
   EXPECT_EQ(frmProfilo, nullptr);
 }
+
+}  // namespace prova_app_ui_ComandiTerrenoTest
+}  // namespace

@@ -26,6 +26,9 @@
 #include "support/UnitaIniziali.h"
 
 namespace {
+namespace prova_app_ui_DialoghiModaliTest {
+
+namespace {
 
 struct Caso {
   const char* nome;
@@ -70,4 +73,7 @@ TEST(DialoghiModali, F1ApreIlContestoEdEscChiude) {
   }
 }
 
+}  // namespace
+
+}  // namespace prova_app_ui_DialoghiModaliTest
 }  // namespace

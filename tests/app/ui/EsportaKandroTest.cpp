@@ -15,6 +15,9 @@
 #include "support/MessaggiRegistrati.h"
 #include "support/StatoFile.h"
 
+namespace {
+namespace prova_app_ui_EsportaKandroTest {
+
 namespace fs = std::filesystem;
 
 TEST(EsportaKandro, DalMenuRelazione) {
@@ -55,3 +58,6 @@ TEST(EsportaKandro, DalMenuRelazione) {
   OpzioniRelazione = opzioni;
   OpzFormato = formato;
 }
+
+}  // namespace prova_app_ui_EsportaKandroTest
+}  // namespace

@@ -33,6 +33,9 @@
 #include "support/UnitaIniziali.h"
 
 namespace {
+namespace prova_app_ui_FinestreGraficaTest {
+
+namespace {
 
 class FinestreGrafica : public ::testing::Test {
 protected:
@@ -164,4 +167,7 @@ TEST(RisultatiPrincipale, TuttiApertiETuttiChiusi) {
     EXPECT_FALSE(w);
 }
 
+}  // namespace
+
+}  // namespace prova_app_ui_FinestreGraficaTest
 }  // namespace

@@ -20,6 +20,9 @@
 #include "support/MessaggiRegistrati.h"
 
 namespace {
+namespace prova_app_ui_FinestreMinoriTest {
+
+namespace {
 
 void Premi(QWidget* finestra, const QString& testo) {
   for (auto* b : finestra->findChildren<QPushButton*>())
@@ -99,4 +102,7 @@ TEST(FrmOpzLettura, LeCaselleScrivonoSubito) {
   OpzioniLettura = prima;
 }
 
+}  // namespace
+
+}  // namespace prova_app_ui_FinestreMinoriTest
 }  // namespace

@@ -36,6 +36,9 @@
 #include "support/ui/StampaQString.h"
 
 namespace {
+namespace prova_app_ui_FinestreSuperficiTest {
+
+namespace {
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
@@ -286,4 +289,7 @@ TEST_F(FinestreSuperfici, UnicaCombinazioneValidaTraEquEStab) {
   EXPECT_EQ(f->Combinazione(), 1);
 }
 
+}  // namespace
+
+}  // namespace prova_app_ui_FinestreSuperficiTest
 }  // namespace

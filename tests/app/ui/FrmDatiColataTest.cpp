@@ -22,6 +22,9 @@
 #include "support/ui/Trova.h"
 
 namespace {
+namespace prova_app_ui_FrmDatiColataTest {
+
+namespace {
 
 class FrmDatiColata : public ::testing::Test {
 protected:
@@ -185,3 +188,6 @@ TEST_F(FrmDatiColata, Immagine) {
   const char* cartella = std::getenv("VELMO_BINARY_DIR");
   EXPECT_TRUE(img.save(QDir(cartella ? cartella : ".").filePath("FrmDatiColata.png")));
 }
+
+}  // namespace prova_app_ui_FrmDatiColataTest
+}  // namespace

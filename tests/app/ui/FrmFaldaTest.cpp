@@ -22,6 +22,9 @@
 #include "support/ui/Trova.h"
 
 namespace {
+namespace prova_app_ui_FrmFaldaTest {
+
+namespace {
 
 class FrmFalda : public ::testing::Test {
 protected:
@@ -108,3 +111,6 @@ TEST_F(FrmFalda, IlComandoRipristinaOAnnuncia) {
   }
   EXPECT_TRUE(RiapreUguale());
 }
+
+}  // namespace prova_app_ui_FrmFaldaTest
+}  // namespace

@@ -35,6 +35,9 @@
 #include "support/ui/Trova.h"
 
 namespace {
+namespace prova_app_ui_FrmGeomRinforziTest {
+
+namespace {
 
 class GeomRinforzi : public ::testing::Test {
 protected:
@@ -280,3 +283,6 @@ TEST_F(GeomRinforzi, ImmagineGeneraEHelp) {
   EXPECT_EQ(help.contesti, (std::vector<int>{23, 24}));
   SalvaSchermata(&g, "FrmGeneraRinf.png");
 }
+
+}  // namespace prova_app_ui_FrmGeomRinforziTest
+}  // namespace

@@ -25,6 +25,9 @@
 #include "support/ui/Trova.h"
 
 namespace {
+namespace prova_app_ui_FrmGeomTerraTest {
+
+namespace {
 
 const std::string ERRATO = "Poligono terra armata errato!";
 const std::string CORRETTO = "Poligono non definito correttamente. Sono stati modificati dei punti!";
@@ -189,3 +192,6 @@ TEST_F(FrmGeomTerra, RotellaEImmagine) {
   PulsanteDi(&d, "Help")->click();
   EXPECT_EQ(help.contesti, (std::vector<int>{22}));
 }
+
+}  // namespace prova_app_ui_FrmGeomTerraTest
+}  // namespace

@@ -59,6 +59,9 @@
 #include "support/ui/Schermata.h"
 #include "support/ui/Trova.h"
 
+namespace {
+namespace prova_app_ui_FrmMainTest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -449,4 +452,7 @@ TEST_F(FinestraPrincipale, GliElenchiApertiSiAggiornano) {
   EXPECT_EQ(frmElencoTipiRinforzi->Griglia()->DataRowCount(), static_cast<int>(TipologieRinforzo.size()));
 }
 
+}  // namespace
+
+}  // namespace prova_app_ui_FrmMainTest
 }  // namespace

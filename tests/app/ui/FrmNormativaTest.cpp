@@ -31,6 +31,9 @@
 #include "support/ui/Trova.h"
 
 namespace {
+namespace prova_app_ui_FrmNormativaTest {
+
+namespace {
 
 using F = CoeffNormativa::Fattore;
 
@@ -292,3 +295,6 @@ TEST_F(FrmNormativa, ComandiDellaFinestraPrincipale) {
   sisma->trigger();
   EXPECT_TRUE(aperto);
 }
+
+}  // namespace prova_app_ui_FrmNormativaTest
+}  // namespace

@@ -21,6 +21,9 @@
 #include "support/ui/Trova.h"
 
 namespace {
+namespace prova_app_ui_FrmOpzAnaTest {
+
+namespace {
 
 class FrmOpzAna : public ::testing::Test {
 protected:
@@ -195,3 +198,6 @@ TEST_F(FrmOpzAna, Immagini) {
   Mostra(&f);
   SalvaSchermata(&f, "FrmDatiGen.png");
 }
+
+}  // namespace prova_app_ui_FrmOpzAnaTest
+}  // namespace

@@ -33,6 +33,9 @@
 #include "support/ui/Trova.h"
 
 namespace {
+namespace prova_app_ui_FrmOpzSismaTest {
+
+namespace {
 
 QString Fisso(double v, int decimali) { return QString::fromStdString(FormatoFisso(v, decimali)); }
 
@@ -294,3 +297,6 @@ TEST_F(FrmOpzSisma, HelpEImmagine) {
   ASSERT_FALSE(img.isNull());
   EXPECT_TRUE(img.save(QString::fromStdString((Cartella() / "FrmOpzSisma.png").string())));
 }
+
+}  // namespace prova_app_ui_FrmOpzSismaTest
+}  // namespace

@@ -26,6 +26,9 @@
 #include "support/ui/Trova.h"
 
 namespace {
+namespace prova_app_ui_FrmProfiloTest {
+
+namespace {
 
 std::vector<PointR> Profilo() { return std::vector<PointR>(ProfiloMonte.begin(), ProfiloMonte.end()); }
 
@@ -187,3 +190,6 @@ TEST_F(FrmProfilo, FinestraSecondoLaStruttura) {
   const char* cartella = std::getenv("VELMO_BINARY_DIR");
   EXPECT_TRUE(f->grab().toImage().save(QDir(cartella ? cartella : ".").filePath("FrmProfilo2.png")));
 }
+
+}  // namespace prova_app_ui_FrmProfiloTest
+}  // namespace

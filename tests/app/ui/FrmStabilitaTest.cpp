@@ -21,6 +21,9 @@
 #include "support/ui/Trova.h"
 
 namespace {
+namespace prova_app_ui_FrmStabilitaTest {
+
+namespace {
 
 class FrmStabilita : public ::testing::Test {
 protected:
@@ -140,3 +143,6 @@ TEST_F(FrmStabilita, Immagine) {
   const char* cartella = std::getenv("VELMO_BINARY_DIR");
   EXPECT_TRUE(d.grab().toImage().save(QDir(cartella ? cartella : ".").filePath("FrmStabilita.png")));
 }
+
+}  // namespace prova_app_ui_FrmStabilitaTest
+}  // namespace

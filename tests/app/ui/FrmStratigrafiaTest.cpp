@@ -22,6 +22,9 @@
 #include "support/ui/Trova.h"
 
 namespace {
+namespace prova_app_ui_FrmStratigrafiaTest {
+
+namespace {
 
 // The new project's two strata, their labels placed.
 class FrmStratigrafia : public ::testing::Test {
@@ -125,3 +128,6 @@ TEST_F(FrmStratigrafia, SottoUnaBarrieraSoloIlTerreno) {
   PulsanteDi(f, "Help")->click();
   EXPECT_EQ(help.contesti, (std::vector<int>{14}));
 }
+
+}  // namespace prova_app_ui_FrmStratigrafiaTest
+}  // namespace

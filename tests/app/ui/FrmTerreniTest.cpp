@@ -28,6 +28,9 @@
 #include "support/ui/Trova.h"
 
 namespace {
+namespace prova_app_ui_FrmTerreniTest {
+
+namespace {
 
 TQVEdit* Campo(QWidget* d, const QString& etichetta) { return qobject_cast<TQVEdit*>(CampoDi(d, etichetta)); }
 
@@ -266,3 +269,6 @@ TEST_F(FrmTerreni, Immagini) {
   PulsanteDi(&d, "Help")->click();
   EXPECT_EQ(help.contesti, (std::vector<int>{12, 13}));
 }
+
+}  // namespace prova_app_ui_FrmTerreniTest
+}  // namespace

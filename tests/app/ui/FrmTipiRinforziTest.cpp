@@ -30,6 +30,9 @@
 #include "support/ui/Trova.h"
 
 namespace {
+namespace prova_app_ui_FrmTipiRinforziTest {
+
+namespace {
 
 class TipiRinforzi : public ::testing::Test {
 protected:
@@ -290,3 +293,6 @@ TEST_F(TipiRinforzi, Help) {
   PulsanteDi(&g, "Help")->click();
   EXPECT_EQ(help.contesti, (std::vector<int>{16, 17, 18}));
 }
+
+}  // namespace prova_app_ui_FrmTipiRinforziTest
+}  // namespace

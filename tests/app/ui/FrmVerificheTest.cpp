@@ -34,6 +34,9 @@
 #include "support/ui/StampaQString.h"
 
 namespace {
+namespace prova_app_ui_FrmVerificheTest {
+
+namespace {
 
 using risultati_campione::Ntc;
 using risultati_campione::Opzioni;
@@ -394,3 +397,6 @@ TEST_F(FinestreVerifiche, IComandiDelMenuApronoLeFinestre) {
     ChiudiFinestreVerifiche();
   }
 }
+
+}  // namespace prova_app_ui_FrmVerificheTest
+}  // namespace

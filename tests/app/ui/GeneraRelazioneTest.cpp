@@ -22,6 +22,9 @@
 #include "support/TestoDaRtf.h"
 #include "support/ui/Finestre.h"
 
+namespace {
+namespace prova_app_ui_GeneraRelazioneTest {
+
 namespace fs = std::filesystem;
 
 TEST(GeneraRelazione, DalMenuSuOgniCampione) {
@@ -96,3 +99,6 @@ TEST(GeneraRelazione, DalMenuSuOgniCampione) {
   // The design report with the default flags keeps the chapters it has no box for.
   EXPECT_NE(testi[1].find("Dichiarazioni"), std::string::npos);
 }
+
+}  // namespace prova_app_ui_GeneraRelazioneTest
+}  // namespace

@@ -25,6 +25,9 @@
 #include "support/ui/Trova.h"
 
 namespace {
+namespace prova_app_ui_InputGraficoPrincipaleTest {
+
+namespace {
 
 class InputDalPrincipale : public ::testing::Test {
 protected:
@@ -87,4 +90,7 @@ TEST_F(InputDalPrincipale, ApreEModificaLaFalda) {
   EXPECT_FALSE(bottone->isChecked());
 }
 
+}  // namespace
+
+}  // namespace prova_app_ui_InputGraficoPrincipaleTest
 }  // namespace

@@ -20,6 +20,9 @@
 #include "support/ui/Schermata.h"
 #include "support/ui/Trova.h"
 
+namespace {
+namespace prova_app_ui_OpzioniAnalisiModelloTest {
+
 TEST(OpzioniAnalisiModello, ScriveDalVivo) {
   AboutMostrato = 1;
   AzzeraStatoFile();
@@ -68,3 +71,6 @@ TEST(OpzioniAnalisiModello, ScriveDalVivo) {
   AzzeraStatoFile();
   DatiModificati = 0;
 }
+
+}  // namespace prova_app_ui_OpzioniAnalisiModelloTest
+}  // namespace

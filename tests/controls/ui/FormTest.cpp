@@ -13,6 +13,9 @@
 #include "controls/ui/QVEdit.h"
 
 namespace {
+namespace prova_controls_ui_FormTest {
+
+namespace {
 
 // A dialog with fields on the form, in a group box, in a frame inside a frame
 // and on a tab page.
@@ -69,3 +72,6 @@ TEST(Form, ImpostaTestoESuggerimentoDiOgniEtichetta) {
   }
   EXPECT_EQ(m.form.findChild<QGroupBox*>()->title(), "Gruppo");
 }
+
+}  // namespace prova_controls_ui_FormTest
+}  // namespace

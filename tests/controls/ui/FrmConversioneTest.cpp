@@ -22,6 +22,9 @@
 #include "support/ui/Trova.h"
 
 namespace {
+namespace prova_controls_ui_FrmConversioneTest {
+
+namespace {
 
 class FrmConversione : public ::testing::Test {
 protected:
@@ -196,3 +199,6 @@ TEST_F(FrmConversione, Immagine) {
     SalvaSchermata(&d, QString("FrmConversione%1.png").arg(p).toUtf8().constData());
   }
 }
+
+}  // namespace prova_controls_ui_FrmConversioneTest
+}  // namespace

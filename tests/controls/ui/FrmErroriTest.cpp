@@ -14,6 +14,9 @@
 #include "support/MessaggiRegistrati.h"
 
 namespace {
+namespace prova_controls_ui_FrmErroriTest {
+
+namespace {
 
 ERRORE_CALCOLO Errore(int codice, int tipo, int a1 = -1) {
   ERRORE_CALCOLO e;
@@ -150,3 +153,6 @@ TEST_F(FrmErrori, IlComandoNonDuplicaLaFinestra) {
   for (QWidget* w : QApplication::topLevelWidgets()) quante += qobject_cast<TfrmErrori*>(w) != nullptr;
   EXPECT_EQ(quante, 1);
 }
+
+}  // namespace prova_controls_ui_FrmErroriTest
+}  // namespace

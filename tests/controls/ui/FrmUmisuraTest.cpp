@@ -21,6 +21,9 @@
 #include "support/ui/Trova.h"
 
 namespace {
+namespace prova_controls_ui_FrmUmisuraTest {
+
+namespace {
 
 class FrmUmisura : public ::testing::Test {
 protected:
@@ -131,3 +134,6 @@ TEST_F(FrmUmisura, HelpEImmagine) {
     SalvaSchermata(&d, QString("FrmUmisura%1.png").arg(p).toUtf8().constData());
   }
 }
+
+}  // namespace prova_controls_ui_FrmUmisuraTest
+}  // namespace

@@ -5,6 +5,9 @@
 
 #include "support/ui/Finestre.h"
 
+namespace {
+namespace prova_controls_ui_PanelColorTest {
+
 TEST(PanelColor, ColoriWindowsRossoNelByteBasso) {
   EXPECT_EQ(ColoreQt(0x0000FF), QColor(255, 0, 0));
   EXPECT_EQ(ColoreQt(0xF0F0E6), QColor(0xE6, 0xF0, 0xF0));
@@ -40,3 +43,6 @@ TEST(PanelColor, DialogoDelColoreConfermatoOAnnullato) {
   EXPECT_FALSE(ScegliColore(&colore));
   EXPECT_EQ(colore, 0x030201);
 }
+
+}  // namespace prova_controls_ui_PanelColorTest
+}  // namespace

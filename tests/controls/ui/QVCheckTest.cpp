@@ -9,6 +9,9 @@
 #include "support/ui/ModuloProva.h"
 
 namespace {
+namespace prova_controls_ui_QVCheckTest {
+
+namespace {
 
 class QVCheck : public ::testing::Test {
 protected:
@@ -113,3 +116,6 @@ TEST_F(QVCheck, LegameSenzaTipoRifiutatoLegameTipizzatoCorretto) {
   EXPECT_EQ(byte[1], 0x5A);
   EXPECT_EQ(byte[3], 0x5A);
 }
+
+}  // namespace prova_controls_ui_QVCheckTest
+}  // namespace

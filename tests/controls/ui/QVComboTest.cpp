@@ -8,6 +8,9 @@
 #include "support/ui/ModuloProva.h"
 
 namespace {
+namespace prova_controls_ui_QVComboTest {
+
+namespace {
 
 class QVCombo : public ::testing::Test {
 protected:
@@ -57,3 +60,6 @@ TEST_F(QVCombo, IndiceFuoriListaNessunaSelezione) {
   EXPECT_EQ(libero.currentIndex(), 1);
   EXPECT_TRUE(modulo->principale.ricevuti.empty());
 }
+
+}  // namespace prova_controls_ui_QVComboTest
+}  // namespace

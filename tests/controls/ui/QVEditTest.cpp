@@ -15,6 +15,9 @@
 #include "support/MessaggiRegistrati.h"
 
 namespace {
+namespace prova_controls_ui_QVEditTest {
+
+namespace {
 
 class QVEdit : public ::testing::Test {
 protected:
@@ -498,3 +501,6 @@ TEST_F(QVEdit, EventiDelModulo) {
   EXPECT_EQ(campo->text(), "1.5");
   modulo.reset();  // the field commits into v as it goes: while v lives
 }
+
+}  // namespace prova_controls_ui_QVEditTest
+}  // namespace

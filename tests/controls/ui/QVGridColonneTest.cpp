@@ -9,6 +9,9 @@
 #include "support/UnitaIniziali.h"
 #include "QVGridProva.h"
 
+namespace {
+namespace prova_controls_ui_QVGridColonneTest {
+
 TEST(QVGridColonne, DefinizioneRidefinisceOAggiunge) {
   QVGrid g;
   g.SetVarCol(1, DATO_DOUBLE, LUNG1, 2, 0, 10);
@@ -239,3 +242,6 @@ TEST(QVGridColonne, LarghezzeEColonneNascoste) {
   g.SetWidthCol(2, 40);
   EXPECT_FALSE(g.isColumnHidden(1));
 }
+
+}  // namespace prova_controls_ui_QVGridColonneTest
+}  // namespace

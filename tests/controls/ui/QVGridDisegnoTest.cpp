@@ -8,6 +8,9 @@
 #include "QVGridProva.h"
 
 namespace {
+namespace prova_controls_ui_QVGridDisegnoTest {
+
+namespace {
 
 QImage Immagine(QWidget* w) { return w->grab().toImage(); }
 
@@ -123,3 +126,6 @@ TEST(QVGridDisegno, TendinaMostraIlTestoDellaVoce) {
   }
   EXPECT_EQ(piuAlta, 3);  // never beyond the list
 }
+
+}  // namespace prova_controls_ui_QVGridDisegnoTest
+}  // namespace

@@ -12,6 +12,9 @@
 #include "support/MessaggiRegistrati.h"
 
 namespace {
+namespace prova_controls_ui_QVGridModificaTest {
+
+namespace {
 
 // Three rows of: a double 0..10 with two decimals, an int -5..5, a text.
 struct Modulo : ModuloGriglia {
@@ -456,3 +459,6 @@ TEST(QVGridModifica, ListaDiValoriNelMenu) {
   ASSERT_EQ(m.fine.size(), 1u);
   EXPECT_EQ(m.fine[0].testo, "1");
 }
+
+}  // namespace prova_controls_ui_QVGridModificaTest
+}  // namespace

@@ -6,6 +6,9 @@
 #include "support/ui/StampaQString.h"
 
 namespace {
+namespace prova_controls_ui_QVLabelTest {
+
+namespace {
 
 class QVLabel : public ::testing::Test {
   UnitaIniziali iniziali_;
@@ -53,3 +56,6 @@ TEST_F(QVLabel, ValoreLegatoInUnitaDiVisualizzazione) {
   l.SetVar(&v, 1);
   EXPECT_EQ(l.text(), "Impossibile");
 }
+
+}  // namespace prova_controls_ui_QVLabelTest
+}  // namespace

@@ -10,6 +10,9 @@
 #include "support/ui/ModuloProva.h"
 
 namespace {
+namespace prova_controls_ui_RadioGTest {
+
+namespace {
 
 class RadioG : public ::testing::Test {
 protected:
@@ -67,3 +70,6 @@ TEST_F(RadioG, ValoreSenzaVoceNonSelezionaNulla) {
   EXPECT_EQ(v, 1);
   EXPECT_TRUE(modulo->principale.ricevuti.empty());  // empty tipomsg
 }
+
+}  // namespace prova_controls_ui_RadioGTest
+}  // namespace

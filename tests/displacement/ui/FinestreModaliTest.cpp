@@ -39,6 +39,9 @@
 #include "tests/displacement/ui/FinestreModelloProva.h"
 
 namespace {
+namespace prova_displacement_ui_FinestreModaliTest {
+
+namespace {
 
 namespace fs = std::filesystem;
 
@@ -326,4 +329,7 @@ TEST_F(FinestreModali, CambioDiModelloConLeFinestreAperte) {
   EXPECT_FALSE(a);
 }
 
+}  // namespace
+
+}  // namespace prova_displacement_ui_FinestreModaliTest
 }  // namespace

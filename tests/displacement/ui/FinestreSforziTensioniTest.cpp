@@ -38,6 +38,9 @@
 #include "tests/displacement/ui/FinestreModelloProva.h"
 
 namespace {
+namespace prova_displacement_ui_FinestreSforziTensioniTest {
+
+namespace {
 
 namespace fs = std::filesystem;
 constexpr int PASSI = 1000;
@@ -295,4 +298,7 @@ TEST_F(FinestreSforziTensioni, TensioniInterfacce) {
   EXPECT_TRUE(s);
 }
 
+}  // namespace
+
+}  // namespace prova_displacement_ui_FinestreSforziTensioniTest
 }  // namespace

@@ -42,6 +42,9 @@
 #include "tests/displacement/ui/FinestreModelloProva.h"
 
 namespace {
+namespace prova_displacement_ui_FinestreSpostamentiTest {
+
+namespace {
 
 namespace fs = std::filesystem;
 constexpr int PASSI = 1000;
@@ -282,4 +285,7 @@ TEST_F(FinestreSpostamenti, SintesiDinamica) {
   EXPECT_EQ(frmRisultatiDinamica, nullptr);
 }
 
+}  // namespace
+
+}  // namespace prova_displacement_ui_FinestreSpostamentiTest
 }  // namespace

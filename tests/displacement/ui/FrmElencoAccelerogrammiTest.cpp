@@ -34,6 +34,9 @@
 #include "support/ui/Finestre.h"
 #include "support/ui/Schermata.h"
 
+namespace {
+namespace prova_displacement_ui_FrmElencoAccelerogrammiTest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -289,3 +292,6 @@ TEST(FrmElencoAccelerogrammi, OgniModificaDellElencoChiedeDiSalvare) {
   }
   ProgettoCorrente = Progetto{};
 }
+
+}  // namespace prova_displacement_ui_FrmElencoAccelerogrammiTest
+}  // namespace

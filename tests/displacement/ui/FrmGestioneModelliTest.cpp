@@ -34,6 +34,9 @@
 #include "support/ui/StampaQString.h"
 #include "tests/displacement/TreModelliMuro.h"
 
+namespace {
+namespace prova_displacement_ui_FrmGestioneModelliTest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -303,4 +306,7 @@ TEST_F(FinestreModelli, DallaGrafica) {
   EXPECT_EQ(f->Label8->text(), QString::fromStdString(ModelloCorrente->Descrizione()));
 }
 
+}  // namespace
+
+}  // namespace prova_displacement_ui_FrmGestioneModelliTest
 }  // namespace

@@ -12,6 +12,9 @@
 #include "support/UnitaIniziali.h"
 #include "support/ui/Schermata.h"
 
+namespace {
+namespace prova_displacement_ui_FrmInfoModelloTest {
+
 TEST(FrmInfoModello, MostraIlModelloCorrenteEsiCancellaAllaChiusura) {
   UnitaIniziali unita;
   auto prima = std::exchange(ModelloCorrente, std::make_unique<cModello>());
@@ -37,3 +40,6 @@ TEST(FrmInfoModello, MostraIlModelloCorrenteEsiCancellaAllaChiusura) {
   EXPECT_EQ(frmInfoModello, nullptr);
   ModelloCorrente = std::move(prima);
 }
+
+}  // namespace prova_displacement_ui_FrmInfoModelloTest
+}  // namespace

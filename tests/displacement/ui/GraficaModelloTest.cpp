@@ -47,6 +47,9 @@
 #include "tests/displacement/ui/FinestreModelloProva.h"
 
 namespace {
+namespace prova_displacement_ui_GraficaModelloTest {
+
+namespace {
 
 namespace fs = std::filesystem;
 constexpr int PASSI = 200;
@@ -325,4 +328,7 @@ TEST_F(GraficaModello, GeneraModelloSuperficie) {
   DatiProgetto.risultatiPresenti = 0;
 }
 
+}  // namespace
+
+}  // namespace prova_displacement_ui_GraficaModelloTest
 }  // namespace

@@ -17,6 +17,9 @@
 #include "support/ui/Schermata.h"
 #include "tests/displacement/ModelloCampione.h"
 
+namespace {
+namespace prova_displacement_ui_GraficoSpostamentiDinamiciTest {
+
 // Two accelerograms with displacement files, one without: two pairs of
 // series in the first two colours, on the time and displacement axes, told
 // apart in the legend, and an open chart replaced by the new one.
@@ -77,3 +80,6 @@ TEST(GraficoSpostamentiDinamici, SiChiudeConLeFinestreDelModello) {
   }
   ModelloCorrente = std::move(prima);
 }
+
+}  // namespace prova_displacement_ui_GraficoSpostamentiDinamiciTest
+}  // namespace

@@ -16,6 +16,9 @@
 #include "tests/displacement/MeccanismiCampione.h"
 
 namespace {
+namespace prova_displacement_ui_ModelliGeneratiPngTest {
+
+namespace {
 
 constexpr int L = 1000, H = 500;
 // The drawing window, logical units (cm): x -5 ... 8 m, y -6 ... 0.5 m.
@@ -70,4 +73,7 @@ TEST(ModelliGeneratiPng, TreMeccanismi) {
   ElencoModelli.Azzera();
 }
 
+}  // namespace
+
+}  // namespace prova_displacement_ui_ModelliGeneratiPngTest
 }  // namespace

@@ -11,6 +11,9 @@
 #include "platform/ui/FontQt.h"
 
 namespace {
+namespace prova_drawing_ui_DiagrammiPngTest {
+
+namespace {
 
 constexpr int L = 1000, H = 400;
 
@@ -74,3 +77,6 @@ TEST(DiagrammiPng, SpinteTotaliEInterne) {
   ImpostaMisuratoreTesto(nullptr);
   ChiudiLavoro();
 }
+
+}  // namespace prova_drawing_ui_DiagrammiPngTest
+}  // namespace

@@ -30,6 +30,9 @@
 #include "support/ui/Finestre.h"
 
 namespace {
+namespace prova_drawing_ui_FrmDisegnoTest {
+
+namespace {
 
 struct Registratore final : RicevitoreTipoMsg {
   Registratore() { precedente = ImpostaRicevitorePrincipale(this); }
@@ -264,3 +267,6 @@ TEST_F(FrmDisegno, HelpDeiDialoghi) {
     font.grab().save(QString(cartella) + "/FrmFont.png");
   }
 }
+
+}  // namespace prova_drawing_ui_FrmDisegnoTest
+}  // namespace

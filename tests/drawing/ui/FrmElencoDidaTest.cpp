@@ -20,6 +20,9 @@
 #include "support/MessaggiRegistrati.h"
 
 namespace {
+namespace prova_drawing_ui_FrmElencoDidaTest {
+
+namespace {
 
 bool SceltaCourier(QWidget*, LOGFONT& lf, TColor& colore) {
   lf = LOGFONT{};
@@ -199,3 +202,6 @@ TEST_F(FrmElencoDida, AggiungiEdEliminaChiedonoDiSalvare) {
     delete f;
   }
 }
+
+}  // namespace prova_drawing_ui_FrmElencoDidaTest
+}  // namespace

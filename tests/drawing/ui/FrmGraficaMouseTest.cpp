@@ -27,6 +27,9 @@
 #include "platform/CanvasRegistrato.h"
 #include "support/DomandaChiusura.h"
 
+namespace {
+namespace prova_drawing_ui_FrmGraficaMouseTest {
+
 using namespace grafica_prova;
 
 namespace {
@@ -600,3 +603,6 @@ TEST_F(GraficaInterattiva, TrascinamentiNellaSezione) {
   EXPECT_NEAR(OpzioniGrafiche.AscissaLineaQuote - prima, passo.x * 0.01, 0.011);
   EXPECT_NEAR(Strati[0].puntoLontano.y - etichetta.y, spostamento.y, 1.0);
 }
+
+}  // namespace prova_drawing_ui_FrmGraficaMouseTest
+}  // namespace

@@ -28,6 +28,9 @@
 #include "support/ProgettoCampione.h"
 #include "FinestraGraficaProva.h"
 
+namespace {
+namespace prova_drawing_ui_FrmGraficaTest {
+
 using namespace grafica_prova;
 
 TEST_F(FinestraGrafica, UnaSolaFinestraFigliaDelPrincipale) {
@@ -129,3 +132,6 @@ TEST_F(FinestraGrafica, RisultatiAzzerati) {
   EXPECT_EQ(frmGrafica->GetVista(), VISTA_SEZIONE);
   EXPECT_GT(Disegnati(AreaDisegno(frmGrafica->grab().toImage(), frmGrafica->Area())), 2000);
 }
+
+}  // namespace prova_drawing_ui_FrmGraficaTest
+}  // namespace

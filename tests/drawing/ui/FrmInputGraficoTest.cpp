@@ -44,6 +44,9 @@
 #include "support/ui/Trova.h"
 
 namespace {
+namespace prova_drawing_ui_FrmInputGraficoTest {
+
+namespace {
 
 constexpr int LARGHEZZA = 1000, ALTEZZA = 700;
 
@@ -485,3 +488,6 @@ TEST_F(FinestraInput, StampaEImmaginiSenzaAiutiAllaModifica) {
   EXPECT_EQ(pagina().size(), conGriglia.size());
   EXPECT_TRUE(F().Immagine() == immagine);
 }
+
+}  // namespace prova_drawing_ui_FrmInputGraficoTest
+}  // namespace

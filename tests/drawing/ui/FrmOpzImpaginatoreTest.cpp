@@ -23,6 +23,9 @@
 #include "support/ui/Trova.h"
 
 namespace {
+namespace prova_drawing_ui_FrmOpzImpaginatoreTest {
+
+namespace {
 
 class Impaginazione : public ::testing::Test {
 protected:
@@ -172,3 +175,6 @@ TEST_F(Impaginazione, NomiDelleVisteNellElenco) {
   f.QVGrid1->OnCellLoaded(f.QVGrid1, 2, 3, v);
   EXPECT_EQ(v.toString(), QString::fromUtf8("Stabilità"));
 }
+
+}  // namespace prova_drawing_ui_FrmOpzImpaginatoreTest
+}  // namespace

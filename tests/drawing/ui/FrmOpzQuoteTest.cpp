@@ -15,6 +15,9 @@
 #include "support/ui/Trova.h"
 
 namespace {
+namespace prova_drawing_ui_FrmOpzQuoteTest {
+
+namespace {
 
 class FrmOpzQuote : public ::testing::Test {
 protected:
@@ -86,3 +89,6 @@ TEST_F(FrmOpzQuote, Immagini) {
   Mostra(&q);
   SalvaSchermata(&q, "FrmOpzQuote.png");
 }
+
+}  // namespace prova_drawing_ui_FrmOpzQuoteTest
+}  // namespace

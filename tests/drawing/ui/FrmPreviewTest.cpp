@@ -32,6 +32,9 @@
 #include "support/ui/Schermata.h"
 
 namespace {
+namespace prova_drawing_ui_FrmPreviewTest {
+
+namespace {
 
 // An A4 printer writing PDF, with a printable area of 200 x 287 mm.
 void PreparaStampante(QPrinter& p, const QString& file = QString()) {
@@ -442,3 +445,6 @@ TEST_F(FrmPreview, ApriAnteprimaSuUnImpaginatoreVuoto) {
   EXPECT_EQ(imp.disegni[0].vista, s.vistaCorrente);
   EXPECT_EQ(imp.disegni[0].pagina, 0);
 }
+
+}  // namespace prova_drawing_ui_FrmPreviewTest
+}  // namespace

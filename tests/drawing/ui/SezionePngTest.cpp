@@ -12,6 +12,9 @@
 #include "platform/ui/FontQt.h"
 
 namespace {
+namespace prova_drawing_ui_SezionePngTest {
+
+namespace {
 
 constexpr int L = 800, H = 500;
 // A pixel differs when a channel moves by more than this; the picture
@@ -95,3 +98,6 @@ TEST_F(SezionePng, SullaCartaComeSulloSchermo) {
   const QImage carta = Disegna(MODO_STAMPANTE);
   EXPECT_EQ(FrazioneDiversi(schermo, carta), 0.0);
 }
+
+}  // namespace prova_drawing_ui_SezionePngTest
+}  // namespace

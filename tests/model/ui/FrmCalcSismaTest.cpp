@@ -26,6 +26,9 @@
 #include "support/ui/Trova.h"
 
 namespace {
+namespace prova_model_ui_FrmCalcSismaTest {
+
+namespace {
 
 std::filesystem::path Cartella() {
   const char* dir = std::getenv("VELMO_BINARY_DIR");
@@ -301,3 +304,6 @@ TEST(FrmLocalitaSisma, MostraIlRecordUnaVolta) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(frmLocalitaSisma, nullptr);
 }
+
+}  // namespace prova_model_ui_FrmCalcSismaTest
+}  // namespace

@@ -25,6 +25,9 @@
 #include "support/ui/Trova.h"
 
 namespace {
+namespace prova_model_ui_FrmCarichiTerTest {
+
+namespace {
 
 constexpr int TUTTI = MSG_GRAPH | MSG_DATACNG | MSG_AZZERAANA | MSG_AZZERAARM;
 
@@ -384,3 +387,6 @@ TEST_F(FrmCarichiTer, Immagini) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&psi));
   SalvaSchermata(&psi, "FrmCoeffPsi.png");
 }
+
+}  // namespace prova_model_ui_FrmCarichiTerTest
+}  // namespace

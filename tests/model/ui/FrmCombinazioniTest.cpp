@@ -23,6 +23,9 @@
 #include "support/ui/Trova.h"
 
 namespace {
+namespace prova_model_ui_FrmCombinazioniTest {
+
+namespace {
 
 constexpr int BIT_COMBINAZIONI = MSG_DATACNG | MSG_AZZERAANA;
 
@@ -383,3 +386,6 @@ TEST_F(FrmCombinazioni, Immagini) {
     SalvaSchermata(&d, pagina == 0 ? "FrmOpzGenerazione0.png" : "FrmOpzGenerazione1.png");
   }
 }
+
+}  // namespace prova_model_ui_FrmCombinazioniTest
+}  // namespace

@@ -13,6 +13,9 @@
 #include "platform/ui/FontQt.h"
 #include "support/CartellaTemporanea.h"
 
+namespace {
+namespace prova_platform_ui_CanvasQtTest {
+
 TEST(FontQt, FacceInstallateConLeMisureDiQuelleChieste) {
   struct Caso {
     const char* chiesta;
@@ -108,3 +111,6 @@ TEST(CanvasQt, StampanteInScalaDiGrigiHaDueColori) {
   TCanvasQt c(&stampante);
   EXPECT_EQ(c.GetDeviceCaps(NUMCOLORS), -1);
 }
+
+}  // namespace prova_platform_ui_CanvasQtTest
+}  // namespace

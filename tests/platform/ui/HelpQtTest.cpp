@@ -8,6 +8,9 @@
 #include "support/CartellaTemporanea.h"
 #include "support/MessaggiRegistrati.h"
 
+namespace {
+namespace prova_platform_ui_HelpQtTest {
+
 // Takes the place of the desktop's handler of local files.
 class GestoreFile : public QObject {
   Q_OBJECT
@@ -33,5 +36,8 @@ TEST(HelpQt, IlFileVaAlVisualizzatoreDelDesktop) {
   EXPECT_EQ(gestore.aperti[0].toLocalFile().toStdString(), (cartella / "VELMO.chm").string());
   EXPECT_TRUE(messaggi.mostrati.empty());
 }
+
+}  // namespace prova_platform_ui_HelpQtTest
+}  // namespace
 
 #include "HelpQtTest.moc"

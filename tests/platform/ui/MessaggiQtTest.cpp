@@ -7,6 +7,9 @@
 #include "support/ui/Finestre.h"
 
 namespace {
+namespace prova_platform_ui_MessaggiQtTest {
+
+namespace {
 
 // Presses the button with the given text in the box that appears.
 void Premi(const QString& testo, QString* titolo = nullptr, QString* messaggio = nullptr) {
@@ -34,3 +37,6 @@ TEST(MessaggiQt, PulsantiItalianiERispostaPremuta) {
   EXPECT_EQ(MessaggioConRisposta("Uscire ?", MB_YESNOCANCEL), IDCANCEL);
   ImpostaGestoreMessaggi(prima);
 }
+
+}  // namespace prova_platform_ui_MessaggiQtTest
+}  // namespace

@@ -19,6 +19,9 @@
 #include "support/CartellaTemporanea.h"
 
 namespace {
+namespace prova_platform_ui_SezioneTest {
+
+namespace {
 
 constexpr int L = LARGHEZZA_SEZIONE, H = ALTEZZA_SEZIONE;
 const QColor GRIGIO(225, 225, 225), VERDE(0, 200, 0);
@@ -230,3 +233,6 @@ TEST_F(Sezione, NelMetafile) {
   EXPECT_EQ(conta({EMR_EXTTEXTOUTW}), 3u);               // two "T" and the dimension text
   EXPECT_GE(conta({EMR_CREATEBRUSHINDIRECT}), 3u);       // solid, hatched and clear brushes
 }
+
+}  // namespace prova_platform_ui_SezioneTest
+}  // namespace

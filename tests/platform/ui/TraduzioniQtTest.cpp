@@ -11,6 +11,9 @@
 
 #include "support/ui/Schermata.h"
 
+namespace {
+namespace prova_platform_ui_TraduzioniQtTest {
+
 // Qt's own windows speak Italian once the translations are installed: the
 // standard buttons and the labels of the file chooser.
 TEST(TraduzioniQt, FinestreDiQtInItaliano) {
@@ -31,3 +34,6 @@ TEST(TraduzioniQt, FinestreDiQtInItaliano) {
   QDialogButtonBox inglese(QDialogButtonBox::Cancel);
   EXPECT_EQ(inglese.button(QDialogButtonBox::Cancel)->text(), "Cancel");
 }
+
+}  // namespace prova_platform_ui_TraduzioniQtTest
+}  // namespace

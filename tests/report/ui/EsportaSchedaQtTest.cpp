@@ -16,6 +16,9 @@
 #include "support/ui/Finestre.h"
 #include "support/ui/Schermata.h"
 
+namespace {
+namespace prova_report_ui_EsportaSchedaQtTest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -87,3 +90,6 @@ TEST_F(EsportaSchedaQt, DialogoDiSalvataggio) {
   EXPECT_EQ(filtro, "formato RTF (*.rtf)");
   EXPECT_TRUE(proposto.endsWith("Terra Armata.rtf")) << proposto.toStdString();
 }
+
+}  // namespace prova_report_ui_EsportaSchedaQtTest
+}  // namespace

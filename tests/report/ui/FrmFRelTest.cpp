@@ -17,6 +17,9 @@
 #include "support/ui/Finestre.h"
 
 namespace {
+namespace prova_report_ui_FrmFRelTest {
+
+namespace {
 
 class FrmFRel : public ::testing::Test {
 protected:
@@ -132,3 +135,6 @@ TEST_F(FrmFRel, ScelteSubitoNeiStiliEAnnullaNonLeToglie) {
   EXPECT_EQ(OpzFormato.layoutColonne, 0);
   EXPECT_EQ(OpzFormato.DescrizioneStile(3), "Tahoma - Corsivo - 20");
 }
+
+}  // namespace prova_report_ui_FrmFRelTest
+}  // namespace

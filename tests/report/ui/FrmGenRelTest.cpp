@@ -29,6 +29,9 @@
 #include "support/ui/Radio.h"
 #include "support/ui/Schermata.h"
 
+namespace {
+namespace prova_report_ui_FrmGenRelTest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -191,3 +194,6 @@ TEST_F(FrmGenRel, OpzioniSpostamentiAnnullaTieneLeSpunte) {
   f.reject();
   EXPECT_EQ(Voci(OpzioniRelazione.SelAccelerogrammi), (std::vector<int>{0, 1}));
 }
+
+}  // namespace prova_report_ui_FrmGenRelTest
+}  // namespace

@@ -22,6 +22,9 @@
 #include "support/ui/Schermata.h"
 
 namespace {
+namespace prova_report_ui_GeneraRelazioneQtTest {
+
+namespace {
 
 // A new project and the report's options and styles for the test; the
 // previous ones put back when it ends.
@@ -123,3 +126,6 @@ TEST(GeneraRelazioneQt, ChiedePrimaDiScrivereSopraUnAltroFile) {
   }
   EXPECT_EQ(aperti.size(), 2u);
 }
+
+}  // namespace prova_report_ui_GeneraRelazioneQtTest
+}  // namespace
