@@ -132,13 +132,17 @@ std::vector<cStriscia>& cAnalisiGlobale::CreaStrisce(cSuperficieScorrimento& s, 
   if (!p_.carichi.empty()) moltiplicatori_ = MoltiplicatoriCarichi(p_, combinazione_);
 
   const int n = std::clamp(s.numeroStrisce, 0, MASSIMO_STRISCE);
-  // Fresh slices; their outlines, replaced below, keep their room for the cut.
+  const bool strisceFisse = s.tipo == SUPERFICIE_CERCHIO || s.tipo == SUPERFICIE_SPIRALE;
   s.strisce.resize(static_cast<size_t>(n));
-  for (cStriscia& striscia : s.strisce) {
-    cPoligono contorno = std::move(striscia.contorno);
-    striscia = cStriscia();
-    striscia.contorno = std::move(contorno);
-  }
+  // Fresh slices; their outlines, replaced below, keep their room for the cut.
+  // The strips of a circle or a spiral are cut into the outlines in place, and
+  // the slices made new there.
+  if (!strisceFisse || taglioGenerale_)
+    for (cStriscia& striscia : s.strisce) {
+      cPoligono contorno = std::move(striscia.contorno);
+      striscia = cStriscia();
+      striscia.contorno = std::move(contorno);
+    }
   const cPoligono& taglio = poligono ? *poligono : s.poligono;
   const int slot = s.IndiceCombinazione(combinazione_);
   const double fs = slot >= 0 && slot < static_cast<int>(s.fs.size()) ? s.fs[static_cast<size_t>(slot)] : 0.0;
@@ -153,7 +157,7 @@ std::vector<cStriscia>& cAnalisiGlobale::CreaStrisce(cSuperficieScorrimento& s, 
       striscia.Caratteristiche(ambiente, standAlone_, stratiInUso_, combinazione_, falda, 1.0, F, !taglioGenerale_);
   };
 
-  if (s.tipo == SUPERFICIE_CERCHIO || s.tipo == SUPERFICIE_SPIRALE) {
+  if (strisceFisse) {
     // Every strip shares the horizontal cut of the rectangle of TagliaRettangolo:
     // it is made once, and the strips' sides are cut in one pass over it.
     const double w = s.larghezzaStrisce, basso = s.P1.y - 2.0 * h, alto = s.P1.y + 2.0 * h;
@@ -166,15 +170,23 @@ std::vector<cStriscia>& cAnalisiGlobale::CreaStrisce(cSuperficieScorrimento& s, 
     cPoligono tagliata;
     if (!intatto) tagliata = taglio.TagliaStriscia({s.P1.x, basso}, {s.P1.x + 1.0, basso}, alto - basso);
     const cPoligono& fascia = intatto ? taglio : tagliata;
-    pezzi_.resize(s.strisce.size());
-    if (taglioGenerale_) {
-      double x = s.P1.x;
-      for (cPoligono& pezzo : pezzi_) {
-        pezzo = fascia.TagliaStriscia({x + w, basso}, {x + w, alto}, w);
-        x += w;
+    if (!taglioGenerale_) {
+      contorni_.clear();
+      for (cStriscia& striscia : s.strisce) contorni_.push_back(&striscia.contorno);
+      TagliaStrisceVerticali(fascia, s.P1.x, w, basso, alto, contorni_, intatto);
+      for (cStriscia& striscia : s.strisce) {
+        // The slice's own area is the one the least area is judged by.
+        InizializzaSulContorno(striscia);
+        if (!striscia.Vuota() && striscia.area < AREA_MINIMA_CERCHIO) InizializzaStriscia(striscia, cPoligono());
+        carica(striscia, fs);
       }
-    } else {
-      TagliaStrisceVerticali(fascia, s.P1.x, w, basso, alto, pezzi_, intatto);
+      return s.strisce;
+    }
+    pezzi_.resize(s.strisce.size());
+    double x = s.P1.x;
+    for (cPoligono& pezzo : pezzi_) {
+      pezzo = fascia.TagliaStriscia({x + w, basso}, {x + w, alto}, w);
+      x += w;
     }
     for (size_t i = 0; i < s.strisce.size(); ++i) {
       cPoligono& pezzo = pezzi_[i];

@@ -206,7 +206,8 @@ private:
   std::vector<const TERRENO*> tenuti_;
   // The soil's entry, worked out at its first use; null for no such soil.
   TerrenoCalcolato* VoceTerreno(int terreno);
-  std::vector<cPoligono> pezzi_;  // the strips of a circle or a spiral as cut
+  std::vector<cPoligono> pezzi_;  // the strips of a circle or a spiral as cut apart
+  std::vector<cPoligono*> contorni_;  // the outlines of the slices, cut in place
 };
 
 // Recomputes the slices of surface `s` of project `p` for the combination:
