@@ -30,6 +30,8 @@ constexpr double FASCIA_INCROCI = 4.0 * TOLL_FUSIONE_PUNTI;
 constexpr int VICINI_AI_LATI = 8;
 // Above this many vertices, SenzaDoppiNePunte sorts them before comparing.
 constexpr int VERTICI_ORDINATI = 16;
+// From this many vertices on, an outline made of two runs in abscissa is merged, not sorted.
+constexpr int VERTICI_FUSI = 48;
 // Up to this many vertices SenzaDoppiNePunte sorts them without the heap.
 constexpr int VERTICI_IN_PILA = 128;
 
@@ -64,13 +66,37 @@ void ParteASinistra(const cPoligono& p, const PointR& p1, const PointR& p2, cPol
   }
 }
 
+using Punto = std::array<double, 2>;
+
+// The n vertices into o in order of abscissa, when from the leftmost one they
+// run to the right and then back to it: the run there and the run back,
+// merged. False, o untouched, for any other outline.
+bool FondiCorse(const PointR* v, int n, Punto* o) {
+  int i0 = 0;
+  for (int i = 1; i < n; ++i)
+    if (v[i].x < v[i0].x) i0 = i;
+  auto q = [&](int k) -> const PointR& { return v[i0 + k < n ? i0 + k : i0 + k - n]; };
+  int cima = 0;
+  while (cima + 1 < n && q(cima + 1).x >= q(cima).x) ++cima;
+  for (int k = cima; k + 1 < n; ++k)
+    if (q(k + 1).x > q(k).x) return false;
+  // Forwards from the leftmost vertex to the top, and backwards from it to just after the top.
+  int a = 0, b = n - 1, k = 0;
+  while (a <= cima && b > cima) {
+    const PointR& p = q(b).x < q(a).x ? q(b--) : q(a++);
+    o[k++] = {p.x, p.y};
+  }
+  for (; a <= cima; ++a) o[k++] = {q(a).x, q(a).y};
+  for (; b > cima; --b) o[k++] = {q(b).x, q(b).y};
+  return true;
+}
+
 // Two of the n vertices within TOLL_FUSIONE_PUNTI (with SenzaDoppiNePunte's
 // margin), compared in order of abscissa, each only with those whose
 // abscissa is near enough for the same test to hold (twice the tolerance
 // leaves room for rounding). Out of line: most outlines are small.
 [[gnu::noinline]] bool DoppiOrdinati(const PointR* v, int n, double vicini) {
   // The outline of a slip surface fits on the stack, left uninitialised.
-  using Punto = std::array<double, 2>;
   std::array<Punto, VERTICI_IN_PILA> pila;
   std::vector<Punto> grande;
   Punto* o = pila.data();
@@ -78,8 +104,13 @@ void ParteASinistra(const cPoligono& p, const PointR& p1, const PointR& p2, cPol
     grande.resize(static_cast<size_t>(n));
     o = grande.data();
   }
-  for (int i = 0; i < n; ++i) o[i] = {v[i].x, v[i].y};
-  std::sort(o, o + n, [](const Punto& a, const Punto& b) { return a[0] < b[0]; });
+  // A long outline that runs to the right and back (a circle's mass) is
+  // merged, any other sorted. Ties may come in either order: the pairs
+  // compared are the same.
+  if (n < VERTICI_FUSI || !FondiCorse(v, n, o)) {
+    for (int i = 0; i < n; ++i) o[i] = {v[i].x, v[i].y};
+    std::sort(o, o + n, [](const Punto& a, const Punto& b) { return a[0] < b[0]; });
+  }
   for (int i = 0; i < n; ++i)
     for (int j = i + 1; j < n && o[j][0] - o[i][0] < 2.0 * TOLL_FUSIONE_PUNTI; ++j) {
       const double dx = o[i][0] - o[j][0], dy = o[i][1] - o[j][1];
