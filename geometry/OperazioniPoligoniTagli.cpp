@@ -30,6 +30,8 @@ constexpr double FASCIA_INCROCI = 4.0 * TOLL_FUSIONE_PUNTI;
 constexpr int VICINI_AI_LATI = 8;
 // Above this many vertices, SenzaDoppiNePunte sorts them before comparing.
 constexpr int VERTICI_ORDINATI = 16;
+// From this many vertices on, an outline made of two runs in abscissa is merged, not sorted.
+constexpr int VERTICI_FUSI = 48;
 // Up to this many vertices SenzaDoppiNePunte sorts them without the heap.
 constexpr int VERTICI_IN_PILA = 128;
 
@@ -64,13 +66,37 @@ void ParteASinistra(const cPoligono& p, const PointR& p1, const PointR& p2, cPol
   }
 }
 
+using Punto = std::array<double, 2>;
+
+// The n vertices into o in order of abscissa, when from the leftmost one they
+// run to the right and then back to it: the run there and the run back,
+// merged. False, o untouched, for any other outline.
+bool FondiCorse(const PointR* v, int n, Punto* o) {
+  int i0 = 0;
+  for (int i = 1; i < n; ++i)
+    if (v[i].x < v[i0].x) i0 = i;
+  auto q = [&](int k) -> const PointR& { return v[i0 + k < n ? i0 + k : i0 + k - n]; };
+  int cima = 0;
+  while (cima + 1 < n && q(cima + 1).x >= q(cima).x) ++cima;
+  for (int k = cima; k + 1 < n; ++k)
+    if (q(k + 1).x > q(k).x) return false;
+  // Forwards from the leftmost vertex to the top, and backwards from it to just after the top.
+  int a = 0, b = n - 1, k = 0;
+  while (a <= cima && b > cima) {
+    const PointR& p = q(b).x < q(a).x ? q(b--) : q(a++);
+    o[k++] = {p.x, p.y};
+  }
+  for (; a <= cima; ++a) o[k++] = {q(a).x, q(a).y};
+  for (; b > cima; --b) o[k++] = {q(b).x, q(b).y};
+  return true;
+}
+
 // Two of the n vertices within TOLL_FUSIONE_PUNTI (with SenzaDoppiNePunte's
 // margin), compared in order of abscissa, each only with those whose
 // abscissa is near enough for the same test to hold (twice the tolerance
 // leaves room for rounding). Out of line: most outlines are small.
 [[gnu::noinline]] bool DoppiOrdinati(const PointR* v, int n, double vicini) {
   // The outline of a slip surface fits on the stack, left uninitialised.
-  using Punto = std::array<double, 2>;
   std::array<Punto, VERTICI_IN_PILA> pila;
   std::vector<Punto> grande;
   Punto* o = pila.data();
@@ -78,8 +104,13 @@ void ParteASinistra(const cPoligono& p, const PointR& p1, const PointR& p2, cPol
     grande.resize(static_cast<size_t>(n));
     o = grande.data();
   }
-  for (int i = 0; i < n; ++i) o[i] = {v[i].x, v[i].y};
-  std::sort(o, o + n, [](const Punto& a, const Punto& b) { return a[0] < b[0]; });
+  // A long outline that runs to the right and back (a circle's mass) is
+  // merged, any other sorted. Ties may come in either order: the pairs
+  // compared are the same.
+  if (n < VERTICI_FUSI || !FondiCorse(v, n, o)) {
+    for (int i = 0; i < n; ++i) o[i] = {v[i].x, v[i].y};
+    std::sort(o, o + n, [](const Punto& a, const Punto& b) { return a[0] < b[0]; });
+  }
   for (int i = 0; i < n; ++i)
     for (int j = i + 1; j < n && o[j][0] - o[i][0] < 2.0 * TOLL_FUSIONE_PUNTI; ++j) {
       const double dx = o[i][0] - o[j][0], dy = o[i][1] - o[j][1];
@@ -192,17 +223,30 @@ struct StrisciaVerticale {
   // its room serves again; the first `usati` of them are the strip's.
   cPoligono* parte = nullptr;
   int usati = 0;
+  // Where each of the first vertices came from: the index of the outline's
+  // vertex, or -1 for a crossing. `fontiNote` false once they are not known
+  // (too many vertices, or the closing rule took a hand).
+  static constexpr int FONTI = 32;
+  bool fontiNote = true;
+  int fonti[FONTI];
 
   // AggiungiVertice with the closing rule, whose square root only a point
-  // near the first vertex needs.
-  void Aggiungi(const PointR& p) {
+  // near the first vertex needs; `fonte` as in fonti.
+  void Aggiungi(const PointR& p, int fonte) {
     constexpr double vicino = TOLL_CHIUSURA * TOLL_CHIUSURA * (1.0 + 1e-9);
     const bool forseChiude = usati > 0 && (p - parte->PrimoVertice()).ModuloQuadro() < vicino;
     if (forseChiude) {
       Tronca();
       parte->AggiungiVertice(p, 1);
       usati = parte->NumeroVertici();
-    } else if (usati < parte->NumeroVertici()) {
+      fontiNote = false;
+      return;
+    }
+    if (usati < FONTI)
+      fonti[usati] = fonte;
+    else
+      fontiNote = false;
+    if (usati < parte->NumeroVertici()) {
       *(*parte)[usati++] = p;
     } else {
       parte->AggiungiVertice(p, 0);
@@ -216,14 +260,14 @@ struct StrisciaVerticale {
   }
 
   // A point of the right cut and the next one: the left cut keeps it and adds the crossing.
-  void Sinistra(const PointR& p, const PointR& q) {
+  void Sinistra(const PointR& p, int fonte, const PointR& q) {
     const double dp = sinistra.Distanza(p), dq = sinistra.Distanza(q);
-    if (dp >= 0.0) Aggiungi(p);
-    if (dp * dq < 0.0) Aggiungi(Incrocio(p, q, dp, dq, s1, s2));
+    if (dp >= 0.0) Aggiungi(p, fonte);
+    if (dp * dq < 0.0) Aggiungi(Incrocio(p, q, dp, dq, s1, s2), -1);
   }
 
-  // Edge a -> b of the outline.
-  void Lato(const PointR& a, const PointR& b) {
+  // Edge a -> b of the outline, a its vertex i.
+  void Lato(const PointR& a, const PointR& b, int i) {
     const double da = destra.Distanza(a), db = destra.Distanza(b);
     const bool attraversa = da * db < 0.0;
     const PointR c = attraversa ? Incrocio(a, b, da, db, d1, d2) : PointR();
@@ -231,15 +275,36 @@ struct StrisciaVerticale {
       // The right cut goes on to b, or to the crossing; past a point on
       // the right line it runs along that line, which the left cut keeps whole.
       if (db >= 0.0)
-        Sinistra(a, b);
+        Sinistra(a, i, b);
       else if (attraversa)
-        Sinistra(a, c);
+        Sinistra(a, i, c);
       else if (sinistra.Distanza(a) >= 0.0)
-        Aggiungi(a);
-      if (attraversa) Aggiungi(c);
+        Aggiungi(a, i);
+      if (attraversa) Aggiungi(c, -1);
     } else if (attraversa) {
-      Sinistra(c, b);
+      Sinistra(c, -1, b);
     }
+  }
+
+  // SenzaPunte over the strip, for an outline of m vertices without spikes:
+  // a corner between two whole edges of the outline is one of its own
+  // corners, worked out alike, so only the corners beside a crossing (or a
+  // vertex dropped between two kept ones) are looked at.
+  bool SenzaPunteDaContorno(int m) const {
+    const PointR* v = parte->Vertici();
+    const int n = parte->NumeroVertici();
+    if (!fontiNote || n < 4 || n > FONTI) return SenzaPunte(v, n);
+    auto seguente = [m](int f, int g) { return f >= 0 && g >= 0 && g == (f + 1 == m ? 0 : f + 1); };
+    for (int j = 0; j < n; ++j) {
+      const int i = j > 0 ? j - 1 : n - 1, k = j + 1 < n ? j + 1 : 0;
+      if (seguente(fonti[i], fonti[j]) && seguente(fonti[j], fonti[k])) continue;
+      const PointR a = v[j] - v[i], b = v[k] - v[j];
+      if (a.x * b.x + a.y * b.y < 0.0) {
+        const double vettoriale = a.x * b.y - a.y * b.x;
+        if (vettoriale * vettoriale <= 1e-12 * a.ModuloQuadro() * b.ModuloQuadro()) return false;
+      }
+    }
+    return true;
   }
 };
 
@@ -267,7 +332,15 @@ cPoligono cPoligono::TagliaStriscia(const PointR& p1, const PointR& p2, double d
 }
 
 void TagliaStrisceVerticali(const cPoligono& p, double x0, double w, double basso, double alto,
-                            std::vector<cPoligono>& strisce, bool senzaDoppi) {
+                            std::vector<cPoligono>& strisce, bool senzaDoppiNePunte) {
+  thread_local std::vector<cPoligono*> parti;
+  parti.clear();
+  for (cPoligono& s : strisce) parti.push_back(&s);
+  TagliaStrisceVerticali(p, x0, w, basso, alto, parti, senzaDoppiNePunte);
+}
+
+void TagliaStrisceVerticali(const cPoligono& p, double x0, double w, double basso, double alto,
+                            std::span<cPoligono* const> strisce, bool senzaDoppiNePunte) {
   const int n = static_cast<int>(strisce.size());
   thread_local std::vector<StrisciaVerticale> tagli;
   tagli.clear();
@@ -302,7 +375,7 @@ void TagliaStrisceVerticali(const cPoligono& p, double x0, double w, double bass
     t.destra = RettaOrientata(t.d1, destra.Di(t.d2 - t.d1, &PointR::Versore), 0);
     t.sinistra = RettaOrientata(t.s1, sinistra.Di(t.s2 - t.s1, &PointR::Versore), 0);
     // A new polygon's fields; the vertices are written over.
-    t.parte = &strisce[static_cast<size_t>(k)];
+    t.parte = strisce[static_cast<size_t>(k)];
     if (t.parte->ConDati()) t.parte->Svuota();
     t.parte->tipoAngoli = 0;
     t.parte->soloConcavi = 1;
@@ -313,7 +386,7 @@ void TagliaStrisceVerticali(const cPoligono& p, double x0, double w, double bass
   const int m = p.NumeroVertici();
   const PointR* vertici = p.Vertici();
   if (n == 0 || m == 0 || !(w > 0.0)) {
-    for (cPoligono& s : strisce) s.Svuota();
+    for (cPoligono* s : strisce) s->Svuota();
     return;
   }
   // Each edge is cut only by the strips its abscissae reach, with a margin
@@ -329,17 +402,17 @@ void TagliaStrisceVerticali(const cPoligono& p, double x0, double w, double bass
     const PointR& b = vertici[i + 1 < m ? i + 1 : 0];
     const int primo = std::max(striscia(std::min(a.x, b.x) - MARGINE_STRISCE), 0);
     const int ultimo = std::min(striscia(std::max(a.x, b.x) + MARGINE_STRISCE), n - 1);
-    for (int k = primo; k <= ultimo; ++k) tagli[static_cast<size_t>(k)].Lato(a, b);
+    for (int k = primo; k <= ultimo; ++k) tagli[static_cast<size_t>(k)].Lato(a, b, i);
   }
   // The outline's own vertices are checked for doubles once, not in every strip.
-  const bool distinti = senzaDoppi || SenzaDoppi(vertici, m);
+  const bool distinti = senzaDoppiNePunte || SenzaDoppi(vertici, m);
   for (StrisciaVerticale& t : tagli) {
     t.Tronca();
     cPoligono& s = *t.parte;
     const PointR* v = s.Vertici();
     const int k = s.NumeroVertici();
     const bool senza = distinti ? SenzaDoppiStriscia(s, t.s1.x, t.d1.x) : SenzaDoppi(v, k);
-    if (!senza || !SenzaPunte(v, k)) s.EliminaPunte();
+    if (!senza || !(senzaDoppiNePunte ? t.SenzaPunteDaContorno(m) : SenzaPunte(v, k))) s.EliminaPunte();
     if (s.NumeroVertici() < 3) s.Svuota();
   }
 }

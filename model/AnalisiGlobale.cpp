@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "geometry/Intersezioni.h"
 #include "geometry/Numerica.h"
@@ -39,6 +40,14 @@ double QuotaRinforzo(const cSegmento& rinforzo, const PointR& pl, const PointR& 
   return t > 0.0 && t < 1.0 ? 1.0 : 0.0;
 }
 
+// No two vertices at no distance from each other: CercaVertice finds each vertex for itself.
+bool VerticiDistinti(const cPoligono& p) {
+  for (int i = 0; i < p.NumeroVertici(); ++i)
+    for (int j = i + 1; j < p.NumeroVertici(); ++j)
+      if ((*p[i] - *p[j]).Modulo() == 0.0) return false;
+  return true;
+}
+
 }  // namespace
 
 cAnalisiGlobale::cAnalisiGlobale(const Progetto& p) : p_(p) { Rileggi(); }
@@ -47,7 +56,71 @@ void cAnalisiGlobale::Rileggi() {
   stratiBlocco_ = StratiBlocco(p_);
   contornoBlocco_ = p_.terraArmata.contorno;
   poligonoTerreno_ = PoligonoTerrenoAnalisi(p_);
+  terrenoDistinto_ = VerticiDistinti(poligonoTerreno_);
+  bloccoDistinto_ = VerticiDistinti(contornoBlocco_);
   terreniProgetto_.clear();
+}
+
+void cAnalisiGlobale::MassaCerchio(cSuperficieScorrimento& s) {
+  const cCerchio& c = s.cerchio;
+  const cPoligono& bordo = standAlone_ ? poligonoTerreno_ : contornoBlocco_;
+  const int n = s.numeroStrisce;
+  // The same steps as PoligonoRacchiuso's, the polygon's room kept: the arc's
+  // points one by one, then the outline from `fine` on to `inizio`, which over
+  // an outline of distinct vertices steps from index to index. What they do
+  // not cover goes to PoligonoRacchiuso itself.
+  if (taglioGenerale_ || !c.arco || n < 1 || !(standAlone_ ? terrenoDistinto_ : bloccoDistinto_)) {
+    s.poligono = c.PoligonoRacchiuso(bordo, n);
+    return;
+  }
+  bordo_ = bordo;
+  bordo_.InserisciPuntoSuLato(c.inizio);
+  int k = -1;
+  bordo_.InserisciPuntoSuLato(c.fine, &k);
+  if (k < 0) {
+    s.poligono = c.PoligonoRacchiuso(bordo, n);
+    return;
+  }
+  cPoligono& p = s.poligono;
+  if (p.ConDati()) p.Svuota();
+  p.tipoAngoli = 0;
+  p.soloConcavi = 1;
+  p.raggioAngoli = 0.0;
+  p.evidenziato = 0;
+  const double partenza = c.AngoloPunto(c.inizio);
+  double ampiezza = c.AngoloPunto(c.fine) - partenza;
+  if (Arrotonda(ampiezza, 1e5) < 0) ampiezza += 2 * std::numbers::pi;
+  const double passo = ampiezza / n;
+  int usati = 0;
+  constexpr double vicino = TOLL_CHIUSURA * TOLL_CHIUSURA * (1.0 + 1e-9);
+  for (int i = 0; i <= n; ++i) {
+    const double t = partenza + i * passo;
+    const PointR q = c.centro + PointR(std::cos(t), std::sin(t)) * c.raggio;
+    // An arc closing on itself takes the closing rule: left to PoligonoRacchiuso.
+    if (i > 0 && (q - *p[0]).ModuloQuadro() < vicino) {
+      s.poligono = c.PoligonoRacchiuso(bordo, n);
+      return;
+    }
+    if (usati < p.NumeroVertici())
+      *p[usati] = q;
+    else
+      p.AggiungiVertice(q, 0);
+    ++usati;
+  }
+  // The room left from before goes, the last first.
+  for (int m = p.NumeroVertici(); m > usati; --m) p.RimuoviVertice(m - 1);
+  const int m = bordo_.NumeroVertici();
+  PointR Q = c.fine;
+  for (int passi = 0; !PuntiCoincidenti(Q, c.inizio); ++passi) {
+    if (passi > m) {
+      p.Svuota();
+      return;
+    }
+    p.AggiungiVerticeDistanziato(Q, 0);
+    k = k + 1 < m ? k + 1 : 0;
+    Q = *bordo_[k];
+  }
+  if (p.NumeroVertici() < 3) p.Svuota();
 }
 
 std::vector<cStriscia>& cAnalisiGlobale::Calcola(cSuperficieScorrimento& s, int combinazione) {
@@ -118,8 +191,7 @@ std::vector<cStriscia>& cAnalisiGlobale::AnalizzaSuperficie(int standAlone, cSup
     stratiInUso_ = p_.strati;
   else
     stratiInUso_ = stratiBlocco_;
-  if (s.tipo == SUPERFICIE_CERCHIO)
-    s.poligono = s.cerchio.PoligonoRacchiuso(standAlone_ ? poligonoTerreno_ : contornoBlocco_, s.numeroStrisce);
+  if (s.tipo == SUPERFICIE_CERCHIO) MassaCerchio(s);
   if (standAlone_) {
     CalcolaFs(s);
     return s.strisce;
@@ -132,13 +204,17 @@ std::vector<cStriscia>& cAnalisiGlobale::CreaStrisce(cSuperficieScorrimento& s, 
   if (!p_.carichi.empty()) moltiplicatori_ = MoltiplicatoriCarichi(p_, combinazione_);
 
   const int n = std::clamp(s.numeroStrisce, 0, MASSIMO_STRISCE);
-  // Fresh slices; their outlines, replaced below, keep their room for the cut.
+  const bool strisceFisse = s.tipo == SUPERFICIE_CERCHIO || s.tipo == SUPERFICIE_SPIRALE;
   s.strisce.resize(static_cast<size_t>(n));
-  for (cStriscia& striscia : s.strisce) {
-    cPoligono contorno = std::move(striscia.contorno);
-    striscia = cStriscia();
-    striscia.contorno = std::move(contorno);
-  }
+  // Fresh slices; their outlines, replaced below, keep their room for the cut.
+  // The strips of a circle or a spiral are cut into the outlines in place, and
+  // the slices made new there.
+  if (!strisceFisse || taglioGenerale_)
+    for (cStriscia& striscia : s.strisce) {
+      cPoligono contorno = std::move(striscia.contorno);
+      striscia = cStriscia();
+      striscia.contorno = std::move(contorno);
+    }
   const cPoligono& taglio = poligono ? *poligono : s.poligono;
   const int slot = s.IndiceCombinazione(combinazione_);
   const double fs = slot >= 0 && slot < static_cast<int>(s.fs.size()) ? s.fs[static_cast<size_t>(slot)] : 0.0;
@@ -153,7 +229,7 @@ std::vector<cStriscia>& cAnalisiGlobale::CreaStrisce(cSuperficieScorrimento& s, 
       striscia.Caratteristiche(ambiente, standAlone_, stratiInUso_, combinazione_, falda, 1.0, F, !taglioGenerale_);
   };
 
-  if (s.tipo == SUPERFICIE_CERCHIO || s.tipo == SUPERFICIE_SPIRALE) {
+  if (strisceFisse) {
     // Every strip shares the horizontal cut of the rectangle of TagliaRettangolo:
     // it is made once, and the strips' sides are cut in one pass over it.
     const double w = s.larghezzaStrisce, basso = s.P1.y - 2.0 * h, alto = s.P1.y + 2.0 * h;
@@ -166,15 +242,23 @@ std::vector<cStriscia>& cAnalisiGlobale::CreaStrisce(cSuperficieScorrimento& s, 
     cPoligono tagliata;
     if (!intatto) tagliata = taglio.TagliaStriscia({s.P1.x, basso}, {s.P1.x + 1.0, basso}, alto - basso);
     const cPoligono& fascia = intatto ? taglio : tagliata;
-    pezzi_.resize(s.strisce.size());
-    if (taglioGenerale_) {
-      double x = s.P1.x;
-      for (cPoligono& pezzo : pezzi_) {
-        pezzo = fascia.TagliaStriscia({x + w, basso}, {x + w, alto}, w);
-        x += w;
+    if (!taglioGenerale_) {
+      contorni_.clear();
+      for (cStriscia& striscia : s.strisce) contorni_.push_back(&striscia.contorno);
+      TagliaStrisceVerticali(fascia, s.P1.x, w, basso, alto, contorni_, intatto);
+      for (cStriscia& striscia : s.strisce) {
+        // The slice's own area is the one the least area is judged by.
+        InizializzaSulContorno(striscia);
+        if (!striscia.Vuota() && striscia.area < AREA_MINIMA_CERCHIO) InizializzaStriscia(striscia, cPoligono());
+        carica(striscia, fs);
       }
-    } else {
-      TagliaStrisceVerticali(fascia, s.P1.x, w, basso, alto, pezzi_, intatto);
+      return s.strisce;
+    }
+    pezzi_.resize(s.strisce.size());
+    double x = s.P1.x;
+    for (cPoligono& pezzo : pezzi_) {
+      pezzo = fascia.TagliaStriscia({x + w, basso}, {x + w, alto}, w);
+      x += w;
     }
     for (size_t i = 0; i < s.strisce.size(); ++i) {
       cPoligono& pezzo = pezzi_[i];

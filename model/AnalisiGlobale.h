@@ -206,7 +206,14 @@ private:
   std::vector<const TERRENO*> tenuti_;
   // The soil's entry, worked out at its first use; null for no such soil.
   TerrenoCalcolato* VoceTerreno(int terreno);
-  std::vector<cPoligono> pezzi_;  // the strips of a circle or a spiral as cut
+  std::vector<cPoligono> pezzi_;  // the strips of a circle or a spiral as cut apart
+  std::vector<cPoligono*> contorni_;  // the outlines of the slices, cut in place
+  // The mass of a circle, as cCerchio::PoligonoRacchiuso makes it, into s.poligono.
+  void MassaCerchio(cSuperficieScorrimento& s);
+  cPoligono bordo_;  // the outline a circle's mass is closed along, its ends put in
+  // The ground polygon and the block's outline have no two vertices alike.
+  bool terrenoDistinto_ = false;
+  bool bloccoDistinto_ = false;
 };
 
 // Recomputes the slices of surface `s` of project `p` for the combination:

@@ -123,6 +123,19 @@ void InizializzaStriscia(cStriscia& s, cPoligono p) {
   s.area = s.contorno.Area(&s.baricentro);
 }
 
+void InizializzaSulContorno(cStriscia& s) {
+  // Every field but the outline, as a new slice has it: a field added to the
+  // slice must be added here too.
+  static_assert(sizeof(cStriscia) == sizeof(cPoligono) + 2 * sizeof(int) + 19 * sizeof(double) +
+                                         3 * sizeof(PointR) + 2 * sizeof(uint64_t) + sizeof(cStriscia::Seni));
+  AzzeraBaseEPeso(s);
+  s.puntoCarico = s.carico = PointR();
+  s.Fh = s.Fv = s.N = s.T = s.El = s.Er = s.Xl = s.Xr = s.TRinforzi = s.NRinforzi = 0.0;
+  s.alfaSeni_ = s.phiSeni_ = ~uint64_t{0};
+  s.seni_ = {};
+  s.area = s.contorno.Area(&s.baricentro);
+}
+
 void cStriscia::Svuota() {
   contorno.Svuota();
   AzzeraBaseEPeso(*this);

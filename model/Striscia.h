@@ -135,6 +135,8 @@ public:
   void Unisci(const cStriscia& altra);
 
 private:
+  friend void InizializzaSulContorno(cStriscia& s);
+
   // The angles (their bits) that seni_ was worked out for.
   mutable uint64_t alfaSeni_ = ~uint64_t{0};
   mutable uint64_t phiSeni_ = ~uint64_t{0};
@@ -144,3 +146,6 @@ private:
 // The slice cut as `p`: outline set, base and weight fields cleared, base ends
 // -1, loads and seismic forces 0, area and centroid of the outline.
 void InizializzaStriscia(cStriscia& s, cPoligono p);
+// A new slice cut as the outline s holds already: every other field as a new
+// slice's, then area and centroid of the outline.
+void InizializzaSulContorno(cStriscia& s);

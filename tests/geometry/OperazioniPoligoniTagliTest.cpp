@@ -210,5 +210,41 @@ TEST(TagliPoligono, StrisceVerticaliInUnaPassata) {
       }
 }
 
+// A long outline that runs to the right and back, as a circle's mass does:
+// its vertices are put in order for the doubles check by merging the two
+// runs. A double is found wherever it lies, across the runs or within one,
+// and two vertices at the same abscissa far apart are none.
+TEST(TagliPoligono, DoppiDiUnaMassaACorse) {
+  // An arc of 60 chords below, the ground above from right to left.
+  auto massa = [](const std::vector<PointR>& sopra) {
+    cPoligono p;
+    for (int k = 0; k <= 60; ++k) {
+      const double t = 3.6 + 2.0 * k / 60.0;
+      p.AggiungiVertice({10.0 * std::cos(t), 10.0 * std::sin(t) + 9.0}, 0);
+    }
+    for (const PointR& q : sopra) p.AggiungiVertice(q, 0);
+    return p;
+  };
+  const PointR destra = *massa({})[60], sinistra = *massa({})[0], basso = *massa({})[30];
+  const struct {
+    const char* nome;
+    std::vector<PointR> sopra;
+    bool senza;
+  } casi[] = {
+      {"senza doppi", {{5.0, 6.0}, {0.0, 5.0}, {-6.0, 5.0}}, true},
+      {"stessa ascissa, lontani", {{5.0, 6.0}, {basso.x, 5.0}, {-6.0, 5.0}}, true},
+      {"doppio tra le corse", {{5.0, 6.0}, {basso.x + 3e-6, basso.y + 4e-6}, {-6.0, 5.0}}, false},
+      {"doppio alla stessa ascissa", {{5.0, 6.0}, {basso.x, basso.y + 5e-6}, {-6.0, 5.0}}, false},
+      {"doppio in alto", {{5.0, 6.0}, {4.999997, 6.000004}, {-6.0, 5.0}}, false},
+      {"doppio accanto alla cima", {{destra.x - 2e-6, destra.y + 1e-6}, {0.0, 5.0}, {-6.0, 5.0}}, false},
+      {"doppio accanto all'inizio", {{5.0, 6.0}, {0.0, 5.0}, {sinistra.x + 1e-6, sinistra.y - 2e-6}}, false},
+  };
+  for (const auto& c : casi) {
+    const cPoligono p = massa(c.sopra);
+    ASSERT_GE(p.NumeroVertici(), 48) << c.nome;  // long enough to be merged
+    EXPECT_EQ(SenzaDoppiNePunte(p), c.senza) << c.nome;
+  }
+}
+
 }  // namespace prova_geometry_OperazioniPoligoniTagliTest
 }  // namespace

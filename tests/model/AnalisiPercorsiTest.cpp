@@ -15,6 +15,7 @@
 #include "model/PoligonoTerreno.h"
 #include "model/Progetto.h"
 #include "support/RisultatiCompostiCampione.h"
+#include "tests/model/AnalisiSuperficiProva.h"
 #include "tests/model/PendioProva.h"
 
 namespace {
@@ -24,12 +25,7 @@ namespace {
 
 constexpr double FT = pendio::Piede;
 
-struct Caso {
-  std::string nome;
-  Progetto (*progetto)();
-  cSuperficieScorrimento s;
-  int standAlone = 1;
-};
+using superfici_prova::Caso;
 
 // A circle through two points of the published slope, centre given, n slices.
 cSuperficieScorrimento CerchioPer(PointR centro, PointR a, PointR b, int n) {
@@ -42,39 +38,8 @@ cSuperficieScorrimento CerchioPer(PointR centro, PointR a, PointR b, int n) {
   return s;
 }
 
-// Surface s made a circle from a to b (counter-clockwise, below the chord)
-// whose centre lies d above the chord's middle, in n strips of height h.
-cSuperficieScorrimento CerchioTra(cSuperficieScorrimento s, PointR a, PointR b, double d, double h, int n) {
-  s.tipo = SUPERFICIE_CERCHIO;
-  s.cerchio.arco = 1;
-  const PointR corda = b - a;
-  s.cerchio.centro = (a + b) * 0.5 + PointR{-corda.y, corda.x} * (d / corda.Modulo());
-  s.cerchio.raggio = (a - s.cerchio.centro).Modulo();
-  s.P1 = s.cerchio.inizio = a;
-  s.P2 = s.cerchio.fine = b;
-  s.numeroStrisce = n;
-  s.larghezzaStrisce = (b.x - a.x) / n;
-  s.altezzaStrisce = h;
-  return s;
-}
-
-// The slope on two soils split by a stratum line, with a water table.
-Progetto DueTerreniConFalda() {
-  Progetto p = pendio::Progetto();
-  p.terreni.resize(2);
-  p.terreni[1] = p.terreni[0];
-  p.terreni[1].peso = 1900.0;
-  p.terreni[1].pesoSaturo = 2050.0;
-  p.terreni[1].fi = 28.0;
-  p.terreni[1].coesione = 0.05;
-  p.strati = {cSuperficie({-50.0, 4.0}, {60.0, 2.0}, 0), cSuperficie({-50.0, -3.0}, {60.0, -3.0}, 1)};
-  p.dati.numeroStrati = 2;
-  p.dati.numeroTerreni = 2;
-  p.dati.faldaPresente = 1;
-  p.profiloFalda.Svuota();
-  for (const PointR q : {PointR{-60, 1}, PointR{0, 1}, PointR{15, 5}, PointR{30, 8}, PointR{80, 9}}) p.profiloFalda.Aggiungi(q);
-  return p;
-}
+using superfici_prova::CerchioTra;
+using superfici_prova::DueTerreniConFalda;
 
 std::vector<Caso> Casi() {
   std::vector<Caso> casi;
@@ -131,8 +96,22 @@ std::vector<std::string> Differenze(const cStriscia& a, const cStriscia& b) {
   return d;
 }
 
+// The outlines alike, vertex by vertex, to the bit.
+bool StessiVertici(const cPoligono& a, const cPoligono& b) {
+  bool uguali = a.NumeroVertici() == b.NumeroVertici();
+  for (int k = 0; uguali && k < a.NumeroVertici(); ++k) uguali = Uguali(a[k]->x, b[k]->x) && Uguali(a[k]->y, b[k]->y);
+  return uguali;
+}
+
+// The cases above, and circles of every shape drawn over the three projects
+// (ends anywhere on the ground, 5 to 100 slices, bands that cut the mass,
+// strips past it) and compound circles: the mass, every slice and the factor
+// of each method come out of the quick way as out of the general one.
 TEST(AnalisiPercorsi, StrisceEFattoriComeLeOperazioniGenerali) {
-  for (const Caso& c : Casi()) {
+  std::vector<Caso> casi = Casi();
+  for (Caso& c : superfici_prova::Molte(40))
+    if (c.s.tipo == SUPERFICIE_CERCHIO || c.s.tipo == SUPERFICIE_SPIRALE) casi.push_back(std::move(c));
+  for (const Caso& c : casi) {
     Progetto p = c.progetto();
     for (const int metodo : {0, 1, 2}) {
       p.opzioniAnalisi.metodoStabilita = metodo;
@@ -150,6 +129,7 @@ TEST(AnalisiPercorsi, StrisceEFattoriComeLeOperazioniGenerali) {
         for (const std::string& d : Differenze(rapida.strisce[i], generale.strisce[i])) campi += " " + d;
         EXPECT_EQ(campi, "") << dove << ", striscia " << i;
       }
+      EXPECT_TRUE(StessiVertici(rapida.poligono, generale.poligono)) << dove;
       EXPECT_GT(piene, 0) << dove;  // a case with no slice would prove nothing
       EXPECT_TRUE(Uguali(a.FsTrovato(), b.FsTrovato())) << dove << ": " << a.FsTrovato() << " " << b.FsTrovato();
     }
