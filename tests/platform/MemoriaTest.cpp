@@ -6,10 +6,14 @@
 #include "platform/Memoria.h"
 
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)  // the sanitizer has its own heap
+#define HEAP_DI_GLIBC 1
 #include <malloc.h>
+#endif
 
 namespace {
 namespace prova_platform_MemoriaTest {
+
+#ifdef HEAP_DI_GLIBC
 
 // Tens of megabytes in small blocks, as a large generation of combinations
 // holds them: once freed they must stay in the heap for the next one.
