@@ -57,6 +57,9 @@ function(velmo_test name dir)
   # file keeps its own code in a namespace named after it, so that files of a
   # batch never meet.
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  # Every test runs in a process of its own, and under the sanitizers half of
+  # an empty run went into relocating a position-independent executable.
+  target_link_options(${name} PRIVATE -no-pie)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   if(ARGN STREQUAL "ui")
     target_link_libraries(${name} PRIVATE velmo_test_support_ui velmo_ui Qt6::Test GTest::gtest)
