@@ -57,8 +57,9 @@ function(velmo_test name dir)
   # file keeps its own code in a namespace named after it, so that files of a
   # batch never meet.
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
-  # Every test runs in a process of its own, and under the sanitizers half of
-  # an empty run went into relocating a position-independent executable.
+  # The optimised tree starts a test program once for every test, and half of
+  # an empty run under the sanitizers went into relocating a position-
+  # independent executable.
   target_link_options(${name} PRIVATE -no-pie)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   if(ARGN STREQUAL "ui")
@@ -67,12 +68,20 @@ function(velmo_test name dir)
   else()
     target_link_libraries(${name} PRIVATE velmo_test_support velmo_core GTest::gtest_main)
   endif()
+  set(ambiente "QT_QPA_PLATFORM=offscreen;VELMO_SOURCE_DIR=${PROJECT_SOURCE_DIR};VELMO_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  if(VELMO_SANITIZE)
+    # Under the sanitizers a process costs nearly half a second before its
+    # first test: each program runs all its tests in one process.
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ambiente}")
+    return()
+  endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     DISCOVERY_TIMEOUT 60)
   # gtest_discover_tests hands its PROPERTIES on as one flat list, which splits
   # an ENVIRONMENT of several variables; set it once the tests are known instead.
   set(env_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_ambiente.cmake)
-  file(WRITE ${env_script} "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"QT_QPA_PLATFORM=offscreen;VELMO_SOURCE_DIR=${PROJECT_SOURCE_DIR};VELMO_BINARY_DIR=${PROJECT_BINARY_DIR}\")\nendif()\n")
+  file(WRITE ${env_script} "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${ambiente}\")\nendif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_script})
 endfunction()
