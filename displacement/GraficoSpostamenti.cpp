@@ -10,7 +10,8 @@ namespace {
 
 // Windows colour values (blue in the high byte), as the chart's caller names them.
 constexpr TColor COLORI[] = {0x000000, 0xFF0000, 0x008000, 0x000080, 0x0000FF, 0x008080, 0x808080};
-// The files hold metres; the chart reads centimetres, downwards positive.
+// The files hold metres in the section's axes (x towards the backfill, y up);
+// the chart reads centimetres towards the valley and downwards.
 constexpr double CM_VERSO_BASSO = -100.0;
 
 }  // namespace
@@ -30,7 +31,7 @@ std::vector<SerieSpostamentiDinamici> LeggiSerieSpostamentiDinamici(const std::f
     FileDinamica f;
     if (!f.Apri(NomeFileDinamica(progetto, m.ID, 0, id), 0)) continue;
     SerieSpostamentiDinamici s;
-    s.titolo = "Accelerogramma " + NomeAccelerogrammaModello(m);
+    s.nome = NomeAccelerogrammaModello(m);
     s.colore = ColoreSerieSpostamenti(static_cast<int>(serie.size()));
     PASSO_SPOSTAMENTI passo;
     for (int k = 0; k < f.Spostamenti().nPassi && f.TestataPasso(k, &passo); ++k) {

@@ -9,7 +9,7 @@
 #include "platform/CanvasTipi.h"
 
 struct SerieSpostamentiDinamici {
-  std::string titolo;   // "Accelerogramma " and the accelerogram's name
+  std::string nome;     // the accelerogram's name, as the model shows it
   TColor colore = 0;    // by the accelerogram's place among those read
   LPointR minimi;       // time, -100 x the step's smallest displacement (cm)
   LPointR massimi;      // time, -100 x the step's largest displacement (cm)

@@ -236,7 +236,6 @@ TEST_F(RisultatiTest, SerieDegliSpostamentiDinamici) {
   ASSERT_EQ(serie.size(), 2u);
   EXPECT_EQ(serie[0].colore, 0x000000);
   EXPECT_EQ(serie[1].colore, 0xFF0000);
-  EXPECT_EQ(serie[0].titolo.rfind("Accelerogramma ", 0), 0u);
   ASSERT_EQ(serie[0].minimi.Numero(), 3);
   EXPECT_DOUBLE_EQ(serie[0].minimi[2]->x, 0.02);
   EXPECT_EQ(serie[0].minimi[2]->y, 200.0);   // smallest -2 m
