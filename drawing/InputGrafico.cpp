@@ -159,11 +159,10 @@ void InputGrafico::DisegnaBlocco(QV_Dxf* dc, bool aiuti) {
   ImpostaPennello(dc, clWhite, bsClear, 1);
   ImpostaPenna(dc, clBlack, psSolid, 0, 1);
   TerraArmata.DisegnaContorno(dc, ScalaDisegno, aiuti && mostraVertici);
-  if (aiuti) {
-    // The yellow mark of the section origin, where the block is edited from.
-    ImpostaPennello(dc, static_cast<TColor>(0x00FFFF), bsSolid, 0);
-    dc->CerchioCentro(0, 0, 0.06 * ScalaDisegno);
-  }
+  // The section origin belongs to the drawing: every dimension and profile
+  // point is measured from it, on paper as on the screen.
+  ImpostaPennello(dc, static_cast<TColor>(0x00FFFF), bsSolid, 0);
+  dc->CerchioCentro(0, 0, 0.06 * ScalaDisegno);
   RipristinaPennaPennello(dc, 1, 1);
 }
 

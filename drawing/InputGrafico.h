@@ -123,9 +123,9 @@ public:
 
   // --- Drawing ---
   // The content for mode *m, or the current mode without one. The editing
-  // aids (the snap grid, the vertex squares, the yellow mark at the origin)
-  // only with `aiuti`: they belong to the screen, never to a printed,
-  // previewed or exported drawing.
+  // aids (the snap grid, the vertex squares) only with `aiuti`: they belong
+  // to the screen, never to a printed, previewed or exported drawing. The
+  // yellow mark at the section origin is part of the drawing everywhere.
   void DisegnaInput(QV_Dxf* dc, const int* m = nullptr, bool aiuti = true);
   void DisegnaBlocco(QV_Dxf* dc, bool aiuti = true);
   void DisegnaGriglia(QV_Dxf* dc);

@@ -82,6 +82,14 @@ int SegniGialli(const Primitive& primitive) {
   return n;
 }
 
+// Pure yellow pixels of an image (the section origin's mark).
+int PixelGialli(const QImage& img) {
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) n += img.pixel(x, y) == qRgb(255, 255, 0);
+  return n;
+}
+
 class FinestraInput : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -457,8 +465,9 @@ TEST_F(FinestraInput, AnteprimaDelModo) {
   EXPECT_EQ(F().Input().modo, MODO_BLOCCO);
 }
 
-// A printed, previewed or exported drawing is the drawing alone: the snap grid,
-// the vertex squares and the origin's yellow mark stay on the screen.
+// A printed, previewed or exported drawing is the drawing alone: the snap grid
+// and the vertex squares stay on the screen; the origin's yellow mark is part
+// of the drawing and goes everywhere.
 TEST_F(FinestraInput, StampaEImmaginiSenzaAiutiAllaModifica) {
   OpzioniGrafiche.GrigliaVisibile = 1;
   Premi("btFalda");  // the water table's vertices are marked too
@@ -480,10 +489,11 @@ TEST_F(FinestraInput, StampaEImmaginiSenzaAiutiAllaModifica) {
   const auto pagina = [&] { return registra([&](QV_Dxf* dc) { F().DisegnaDisegno(dc, disegno); }); };
   const Primitive conGriglia = pagina();
   EXPECT_EQ(QuadratiVertice(conGriglia), 0);
-  EXPECT_EQ(SegniGialli(conGriglia), 0);
+  EXPECT_EQ(SegniGialli(conGriglia), 1);
   EXPECT_LT(conGriglia.size(), schermo.size());
   // The images, metafiles and DXF.
   const QImage immagine = F().Immagine();
+  EXPECT_GT(PixelGialli(immagine), 0);
   OpzioniGrafiche.GrigliaVisibile = 0;
   EXPECT_EQ(pagina().size(), conGriglia.size());
   EXPECT_TRUE(F().Immagine() == immagine);
