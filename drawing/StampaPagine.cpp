@@ -7,6 +7,7 @@
 #include <string>
 
 #include "drawing/SorgenteDisegni.h"
+#include "geometry/Disegno.h"
 #include "geometry/DisegnoFont.h"
 #include "geometry/Numerica.h"
 #include "geometry/QV_Dxf.h"
@@ -135,14 +136,46 @@ void DisegnaCorniceDisegno(TCanvas* canvas, const DISEGNO_PAGINA& d, bool selezi
   canvas->Ellipse(cx - r, cy - r, cx + r, cy + r);
 }
 
+namespace {
+
+// Millimetres of paper per page unit at the pager's scale.
+double MmUnita(double scala) { return 1000.0 / (scala * ScalaDisegno); }
+
+}  // namespace
+
+void MappaturaFoglio(TCanvas* canvas, const CartaStampante& carta, double scala, const FoglioStampa& foglio) {
+  const int W = UnitaPagina(carta.larghezzaMm, scala), H = UnitaPagina(carta.altezzaMm, scala);
+  const double k = MmUnita(scala) * foglio.pixelMm;
+  const int larghezza = static_cast<int>(std::lround(W * k)), altezza = static_cast<int>(std::lround(H * k));
+  Mappatura(canvas, W, H, larghezza, altezza);
+  canvas->SetViewportOrgEx((foglio.larghezzaPixel - larghezza) / 2, (foglio.altezzaPixel - altezza) / 2);
+}
+
+std::string AvvisoFoglioPiccolo(const CartaStampante& carta, double scala, const FoglioStampa& foglio) {
+  if (!(foglio.pixelMm > 0.0)) return {};
+  const double k = MmUnita(scala);
+  const double larghezza = UnitaPagina(carta.larghezzaMm, scala) * k;
+  const double altezza = UnitaPagina(carta.altezzaMm, scala) * k;
+  const double larghezzaFoglio = foglio.larghezzaPixel / foglio.pixelMm;
+  const double altezzaFoglio = foglio.altezzaPixel / foglio.pixelMm;
+  // Half a millimetre for the rounding of the printer's margins.
+  if (larghezza <= larghezzaFoglio + 0.5 && altezza <= altezzaFoglio + 0.5) return {};
+  const auto mm = [](double v) { return std::to_string(static_cast<long>(std::lround(v))); };
+  std::string scalaTesto = TestoScalaAnteprima(scala);
+  scalaTesto[0] = 's';  // "scala 1:100" inside the sentence
+  return "La pagina dell'anteprima (" + mm(larghezza) + " x " + mm(altezza) +
+         " mm) non entra nell'area stampabile del foglio scelto (" + mm(larghezzaFoglio) + " x " +
+         mm(altezzaFoglio) + " mm): la stampa resta in " + scalaTesto +
+         " e sarà tagliata ai bordi.\nStampare comunque?";
+}
+
 int StampaPagine(TCanvas* canvas, IMPAGINATORE& impaginatore, SorgenteDisegni& sorgente,
-                 const std::vector<int>& pagine, const FoglioStampa& foglio, const std::function<bool()>& nuovoFoglio) {
+                 const std::vector<int>& pagine, const CartaStampante& carta, const FoglioStampa& foglio,
+                 const std::function<bool()>& nuovoFoglio) {
   if (!canvas || pagine.empty()) return 0;
   int fogli = 1;
   for (size_t k = 0; k < pagine.size(); ++k) {
-    // The preview's own mapping: the whole page, fitted to the sheet.
-    MappaturaAnteprima(canvas, CartaStampante{foglio.larghezzaMm, foglio.altezzaMm}, impaginatore.scala,
-                       foglio.larghezzaPixel, foglio.altezzaPixel);
+    MappaturaFoglio(canvas, carta, impaginatore.scala, foglio);
     DisegnaDidascaliePagina(canvas, impaginatore.didascalie, pagine[k]);
     const int disegnati = DisegnaDisegniPagina(canvas, impaginatore, sorgente, pagine[k]);
     if (k + 1 < pagine.size() && disegnati > 0) {

@@ -5,6 +5,7 @@
 // surface), never from that window's current state; the global drawing mode
 // is the printer's meanwhile.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "drawing/Anteprima.h"
@@ -14,15 +15,12 @@
 class TCanvas;
 class SorgenteDisegni;
 
-// The printable area of a printer sheet in its pixels, and the millimetres of
-// the paper the pages were laid out on (the preview's). The page is fitted to
-// the pixels as the preview fits it to its panel, so a sheet that differs
-// from that paper never cuts it.
+// The printable area of a printer sheet in its pixels, and the printer's
+// pixels per millimetre of paper.
 struct FoglioStampa {
   int larghezzaPixel = 0;
   int altezzaPixel = 0;
-  int larghezzaMm = 0;
-  int altezzaMm = 0;
+  double pixelMm = 0.0;
 };
 
 // Page indices of a print range: with `intervallo` the dialog's pages `da` to
@@ -48,14 +46,24 @@ void MappaturaAnteprima(TCanvas* canvas, const CartaStampante& carta, double sca
 // circle at its position x on its top edge. Brush and pen are put back.
 void DisegnaCorniceDisegno(TCanvas* canvas, const DISEGNO_PAGINA& d, bool selezionato);
 
-// Prints the pages in order on a printer canvas: for each, the preview's
-// mapping onto the sheet's pixels, its captions and its drawings. A new sheet follows a page unless it
-// is the last or no drawing was printed on it, so a page holding only
-// captions shares its sheet with the next page. `nuovoFoglio` returns false
-// when the printer cannot go on; printing stops there. Returns the sheets
-// used, or -1 when a new sheet failed.
+// The page laid out on `carta` (the preview's paper) mapped onto a sheet at
+// the pager's scale: a millimetre of paper holds scala x ScalaDisegno / 1000
+// page units whatever the sheet, and the page is centred on its printable
+// area, so a drawing measures the same on any paper.
+void MappaturaFoglio(TCanvas* canvas, const CartaStampante& carta, double scala, const FoglioStampa& foglio);
+// Empty when the page fits the sheet's printable area at its scale; else the
+// question to ask before printing, since the sheet would cut the page.
+std::string AvvisoFoglioPiccolo(const CartaStampante& carta, double scala, const FoglioStampa& foglio);
+
+// Prints the pages in order on a printer canvas: for each, the page at its
+// scale on the sheet (MappaturaFoglio), its captions and its drawings. A new
+// sheet follows a page unless it is the last or no drawing was printed on it,
+// so a page holding only captions shares its sheet with the next page.
+// `nuovoFoglio` returns false when the printer cannot go on; printing stops
+// there. Returns the sheets used, or -1 when a new sheet failed.
 int StampaPagine(TCanvas* canvas, IMPAGINATORE& impaginatore, SorgenteDisegni& sorgente,
-                 const std::vector<int>& pagine, const FoglioStampa& foglio, const std::function<bool()>& nuovoFoglio);
+                 const std::vector<int>& pagine, const CartaStampante& carta, const FoglioStampa& foglio,
+                 const std::function<bool()>& nuovoFoglio);
 
 // The page point (page units) under pixel (px, py) of the preview's panel.
 TPoint PuntoPaginaAnteprima(int px, int py, const CartaStampante& carta, double scala, int larghezzaPannello,

@@ -403,20 +403,22 @@ bool TfrmPreview::StampaPagine() {
   const bool intervallo = stampante_.printRange() == QPrinter::PageRange;
   const std::vector<int> pagine = PagineDaStampare(n, intervallo, stampante_.fromPage(), stampante_.toPage());
   if (pagine.empty()) return false;
+  // The pages as laid out here, at their scale, on whatever paper the print
+  // dialog chose: a sheet too small for them is said before it cuts them.
+  const FoglioStampa foglio = FoglioDi(stampante_);
+  const std::string avviso = AvvisoFoglioPiccolo(carta_, impaginatore_.scala, foglio);
+  if (!avviso.empty() && MessaggioConRisposta(avviso, MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
 
   QPainter painter;
   if (!painter.begin(&stampante_)) {
     Messaggio("Impossibile avviare la stampa.");
     return false;
   }
-  // The pages as laid out here, on whatever paper the print dialog chose.
-  FoglioStampa foglio = FoglioDi(stampante_);
-  foglio.larghezzaMm = carta_.larghezzaMm;
-  foglio.altezzaMm = carta_.altezzaMm;
   int fogli = 0;
   {
     TCanvasQt canvas(painter, stampante_.colorMode() == QPrinter::GrayScale ? 2 : -1);
-    fogli = ::StampaPagine(&canvas, impaginatore_, sorgente_, pagine, foglio, [this] { return stampante_.newPage(); });
+    fogli = ::StampaPagine(&canvas, impaginatore_, sorgente_, pagine, carta_, foglio,
+                           [this] { return stampante_.newPage(); });
   }
   const bool finito = painter.end();
   if (fogli < 0 || !finito) {

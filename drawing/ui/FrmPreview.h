@@ -39,7 +39,8 @@ public:
   void Ingrandisci();  // "Incrementa scala"
   void Opzioni();
   void SetupStampante();
-  // The print dialog, then the chosen pages; false when nothing was printed.
+  // The print dialog, then the chosen pages at the pager's scale; a sheet too
+  // small for the page is asked about first. False when nothing was printed.
   bool StampaPagine();
   void Taglia();
   void Incolla();

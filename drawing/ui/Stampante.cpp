@@ -45,6 +45,5 @@ CartaStampante CartaDi(const QPrinter& stampante) {
 
 FoglioStampa FoglioDi(const QPrinter& stampante) {
   const QRect pixel = stampante.pageLayout().paintRectPixels(stampante.resolution());
-  const CartaStampante c = CartaDi(stampante);
-  return {pixel.width(), pixel.height(), c.larghezzaMm, c.altezzaMm};
+  return {pixel.width(), pixel.height(), stampante.resolution() / 25.4};
 }

@@ -9,5 +9,5 @@ class QPrinter;
 QPrinter& StampanteCorrente();
 // Printable area (whole millimetres) and whole sheet of the printer's page layout.
 CartaStampante CartaDi(const QPrinter& stampante);
-// Printable area in the printer's pixels and in whole millimetres.
+// Printable area in the printer's pixels, and its pixels per millimetre.
 FoglioStampa FoglioDi(const QPrinter& stampante);

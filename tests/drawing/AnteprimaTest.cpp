@@ -203,8 +203,8 @@ TEST(StampaPagine, IntervalloSuDueFogli) {
   SorgenteProva s;
   TCanvasRegistrato canvas;
   int nuoviFogli = 0;
-  const FoglioStampa foglio{2000, 2870, 200, 287};
-  const int fogli = StampaPagine(&canvas, p, s, PagineDaStampare(3, true, 2, 3), foglio, [&] {
+  const FoglioStampa foglio{2000, 2870, 10.0};  // ten pixels a millimetre: a pixel a page unit
+  const int fogli = StampaPagine(&canvas, p, s, PagineDaStampare(3, true, 2, 3), A4(), foglio, [&] {
     ++nuoviFogli;
     return true;
   });
@@ -234,7 +234,7 @@ TEST(StampaPagine, PaginaDiSoleDidascalieSulFoglioSeguente) {
   SorgenteProva s;
   TCanvasRegistrato canvas;
   int nuoviFogli = 0;
-  const int fogli = StampaPagine(&canvas, p, s, PagineDaStampare(3, false, 0, 0), {2000, 2870, 200, 287}, [&] {
+  const int fogli = StampaPagine(&canvas, p, s, PagineDaStampare(3, false, 0, 0), A4(), {2000, 2870, 10.0}, [&] {
     ++nuoviFogli;
     return true;
   });
@@ -245,9 +245,53 @@ TEST(StampaPagine, PaginaDiSoleDidascalieSulFoglioSeguente) {
   EXPECT_NE(std::find(testi.begin(), testi.end(), "Ultima"), testi.end());
 
   // Nothing to print: no sheet. A printer that cannot go on stops the job.
-  EXPECT_EQ(StampaPagine(&canvas, p, s, {}, {2000, 2870, 200, 287}, nullptr), 0);
+  EXPECT_EQ(StampaPagine(&canvas, p, s, {}, A4(), {2000, 2870, 10.0}, nullptr), 0);
   p = TrePagine();
-  EXPECT_EQ(StampaPagine(&canvas, p, s, {0, 1, 2}, {2000, 2870, 200, 287}, [] { return false; }), -1);
+  EXPECT_EQ(StampaPagine(&canvas, p, s, {0, 1, 2}, A4(), {2000, 2870, 10.0}, [] { return false; }), -1);
+}
+
+// A printed page keeps the pager's scale on any sheet: two drawings 1000
+// page units apart, 100 mm of paper at 1:100 (ten units a millimetre), are
+// 100 mm apart on every sheet, the page centred on it. A sheet smaller than
+// the page is named before printing.
+TEST(StampaPagine, LaScalaNonCambiaColFoglio) {
+  IMPAGINATORE p;
+  for (const double x : {100.0, 1100.0}) {
+    DISEGNO_PAGINA d = SorgenteProva::Disegno(1, 0, 500, 500);
+    d.pagina = 0;
+    d.posizione = {x, -50};
+    p.disegni.push_back(d);
+  }
+  p.numeroPagine = 1;
+  const double dpi600 = 600 / 25.4;
+  const struct Caso {
+    const char* nome;
+    FoglioStampa foglio;
+    int distanzaPixel;  // 100 mm on the sheet
+    TPoint primo;       // the first drawing's origin
+    bool avviso;
+  } casi[] = {
+      {"lo stesso A4", {2000, 2870, 10.0}, 1000, {100, 50}, false},
+      {"A4 a 600 dpi", {4724, 6780, dpi600}, 2362, {236, 118}, false},
+      // (2870 - 2000) / 2 and (4100 - 2870) / 2 of margin all round.
+      {"A3", {2870, 4100, 10.0}, 1000, {535, 665}, false},
+      {"margini laterali di 30 mm", {1500, 2870, 10.0}, 1000, {-150, 50}, true},
+      {"A4 orizzontale", {2870, 2000, 10.0}, 1000, {535, -385}, true},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    SorgenteProva s;
+    TCanvasRegistrato canvas;
+    EXPECT_EQ(StampaPagine(&canvas, p, s, {0}, A4(), c.foglio, nullptr), 1);
+    ASSERT_EQ(s.chiamate.size(), 2u);
+    EXPECT_NEAR(s.chiamate[1].origine.x - s.chiamate[0].origine.x, c.distanzaPixel, 1);
+    EXPECT_NEAR(s.chiamate[0].origine.x, c.primo.x, 1);
+    EXPECT_NEAR(s.chiamate[0].origine.y, c.primo.y, 1);
+    EXPECT_EQ(!AvvisoFoglioPiccolo(A4(), p.scala, c.foglio).empty(), c.avviso);
+  }
+  EXPECT_EQ(AvvisoFoglioPiccolo(A4(), 100, {1500, 2870, 10.0}),
+            "La pagina dell'anteprima (200 x 287 mm) non entra nell'area stampabile del foglio scelto "
+            "(150 x 287 mm): la stampa resta in scala 1:100 e sarà tagliata ai bordi.\nStampare comunque?");
 }
 
 // The preview's page on a panel as large as the page: rulers, then the

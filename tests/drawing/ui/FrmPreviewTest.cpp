@@ -370,33 +370,53 @@ TEST_F(FrmPreview, IntervalloDiPagine) {
   EXPECT_EQ(pdf.pagine, 2);
 }
 
-// The page prints as the preview laid it out, whatever sheet the print dialog
-// chose: on a narrower one it is fitted whole, never cut at the right edge.
-TEST_F(FrmPreview, PaginaInteraSuUnFoglioPiuStretto) {
+// The page prints at the pager's scale whatever sheet the print dialog chose:
+// a drawing 160 mm wide at 1:100 is 160 mm wide on an A3 sheet too, the page
+// centred on it. A sheet too narrow for the page is named first; "No" prints
+// nothing.
+TEST_F(FrmPreview, LaStampaTieneLaScalaSuUnAltroFoglio) {
   if (!StrumentiPdf()) GTEST_SKIP() << "pdfinfo or pdftoppm missing";
   imp.disegni = {SorgenteProva::Disegno(0, 0, 1600, 1200)};
   auto f = Apri();
   ASSERT_EQ(f->LarghezzaPagina(), 2000);
-  imp.disegni[0].posizione.x = 200;  // from 10% to 90% of the page's width
-  stampante.setOutputFileName(QString::fromStdString((cartella / "stretto.pdf").string()));
-  f->dialogoStampa = [](QPrinter& p) {
-    // 30 mm side margins: 150 mm printable across, not 200.
-    p.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(30, 5, 30, 5),
-                                QPageLayout::Millimeter));
-    return true;
+  imp.disegni[0].posizione.x = 200;  // from 20 mm to 180 mm of the page's width
+  const auto foglio = [](QPageSize::PageSizeId carta, double margineLaterale) {
+    return [carta, margineLaterale](QPrinter& p) {
+      p.setPageLayout(QPageLayout(QPageSize(carta), QPageLayout::Portrait,
+                                  QMarginsF(margineLaterale, 5, margineLaterale, 5), QPageLayout::Millimeter));
+      return true;
+    };
   };
+  const QString a3 = QString::fromStdString((cartella / "a3.pdf").string());
+  stampante.setOutputFileName(a3);
+  f->dialogoStampa = foglio(QPageSize::A3, 5);
   ASSERT_TRUE(f->StampaPagine());
-  const PdfLetto pdf = LeggiPdf(QString::fromStdString((cartella / "stretto.pdf").string()),
-                                QString::fromStdString((cartella / "stretto").string()));
+  EXPECT_TRUE(box.mostrati.empty());
+  const PdfLetto pdf = LeggiPdf(a3, QString::fromStdString((cartella / "a3").string()));
   ASSERT_EQ(pdf.immagini.size(), 1u);
-  const QImage& foglio = pdf.immagini[0];
-  int sinistra = foglio.width(), destra = -1;
-  for (int y = 0; y < foglio.height(); ++y)
-    for (int x = 0; x < foglio.width(); ++x)
-      if (qGray(foglio.pixel(x, y)) < 200) sinistra = std::min(sinistra, x), destra = std::max(destra, x);
-  const double mm = 210.0 / foglio.width();
-  EXPECT_NEAR(sinistra * mm, 30 + 150 * 0.1, 2);
-  EXPECT_NEAR(destra * mm, 30 + 150 * 0.9, 2);
+  const QImage& pagina = pdf.immagini[0];
+  int sinistra = pagina.width(), destra = -1;
+  for (int y = 0; y < pagina.height(); ++y)
+    for (int x = 0; x < pagina.width(); ++x)
+      if (qGray(pagina.pixel(x, y)) < 200) sinistra = std::min(sinistra, x), destra = std::max(destra, x);
+  const double mm = 297.0 / pagina.width();
+  // A3 is 287 mm across inside its margins: the 200 mm page starts 43.5 mm in.
+  EXPECT_NEAR(sinistra * mm, 5 + 43.5 + 20, 2);
+  EXPECT_NEAR((destra - sinistra) * mm, 160, 2);
+
+  // 30 mm side margins leave 150 mm across for a page of 200.
+  const auto stretto = cartella / "stretto.pdf";
+  stampante.setOutputFileName(QString::fromStdString(stretto.string()));
+  f->dialogoStampa = foglio(QPageSize::A4, 30);
+  box.Rispondi(IDNO);
+  EXPECT_FALSE(f->StampaPagine());
+  ASSERT_EQ(box.mostrati.size(), 1u);
+  EXPECT_NE(box.mostrati[0].testo.find("(150 x 287 mm)"), std::string::npos) << box.mostrati[0].testo;
+  EXPECT_EQ(box.mostrati[0].flags, MB_YESNO | MB_ICONQUESTION);
+  EXPECT_FALSE(std::filesystem::exists(stretto));
+  box.Rispondi(IDYES);
+  EXPECT_TRUE(f->StampaPagine());
+  EXPECT_TRUE(std::filesystem::exists(stretto));
 }
 
 TEST_F(FrmPreview, StampaAnnullataOVuota) {
