@@ -59,6 +59,8 @@ private:
 TEST_F(SchedaSismicaTest, ValoriDalSitoEDaiRisultati) {
   const std::string s = Scheda();
   EXPECT_TRUE(Contiene(s, "\\par CU\\tab 1.50\\par Vita di riferimento [anni]\\tab 75"));
+  // This question ends just short of a tab stop: a blank keeps the answer apart.
+  EXPECT_TRUE(Contiene(s, "dell'opera: \\tab Terra armata"));
   EXPECT_TRUE(Contiene(s, "Vita nominale [anni]\\tab 50"));
   EXPECT_TRUE(Contiene(s, "\\par\\tab Latitudine\\tab 46.500000\\par\\tab Longitudine\\tab 11.350000"));
   EXPECT_TRUE(Contiene(s, "Comune\\tab Bolzano"));
@@ -169,6 +171,7 @@ TEST_F(SchedaSismicaTest, BlocchiDiFattoriSecondoIlCodice) {
       {NORMATIVA_DM88_SL, "NO", false, "Metodo agli stati limite"},
       {NORMATIVA_NTC08_A1, "NO", true, "Metodo agli stati limite"},
       {NORMATIVA_NTC08_A2, "SI", false, "Metodo agli stati limite"},
+      // Every ultimate-state combination of N.T.C. 2018 is the second approach's.
       {NORMATIVA_NTC18, "SI", false, "Metodo agli stati limite"},
   };
   for (const auto& c : casi) {
