@@ -56,7 +56,10 @@ void ComandiProgetto::Nuovo() {
   ChiudiLavoro();
   InizializzaLavoro();
   NomeFileProgetto.clear();
-  // The next "Save as" has no side files to carry over.
+  // The new project has no file: nothing is written beside the last one's
+  // (the report of a relative name goes to the user's home folder), and the
+  // next "Save as" has no side files to carry over.
+  StatusFile.percorsoFile.clear();
   StatusFile.cartellaProgetto.clear();
   DatiModificati = 0;
   RicordaImmagineSalvata();
@@ -91,6 +94,7 @@ bool ComandiProgetto::ApriLavoro() {
     // The program holds a new project with no file: nothing of the previous
     // project's folder is to be carried into it.
     NomeFileProgetto.clear();
+    StatusFile.percorsoFile.clear();
     StatusFile.cartellaProgetto.clear();
     DatiModificati = 0;
     RicordaImmagineSalvata();

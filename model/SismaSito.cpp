@@ -92,7 +92,12 @@ std::string TestoTipoOpera(int tipoOpera) {
 }
 
 std::string TestoClasseUso(int classeUso) {
-  return Testo(classeUso, {"I - Presenza occasionale di persone", "II - Normali affollamenti e industrie non pericolose",
-                           "III - Affollamenti significativi e industrie non pericolose",
-                           "IV - Opere strategiche ed industrie molto pericolose"});
+  const std::string descrizione = DescrizioneClasseUso(classeUso);
+  return descrizione.empty() ? descrizione : Testo(classeUso, {"I", "II", "III", "IV"}) + " - " + descrizione;
+}
+
+std::string DescrizioneClasseUso(int classeUso) {
+  return Testo(classeUso, {"Presenza occasionale di persone", "Normali affollamenti e industrie non pericolose",
+                           "Affollamenti significativi e industrie pericolose",
+                           "Opere strategiche ed industrie molto pericolose"});
 }

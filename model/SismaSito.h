@@ -50,6 +50,10 @@ inline constexpr double SCALA_SCHIZZO = 12.0;
 std::vector<PUNTO_SCHIZZO> SchizzoPunti(const std::vector<cPuntoSismico>& punti, const PointR& sito, int larghezza,
                                         int altezza);
 
-// Texts of the details window; empty for a value outside the lists.
+// Texts of the details window and of the documents, with the meaning of the
+// wizard's choices; empty for a value outside the lists.
 std::string TestoTipoOpera(int tipoOpera);
+// "III - Affollamenti significativi e industrie pericolose".
 std::string TestoClasseUso(int classeUso);
+// The same without the class's numeral.
+std::string DescrizioneClasseUso(int classeUso);

@@ -140,7 +140,7 @@ void GeneratoreRelazione::Emetti(std::string_view byte) {
 }
 
 void GeneratoreRelazione::Scrivi(std::string_view rtf) {
-  if (SoloAscii(rtf)) return Emetti(rtf);
+  if (SoloAscii(rtf) && rtf.find(GRUPPO_SYMBOL) == std::string_view::npos) return Emetti(rtf);
   codificato_.clear();
   CodificaRtf(rtf, codificato_);
   Emetti(codificato_);

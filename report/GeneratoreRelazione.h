@@ -6,7 +6,8 @@
 // chapters then write headings, kept paragraphs, tab-stop groups and tables
 // (report/Table.h) and any RTF of their own through `Scrivi`.
 //
-// Texts are UTF-8: characters above 127 reach the file as Unicode escapes
+// Texts are UTF-8: characters above 127 reach the file as Unicode escapes,
+// and so do the letters written in the Symbol font, as Greek letters
 // (report/TestoRtf.h); text typed by the user goes through `TestoRtf` first.
 // Line feeds are stored as CR LF. The document is written beside its file
 // and put in place by `Concludi` only when complete, so a failed report never

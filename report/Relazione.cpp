@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "model/ProgettoDati.h"
 #include "model/ProgettoOpzioni.h"
 #include "model/ProgettoRelazione.h"
+#include "model/StatusFile.h"
 #include "platform/Messaggi.h"
 #include "report/OpzFormato.h"
 #include "report/RelazioneDatiBlocco.h"
@@ -32,6 +34,8 @@
 #include "report/RelazioneRisultatiSuperfici.h"
 #include "report/RelazioneTeoria.h"
 #include "report/TestoRtf.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -155,8 +159,22 @@ void IntestazioneCombinazione(GeneratoreRelazione& r, int indice, int conNome) {
   r.ScriviF("{\\ul Combinazione n° %d}%s\\par \\par ", indice + 1, suffisso.c_str());
 }
 
+fs::path CartellaDocumenti() {
+  std::error_code ec;
+  if (!StatusFile.percorsoFile.empty()) return fs::absolute(StatusFile.percorsoFile, ec).parent_path();
+  const char* casa = std::getenv("HOME");
+  return casa && *casa ? fs::path(casa) : fs::current_path(ec);
+}
+
+fs::path PercorsoDocumento(const fs::path& nome) {
+  if (nome.is_absolute()) return nome;
+  return (CartellaDocumenti() / nome).lexically_normal();
+}
+
 std::string FileRelazione() {
-  return std::string(OpzioniRelazione.NomeFile, strnlen(OpzioniRelazione.NomeFile, cRelazione::LunghezzaNome));
+  return PercorsoDocumento(
+             std::string(OpzioniRelazione.NomeFile, strnlen(OpzioniRelazione.NomeFile, cRelazione::LunghezzaNome)))
+      .string();
 }
 
 namespace {

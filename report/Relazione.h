@@ -5,6 +5,7 @@
 // dialogs. The chapters are chosen by the report options (`OpzioniRelazione`,
 // model/ProgettoRelazione.h); each chapter is a free function writing into
 // the open document.
+#include <filesystem>
 #include <string>
 
 #include "report/GeneratoreRelazione.h"
@@ -29,7 +30,12 @@ bool ScriviRelazione(GeneratoreRelazione& r);
 // "Combinazione n° 3" underlined, then " - " and the long name of design
 // combination `indice` when `conNome`, else one blank; then two paragraph marks.
 void IntestazioneCombinazione(GeneratoreRelazione& r, int indice, int conNome);
-// The file the report goes to: `OpzioniRelazione.NomeFile`.
+// Where a document given by a relative name goes: the open project's folder,
+// or the user's home folder while the project has no file.
+std::filesystem::path CartellaDocumenti();
+// `nome` as a full path: a relative name is taken in `CartellaDocumenti`.
+std::filesystem::path PercorsoDocumento(const std::filesystem::path& nome);
+// The file the report goes to: `OpzioniRelazione.NomeFile` as a full path.
 std::string FileRelazione();
 // Writes the report of the open project into `FileRelazione()`, with the
 // default styles when none were ever set. False, after the writer's own

@@ -10,6 +10,7 @@
 #include "model/ProgettoCarichi.h"
 #include "model/ProgettoDati.h"
 #include "model/ProgettoOpzioni.h"
+#include "model/SismaSito.h"
 #include "platform/LocaleC.h"
 #include "report/GeneratoreRelazione.h"
 #include "report/RelazioneComune.h"
@@ -48,7 +49,7 @@ void LegendaCarichi(GeneratoreRelazione& r) {
 
 void CarichiDistribuiti(GeneratoreRelazione& r, const std::vector<const CaricoProfilo*>& carichi) {
   const std::string l = UnitaRelazione(LUNG1), q = UnitaRelazione(QLINEARE);
-  r.Scrivi("\\par {\\i Carichi distribuiti}\\par ");
+  r.Scrivi("\\par \\keepn {\\i Carichi distribuiti}\\par ");
   TABLE t;
   t.Definisci(4, "CCCC", "RRRR", nullptr);
   t.SetLarghezze({15, 15, 25, 25});
@@ -62,7 +63,7 @@ void CarichiDistribuiti(GeneratoreRelazione& r, const std::vector<const CaricoPr
 
 void CarichiConcentrati(GeneratoreRelazione& r, const std::vector<const CaricoProfilo*>& carichi) {
   const std::string l = UnitaRelazione(LUNG1), f = UnitaRelazione(FORZA1);
-  r.Scrivi("\\par {\\i Carichi concentrati}\\par ");
+  r.Scrivi("\\par \\keepn {\\i Carichi concentrati}\\par ");
   TABLE t;
   t.Definisci(3, "CCC", "RRR", nullptr);
   t.SetLarghezze({15, 25, 25});
@@ -90,10 +91,6 @@ void CoefficientiCombinazione(GeneratoreRelazione& r, const std::vector<int>& va
 constexpr const char* CATEGORIE_SUOLO[] = {"A", "B", "C", "D", "E"};
 constexpr const char* CATEGORIE_TOPOGRAFICHE[] = {"T1", "T2", "T3", "T4"};
 constexpr const char* TIPI_OPERA[] = {"Opera provvisoria", "Opera ordinaria", "Opera di importanza strategica"};
-constexpr const char* CLASSI_USO[] = {
-    "I - Presenza occasionale di persone", "II - Normali affollamenti e industrie non pericolose",
-    "III - Affollamenti significativi e industrie non pericolose",
-    "IV - Opere strategiche ed industrie molto pericolose"};
 constexpr const char* METODI_PORTANZA[] = {"TERZAGHI.", "MEYERHOF.", "HANSEN.", "VESIC."};
 constexpr const char* METODI_STABILITA[] = {"FELLENIUS.", "BISHOP.", "JANBU."};
 
@@ -121,8 +118,9 @@ void SitoEOpera(GeneratoreRelazione& r) {
   r.Scrivi(Voce(TIPI_OPERA, p.TipoOpera));
   r.ScriviF("\\par Vita nominale\\tab %d anni", p.VN);
   r.Scrivi("\\par Classe d'uso \\tab ");
-  r.Scrivi(Voce(CLASSI_USO, p.ClasseUso));
-  r.ScriviF("\\par Vita di riferimento\\tab %d anni", p.VR);
+  r.Scrivi(TestoClasseUso(p.ClasseUso));
+  // The table of the parameters follows: its first cell is not this line's.
+  r.ScriviF("\\par Vita di riferimento\\tab %d anni\\par ", p.VR);
 }
 
 void ParametriSisma(GeneratoreRelazione& r) {

@@ -6,10 +6,11 @@
 // displacement models; each chapter applies its own conditions and writes
 // nothing when they exclude it.
 //
-// Greek letters are Latin letters in the Symbol font ({\f1 g} is gamma), a
-// displayed formula is a centred kept paragraph beginning with a blank, a
-// fraction is three lines with a bar of en dashes, and lists of formulas
-// with their conditions are tab groups.
+// Greek letters are Latin letters in the Symbol font ({\f1 g} is gamma; the
+// writer makes them Greek letters in the file), a displayed formula is a
+// centred kept paragraph beginning with a blank, a fraction is three lines
+// with a bar of en dashes, and lists of formulas with their conditions are
+// tab groups.
 class GeneratoreRelazione;
 
 // Earth thrust by Culmann's method and, with a seismic coefficient, its

@@ -12,6 +12,7 @@
 #include "model/ProgettoOpzioni.h"
 #include "model/ProgettoRelazione.h"
 #include "model/Risultati.h"
+#include "model/SismaSito.h"
 #include "model/SismaCoefficienti.h"
 #include "geometry/Numerica.h"
 #include "platform/LocaleC.h"
@@ -46,6 +47,11 @@ bool CombinazioneDiTipo(int tipo) {
   for (size_t i = 0; i < CombinazioniCalcolo.size(); ++i)
     if (CombinazioniCalcolo[i].tipo == tipo) return true;
   return false;
+}
+
+// Every ultimate-state combination of these codes is the second approach's.
+bool SecondoApproccio2() {
+  return DatiProgetto.normativa == NORMATIVA_NTC08_A2 || DatiProgetto.normativa == NORMATIVA_NTC18;
 }
 
 double Domanda() { return OpzioniSisma.agSLU * OpzioniSisma.ssSLU * OpzioniSisma.st / GRAVITA_SISMA; }
@@ -106,9 +112,11 @@ void Topografia(GeneratoreRelazione& r) {
   r.Scrivi(std::string("\\tab ") + Voce(categoria, {"Inclinazione media minore o uguale di 15°",
                                                    "Inclinazione media maggiore di 15° e minore o uguale a 30°",
                                                    "Inclinazione media maggiore di 30°"}));
+  // The question ends just short of a tab stop, which would set the answer
+  // against it: the blank keeps the two apart.
   r.Scrivi(
       "\\par\\tab\\tab\\tab La configurazione superficiale può considerarsi semplice ai sensi del §3.2.2 e del "
-      "§7.11.3.3 delle NTC?");
+      "§7.11.3.3 delle NTC? ");
   if (Arrotonda(StMassimoCategoria(), 1000) == Arrotonda(OpzioniSisma.st, 1000)) {
     r.Scrivi("\\tab SI");
     r.Scrivi("\\par\\tab\\tab\\tab Categoria topografica");
@@ -186,10 +194,8 @@ void ScriviIdentificazioneProgetto(GeneratoreRelazione& r) {
   r.Scrivi("\\par Classe uso");
   r.Scrivi(std::string("\\tab ") + Voce(s.ClasseUso, {"I", "II", "III", "IV"}));
   r.Scrivi("\\par Definizione della classe d'uso dell'opera nel suo contesto");
-  r.Scrivi(std::string("\\tab ") + Voce(s.ClasseUso, {"Presenza occasionale di persone",
-                                                      "Normali affollamenti e industrie non pericolose",
-                                                      "Affollamenti significativi e industrie non pericolose",
-                                                      "Opere strategiche ed industrie molto pericolose"}));
+  const std::string descrizione = DescrizioneClasseUso(s.ClasseUso);
+  r.Scrivi("\\tab " + (descrizione.empty() ? std::string("N.D.") : descrizione));
   // A nominal life of 0 has no quotient: not definable.
   if (s.VN != 0)
     r.ScriviF("\\par CU\\tab %.2f", static_cast<double>(s.VR) / s.VN);
@@ -224,7 +230,8 @@ void ScriviSistemaStrutturale(GeneratoreRelazione& r) {
   r.Scrivi(" {\\b Tipo struttura}");
   r.Scrivi("\\par\\tab {\\ul Tipologia costruttiva}");
   r.Scrivi("\\par\\tab\\tab Selezionare il tipo di opera geotecnica\\tab Stabilizzazione di pendii naturali");
-  r.Scrivi("\\par\\tab\\tab Selezionare la tipologia specifica dell'opera:\\tab Terra armata");
+  // As does this one.
+  r.Scrivi("\\par\\tab\\tab Selezionare la tipologia specifica dell'opera: \\tab Terra armata");
   r.Scrivi("\\par ");
   r.Scrivi("\\par {\\b Livelli di sicurezza}");
   ScriviLivelliSicurezza(r);
@@ -237,7 +244,7 @@ void ScriviLivelliSicurezza(GeneratoreRelazione& r) {
       "\\par\\tab\\tab Ad esclusione della verifica di stabilità globale del complesso opera-terreno, per la quale "
       "è previsto l'impiego dell'Approccio 1 - Combinazione 2, la progettazione è stata effettuata seguendo i "
       "criteri dell'Approccio 2?\\tab %s",
-      DatiProgetto.normativa == NORMATIVA_NTC08_A2 ? "SI" : "NO");
+      SecondoApproccio2() ? "SI" : "NO");
   r.Scrivi("\\par ");
   if (DatiProgetto.normativa == NORMATIVA_NTC08_A1) {
     r.Scrivi("\\par\\tab\\tab {\\i Verifiche agli SLU finalizzate al dimensionamento strutturale}");
@@ -295,7 +302,7 @@ bool ScriviSchedaSisma(GeneratoreRelazione& r) {
 
 bool EsportaSchedaSisma(const fs::path& file) {
   OpzFormato.ImpostaStiliDefault(FontBaseRelazione());
-  const std::string nome = file.string();
+  const std::string nome = PercorsoDocumento(file).string();
   if (nome.size() < sizeof OpzioniRelazione.NomeFile) {
     std::memset(OpzioniRelazione.NomeFile, 0, sizeof OpzioniRelazione.NomeFile);
     std::memcpy(OpzioniRelazione.NomeFile, nome.data(), nome.size());
@@ -305,7 +312,8 @@ bool EsportaSchedaSisma(const fs::path& file) {
   return aperto && ScriviSchedaSisma(r);
 }
 
-std::string MessaggioSchedaGenerata(const fs::path& file) {
+std::string MessaggioSchedaGenerata(const fs::path& nome) {
+  const fs::path file = PercorsoDocumento(nome);
   std::string cartella = file.parent_path().string();
   if (!cartella.empty() && cartella.back() != fs::path::preferred_separator) cartella += fs::path::preferred_separator;
   return FormatoC("Relazione <%s%s> generata nella cartella %s%s", file.stem().string().c_str(),

@@ -31,9 +31,10 @@ double StMassimoCategoria();
 double FsMinimoRisultati();
 
 // The export without its dialogs: the report styles reset to the defaults,
-// the name kept as the report's file name (when it fits), the sheet written.
+// a relative name taken in `CartellaDocumenti` (report/Relazione.h), the full
+// path kept as the report's file name (when it fits), the sheet written.
 // False, after the writer's message, when the file could not be written; an
 // existing file is then left as it was.
 bool EsportaSchedaSisma(const std::filesystem::path& file);
-// "Relazione <name.ext> generata nella cartella folder/".
+// "Relazione <name.ext> generata nella cartella folder/", the folder in full.
 std::string MessaggioSchedaGenerata(const std::filesystem::path& file);

@@ -21,7 +21,7 @@ constexpr const char* BORDI_CELLA = "\\clbrdrt" BORDO "\\clbrdrl" BORDO "\\clbrd
 #undef BORDO
 
 struct AspettoRiga {
-  bool ripetuta;  // repeated on every page
+  bool ripetuta;  // repeated on every page and kept with the next row
   int colore;     // shading: the background colour of `stile`
   int stile;      // report style of the cells
 };
@@ -127,7 +127,10 @@ const std::string& TABLE::DefinizioneRiga(Riga tipo) {
     t += BORDI_CELLA;
     t += "\\clcbpat" + colore + "\\cltxlrtb\\clcbpatraw" + colore + "\\cellx" + std::to_string(destra);
   }
-  t += "\\pard\\li" + std::to_string(rientroSinistro) + "\\ri" + std::to_string(rientroDestro) +
+  t += "\\pard";
+  // A header never stays alone at the foot of a page, away from its rows.
+  if (a.ripetuta) t += "\\keepn";
+  t += "\\li" + std::to_string(rientroSinistro) + "\\ri" + std::to_string(rientroDestro) +
        "\\intbl\\adjustright{\\s" + std::to_string(a.stile + 2) + prefisso;
   d.valida = true;
   d.allineamentoRiga = allineamentoRiga;

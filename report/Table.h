@@ -13,8 +13,9 @@
 // Cell texts are RTF: control words inside them pass through, so text typed
 // by the user goes through `TestoRtf`, which also hides its '#'. Every table
 // has thin borders in the background colour of style 19, the header and
-// units rows repeat on each page, and each kind of row is shaded and styled
-// by its own report style (16 header, 17 units, 18 body).
+// units rows repeat on each page and are kept on the page of the row that
+// follows them, and each kind of row is shaded and styled by its own report
+// style (16 header, 17 units, 18 body).
 #include <cstddef>
 #include <initializer_list>
 #include <string>

@@ -27,6 +27,28 @@ void AggiungiUnita(std::string& s, char16_t unita, char ripiego) {
     AggiungiEsadecimale(s, static_cast<unsigned char>(ripiego));
 }
 
+// The Greek letter the Symbol font draws for each Latin letter, 'A' to 'Z'
+// then 'a' to 'z'.
+constexpr char16_t GRECHE[2][26] = {
+    {u'Α', u'Β', u'Χ', u'Δ', u'Ε', u'Φ', u'Γ', u'Η', u'Ι', u'ϑ', u'Κ', u'Λ', u'Μ',
+     u'Ν', u'Ο', u'Π', u'Θ', u'Ρ', u'Σ', u'Τ', u'Υ', u'ς', u'Ω', u'Ξ', u'Ψ', u'Ζ'},
+    {u'α', u'β', u'χ', u'δ', u'ε', u'φ', u'γ', u'η', u'ι', u'ϕ', u'κ', u'λ', u'μ',
+     u'ν', u'ο', u'π', u'θ', u'ρ', u'σ', u'τ', u'υ', u'ϖ', u'ω', u'ξ', u'ψ', u'ζ'},
+};
+
+bool LetteraLatina(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+char16_t Greca(char c) { return c <= 'Z' ? GRECHE[0][c - 'A'] : GRECHE[1][c - 'a']; }
+
+// The length of the Symbol group of letters at the start of `rtf`, its
+// closing brace included; 0 when there is none there.
+size_t GruppoSymbol(std::string_view rtf) {
+  if (!rtf.starts_with(GRUPPO_SYMBOL)) return 0;
+  size_t fine = GRUPPO_SYMBOL.size();
+  while (fine < rtf.size() && LetteraLatina(rtf[fine])) ++fine;
+  return fine > GRUPPO_SYMBOL.size() && fine < rtf.size() && rtf[fine] == '}' ? fine + 1 : 0;
+}
+
 }  // namespace
 
 std::string TestoRtf(std::string_view testo) {
@@ -48,6 +70,14 @@ std::string TestoRtf(std::string_view testo) {
 void CodificaRtf(std::string_view rtf, std::string& uscita) {
   for (size_t i = 0; i < rtf.size();) {
     const unsigned char b = static_cast<unsigned char>(rtf[i]);
+    if (const size_t n = b == '{' ? GruppoSymbol(rtf.substr(i)) : 0) {
+      for (char lettera : rtf.substr(i + GRUPPO_SYMBOL.size(), n - GRUPPO_SYMBOL.size() - 1)) {
+        const char16_t greca = Greca(lettera);
+        AggiungiUnita(uscita, greca, ByteWindows1252(greca));
+      }
+      i += n;
+      continue;
+    }
     if (b < 0x80) {
       uscita += static_cast<char>(b);
       ++i;

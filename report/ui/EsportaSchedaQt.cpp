@@ -5,13 +5,14 @@
 #include <QString>
 
 #include "platform/Messaggi.h"
+#include "report/Relazione.h"
 #include "report/SchedaSismica.h"
 
 namespace fs = std::filesystem;
 
 std::optional<fs::path> ChiediFileScheda(QWidget* padre, const SceltaFileScheda& scelta) {
   if (scelta) return scelta();
-  QFileDialog d(padre, "Salva", ".", "formato RTF (*.rtf)");
+  QFileDialog d(padre, "Salva", QString::fromStdString(CartellaDocumenti().string()), "formato RTF (*.rtf)");
   d.setAcceptMode(QFileDialog::AcceptSave);
   d.setFileMode(QFileDialog::AnyFile);
   d.setDefaultSuffix("rtf");
@@ -23,13 +24,14 @@ std::optional<fs::path> ChiediFileScheda(QWidget* padre, const SceltaFileScheda&
 
 bool EsportaSchedaSismaQt(QWidget* padre, const SceltaFileScheda& scelta,
                           const std::function<void(const QString&)>& apri) {
-  const std::optional<fs::path> file = ChiediFileScheda(padre, scelta);
-  if (!file) return false;
+  const std::optional<fs::path> scelto = ChiediFileScheda(padre, scelta);
+  if (!scelto) return false;
+  const fs::path file = PercorsoDocumento(*scelto);
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool scritta = EsportaSchedaSisma(*file);
+  const bool scritta = EsportaSchedaSisma(file);
   QApplication::restoreOverrideCursor();
   if (!scritta) return false;
-  MessaggioConRisposta(MessaggioSchedaGenerata(*file), MB_OK, NOME_PROGRAMMA_SCHEDA);
-  if (apri) apri(QString::fromStdString(file->string()));
+  MessaggioConRisposta(MessaggioSchedaGenerata(file), MB_OK, NOME_PROGRAMMA_SCHEDA);
+  if (apri) apri(QString::fromStdString(file.string()));
   return true;
 }

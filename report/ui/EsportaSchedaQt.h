@@ -10,7 +10,8 @@ class QString;
 class QWidget;
 
 // The file chooser; empty, the save dialog ("formato RTF", "Terra
-// Armata.rtf" proposed, overwriting asked first).
+// Armata.rtf" proposed in `CartellaDocumenti`, overwriting asked first). A
+// relative name it gives is taken in that folder too.
 using SceltaFileScheda = std::function<std::optional<std::filesystem::path>()>;
 
 std::optional<std::filesystem::path> ChiediFileScheda(QWidget* padre, const SceltaFileScheda& scelta = {});

@@ -165,6 +165,16 @@ TEST_F(ComandiProgettoTest, NuovoSenzaModificheChiedeConferma) {
   EXPECT_EQ(finestra.finestreChiuse, 0);
 }
 
+// A new project has no file: nothing of it goes beside the last one's.
+TEST_F(ComandiProgettoTest, NuovoSenzaFile) {
+  ProgettoAperto("A");
+  messaggi.Rispondi(IDYES);
+  comandi.Nuovo();
+  EXPECT_TRUE(NomeFileProgetto.empty());
+  EXPECT_TRUE(StatusFile.percorsoFile.empty());
+  EXPECT_TRUE(StatusFile.cartellaProgetto.empty());
+}
+
 TEST_F(ComandiProgettoTest, SovrascritturaRifiutataLasciaNomeECartella) {
   const fs::path a = ProgettoAperto("A");
   const cStatusFile prima = StatusFile;
@@ -282,6 +292,7 @@ TEST_F(ComandiProgettoTest, AperturaDiUnFileNonProgetto) {
   comandi.Apri();
   EXPECT_FALSE(messaggi.mostrati.empty());
   EXPECT_TRUE(NomeFileProgetto.empty());
+  EXPECT_TRUE(StatusFile.percorsoFile.empty());
   EXPECT_TRUE(StatusFile.cartellaProgetto.empty());
   EXPECT_EQ(comandi.Recenti().Voci(), recenti);
   EXPECT_EQ(finestra.progettiLetti, 1);

@@ -195,6 +195,25 @@ TEST_F(GeneratoreRelazioneTest, CaratteriOltre127ComeEscapeUnicode) {
   EXPECT_EQ(Scritto([](GeneratoreRelazione& r) { r.ScriviF("%.2f|%s", 2.5, "è"); }), "2.50|\\u232\\'e8");
 }
 
+// Letters in the Symbol font reach the file as the Greek letters they draw:
+// a word processor without that font still shows them, and finds them.
+TEST_F(GeneratoreRelazioneTest, LettereSymbolComeLettereGreche) {
+  std::string alfabeto;
+  CodificaRtf("ΑΒΧΔΕΦΓΗΙϑΚΛΜΝΟΠΘΡΣΤΥςΩΞΨΖ αβχδεφγηιϕκλμνοπθρστυϖωξψζ", alfabeto);
+  const struct {
+    std::string testo, atteso;
+  } casi[] = {
+      {"{\\f1 b}{\\sub m}", "\\u946?{\\sub m}"},
+      {"d{\\sub {\\f1 g}} = 1 per {\\f1 f} = 0", "d{\\sub \\u947?} = 1 per \\u966? = 0"},
+      {"{\\f1 Y}{\\sub 0}, è", "\\u936?{\\sub 0}, \\u232\\'e8"},
+      {"{\\f1 ABCDEFGHIJKLMNOPQRSTUVWXYZ} {\\f1 abcdefghijklmnopqrstuvwxyz}", alfabeto},
+      // Not a group of letters: left to the Symbol font.
+      {"{\\f1 \\'b3} {\\f1 } {\\f12 b} {\\f1 b2} {\\f1 b", "{\\f1 \\'b3} {\\f1 } {\\f12 b} {\\f1 b2} {\\f1 b"},
+  };
+  for (const auto& c : casi)
+    EXPECT_EQ(Scritto([&](GeneratoreRelazione& r) { r.Scrivi(c.testo); }), c.atteso) << c.testo;
+}
+
 TEST_F(GeneratoreRelazioneTest, TestoDellUtenteNonAltera) {
   EXPECT_EQ(TestoRtf("Ing. {Rossi} \\Bianchi\\ #1 è"), "Ing. \\{Rossi\\} \\\\Bianchi\\\\ \\'231 è");
   EXPECT_EQ(TestoRtf(""), "");

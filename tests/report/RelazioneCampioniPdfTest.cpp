@@ -150,8 +150,12 @@ TEST_F(RelazioneCampioniPdf, OgniCapitoloLettoDaUnWordProcessor) {
       righe.push_back(Riga({"Capacità portante della fondazione", "1.00", "1.00"}));
       righe.push_back(Riga({"Peso dell'unità di volume"}));
     }
+    if (c.codice != NORMATIVA_DM88_TA) righe.push_back(R"(Ψ\s*0, Ψ\s*1, Ψ\s*2\s+Coefficienti di combinazione)");
     if (!colata && ntc) {
-      righe.push_back(Riga({"Coefficiente di riduzione"}) + R"(\s+\S+\s+0\.20\s+0\.20)");
+      // Greek letters are text a reader finds, not a symbol font's private characters.
+      righe.push_back(Riga({"Coefficiente di riduzione"}) + R"(\s+β\s*m\s+0\.20\s+0\.20)");
+      // The line before the table ends where the table begins.
+      righe.push_back(R"(Vita di riferimento\s+50 anni *\n)");
       righe.push_back(Riga({"Periodo inizio tratto spettro a velocità costante", "Tc*", "0.37", "0.37", "[s]"}));
       righe.push_back(Riga({"Latitudine", "46.500000"}));
       righe.push_back(Riga({"Il sottoscritto Ing. Nicolò Rossi, in qualità di calcolatore"}));

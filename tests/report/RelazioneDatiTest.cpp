@@ -152,20 +152,20 @@ TEST_F(RelazioneDatiTest, NormativaSecondoCodice) {
         "globale\\tab 1.30\\par }\\par ",
         "\\par Coefficiente di sicurezza allo sfilamento del rinforzo\\tab 3.00",
         "\\par Coefficiente di sicurezza alla stabilità locale sismica\\tab 1.30\\par }\\par \\par "},
-       {"Simbologia", "EQU", "{\\f1 g}"},
+       {"Simbologia", "EQU", "γ"},
        0},
       {0, 1,
-       {"\\par Verifiche agli Stati Limite", "Simbologia adottata{\\f17\\cf17\\qj\\fs12\\par {\\f1 g}{\\sub Gsfav}",
-        "\\par {\\i \\tab Carichi \\tab Effetto}\\par \\tab Permanenti \\tab Favorevole \\tab {\\f1 g}{\\sub Gfav} "
-        "\\tab 1.00\\par \\tab Permanenti \\tab Sfavorevole \\tab {\\f1 g}{\\sub Gsfav} \\tab 1.40\\par \\tab "
-        "Variabili \\tab\\tab {\\f1 g}{\\sub Qfav} \\tab 1.50\\par }"},
+       {"\\par Verifiche agli Stati Limite", "Simbologia adottata{\\f17\\cf17\\qj\\fs12\\par γ{\\sub Gsfav}",
+        "\\par {\\i \\tab Carichi \\tab Effetto}\\par \\tab Permanenti \\tab Favorevole \\tab γ{\\sub Gfav} "
+        "\\tab 1.00\\par \\tab Permanenti \\tab Sfavorevole \\tab γ{\\sub Gsfav} \\tab 1.40\\par \\tab "
+        "Variabili \\tab\\tab γ{\\sub Qfav} \\tab 1.50\\par }"},
        {"EQU", "R1"},
        0},
       {0, 3,
        {"{\\ul Spinte e verifiche secondo}:\\tab N.T.C. 2008\\par \\par Simbologia adottata",
-        "\\par \\tab Variabili TF\\tab Sfavorevole\\tab {\\f1 g}{\\sub Qsfav} \\tab 1.62 \\tab 1.35 \\tab 1.15",
+        "\\par \\tab Variabili TF\\tab Sfavorevole\\tab γ{\\sub Qsfav} \\tab 1.62 \\tab 1.35 \\tab 1.15",
         "{\\b Coefficienti di partecipazione combinazioni sismiche}",
-        "\\par Peso dell'unità di volume \\tab {\\f1 g}{\\sub {\\f1 g}} \\tab \\tab 1.00 \\tab 1.00 \\par }",
+        "\\par Peso dell'unità di volume \\tab γ{\\sub γ} \\tab \\tab 1.00 \\tab 1.00 \\par }",
         "\\par \\tab R1 \\tab R2 \\tab R3\\par Capacità portante della fondazione \\tab 1.00 \\tab 1.00 \\tab 1.40",
         "\\par Stabilità globale \\tab \\tab 1.10\\par }"},
        {"Tensioni ammissibili", "Verifiche esterne - Coefficienti di sicurezza richiesti"},
@@ -192,7 +192,7 @@ TEST_F(RelazioneDatiTest, TerreniNelleUnitaDelProgetto) {
   // Unit weights in kN/mc: 1800 kg / 101.97 = 17.6523 (two decimals of the
   // internal unit, two more for a factor near 100); cohesion in kg/cmq as stored.
   const std::string t = Scritto(ScriviTerreni);
-  EXPECT_TRUE(Contiene(t, "{\\f1 g}\\tab Peso di volume del terreno espresso in [kN/mc]"));
+  EXPECT_TRUE(Contiene(t, "γ\\tab Peso di volume del terreno espresso in [kN/mc]"));
   EXPECT_TRUE(Contiene(t, Cella("ql", "Ghiaia") + Cella("qr", "17.6523") + Cella("qr", "19.6136") +
                               Cella("qr", "38.000") + Cella("qr", "20.000") + Cella("qr", "0.125") +
                               Cella("qr", "0.000")))
@@ -360,7 +360,7 @@ TEST_F(RelazioneDatiTest, TipologieUsateEDiagrammi) {
 TEST_F(RelazioneDatiTest, CondizioniDiCarico) {
   const std::string t = Scritto(ScriviCondizioniCarico);
   EXPECT_TRUE(Contiene(t, " {\\ul Condizione n° 1 - Condizione 1  *  VARIABILE - (Condizione 1)}\\par "
-                          "\\par {\\i Carichi distribuiti}\\par "));
+                          "\\par \\keepn {\\i Carichi distribuiti}\\par "));
   // 500 kg/m and 1000 kg in kN: 4.9034 and 9.8068.
   EXPECT_TRUE(Contiene(t, Cella("qr", "1.00") + Cella("qr", "6.00") + Cella("qr", "4.9034") + Cella("qr", "4.9034")));
   EXPECT_TRUE(Contiene(t, Cella("qr", "2.00") + Cella("qr", "0.0000") + Cella("qr", "9.8068")));
@@ -410,7 +410,7 @@ TEST_F(RelazioneDatiTest, DatiSisma) {
        {"\\par Latitudine\\tab 46.500000\\par Longitudine\\tab 11.250000\\par Comune\\tab Bolzano",
         "\\par Punti di interpolazione del reticolo\\tab 10 - 12 - 13 \\par ",
         "\\par Tipo di costruzione \\tab Opera ordinaria\\par Vita nominale\\tab 100 anni\\par Classe d'uso \\tab II "
-        "- Normali affollamenti e industrie non pericolose\\par Vita di riferimento\\tab 50 anni"},
+        "- Normali affollamenti e industrie non pericolose\\par Vita di riferimento\\tab 50 anni\\par \\trowd"},
        {}},
   };
   for (const auto& c : casi) {
@@ -429,6 +429,10 @@ TEST_F(RelazioneDatiTest, DatiSisma) {
     for (const std::string& p : c.presenti) EXPECT_TRUE(Contiene(t, p)) << p << "\n" << t;
     for (const std::string& a : c.assenti) EXPECT_FALSE(Contiene(t, a)) << a;
   }
+  // Class III as the site wizard describes it.
+  ParSisma.ClasseUso = 2;
+  EXPECT_TRUE(Contiene(Scritto(ScriviDatiSisma),
+                       "Classe d'uso \\tab III - Affollamenti significativi e industrie pericolose\\par "));
   DatiProgetto.tipoStruttura = STRUTTURA_IMPATTO_COLATE;
   EXPECT_EQ(Scritto(ScriviDatiSisma), "");
 }
@@ -476,7 +480,7 @@ TEST_F(RelazioneDatiTest, CombinazioniScelte) {
 
 TEST_F(RelazioneDatiTest, CombinazioniSecondoCodice) {
   const std::string t = Scritto(ScriviCombinazioni);
-  EXPECT_TRUE(Contiene(t, "\\par {\\f1 g}\\tab Coefficiente di partecipazione della condizione\\par {\\f1 Y}\\tab "
+  EXPECT_TRUE(Contiene(t, "\\par γ\\tab Coefficiente di partecipazione della condizione\\par Ψ\\tab "
                           "Coefficiente di combinazione della condizione} "));
   EXPECT_TRUE(Contiene(t, "{\\ul Combinazione n° 1} - SLU (Approccio 2)\\par \\par "));
   // Condition 1 is variable and unfavourable: γ Qsfav of A1 static, 1.50.

@@ -206,7 +206,7 @@ TEST_F(StrisceRelazione, CerchioConFsMinoreSegnatoPerUnaCombinazione) {
   EXPECT_EQ(std::vector<int>(OpzioniRelazione.SelCerchiComposti.begin(), OpzioniRelazione.SelCerchiComposti.end()),
             (std::vector<int>{0, 0, 0}));
   const std::vector<std::string> righe = Righe(t);
-  EXPECT_EQ(righe[0], "Is#W#{\\f1 a}#{\\f1 f}#c#b#u#N#T");
+  EXPECT_EQ(righe[0], "Is#W#\\u945?#\\u966?#c#b#u#N#T");
   ASSERT_GT(righe.size(), 2u);
   EXPECT_EQ(righe[2].substr(0, 2), "1#");  // the slices cut again
 

@@ -99,7 +99,7 @@ TEST_F(RelazioneTeoriaTest, SpintaSismicaSecondoCodiceECoefficiente) {
     std::vector<const char*> presenti, assenti;
   } casi[] = {
       {NORMATIVA_DM88_SL, 7.0, 0.0, true,
-       {"{\\f1 q} = arctg(C)", "a 2/3 dell'altezza", "F{\\sub i} = C \\u183\\'b7 W", "forze d'inerzia orizzontali date"},
+       {"\\u952? = arctg(C)", "a 2/3 dell'altezza", "F{\\sub i} = C \\u183\\'b7 W", "forze d'inerzia orizzontali date"},
        {"Valori caratteristici", "e verticali", "bassa permeabilit"}},
       {NORMATIVA_DM88_TA, 0.0, 20.0, false, {"Metodo di Culmann"}, {"Spinta in presenza di sisma"}},
       {NORMATIVA_NTC08_A2, 7.0, 0.0, false, {"tramite le NTC 2008 \\u232\\'e8 necessario", "{\\b A2-M2}"},
@@ -136,13 +136,13 @@ TEST_F(RelazioneTeoriaTest, CaricoLimiteSecondoIlMetodo) {
     for (int m = 0; m < 4; ++m) EXPECT_EQ(Contiene(s, marche[m]), m == metodo) << marche[m];
     EXPECT_EQ(GruppiAperti(s), 0);
     if (metodo == 7) {
-      EXPECT_TRUE(Contiene(s, "Q{\\sub u} / R >= {\\f1 h}{\\sub q}\\par}\\par\\par "));
+      EXPECT_TRUE(Contiene(s, "Q{\\sub u} / R >= \\u951?{\\sub q}\\par}\\par\\par "));
     }
   }
   OpzioniAnalisi.metodoPortanza = 1;
   const std::string s = Scritto(ScriviTeoriaCaricoLimite);
   EXPECT_TRUE(Contiene(s, "{\\tql\\tx567\\tql\\tx5670 "));
-  EXPECT_TRUE(Contiene(s, "\\par\\par\\tab d{\\sub q} = d{\\sub {\\f1 g}} = 1\\tab per {\\f1 f} = 0"));
+  EXPECT_TRUE(Contiene(s, "\\par\\par\\tab d{\\sub q} = d{\\sub \\u947?} = 1\\tab per \\u966? = 0"));
   OpzioniAnalisi.metodoPortanza = 3;
   EXPECT_TRUE(Contiene(Scritto(ScriviTeoriaCaricoLimite), "{\\tql\\tx567\\tql\\tx3969 "));
 }
@@ -171,8 +171,8 @@ TEST_F(RelazioneTeoriaTest, ImpattoColateConLeSueFormule) {
   DatiProgetto.tipoStruttura = STRUTTURA_IMPATTO_COLATE;
   const std::string s = Scritto(ScriviTeoriaImpattoColate);
   EXPECT_TRUE(Contiene(s, "I modelli idraulici si suddividono in modelli idrostatici e modelli idrodinamici."));
-  EXPECT_TRUE(Contiene(s, " F = 9/2*{\\f1 r}*g*h*h\\par con h: spessore colata, rho: densit\\u224\\'e0 miscel"));
-  EXPECT_TRUE(Contiene(s, " F = k*{\\f1 r}*v*v*h{\\sub f}\\par con k: fattore moltiplicativo ,v: velocit"));
+  EXPECT_TRUE(Contiene(s, " F = 9/2*\\u961?*g*h*h\\par con h: spessore colata, rho: densit\\u224\\'e0 miscel"));
+  EXPECT_TRUE(Contiene(s, " F = k*\\u961?*v*v*h{\\sub f}\\par con k: fattore moltiplicativo ,v: velocit"));
   EXPECT_EQ(GruppiAperti(s), 0);
   DatiProgetto.tipoStruttura = STRUTTURA_IMPATTO_MASSI;
   EXPECT_FALSE(Contiene(Scritto(ScriviTeoriaImpattoColate), "impatto"));

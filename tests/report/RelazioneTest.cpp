@@ -9,6 +9,7 @@
 #include "model/Progetto.h"
 #include "model/ProgettoRelazione.h"
 #include "platform/Utf8.h"
+#include "support/CasaEProgetto.h"
 #include "support/LimiteFile.h"
 
 namespace {
@@ -178,6 +179,34 @@ TEST_F(RelazioneTest, SovrascritturaChiestaSalvoPerLUltimaRelazioneDelProgetto) 
   InizializzaLavoro();
   EXPECT_TRUE(RelazioneDaConfermare(f));
   EXPECT_EQ(DomandaSovrascritturaRelazione(f), "Il file " + f + " già esiste. Sovrascriverlo ?");
+}
+
+// The default name is relative: the report goes beside the project's file, or
+// to the home folder while the project has none, never to the folder the
+// program happened to start from; every message gives the whole path.
+TEST_F(RelazioneTest, NomeRelativoNellaCartellaDelProgettoOCasa) {
+  const fs::path casa = cartella / "casa", progetto = cartella / "Muro" / "Muro.vlm";
+  fs::create_directories(casa);
+  fs::create_directories(progetto.parent_path());
+  CopiaInBuffer(OpzioniRelazione.NomeFile, sizeof OpzioniRelazione.NomeFile, cRelazione{}.NomeFile);
+  const struct {
+    fs::path progetto, atteso;
+  } casi[] = {{progetto, progetto.parent_path() / "relterra.rtf"}, {fs::path(), casa / "relterra.rtf"}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.progetto.string());
+    const CasaEProgetto luogo(casa, c.progetto);
+    messaggi.mostrati.clear();
+    EXPECT_EQ(FileRelazione(), c.atteso.string());
+    EXPECT_TRUE(GeneraRelazione());
+    EXPECT_TRUE(fs::exists(c.atteso));
+    AvvisaRelazioneNonAperta();
+    ASSERT_EQ(messaggi.mostrati.size(), 2u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, "Relazione generata nel file " + c.atteso.string());
+    EXPECT_NE(messaggi.mostrati[1].testo.find("Il file si trova in " + c.atteso.string()), std::string::npos);
+  }
+  // A name chosen in full stays as chosen.
+  CopiaInBuffer(OpzioniRelazione.NomeFile, sizeof OpzioniRelazione.NomeFile, File());
+  EXPECT_EQ(FileRelazione(), File());
 }
 
 }  // namespace prova_report_RelazioneTest

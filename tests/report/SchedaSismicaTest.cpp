@@ -13,6 +13,7 @@
 #include "model/Risultati.h"
 #include "platform/Utf8.h"
 #include "report/Relazione.h"
+#include "support/CasaEProgetto.h"
 #include "support/LimiteFile.h"
 #include "support/ProgettoCampione.h"
 
@@ -58,6 +59,8 @@ private:
 TEST_F(SchedaSismicaTest, ValoriDalSitoEDaiRisultati) {
   const std::string s = Scheda();
   EXPECT_TRUE(Contiene(s, "\\par CU\\tab 1.50\\par Vita di riferimento [anni]\\tab 75"));
+  // This question ends just short of a tab stop: a blank keeps the answer apart.
+  EXPECT_TRUE(Contiene(s, "dell'opera: \\tab Terra armata"));
   EXPECT_TRUE(Contiene(s, "Vita nominale [anni]\\tab 50"));
   EXPECT_TRUE(Contiene(s, "\\par\\tab Latitudine\\tab 46.500000\\par\\tab Longitudine\\tab 11.350000"));
   EXPECT_TRUE(Contiene(s, "Comune\\tab Bolzano"));
@@ -74,6 +77,11 @@ TEST_F(SchedaSismicaTest, ValoriDalSitoEDaiRisultati) {
 
   ParSisma.VR = 35;
   EXPECT_TRUE(Contiene(Scheda(), "\\par CU\\tab 0.70"));
+
+  // Class III as the site wizard describes it.
+  ParSisma.ClasseUso = 2;
+  EXPECT_TRUE(Contiene(Scheda(), "Classe uso\\tab III\\par Definizione della classe d'uso dell'opera nel suo "
+                                 "contesto\\tab Affollamenti significativi e industrie pericolose\\par "));
 }
 
 // The sheet opens with its warning on the first page, not after an empty one.
@@ -145,11 +153,11 @@ TEST_F(SchedaSismicaTest, SezioniSecondoIDati) {
   EXPECT_TRUE(Contiene(s, "Latitudine\\tab 0.000000"));
   EXPECT_TRUE(Contiene(s, "\\tab categoria A\\par\\tab\\tab\\tab Profondit\\u224\\'e0 fondazione [m]\\tab N.D."
                           "\\par\\tab\\tab\\tab Spessore strato alterato [m]\\tab N.D."));
-  EXPECT_TRUE(Contiene(s, "delle NTC?\\tab SI\\par\\tab\\tab\\tab Categoria topografica\\tab Rilievi con larghezza"));
+  EXPECT_TRUE(Contiene(s, "delle NTC? \\tab SI\\par\\tab\\tab\\tab Categoria topografica\\tab Rilievi con larghezza"));
 
   // An amplification that is not the category's: the configuration is not simple.
   OpzioniSisma.st = 1.4;
-  EXPECT_TRUE(Contiene(Scheda(), "delle NTC?\\tab NO\\par\\tab\\tab {\\i Caratterizzazione stratigrafica"));
+  EXPECT_TRUE(Contiene(Scheda(), "delle NTC? \\tab NO\\par\\tab\\tab {\\i Caratterizzazione stratigrafica"));
 }
 
 TEST_F(SchedaSismicaTest, BlocchiDiFattoriSecondoIlCodice) {
@@ -163,7 +171,8 @@ TEST_F(SchedaSismicaTest, BlocchiDiFattoriSecondoIlCodice) {
       {NORMATIVA_DM88_SL, "NO", false, "Metodo agli stati limite"},
       {NORMATIVA_NTC08_A1, "NO", true, "Metodo agli stati limite"},
       {NORMATIVA_NTC08_A2, "SI", false, "Metodo agli stati limite"},
-      {NORMATIVA_NTC18, "NO", false, "Metodo agli stati limite"},
+      // Every ultimate-state combination of N.T.C. 2018 is the second approach's.
+      {NORMATIVA_NTC18, "SI", false, "Metodo agli stati limite"},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.codice);
@@ -212,6 +221,19 @@ TEST_F(SchedaSismicaTest, NomeMessaggioEFileConservato) {
   EXPECT_FALSE(EsportaSchedaSisma(cartella / "manca" / "s.rtf"));
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
   EXPECT_EQ(messaggi.mostrati[0].testo, "File già aperto");
+}
+
+// The default name is relative: the sheet goes beside the project's file, and
+// the message names that folder in full.
+TEST_F(SchedaSismicaTest, NomeRelativoNellaCartellaDelProgetto) {
+  const fs::path progetto = cartella / "Muro" / "Muro.vlm", atteso = cartella / "Muro" / FILE_SCHEDA_PREDEFINITO;
+  fs::create_directories(progetto.parent_path());
+  const CasaEProgetto luogo(cartella / "casa", progetto);
+  EXPECT_TRUE(EsportaSchedaSisma(FILE_SCHEDA_PREDEFINITO));
+  EXPECT_TRUE(fs::exists(atteso));
+  EXPECT_EQ(FileRelazione(), atteso.string());
+  EXPECT_EQ(MessaggioSchedaGenerata(FILE_SCHEDA_PREDEFINITO),
+            "Relazione <Terra Armata.rtf> generata nella cartella " + atteso.parent_path().string() + "/");
 }
 
 }  // namespace prova_report_SchedaSismicaTest

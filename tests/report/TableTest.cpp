@@ -72,9 +72,9 @@ TEST_F(TableTest, TestataUnitaEChiusura) {
   };
   EXPECT_EQ(scritto,
             "\\trowd\\trgaph0\\trqr\\trleft100\\trhdr" + BORDI_RIGA + "\\trcbpat38" + celle(38) +
-                "\\pard\\li10\\ri20\\intbl\\adjustright{\\s18\\f18\\cf18\\qj\\fs12\\b\\qc a\\cell\\qj b\\cell\\ql c\\cell}\\row"
+                "\\pard\\keepn\\li10\\ri20\\intbl\\adjustright{\\s18\\f18\\cf18\\qj\\fs12\\b\\qc a\\cell\\qj b\\cell\\ql c\\cell}\\row"
                 "\\trowd\\trgaph0\\trqr\\trleft100\\trhdr" + BORDI_RIGA + "\\trcbpat39" + celle(39) +
-                "\\pard\\li10\\ri20\\intbl\\adjustright{\\s19\\f19\\cf19\\fs12\\i\\qc m\\cell\\qj kN\\cell\\ql "
+                "\\pard\\keepn\\li10\\ri20\\intbl\\adjustright{\\s19\\f19\\cf19\\fs12\\i\\qc m\\cell\\qj kN\\cell\\ql "
                 "\\u176\\'b0\\cell}\\row"
                 "\\pard\\par ");
   EXPECT_EQ(t.Colonne(), 0);

@@ -125,6 +125,9 @@ TEST_F(TeoriaSchedaPdf, LettiDaUnWordProcessor) {
                           R"(Pericolosità sismica)"})
       EXPECT_TRUE(Trova(s, r)) << r;
   }
+  // Answers apart from the questions, however close to a tab stop these end.
+  EXPECT_TRUE(Trova(testi[3], R"(delle NTC\?\s+SI)"));
+  EXPECT_TRUE(Trova(testi[3], R"(dell'opera:\s+Terra armata)"));
   EXPECT_TRUE(Trova(testi[3], R"(Capacità sismica in termini di PGA/g\s+0\.495)"));
   EXPECT_TRUE(Trova(testi[3], R"(in termini di PGA\)\s+1\.35)"));
   EXPECT_FALSE(Trova(testi[3], "ANALISI NON PRESENTE"));

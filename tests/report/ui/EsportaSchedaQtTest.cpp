@@ -12,6 +12,7 @@
 #include "report/OpzFormato.h"
 #include "report/Relazione.h"
 #include "support/CartellaTemporanea.h"
+#include "support/CasaEProgetto.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/ui/Finestre.h"
 #include "support/ui/Schermata.h"
@@ -74,21 +75,42 @@ TEST_F(EsportaSchedaQt, AnnullatoOFileNonScrivibile) {
   EXPECT_TRUE(aperti.empty());
 }
 
+// The default name is proposed beside the project's file, or in the home
+// folder while the project has none: never in the folder the program was
+// started from.
 TEST_F(EsportaSchedaQt, DialogoDiSalvataggio) {
-  QString filtro, proposto;
-  QuandoAppareModale([&](QWidget* w) {
-    auto* d = qobject_cast<QFileDialog*>(w);
-    ASSERT_NE(d, nullptr);
-    filtro = d->nameFilters().join(";");
-    proposto = d->selectedFiles().value(0);
-    EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
-    EXPECT_EQ(d->defaultSuffix(), "rtf");
-    SalvaSchermata(d, "esporta-scheda-dialogo.png");
-    d->reject();
-  });
-  EXPECT_FALSE(ChiediFileScheda(nullptr).has_value());
-  EXPECT_EQ(filtro, "formato RTF (*.rtf)");
-  EXPECT_TRUE(proposto.endsWith("Terra Armata.rtf")) << proposto.toStdString();
+  const fs::path casa = cartella / "casa", progetto = cartella / "Muro" / "Muro.vlm";
+  fs::create_directories(casa);
+  fs::create_directories(progetto.parent_path());
+  for (const fs::path& p : {progetto, fs::path()}) {
+    const CasaEProgetto luogo(casa, p);
+    QString filtro, proposto;
+    QuandoAppareModale([&](QWidget* w) {
+      auto* d = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(d, nullptr);
+      filtro = d->nameFilters().join(";");
+      proposto = d->selectedFiles().value(0);
+      EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
+      EXPECT_EQ(d->defaultSuffix(), "rtf");
+      SalvaSchermata(d, "esporta-scheda-dialogo.png");
+      d->reject();
+    });
+    EXPECT_FALSE(ChiediFileScheda(nullptr).has_value());
+    EXPECT_EQ(filtro, "formato RTF (*.rtf)");
+    const fs::path cartellaAttesa = p.empty() ? casa : p.parent_path();
+    EXPECT_EQ(proposto.toStdString(), (cartellaAttesa / "Terra Armata.rtf").string());
+  }
+}
+
+// A relative name is taken in the project's folder, and the desktop is given
+// the file there.
+TEST_F(EsportaSchedaQt, NomeRelativoNellaCartellaDelProgetto) {
+  const fs::path progetto = cartella / "Muro" / "Muro.vlm", file = cartella / "Muro" / "Terra Armata.rtf";
+  fs::create_directories(progetto.parent_path());
+  const CasaEProgetto luogo(cartella.Percorso(), progetto);
+  EXPECT_TRUE(EsportaSchedaSismaQt(nullptr, [] { return std::optional<fs::path>("Terra Armata.rtf"); }, apri));
+  EXPECT_TRUE(fs::exists(file));
+  EXPECT_EQ(aperti, std::vector<QString>{QString::fromStdString(file.string())});
 }
 
 }  // namespace prova_report_ui_EsportaSchedaQtTest
