@@ -10,6 +10,7 @@
 #include "controls/FormatoNumeri.h"
 #include "platform/TipoMsg.h"
 #include "support/MessaggiRegistrati.h"
+#include "support/ui/Schermata.h"
 
 namespace {
 namespace prova_controls_ui_QVGridModificaTest {
@@ -255,8 +256,10 @@ TEST(QVGridModifica, TastiSopraUnaSelezione) {
       editor->setCursorPosition(c.inizio);
     }
     m.Scrivi(c.tasti);
+    if (c.lunghezza < 0) SalvaSchermata(m.finestra.get(), "QVGridNegativoDigitato.png");
     m.Tasto(Qt::Key_Return);
     EXPECT_DOUBLE_EQ(m.dati[0][0].toDouble(), c.atteso) << c.nome;
+    if (c.lunghezza < 0) SalvaSchermata(m.finestra.get(), "QVGridNegativo.png");
   }
 }
 
