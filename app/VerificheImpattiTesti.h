@@ -1,6 +1,7 @@
 #pragma once
 // The cells of the impact checks window: one row per debris flow (0-based),
-// columns 1 "N°" ... 7 "FSr". A flow the results do not hold gives empty cells.
+// columns 1 "N°" ... 7 "FSr", the two factors red below 1. A flow the results
+// do not hold gives empty cells.
 #include "app/VerificheTesti.h"
 
 CellaVerifica CellaImpatto(int colonna, int colata);

@@ -45,6 +45,10 @@ std::string Confrontato(double valore, bool fallito) {
 
 std::string Confrontato(double valore, double richiesto) { return Confrontato(valore, valore < richiesto); }
 
+std::string Segnato(const std::string& cella, bool fallito) {
+  return fallito ? "{" + Prefisso(STILE_NON_SODDISFATTE) + " " + cella + "}" : cella;
+}
+
 int NumeroCombinazioni() {
   return std::clamp(static_cast<int>(DatiProgetto.numeroCombinazioni), 0, static_cast<int>(CombinazioniCalcolo.size()));
 }

@@ -43,6 +43,9 @@ inline constexpr const char* SIMBOLOGIA_CONVENZIONI = "Simbologia e convenzioni 
 std::string Confrontato(double valore, double richiesto);
 // The same with the style chosen by the caller.
 std::string Confrontato(double valore, bool fallito);
+// A cell already written, put in the style "Verifiche non soddisfatte" when
+// `fallito`, left as it is otherwise.
+std::string Segnato(const std::string& cella, bool fallito);
 
 enum class Filtro { Tutte, Verifiche, Ribaltamento, Stabilita };
 // The design combinations that exist (the live count, bounded by the records

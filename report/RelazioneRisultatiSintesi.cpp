@@ -20,7 +20,7 @@ using namespace relazione_risultati;
 
 namespace {
 
-// The requirement of the external safety factors of the summary.
+// The requirement of the external safety factors of the summary and of the impact checks.
 constexpr double FS_ESTERNO_RICHIESTO = 1.0;
 
 void SintesiEsterne(GeneratoreRelazione& r) {
@@ -121,18 +121,19 @@ void ScriviRisultatiImpatti(GeneratoreRelazione& r) {
   TABLE t;
   t.Definisci(7, "CCCCCCC", "RRRRRRR", nullptr);
   t.SetLarghezze({15, 15, 15, 15, 15, 15, 15});
-  t.RigaTestata(r, "H#Ex#Rx#Fss#Mstab#Mrib#Fsr");
+  t.RigaTestata(r, "H#Ex#Rx#Fss#Mrib#Mstab#Fsr");
   t.RigaUnita(r, FormatoC("%s#%s#%s# #%s#%s# ", UnitaRelazione(LUNG1).c_str(), UnitaRelazione(FORZA1).c_str(),
                           UnitaRelazione(FORZA1).c_str(), UnitaRelazione(MOMENTO).c_str(),
                           UnitaRelazione(MOMENTO).c_str()));
+  const auto fattore = [](double fs) { return Segnato(ValoreRelazione(fs, UDIM, 2), fs < FS_ESTERNO_RICHIESTO); };
   const int livelli = DatiColata.numeroColate;
   for (int k = 1; k <= livelli; ++k) {
     const RISULTATO_IMPATTO* x = Elemento(RisultatiImpatto, k - 1);
     if (!x) break;
     const double h = DatiColata.altezza * k / livelli;
     t.RigaCorpo(r, ValoreRelazione(h, LUNG1, 2) + "#" + ValoreRelazione(x->Ex, FORZA1, 2) + "#" + ValoreRelazione(x->Rx, FORZA1, 2) + "#" +
-                       ValoreRelazione(x->FSs, UDIM, 2) + "#" + ValoreRelazione(x->Mstab, MOMENTO, 2) + "#" +
-                       ValoreRelazione(x->Mrib, MOMENTO, 2) + "#" + ValoreRelazione(x->FSr, UDIM, 2));
+                       fattore(x->FSs) + "#" + ValoreRelazione(x->Mrib, MOMENTO, 2) + "#" +
+                       ValoreRelazione(x->Mstab, MOMENTO, 2) + "#" + fattore(x->FSr));
   }
   t.Chiudi(r);
 }

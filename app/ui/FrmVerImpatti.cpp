@@ -44,8 +44,10 @@ TfrmRisultatiImpatti::TfrmRisultatiImpatti(QWidget* owner) : QWidget(owner, Qt::
   }
   g.SetWidthCol0(20);
   ImpostaGrigliaVerifiche(griglia_);
-  g.OnCellLoaded = [](QVGrid*, int c, int r, QVariant& v) {
-    v = QString::fromStdString(CellaImpatto(c, r - 1).testo);
+  g.OnCellLoaded = [](QVGrid* q, int c, int r, QVariant& v) {
+    const CellaVerifica cella = CellaImpatto(c, r - 1);
+    v = QString::fromStdString(cella.testo);
+    q->SetColorFont(c, cella.rosso ? RGB(255, 0, 0) : clBlack);
   };
   g.OnRowChanged = [this](QVGrid*, int, int riga) {
     pannello_->setText(QString::fromStdString(TestoPassoColata(riga)));

@@ -15,6 +15,7 @@
 #include "platform/Utf8.h"
 #include "controls/ui/NotificaTipoMsg.h"
 #include "controls/ui/PanelColor.h"
+#include "controls/ui/TastoCampo.h"
 #include "platform/Messaggi.h"
 
 namespace {
@@ -23,15 +24,6 @@ namespace {
 // (the message box of a refused value, the context menu) took the keyboard.
 bool CambioFinestra(const QFocusEvent* e) {
   return e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
-}
-
-bool LetteraEsponente(QChar c) { return c == 'E' || c == 'e'; }
-
-bool ScorciatoiaDiModifica(QKeyEvent* e) {
-  for (auto s : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
-                 QKeySequence::SelectAll, QKeySequence::Undo, QKeySequence::Redo})
-    if (e->matches(s)) return true;
-  return false;
 }
 
 }  // namespace
@@ -283,26 +275,9 @@ void TQVEdit::Filtra(QKeyEvent* e) {
   }
 
   const QChar c = t.at(0);
-  const QString testo = text();
-  const bool tuttoSelezionato = !testo.isEmpty() && selectedText().size() == testo.size();
+  AggiornaLimiti();
   const bool reale = vtype_ != TINT;
-  const QChar sep = QChar::fromLatin1(SeparatoreDecimale());
-  QChar accettato;  // null: refused
-  if (c >= '0' && c <= '9') {
-    accettato = c;
-  } else if (reale && LetteraEsponente(c)) {
-    if (!testo.isEmpty() && !tuttoSelezionato && !testo.contains('E', Qt::CaseInsensitive))
-      accettato = 'E';
-  } else if (reale && (c == '.' || c == ',')) {
-    if (tuttoSelezionato || !(testo.contains(sep) || testo.contains('E', Qt::CaseInsensitive)))
-      accettato = sep;
-  } else if (c == '-') {
-    AggiornaLimiti();
-    if (vminimo_ < 0 && (testo.isEmpty() || tuttoSelezionato))
-      accettato = c;
-    else if (reale && !testo.isEmpty() && LetteraEsponente(testo.back()))
-      accettato = c;
-  }
+  const QChar accettato = TastoAmmesso(*this, c, {.reale = reale, .esponente = reale, .negativi = vminimo_ < 0});
   if (accettato.isNull()) {
     e->accept();
     emit OnKeyPress(QChar());

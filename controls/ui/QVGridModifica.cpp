@@ -13,6 +13,7 @@
 #include "controls/ui/NotificaTipoMsg.h"
 #include "controls/ui/QVGrid.h"
 #include "controls/ui/QVGridInterni.h"
+#include "controls/ui/TastoCampo.h"
 #include "platform/Messaggi.h"
 
 namespace {
@@ -122,16 +123,10 @@ bool QVGrid::SetValue(QChar& key) const {
   if (!Valida(colCorrente_)) return false;
   const TQVGridColumn& col = colonne_[colCorrente_];
   if (col.TipoDato == DATO_STRINGA || col.TipoDato == DATO_CHARP) return true;
-  if ((key >= QLatin1Char('0') && key <= QLatin1Char('9')) || key == QLatin1Char('\b')) return true;
-  const QString testo = editor_->text();
-  if ((key == QLatin1Char('.') || key == QLatin1Char(',')) && col.TipoDato != DATO_INT) {
-    key = QChar::fromLatin1(SeparatoreDecimale());
-    if (!testo.contains(QLatin1Char('.')) && !testo.contains(QLatin1Char(','))) return true;
-  } else if (key == QLatin1Char('-')) {
-    if (col.Minimo < 0 && !testo.contains(QLatin1Char('-')) && editor_->cursorPosition() == 0) return true;
-  }
-  key = QChar(0);
-  return false;
+  if (key == QLatin1Char('\b')) return true;
+  // No exponent is typed in a grid.
+  key = TastoAmmesso(*editor_, key, {.reale = col.TipoDato != DATO_INT, .esponente = false, .negativi = col.Minimo < 0});
+  return !key.isNull();
 }
 
 QVariant QVGrid::ChiediValore(int col, int row) {
@@ -266,7 +261,9 @@ void QVGrid::TastoEditor(QKeyEvent* e, bool& gestito) {
   }
   gestito = false;
   const QString testo = e->text();
-  if (testo.size() != 1) return;  // keys without a character: the editor's own
+  // Keys without a printable character (Backspace, Ctrl+A and the other
+  // editing shortcuts) are the editor's own.
+  if (testo.size() != 1 || !testo[0].isPrint() || ScorciatoiaDiModifica(e)) return;
   QChar k = testo[0];
   const QChar prima = k;
   if (!SetValue(k)) {

@@ -127,9 +127,9 @@ void TfrmGrafica::ElencoDidascalie() {
 
 // --- Option dialogs ---
 
-// A live editor: "Annulla" keeps the fonts chosen too. They are stored with
-// the project and have no bits of their own; accepted and changed, they mark
-// the project modified.
+// A live editor: "Annulla" keeps the fonts chosen too, so the drawing takes
+// them either way. They are stored with the project and have no bits of
+// their own; accepted and changed, they mark the project modified.
 void TfrmGrafica::ScegliFont() {
   const int v = std::clamp(vista_.vista, 0, FONT_DISEGNO::NumeroViste - 1);
   const std::vector<uint8_t> prima = ImmagineSalvata(FontDisegno);
@@ -138,8 +138,7 @@ void TfrmGrafica::ScegliFont() {
     TfrmFont d(this, &FontDisegno.viste[v]);
     accettato = d.exec() == QDialog::Accepted;
   }
-  if (!accettato) return;
-  if (ImmagineSalvata(FontDisegno) != prima) InviaTipoMsg(MSG_DATACNG);
+  if (accettato && ImmagineSalvata(FontDisegno) != prima) InviaTipoMsg(MSG_DATACNG);
   vista_.ImpostaFont();
   vista_.CalcolaMappatura();
   update();

@@ -389,13 +389,12 @@ void TfrmInputGrafico::Griglia() {
   if (accettato) update();
 }
 
+// "Annulla" keeps the fonts chosen too: the drawing takes them either way.
 void TfrmInputGrafico::Font() {
-  bool accettato;
   {
     TfrmFont d(this, &ig_.font);
-    accettato = d.exec() == QDialog::Accepted;
+    d.exec();
   }
-  if (!accettato) return;
   ig_.CreaFont();
   ig_.ImpostaVista();
   update();

@@ -49,8 +49,6 @@ TfrmCarProf::TfrmCarProf(QWidget* owner, CaricoProfilo& carico)
     EstendiCaricoTratto(carico_, ProfiloMonte);
     AggiornaAscisse();
   });
-  connect(xi_, &TQVEdit::OnExit, this, &TfrmCarProf::AscisseLasciate);
-  connect(xf_, &TQVEdit::OnExit, this, &TfrmCarProf::AscisseLasciate);
 
   auto* concentrato = new QWidget(pagine_);
   auto* c = new QFormLayout(concentrato);
@@ -81,17 +79,13 @@ void TfrmCarProf::TipoScelto() {
   adjustSize();
 }
 
-void TfrmCarProf::AscisseLasciate() {
-  if (carico_.tipo != 0 || carico_.xi <= carico_.xf) return;
-  OrdinaAscisseCarico(carico_);
-  AggiornaAscisse();
-}
-
 void TfrmCarProf::AggiornaAscisse() {
   xi_->Aggiorna();
   xf_->Aggiorna();
 }
 
+// The ends are ordered only here: ordered on leaving a field, a new load's Xi
+// would meet the Xf of 0 not yet typed and be exchanged with it.
 void TfrmCarProf::accept() {
   AcquisisciValoriEdit(this);
   const char* errore = ErroreConfermaCarico(carico_);

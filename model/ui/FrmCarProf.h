@@ -2,7 +2,7 @@
 // One load on the upstream ground profile, edited in place: a distributed
 // load (Xi, Xf, Qi, Qf) or a concentrated one (X, Fv, Fh). The dialog stays
 // open on "Accetta" while the load has no component or, distributed, starts
-// where it ends; abscissae given the wrong way round are exchanged.
+// where it ends; abscissae given the wrong way round are exchanged then.
 #include "controls/ui/DialogoModale.h"
 
 struct CaricoProfilo;
@@ -22,7 +22,6 @@ public:
 
 private:
   void TipoScelto();
-  void AscisseLasciate();
   void AggiornaAscisse();
 
   CaricoProfilo& carico_;

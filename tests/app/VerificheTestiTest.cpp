@@ -135,6 +135,24 @@ TEST_F(VerificheTesti, EsterneDiUnaStrutturaAImpattoMostranoIlPasso) {
   EXPECT_EQ(PagineRisultatiEsterni(0), (PagineEsterne{std::nullopt, std::nullopt, std::nullopt, std::nullopt, false}));
 }
 
+// Both factors of the impact checks are red below 1, and only they.
+TEST_F(VerificheTesti, FattoriDegliImpattiSotto1InRosso) {
+  Opzioni o;
+  o.tipoStruttura = STRUTTURA_IMPATTO_COLATE;
+  Apri(o);
+  RisultatiImpatto[0].FSr = 1.0;  // met at exactly 1
+  RisultatiImpatto[1].FSr = 0.999;
+  RisultatiImpatto[1].Mrib = 9000.0;  // above Mstab: a moment is never red
+  struct Caso {
+    int colonna, colata;
+    CellaVerifica atteso;
+  } casi[] = {
+      {4, 0, {"2.500", false}}, {4, 2, {"0.833", true}},   {7, 0, {"1.000", false}},
+      {7, 1, {"0.999", true}},  {7, 2, {"1.333", false}},  {5, 1, {"9000", false}},
+  };
+  for (const Caso& c : casi) EXPECT_EQ(CellaImpatto(c.colonna, c.colata), c.atteso) << c.colonna << "/" << c.colata;
+}
+
 TEST_F(VerificheTesti, UnaCombinazioneSenzaRisultatiDaTestiVuoti) {
   Apri();
   for (int c : {-1, 3, 99}) {

@@ -76,7 +76,7 @@ TEST_F(ConversioneRisultati, CapitoliDeiRisultatiLettiDaUnWordProcessor) {
       {"colate", [] { ApriCampione(STRUTTURA_IMPATTO_COLATE); }, Con(SINTESI, {"Risultati impatti"}),
        {"Stabilità globale terra armata + terreno", "Meccanismo rottura doppio cuneo",
         "Stabilità globale della terra armata"},
-       Con(valoriComuni, {R"(1\.00\s+1000\.00\s+2500\.00\s+2\.50\s+6000\.00\s+1500\.00\s+4\.00)"})},
+       Con(valoriComuni, {R"(1\.00\s+1000\.00\s+2500\.00\s+2\.50\s+1500\.00\s+6000\.00\s+4\.00)"})},
       {"massi", [] { ApriCampione(STRUTTURA_IMPATTO_MASSI); },
        Con(SINTESI, {"Stabilità globale terra armata + terreno", "Meccanismo rottura doppio cuneo"}),
        {"Risultati impatti", "Stabilità globale della terra armata"}, valoriComuni},

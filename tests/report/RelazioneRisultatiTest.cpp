@@ -118,9 +118,16 @@ TEST_F(RelazioneRisultatiTest, ImpattiPerLivello) {
   ASSERT_TRUE(risultati_campione::Apri(o));
   std::vector<std::string> righe = Righe(Scritto(ScriviRisultatiImpatti));
   ASSERT_EQ(righe.size(), 5u);
+  // The moments in the order of the legend and of the window: Mrib, then Mstab.
+  EXPECT_EQ(righe[0], "H#Ex#Rx#Fss#Mrib#Mstab#Fsr");
   EXPECT_EQ(righe[1], "[m]#[kg]#[kg]# #[kgm]#[kgm]# ");
-  EXPECT_EQ(righe[2], "1.00#1000.00#2500.00#2.50#6000.00#1500.00#4.00");
-  EXPECT_EQ(righe[4].substr(0, 5), "3.00#");
+  EXPECT_EQ(righe[2], "1.00#1000.00#2500.00#2.50#1500.00#6000.00#4.00");
+  // A factor below 1 in the failing style, as every other failing factor.
+  EXPECT_EQ(righe[4], "3.00#3000.00#2500.00#" + Fallito("0.83") + "#4500.00#6000.00#1.33");
+  RisultatiImpatto[1].FSr = 0.5;
+  RisultatiImpatto[1].FSs = 1.0;  // met at exactly 1
+  righe = Righe(Scritto(ScriviRisultatiImpatti));
+  EXPECT_EQ(righe[3], "2.00#2000.00#2500.00#1.00#3000.00#6000.00#" + Fallito("0.50"));
 
   // More levels than records: the levels without one are left out.
   DatiColata.numeroColate = 5;

@@ -326,6 +326,12 @@ TEST_F(FinestreVerifiche, ImpattiUnaRigaPerColata) {
   EXPECT_EQ(f->Griglia()->DataRowCount(), 3) << "as many rows as flows, whatever the combinations";
   EXPECT_EQ(f->Pannello()->text(), "Step 1 - h= 1.00 m");
   EXPECT_EQ(Testo(f->Griglia(), 4, 2), "1.250");
+  // The sliding factor of the third flow, 2.5 / 3, fails; overturning, 4 / 3, does not.
+  EXPECT_EQ(Testo(f->Griglia(), 4, 3), "0.833");
+  EXPECT_TRUE(Rosso(f->Griglia(), 4, 3));
+  EXPECT_FALSE(Rosso(f->Griglia(), 7, 3));
+  EXPECT_FALSE(Rosso(f->Griglia(), 4, 2));
+  EXPECT_FALSE(Rosso(f->Griglia(), 6, 3));
   QTest::mouseClick(f->Griglia()->viewport(), Qt::LeftButton, Qt::NoModifier,
                     f->Griglia()->RettangoloCella(2, 3).center());
   EXPECT_EQ(f->Pannello()->text(), "Step 3 - h= 3.00 m");

@@ -239,6 +239,41 @@ TEST_F(QVEdit, FiltroDeiTasti) {
   EXPECT_EQ(campo->text(), "1,5");
 }
 
+// A key is judged on the text it would leave, the selection replaced by it
+// (a selection of length 0: the caret at its start).
+TEST_F(QVEdit, TastiSopraUnaSelezione) {
+  struct Caso {
+    const char* nome;
+    double minimo;
+    int inizio, lunghezza;
+    const char* tasti;
+    const char* atteso;
+  } casi[] = {
+      {"meno sopra tutto", -10, 0, 4, "-7", "-7"},
+      {"meno davanti alle cifre", -10, 0, 0, "-", "-5.00"},
+      {"meno sopra la parte intera", -10, 0, 1, "-7", "-7.00"},
+      {"meno sopra i decimali", -10, 2, 2, "-7", "5.7"},  // "5.-" is no number
+      {"meno in fondo", -10, 4, 0, "-", "5.00"},
+      {"meno senza negativi", 0, 0, 4, "-7", "7"},
+      {"separatore sopra quello che c'era", 0, 1, 3, ".25", "5.25"},
+      {"esponente sopra i decimali", 0, 1, 3, "e-2", "5E-2"},
+  };
+  for (const Caso& c : casi) {
+    auto* e = modulo->Aggiungi<TQVEdit>();
+    e->SetVtype(TDOUBLE);
+    e->SetVmin(c.minimo);
+    e->setText("5.00");
+    e->setFocus();
+    if (c.lunghezza > 0)
+      e->setSelection(c.inizio, c.lunghezza);
+    else
+      e->setCursorPosition(c.inizio);
+    QTest::keyClicks(e, c.tasti);
+    EXPECT_EQ(e->text(), c.atteso) << c.nome;
+    delete e;
+  }
+}
+
 // Half-typed numbers are no error while typing; the commit checks the text.
 TEST_F(QVEdit, TestiIntermediSenzaMessaggiControlloAlCommit) {
   double v = 2;

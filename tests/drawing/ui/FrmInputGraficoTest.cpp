@@ -390,8 +390,9 @@ TEST_F(FinestraInput, NuovaDidascaliaChiedeDiSalvare) {
 }
 
 // The font dialog of either window writes at once: "Annulla" keeps the chosen
-// font as "Accetta" does. Only the graphics window's fonts go to the file, and
-// accepted and changed there, they mark the project modified.
+// font as "Accetta" does, and the drawing takes it at once either way. Only the
+// graphics window's fonts go to the file, and accepted and changed there, they
+// mark the project modified.
 TEST_F(FinestraInput, IlFontRestaAncheAnnullando) {
   ASSERT_TRUE(ComandoGrafica(&principale));
   const SceltaFontFn precedente = ImpostaSceltaFont(+[](QWidget*, LOGFONT& lf, TColor& colore) {
@@ -403,22 +404,27 @@ TEST_F(FinestraInput, IlFontRestaAncheAnnullando) {
   });
   FONT_VISTA& grafica = FontDisegno.viste[frmGrafica->GetVista()];
   FONT_VISTA& input = F().Input().font;
+  const std::function<const TFont*()> disegnoGrafica = [] { return frmGrafica->Vista().FontTesto(); };
+  const std::function<const TFont*()> disegnoInput = [this] { return F().Input().FontTesto(); };
   const struct {
     const char* nome;
     QWidget* finestra;
     FONT_VISTA& font;
+    const std::function<const TFont*()>& disegno;
     const char* pulsante;
     Messaggi inviati;
   } casi[] = {
-      {"grafica, accetta", frmGrafica, grafica, "Accetta", {{MSG_DATACNG, 0}}},
-      {"grafica, annulla", frmGrafica, grafica, "Annulla", {}},
-      {"input, accetta", frmInputGrafico, input, "Accetta", {}},
-      {"input, annulla", frmInputGrafico, input, "Annulla", {}},
+      {"grafica, accetta", frmGrafica, grafica, disegnoGrafica, "Accetta", {{MSG_DATACNG, 0}}},
+      {"grafica, annulla", frmGrafica, grafica, disegnoGrafica, "Annulla", {}},
+      {"input, accetta", frmInputGrafico, input, disegnoInput, "Accetta", {}},
+      {"input, annulla", frmInputGrafico, input, disegnoInput, "Annulla", {}},
   };
   const FONT_VISTA graficaPrima = grafica, inputPrima = input;
   for (const auto& c : casi) {
     grafica = graficaPrima;
     input = inputPrima;
+    frmGrafica->Vista().ImpostaFont();  // the drawings back on the fonts before
+    F().Input().CreaFont();
     ricevuti.ricevuti.clear();
     QuandoAppareModale([&](QWidget* w) {
       w->findChild<QAbstractButton*>("bttesto")->click();
@@ -427,6 +433,10 @@ TEST_F(FinestraInput, IlFontRestaAncheAnnullando) {
     c.finestra->findChild<QAction*>("btFont")->trigger();
     EXPECT_STREQ(c.font.testo.lfFaceName, "Courier") << c.nome;
     EXPECT_EQ(c.font.coloreTesto, clRed) << c.nome;
+    const TFont* disegnato = c.disegno();
+    ASSERT_NE(disegnato, nullptr) << c.nome;
+    EXPECT_EQ(disegnato->Name, "Courier") << c.nome;
+    EXPECT_EQ(disegnato->Color, clRed) << c.nome;
     EXPECT_EQ(ricevuti.ricevuti, c.inviati) << c.nome;
   }
   ImpostaSceltaFont(precedente);

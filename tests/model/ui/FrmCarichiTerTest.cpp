@@ -131,8 +131,8 @@ TEST_F(FrmCarichiTer, AggiungeUnCaricoDistribuito) {
   bool visto = false;
   QuandoAppareModale([&](QWidget* d) {
     Scrivi(d, "Distribuito", {{XF, "2"}, {XI, "8"}});
-    EXPECT_EQ(Campo(d, XI)->text(), "2.00");  // exchanged on leaving the field
-    EXPECT_EQ(Campo(d, XF)->text(), "8.00");
+    EXPECT_EQ(Campo(d, XI)->text(), "8");  // as typed until the dialog is accepted
+    EXPECT_EQ(Campo(d, XF)->text(), "2.00");
     PulsanteDi(d, "Accetta")->click();
     EXPECT_TRUE(d->isVisible());
     ASSERT_EQ(box.mostrati.size(), 1u);
@@ -154,6 +154,47 @@ TEST_F(FrmCarichiTer, AggiungeUnCaricoDistribuito) {
   EXPECT_EQ(principale.ricevuti, (Messaggi{{TUTTI, 0}}));
   EXPECT_EQ(f->Griglia()->DataRowCount(), 1);
   EXPECT_TRUE(PulsanteDi(f, "Elimina")->isEnabled());
+}
+
+// The two ends are ordered once, on "Accetta": each one stays as typed
+// whatever the other holds meanwhile (a new load's Xf is still 0 when Xi is
+// left), and ends typed the wrong way round are exchanged then.
+TEST_F(FrmCarichiTer, AscisseOrdinateSoloAllaConferma) {
+  struct Caso {
+    const char* nome;
+    bool nuovo;  // "Aggiungi", else "Modifica" of a load from 1 to 6
+    const char *xi, *xf;
+    double attesoXi, attesoXf;
+  } casi[] = {
+      {"nuovo", true, "1", "20", 1, 20},
+      {"nuovo rovesciato", true, "15", "3", 3, 15},
+      {"modificato", false, "8", "10", 8, 10},
+      {"modificato rovesciato", false, "8", "2", 2, 8},
+  };
+  for (const Caso& c : casi) {
+    Carichi.clear();
+    if (!c.nuovo) Carichi = {Distribuito(2, 1, 6, 2)};
+    DatiProgetto.numeroCondizioni = 3;
+    AllineaConteggi(ProgettoCorrente);
+    TfrmCarichiTer* f = Apri();
+    QuandoAppareModale([&](QWidget* d) {
+      Scrivi(d, "Distribuito", {{XI, c.xi}, {XF, c.xf}, {QI, "3"}});
+      EXPECT_EQ(Campo(d, XI)->text(), QString(c.xi) + ".00") << c.nome;
+      EXPECT_EQ(Campo(d, XF)->text(), QString(c.xf) + ".00") << c.nome;
+      if (c.nuovo && c.attesoXi == 1) SalvaSchermata(d, "FrmCarProfAscisse.png");
+      PulsanteDi(d, "Accetta")->click();
+      EXPECT_FALSE(d->isVisible()) << c.nome;
+    });
+    if (c.nuovo)
+      f->AggiungiCarico();
+    else
+      f->ModificaCarico();
+    ASSERT_EQ(Carichi.size(), 1u) << c.nome;
+    EXPECT_EQ(Carichi[0].xi, c.attesoXi) << c.nome;
+    EXPECT_EQ(Carichi[0].xf, c.attesoXf) << c.nome;
+    EXPECT_TRUE(box.mostrati.empty()) << c.nome;
+    delete frmCarichiTer;
+  }
 }
 
 // A concentrated load on a later condition; a distributed one whose ends
