@@ -6,9 +6,11 @@
 // image in memory, and the disk's own time on top for the save.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -184,16 +186,50 @@ void BM_SalvaProgettoAncora(benchmark::State& state) {
 }
 BENCHMARK(BM_SalvaProgettoAncora)->Unit(benchmark::kMillisecond);
 
+// The growth series: the large project with as many compound surfaces (each
+// 200 x 60 results of 40 bytes, 0.48 MB, beside 5 MB of the rest) as make
+// about `megabyte` MB of project file; 15 MB is the large project itself.
+campione::Dimensioni Crescente(int64_t megabyte) {
+  campione::Dimensioni d = Grande;
+  d.superficiComposte = static_cast<int>(std::max<int64_t>(megabyte - 5, 0) * 1'000'000 / 480'000);
+  return d;
+}
+
+void Serie(benchmark::internal::Benchmark* b) {
+  b->ArgName("MB")->Unit(benchmark::kMillisecond);
+  for (int mb : {15, 30, 60, 90, 120}) b->Arg(mb);
+}
+
+// The anchor of the save question's check: the image "Salva" writes, built in
+// memory.
+void BM_ImmagineCrescente(benchmark::State& state) {
+  const Progetto p = campione::Crea(Crescente(state.range(0)));
+  size_t n = 0;
+  for (auto _ : state) {
+    ScrittoreBinario w;
+    benchmark::DoNotOptimize(ScriviProgettoInMemoria(p, IntestazioneFile, w));
+    n = w.Dimensione();
+    benchmark::DoNotOptimize(w.Dati().data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(n));
+  state.counters["MB"] = static_cast<double>(n) / 1e6;
+}
+BENCHMARK(BM_ImmagineCrescente)->Apply(Serie);
+
 // The save question's check: the image "Salva" would write, compared with the
-// one of the last save. Asked at "Nuovo", "Apri" and closing, while the user waits.
+// one of the last save. Asked at "Nuovo", "Apri" and closing, while the user
+// waits: linear in the project's size and within twice its anchor above.
 void BM_ConfrontoConIlSalvato(benchmark::State& state) {
-  ProgettoCorrente = campione::Crea(Grande);
+  ProgettoCorrente = campione::Crea(Crescente(state.range(0)));
   RicordaImmagineSalvata();
+  const std::optional<ImmagineLavoro> salvata = ImmagineDaSalvare();
+  const size_t n = salvata ? salvata->progetto.size() : 0;
   for (auto _ : state)
     if (LavoroDaSalvare()) state.SkipWithError("il progetto appena ricordato risulta cambiato");
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(FileGrande().size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(n));
+  state.counters["MB"] = static_cast<double>(n) / 1e6;
   ChiudiLavoro();
 }
-BENCHMARK(BM_ConfrontoConIlSalvato)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConfrontoConIlSalvato)->Apply(Serie);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "displacement/ImmagineSalvata.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "displacement/GestioneModelli.h"
 #include "drawing/VistaGrafica.h"
@@ -12,42 +13,81 @@ namespace {
 
 std::optional<ImmagineLavoro> Salvata;
 
-}  // namespace
-
-std::optional<ImmagineLavoro> ImmagineDaSalvare() {
+// What "Salva" would write: false when the project's data cannot be written.
+bool ScriviImmagine(ScrittoreBinario& progetto, ScrittoreBinario& elenco) {
   // The header a save would put, on a copy: the open one keeps the file's.
   INTESTAZIONE_FILE intestazione = IntestazioneFile;
   std::snprintf(intestazione.magico, sizeof intestazione.magico, "%s", MagicoVelmo14);
   intestazione.versione = VersioneProgramma;
-  ScrittoreBinario progetto;
-  if (!ScriviProgettoInMemoria(ProgettoCorrente, intestazione, progetto)) return std::nullopt;
-  ScrittoreBinario elenco;
+  if (!ScriviProgettoInMemoria(ProgettoCorrente, intestazione, progetto)) return false;
   ElencoModelli.Scrivi(elenco);
-  return ImmagineLavoro{progetto.Dati(), elenco.Dati()};
+  return true;
 }
 
-namespace {
+// A stream compared, as it is written, with the bytes of the last save.
+class Confronto final : public PozzoBinario {
+public:
+  explicit Confronto(const std::vector<uint8_t>& salvato) : salvato_(salvato) {}
 
-// The image compared: fonts not yet chosen as the graphics window sets them
-// when it opens, so that opening it is no edit. The open project's fonts are
-// put back as they were.
-std::optional<ImmagineLavoro> ImmagineConfrontata() {
+  void Ricevi(const uint8_t* dati, size_t n) override {
+    if (uguale_ && (n > salvato_.size() - letti_ || std::memcmp(salvato_.data() + letti_, dati, n) != 0))
+      uguale_ = false;
+    if (uguale_) letti_ += n;
+  }
+  bool Uguale() const { return uguale_ && letti_ == salvato_.size(); }
+
+private:
+  const std::vector<uint8_t>& salvato_;
+  size_t letti_ = 0;
+  bool uguale_ = true;
+};
+
+// True when "Salva" would write other bytes than `salvata`. The project is
+// compared a window at a time: a second image of a large project, and the
+// fresh pages it would take, are never held.
+bool DiversaDa(const ImmagineLavoro& salvata) {
+  Confronto confronto(salvata.progetto);
+  ScrittoreBinario progetto(confronto), elenco;
+  if (!ScriviImmagine(progetto, elenco)) return true;
+  progetto.Scarica();
+  // Results left out rewrite the head of the project, which the window has
+  // passed: the whole image then.
+  if (progetto.Riscritto()) {
+    const std::optional<ImmagineLavoro> ora = ImmagineDaSalvare();
+    return !ora || *ora != salvata;
+  }
+  return !confronto.Uguale() || elenco.Dati() != salvata.elenco;
+}
+
+// `f` run with the fonts not yet chosen as the graphics window sets them when
+// it opens, so that opening it is no edit. The open project's fonts are put
+// back as they were.
+template <class F>
+auto ConFontCompletati(F f) {
   struct FontRipristinati {
     FONT_DISEGNO originali = ProgettoCorrente.fontDisegno;
     ~FontRipristinati() { ProgettoCorrente.fontDisegno = originali; }
   } ripristino;
   CompletaFontDisegno(ProgettoCorrente.fontDisegno);
-  return ImmagineDaSalvare();
+  return f();
 }
 
 }  // namespace
 
-void RicordaImmagineSalvata() { Salvata = ImmagineConfrontata(); }
+std::optional<ImmagineLavoro> ImmagineDaSalvare() {
+  ScrittoreBinario progetto, elenco;
+  if (!ScriviImmagine(progetto, elenco)) return std::nullopt;
+  return ImmagineLavoro{progetto.Dati(), elenco.Dati()};
+}
+
+void RicordaImmagineSalvata() {
+  // The old image is not held beside the new one.
+  Salvata.reset();
+  Salvata = ConFontCompletati(ImmagineDaSalvare);
+}
 
 void DimenticaImmagineSalvata() { Salvata.reset(); }
 
 bool LavoroDaSalvare() {
-  if (!Salvata) return true;
-  const std::optional<ImmagineLavoro> ora = ImmagineConfrontata();
-  return !ora || *ora != *Salvata;
+  return !Salvata || ConFontCompletati([] { return DiversaDa(*Salvata); });
 }

@@ -1,8 +1,8 @@
 // The import of an accelerogram text on arbitrary bytes. Beyond "no crash, no
 // leak, no undefined behaviour": a refusal says why and leaves the
 // accelerogram as it was; an accepted text has growing times, extremes that
-// bound every sample, a finite duration, steps and intensity, and an .acc
-// record that reads back to the same bytes.
+// bound every sample, a finite duration and steps, an intensity finite at
+// every factor, and an .acc record that reads back to the same bytes.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
   const cPoint3D e = a.Intensita();
   for (double x : {a.durata, a.dtMin, a.dtMax, e.x, e.y, e.z})
     if (!std::isfinite(x)) Guasto("an accepted text whose duration, step or intensity is not finite");
+  if (!a.IntensitaFinite()) Guasto("an accepted text whose intensity is not finite at the largest factor");
   ScrittoreBinario w;
   a.Scrivi(w);
   cAccelerogramma letto;

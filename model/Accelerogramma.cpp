@@ -28,6 +28,20 @@ cPoint3D LeggiPunto3D(LettoreBinario& r) {
   return p;
 }
 
+// The intensity with every sample scaled by `f`.
+cPoint3D IntensitaAlFattore(const cAccelerogramma& a, double f) {
+  double s[3] = {0.0, 0.0, 0.0};
+  for (size_t i = 1; i < a.tempi.size(); ++i) {
+    const cPoint3D& c = a.campioni[i];
+    const cPoint3D& p = a.campioni[i - 1];
+    const double ora[3] = {c.x * f, c.y * f, c.z * f};
+    const double prima[3] = {p.x * f, p.y * f, p.z * f};
+    const double dt = a.tempi[i] - a.tempi[i - 1];
+    for (int k = 0; k < 3; ++k) s[k] += (ora[k] * ora[k] + 0.5 * prima[k] * prima[k]) * dt;
+  }
+  return {s[0] / PiSuDueG, s[1] / PiSuDueG, s[2] / PiSuDueG};
+}
+
 }  // namespace
 
 cAccelerogramma::cAccelerogramma(const cAccelerogramma& a) {
@@ -85,10 +99,21 @@ bool LeggiFileAccelerogramma(const std::filesystem::path& file, cAccelerogramma&
   std::vector<uint8_t> dati;
   if (!LeggiFile(file, dati, errore)) return false;
   LettoreBinario r(dati);
-  if (!a.Leggi(r)) {
-    if (errore) *errore = "File accelerogramma non valido: " + file.string();
+  cAccelerogramma letto;
+  std::string motivo;
+  if (!letto.Leggi(r))
+    motivo = "File accelerogramma non valido: ";
+  else if (!(letto.fattore >= cAccelerogramma::FattoreMinimo && letto.fattore <= cAccelerogramma::FattoreMassimo))
+    motivo = FormatoC("Fattore correttivo non compreso tra %g e %g nel file accelerogramma: ",
+                      cAccelerogramma::FattoreMinimo, cAccelerogramma::FattoreMassimo);
+  else if (!letto.IntensitaFinite())
+    motivo = FormatoC("Intensità non finita al fattore correttivo %g nel file accelerogramma: ",
+                      cAccelerogramma::FattoreMassimo);
+  if (!motivo.empty()) {
+    if (errore) *errore = motivo + file.string();
     return false;
   }
+  a = std::move(letto);
   return true;
 }
 
@@ -108,17 +133,13 @@ void cAccelerogramma::Estremi(cPoint3D& massimo, cPoint3D& minimo) const {
   minimo = {aMin.x * fattore, aMin.y * fattore, aMin.z * fattore};
 }
 
-cPoint3D cAccelerogramma::Intensita() const {
-  double s[3] = {0.0, 0.0, 0.0};
-  for (size_t i = 1; i < tempi.size(); ++i) {
-    const cPoint3D& a = campioni[i];
-    const cPoint3D& p = campioni[i - 1];
-    const double ora[3] = {a.x * fattore, a.y * fattore, a.z * fattore};
-    const double prima[3] = {p.x * fattore, p.y * fattore, p.z * fattore};
-    const double dt = tempi[i] - tempi[i - 1];
-    for (int c = 0; c < 3; ++c) s[c] += (ora[c] * ora[c] + 0.5 * prima[c] * prima[c]) * dt;
-  }
-  return {s[0] / PiSuDueG, s[1] / PiSuDueG, s[2] / PiSuDueG};
+cPoint3D cAccelerogramma::Intensita() const { return IntensitaAlFattore(*this, fattore); }
+
+bool cAccelerogramma::IntensitaFinite() const {
+  const cPoint3D e = IntensitaAlFattore(*this, FattoreMassimo);
+  for (double v : {e.x, e.y, e.z})
+    if (!std::isfinite(v) || (durata > 0 && !std::isfinite(v / durata))) return false;
+  return true;
 }
 
 std::string NomeAccelerogrammaDaFile(const std::filesystem::path& nomeFile) {
@@ -198,7 +219,9 @@ bool LeggiTestoAccelerogramma(const char* testo, size_t n, const std::string& no
   nuovo.nome = nome;
   nuovo.dtMin = 1e20;
   nuovo.dtMax = -1e20;
-  double intensita[3] = {0.0, 0.0, 0.0};  // the sums of Intensita, with the factor of 1 of a new record
+  // The sums of Intensita at the largest factor, which bounds every other.
+  constexpr double f = cAccelerogramma::FattoreMassimo;
+  double intensita[3] = {0.0, 0.0, 0.0};
   size_t inizio = 0;
   int numeroRiga = 0;
   while (inizio < n) {
@@ -236,11 +259,12 @@ bool LeggiTestoAccelerogramma(const char* testo, size_t n, const std::string& no
       if (!std::isfinite(nuovo.tempi[k - 1] - nuovo.tempi[0]))
         return fallisce(FormatoC("Riga %d: la durata non è un numero finito.", numeroRiga));
       const cPoint3D& p = nuovo.campioni[k - 2];
-      const double ora[3] = {c.x, c.y, c.z}, prima[3] = {p.x, p.y, p.z};
+      const double ora[3] = {c.x * f, c.y * f, c.z * f}, prima[3] = {p.x * f, p.y * f, p.z * f};
       for (int j = 0; j < 3; ++j) {
         intensita[j] += (ora[j] * ora[j] + 0.5 * prima[j] * prima[j]) * dt;
         if (!std::isfinite(intensita[j] / PiSuDueG))
-          return fallisce(FormatoC("Riga %d: l'intensità non è un numero finito.", numeroRiga));
+          return fallisce(FormatoC("Riga %d: l'intensità non è un numero finito con il fattore correttivo %g.",
+                                   numeroRiga, f));
       }
       nuovo.dtMin = std::min(nuovo.dtMin, dt);
       nuovo.dtMax = std::max(nuovo.dtMax, dt);
@@ -251,6 +275,8 @@ bool LeggiTestoAccelerogramma(const char* testo, size_t n, const std::string& no
   if (std::fabs(nuovo.dtMax - nuovo.dtMin) < 1e-5 && nuovo.tempi.size() >= 2)
     nuovo.dtMin = nuovo.dtMax = nuovo.tempi[1] - nuovo.tempi[0];
   nuovo.durata = nuovo.tempi.back() - nuovo.tempi.front();
+  // A short duration can still lift a finite intensity past a double.
+  if (!nuovo.IntensitaFinite()) return fallisce("L'intensità rapportata alla durata non è un numero finito.");
   a = std::move(nuovo);
   return true;
 }

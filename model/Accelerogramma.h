@@ -22,6 +22,10 @@ public:
   static constexpr size_t DimensioneTesta = 156;
   static constexpr size_t DimensioneCampione = 32;
   static constexpr size_t CampoNome = 64;  // NUL included, so at most 63 bytes of name
+  // The factors the accelerogram window accepts. Every figure it shows grows
+  // with the factor, so a record finite at the largest stays finite at all.
+  static constexpr double FattoreMinimo = 0.01;
+  static constexpr double FattoreMassimo = 100.0;
 
   double durata = 0.0;  // t(n-1) - t(0)
   double dtMin = 0.0;
@@ -50,6 +54,9 @@ public:
   // scaled by the factor, the sum over i >= 1 of
   // (a(i)^2 + 0.5 a(i-1)^2) (t(i) - t(i-1)), divided by pi / (2 g).
   cPoint3D Intensita() const;
+  // Whether the intensities, and their ratios to the duration, are finite at
+  // every factor the window accepts.
+  bool IntensitaFinite() const;
   // Back to the empty state: no samples, empty name, id -1, factor 1.
   void Svuota();
 
@@ -75,9 +82,10 @@ constexpr size_t CampioniMassimiAccelerogramma = 2000000;
 // first "." and to 63 bytes. A relative `nomeFile` is found in `cartella`
 // (the project's folder). On a line that starts with a number but does not
 // hold four, a number written otherwise ("inf", "nan", "0x10"), a time that
-// does not grow, a time step, duration or intensity past a finite double, a
-// file without samples, too large or unreadable, false with the reason in
-// Italian (the file and the line), and the accelerogram stays as it was.
+// does not grow, a time step or duration past a finite double, an intensity
+// past it at the largest factor, a file without samples, too large or
+// unreadable, false with the reason in Italian (the file and the line), and
+// the accelerogram stays as it was.
 bool ImportaAccelerogramma(cAccelerogramma& a, const std::filesystem::path& nomeFile, int id,
                            const std::filesystem::path& cartella, std::string* errore = nullptr);
 // The same on the text in memory, with the name already chosen.
@@ -87,7 +95,9 @@ bool LeggiTestoAccelerogramma(const char* testo, size_t n, const std::string& no
 // to the 63 bytes the .acc file holds.
 std::string NomeAccelerogrammaDaFile(const std::filesystem::path& nomeFile);
 
-// Whole .acc files. On failure the reason, in Italian, goes to `errore`.
+// Whole .acc files. On failure the reason, in Italian, goes to `errore`; a
+// factor outside the window's range, or intensities that are not finite at
+// its largest factor, fail the read as a corrupt record does.
 bool LeggiFileAccelerogramma(const std::filesystem::path& file, cAccelerogramma& a, std::string* errore = nullptr);
 bool ScriviFileAccelerogramma(const std::filesystem::path& file, const cAccelerogramma& a,
                               std::string* errore = nullptr);

@@ -8,11 +8,26 @@
 #include "platform/Windows1252.h"
 
 void ScrittoreBinario::Riserva(size_t n) {
-  if (dati_.size() - fine_ < n) dati_.resize(fine_ + n);
+  if (!pozzo_ && dati_.size() - fine_ < n) dati_.resize(fine_ + n);
 }
 
-// Doubling keeps the copies of a long write to about its own size.
-void ScrittoreBinario::Cresci(size_t n) { dati_.resize(std::max({fine_ + n, 2 * dati_.size(), size_t{4096}})); }
+void ScrittoreBinario::Scarica() {
+  if (!pozzo_ || fine_ == 0) return;
+  pozzo_->Ricevi(dati_.data(), fine_);
+  base_ += fine_;
+  fine_ = 0;
+}
+
+// Doubling keeps the copies of a long write to about its own size; with a
+// sink the window is emptied instead.
+void ScrittoreBinario::Cresci(size_t n) {
+  if (pozzo_) {
+    Scarica();
+    if (dati_.size() < n) dati_.resize(std::max(n, finestra_));
+    return;
+  }
+  dati_.resize(std::max({fine_ + n, 2 * dati_.size(), size_t{4096}}));
+}
 
 void ScrittoreBinario::Bytes(const void* dati, size_t n) {
   if (n) std::memcpy(Spazio(n), dati, n);
@@ -42,11 +57,28 @@ void ScrittoreBinario::Zeri(size_t n) {
 void ScrittoreBinario::IntA(size_t posizione, int32_t v) { BytesA(posizione, Codifica(static_cast<uint32_t>(v)).data(), 4); }
 
 void ScrittoreBinario::BytesA(size_t posizione, const void* dati, size_t n) {
-  if (posizione >= fine_) return;
-  std::memcpy(dati_.data() + posizione, dati, std::min(n, fine_ - posizione));
+  if (posizione >= Dimensione()) return;
+  n = std::min(n, Dimensione() - posizione);
+  const auto* p = static_cast<const uint8_t*>(dati);
+  if (posizione < base_) {
+    riscritto_ = true;
+    const size_t presi = std::min(n, base_ - posizione);
+    p += presi;
+    posizione += presi;
+    n -= presi;
+  }
+  if (n) std::memcpy(dati_.data() + (posizione - base_), p, n);
 }
 
-void ScrittoreBinario::Tronca(size_t posizione) { fine_ = std::min(fine_, posizione); }
+void ScrittoreBinario::Tronca(size_t posizione) {
+  if (posizione < base_) {
+    riscritto_ = true;
+    base_ = posizione;
+    fine_ = 0;
+  } else {
+    fine_ = std::min(fine_, posizione - base_);
+  }
+}
 
 bool LettoreBinario::Bytes(void* dest, size_t n) {
   const uint8_t* p = Prendi(n);

@@ -20,10 +20,33 @@
 #include <string_view>
 #include <vector>
 
+// Where a writer that keeps only a window of its stream hands the bytes it
+// is done with: every byte once, in order.
+class PozzoBinario {
+public:
+  virtual void Ricevi(const uint8_t* dati, size_t n) = 0;
+
+protected:
+  ~PozzoBinario() = default;
+};
+
 class ScrittoreBinario {
 public:
-  // Room for `n` bytes in one step, when the size is known beforehand.
+  ScrittoreBinario() = default;
+  // Holds `finestra` bytes at a time (more for a single larger block) and
+  // hands the bytes before them to `pozzo`: a stream never held whole. `Dati`
+  // and `Prendi` then give the bytes not yet handed.
+  explicit ScrittoreBinario(PozzoBinario& pozzo, size_t finestra = size_t{512} << 10)
+      : pozzo_(&pozzo), finestra_(finestra ? finestra : 1) {}
+
+  // Room for `n` bytes in one step, when the size is known beforehand (a
+  // writer with a sink keeps its window).
   void Riserva(size_t n);
+  // Hands the bytes still held to the sink, if any.
+  void Scarica();
+  // A rewrite or a cut reached bytes the sink had already taken: what it
+  // took is not the stream.
+  bool Riscritto() const { return riscritto_; }
 
   void Int(int32_t v) { Accoda(Codifica(static_cast<uint32_t>(v))); }
   void Double(double v) { Accoda(Codifica(std::bit_cast<uint64_t>(v))); }
@@ -45,7 +68,8 @@ public:
   // Drops what was written from `posizione` on.
   void Tronca(size_t posizione);
 
-  size_t Dimensione() const { return fine_; }
+  // Bytes written so far, those handed to the sink included.
+  size_t Dimensione() const { return base_ + fine_; }
   // The image written so far; meant for when the writing is over.
   const std::vector<uint8_t>& Dati() const {
     dati_.resize(fine_);
@@ -81,9 +105,14 @@ private:
   }
   void Cresci(size_t n);
 
-  // Bytes [0, fine_) are the image; the rest is room for what follows.
+  // Bytes [0, fine_) are the image from stream position base_ on (0 without
+  // a sink); the rest is room for what follows.
   mutable std::vector<uint8_t> dati_;
   size_t fine_ = 0;
+  size_t base_ = 0;
+  PozzoBinario* pozzo_ = nullptr;
+  size_t finestra_ = 0;
+  bool riscritto_ = false;
 };
 
 // The records of a block whose bytes were checked, walked in order, each

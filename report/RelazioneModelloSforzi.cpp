@@ -94,11 +94,14 @@ void ScriviSforziRinforziDinamico(GeneratoreRelazione& r) {
       continue;
     }
     const TESTATA_SOLLECITAZIONI& f = h.sollecitazioni;
-    r.ScriviF("Sforzo nei rinforzi al tempo t = %.4f [s]\\par ", f.tempoForza);
     const int k = PassoTempo(f.tempoForza, f.dt);
     Lista<double> forze;
-    if (k >= 0) forze = SforziTraviPasso(PercorsoProgetto(), k, nullptr, nullptr);
+    PASSO_SOLLECITAZIONI passo;
+    std::string errore;
+    if (k >= 0) forze = SforziTraviPasso(PercorsoProgetto(), k, &passo, nullptr, &errore);
     const bool lette = m.nElementi() == 0 || forze.Numero() == m.nElementi();
+    // The time the printed step's record carries, as the forces window shows it.
+    if (k >= 0 && errore.empty()) r.ScriviF("Sforzo nei rinforzi al tempo t = %.4f [s]\\par ", passo.valori[0]);
     if (k < 0)
       ScriviNota(r, FormatoC("il passo temporale delle sollecitazioni dinamiche (dt = %.4f [s]) non permette di "
                              "individuare il passo al tempo t = %.4f [s]",

@@ -8,9 +8,9 @@
 // the model; when it cannot be read the model's heading is followed by a
 // sentence, not by forces the model held before. The dynamic forces are those
 // of the step of the forces file at the time of the largest reinforcement
-// force (the step placed as for the dynamic displacements), beside that
-// largest resultant from the file's header; what cannot be read reads "--"
-// with a sentence. The dynamic interface stresses are not reported.
+// force (the step placed as for the dynamic displacements), under the time
+// that step's record carries, beside that largest resultant from the file's
+// header; what cannot be read reads "--" with a sentence. The dynamic interface stresses are not reported.
 class GeneratoreRelazione;
 
 void ScriviSforziRinforziStatico(GeneratoreRelazione& r);

@@ -23,8 +23,8 @@
 namespace {
 
 constexpr int CONTESTO_HELP = 62;
-const double FATTORE_MINIMO = 0.01;
-const double FATTORE_MASSIMO = 100.0;
+const double FATTORE_MINIMO = cAccelerogramma::FattoreMinimo;
+const double FATTORE_MASSIMO = cAccelerogramma::FattoreMassimo;
 
 QString Numero(double v, int decimali = 2) { return QString::fromStdString(FormattaValore(v, UDIM, decimali)); }
 

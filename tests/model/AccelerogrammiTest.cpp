@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -397,6 +398,13 @@ TEST(Accelerogramma, ImportaTestoGuasto) {
       {"passo infinito", "-1e308 0 0 0\n1e308 0 0 0\n", "Riga 2: il passo temporale non è un numero finito"},
       {"durata infinita", "-1e308 0 0 0\n0 0 0 0\n1e308 0 0 0\n", "Riga 3: la durata non è un numero finito"},
       {"intensità infinita", "0 1e308 0 0\n0.01 1e308 0 0\n", "Riga 2: l'intensità non è un numero finito"},
+      // Finite at factor 1, past a double at 100, the largest the window takes.
+      {"intensità infinita al fattore massimo", "0 0 0 0\n0.01 0 1e155 0\n0.02 0 0 0\n",
+       "Riga 2: l'intensità non è un numero finito con il fattore correttivo 100"},
+      // At 100: (1e154)² + 0.5 (1e154)² = 1.5e308 per second, finite over
+      // 0.01 s, not once divided by that duration.
+      {"intensità per secondo infinita", "0 1e154 0 0\n0.01 1e154 0 0\n",
+       "L'intensità rapportata alla durata non è un numero finito"},
       {"NUL", std::string("0 1 2 3\n0.01 1\0 2 3\n", 20), "Riga 2: carattere non valido"},
   };
   for (const auto& c : casi) {
@@ -422,6 +430,49 @@ TEST(Accelerogramma, ImportaTestoGuasto) {
   EXPECT_NE(errore.find("troppo grande"), std::string::npos) << errore;
   const std::string lungo(300, 'n');
   EXPECT_EQ(NomeAccelerogrammaDaFile(dir / (lungo + ".txt")), std::string(63, 'n'));
+}
+
+// An .acc file holds what no import made: a factor the window would not take,
+// or samples whose intensity overflows at a factor it does take. Refused,
+// naming the file; the edges of the range are read.
+TEST(Accelerogramma, FileConFattoreOIntensitaFuoriMisura) {
+  CartellaTemporanea dir;
+  const fs::path file = dir / "sisma.acc";
+  const auto scritto = [&](double fattore, double campione) {
+    cAccelerogramma a = Esempio("sisma");
+    a.fattore = fattore;
+    a.campioni[1].y = campione;
+    ASSERT_TRUE(ScriviFileAccelerogramma(file, a));
+  };
+  const struct {
+    double fattore;
+    double campione;
+    const char* motivo;  // empty: read
+  } casi[] = {
+      {0.01, 2.0, ""},
+      {100.0, 1e151, ""},
+      {std::nan(""), 2.0, "Fattore correttivo non compreso tra 0.01 e 100 nel file accelerogramma: "},
+      {HUGE_VAL, 2.0, "Fattore correttivo non compreso tra 0.01 e 100 nel file accelerogramma: "},
+      {0.0, 2.0, "Fattore correttivo non compreso tra 0.01 e 100 nel file accelerogramma: "},
+      {-1.0, 2.0, "Fattore correttivo non compreso tra 0.01 e 100 nel file accelerogramma: "},
+      {100.5, 2.0, "Fattore correttivo non compreso tra 0.01 e 100 nel file accelerogramma: "},
+      {1.0, 1e155, "Intensità non finita al fattore correttivo 100 nel file accelerogramma: "},
+      {1.0, std::nan(""), "Intensità non finita al fattore correttivo 100 nel file accelerogramma: "},
+  };
+  for (const auto& c : casi) {
+    scritto(c.fattore, c.campione);
+    cAccelerogramma a = Esempio("prima");
+    std::string errore;
+    const bool letto = LeggiFileAccelerogramma(file, a, &errore);
+    if (*c.motivo == '\0') {
+      EXPECT_TRUE(letto) << c.fattore << " " << c.campione << ": " << errore;
+      EXPECT_EQ(a.fattore, c.fattore);
+      continue;
+    }
+    EXPECT_FALSE(letto) << c.fattore << " " << c.campione;
+    EXPECT_EQ(errore, c.motivo + file.string());
+    EXPECT_EQ(a.nome, "prima");
+  }
 }
 
 }  // namespace prova_model_AccelerogrammiTest

@@ -305,5 +305,51 @@ TEST(FlussoBinario, TroncaERiscrive) {
   EXPECT_EQ(w.Dimensione(), 12u);
 }
 
+// A writer that keeps only a window hands the sink the very stream a writer
+// in memory holds, whatever the window, blocks larger than it included; a
+// patch inside the window is the stream's, one behind it is told.
+TEST(FlussoBinario, ScrittoAFinestreComeInMemoria) {
+  struct Raccolta final : PozzoBinario {
+    std::vector<uint8_t> byte;
+    int consegne = 0;
+    void Ricevi(const uint8_t* dati, size_t n) override {
+      byte.insert(byte.end(), dati, dati + n);
+      ++consegne;
+    }
+  };
+  const std::vector<double> lungo(40, 2.5);
+  const auto scrivi = [&](ScrittoreBinario& w) {
+    w.Int(7);
+    w.Testo("campo", 12);
+    w.Doubles(lungo.data(), lungo.size());
+    w.Zeri(3);
+    w.Riserva(1000);
+    w.Double(-1.0);
+    w.IntA(w.Dimensione() - 8, 9);  // the last bytes, always in the window
+  };
+  ScrittoreBinario m;
+  scrivi(m);
+  for (size_t finestra : {size_t{1}, size_t{5}, size_t{64}, size_t{4096}}) {
+    Raccolta r;
+    ScrittoreBinario w(r, finestra);
+    scrivi(w);
+    EXPECT_EQ(w.Dimensione(), m.Dimensione()) << finestra;
+    w.Scarica();
+    EXPECT_EQ(r.byte, m.Dati()) << finestra;
+    EXPECT_FALSE(w.Riscritto()) << finestra;
+    EXPECT_EQ(r.consegne > 1, finestra < m.Dimensione()) << finestra;
+  }
+  for (const bool tronca : {false, true}) {
+    Raccolta r;
+    ScrittoreBinario w(r, 8);
+    scrivi(w);
+    if (tronca)
+      w.Tronca(4);
+    else
+      w.IntA(0, 1);
+    EXPECT_TRUE(w.Riscritto()) << tronca;
+  }
+}
+
 }  // namespace prova_platform_FlussoBinarioTest
 }  // namespace

@@ -42,7 +42,7 @@ TEST_F(ConversioneModelli, CapitoliDeiModelliLettiDaUnWordProcessor) {
         "Spostamenti nodi", "Sforzo rinforzi", "Tensioni interfacce", "Modello dinamico",
         "Sintesi risultati modello dinamico", "Modello analisi modale", "Risultati analisi modale",
         "Modello n° 1 - Cuneo_C1_I1", "Spostamenti blocchi al tempo t = 0.2600 [s]",
-        "Sforzo nei rinforzi al tempo t = 0.2500 [s]"})
+        "Sforzo nei rinforzi al tempo t = 0.2600 [s]"})
     EXPECT_NE(modelli.find(titolo), std::string::npos) << titolo;
   for (const char* riga : {
            R"(n°\s+Forma\s+IS\s+IC\s+DC\s+Nome\s+Statica\s+Modale\s+Dinamica)",

@@ -9,10 +9,12 @@
 #include "ModelliProva.h"
 #include "RigheTabelle.h"
 #include "displacement/ProgettoModello.h"
+#include "displacement/SforziRinforzi.h"
 #include "displacement/TabellaSpostamenti.h"
 #include "model/Combinazione.h"
 #include "model/ProgettoCarichi.h"
 #include "model/ProgettoDati.h"
+#include "platform/LocaleC.h"
 #include "report/RelazioneModelloComune.h"
 #include "report/RelazioneModelloSforzi.h"
 #include "report/RelazioneModelloSintesi.h"
@@ -242,10 +244,12 @@ TEST_F(RelazioneModelli, SforziRinforzi) {
   EXPECT_NE(statici.find(T("Nota: i risultati statici del modello non possono essere letti (file muro_0002_Res0.rmd).")),
             std::string::npos);
 
-  // The step at t = 0.25 s of the forces file: element forces 26 .. 31, the
-  // fourth being the axial one; the largest resultant from the header.
+  // Step 26 (t = 0.25 s, dt = 0.01 s) of the forces file: element forces
+  // 26 .. 31, the fourth being the axial one, under the time its record
+  // carries, 0.26 s; the largest resultant from the header.
   const std::string dinamici = Scritto(ScriviSforziRinforziDinamico);
-  EXPECT_NE(dinamici.find("Sforzo nei rinforzi al tempo t = 0.2500 [s]\\par "), std::string::npos);
+  EXPECT_NE(dinamici.find("Sforzo nei rinforzi al tempo t = 0.2600 [s]\\par "), std::string::npos);
+  EXPECT_EQ(dinamici.find("Sforzo nei rinforzi al tempo t = 0.2500"), std::string::npos);
   const Righe_t passo = RigheDopo(dinamici, T("Modello n° 1 - Cuneo_C1_I1"));
   ASSERT_GE(passo.size(), 4u);
   EXPECT_TRUE(std::regex_match(passo[2], std::regex(R"(1#.*#29\.00)"))) << passo[2];
@@ -255,6 +259,30 @@ TEST_F(RelazioneModelli, SforziRinforzi) {
                            "{\\b  # # #321}"}));
   EXPECT_EQ(dinamici.find("Cuneo_C2_I1"), std::string::npos);
   EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+// The dynamic forces of the report and of the forces window sent to the
+// time of the largest force: one step, one time, the same values.
+TEST_F(RelazioneModelli, SforziDinamiciComeNellaFinestra) {
+  using namespace relazione_modelli;
+  const std::string dinamici = Scritto(ScriviSforziRinforziDinamico);
+  const ModelloSelezionato s = ModelliSelezionati()[0];
+  ASSERT_EQ(RendiCorrente(s), Caricamento::Corrente);
+  SforziRinforzi finestra(progetto, 1, 0);
+  finestra.Aggiorna();
+  finestra.tempo = TEMPO_FORZA;
+  finestra.VaiATempo();
+  ASSERT_EQ(finestra.Errore(), "");
+  EXPECT_EQ(finestra.Passo(), PassoTempo(TEMPO_FORZA, DT));
+  EXPECT_NE(dinamici.find(FormatoC("Sforzo nei rinforzi al tempo t = %.4f [s]\\par ", finestra.tempo)),
+            std::string::npos)
+      << finestra.tempo;
+  const Righe_t righe = RigheDopo(dinamici, T("Modello n° 1 - Cuneo_C1_I1"));
+  ASSERT_EQ(righe.size(), static_cast<size_t>(finestra.Righe()) + 3);
+  for (int r = 1; r <= finestra.Righe(); ++r) {
+    const std::string& riga = righe[static_cast<size_t>(r) + 1];
+    EXPECT_EQ(riga.substr(riga.rfind('#') + 1), finestra.Cella(4, r).testo) << "riga " << r;
+  }
 }
 
 TEST_F(RelazioneModelli, TensioniInterfacce) {
