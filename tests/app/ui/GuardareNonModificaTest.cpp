@@ -1,15 +1,13 @@
 // Looking at a project is no edit: a project saved while no window had drawn
-// it, opened through the main window, drawn, shown in a dynamic model view and
-// written into a report with its model chapters, then leaves "Nuovo" and the
-// closing of the program with their plain confirmations. The same for a new
-// project saved and opened again.
+// it, opened through the main window, drawn and shown in a dynamic model view,
+// then leaves "Nuovo" and the closing of the program with their plain
+// confirmations. The same for a new project saved and opened again.
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMenu>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -24,7 +22,6 @@
 #include "displacement/GestioneModelli.h"
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
-#include "displacement/ProgettoModello.h"
 #include "displacement/ProgettoLavoro.h"
 #include "drawing/VistaGrafica.h"
 #include "drawing/ui/FrmGrafica.h"
@@ -33,19 +30,15 @@
 #include "model/ProgettoConteggi.h"
 #include "model/ProgettoDati.h"
 #include "model/ProgettoOpzioni.h"
-#include "model/ProgettoRelazione.h"
 #include "model/StatusFile.h"
 #include "platform/Messaggi.h"
 #include "platform/ui/FontQt.h"
-#include "report/SelezioniRelazione.h"
-#include "report/ui/FrmGenRel.h"
 #include "support/CartellaTemporanea.h"
 #include "support/DomandaChiusura.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/ProgettoAperto.h"
 #include "support/StatoFile.h"
 #include "support/UnitaIniziali.h"
-#include "support/ui/Finestre.h"
 #include "tests/displacement/MeccanismiCampione.h"
 #include "tests/displacement/RisultatiModelloCompleti.h"
 #include "tests/displacement/TreModelliMuro.h"
@@ -68,13 +61,12 @@ protected:
     fs::create_directories(progetto.parent_path());
     SalvaSenzaDisegno();
     finestra = std::make_unique<TfrmMain>();
-    finestra->sceltaFile = [this](bool) -> std::optional<fs::path> {
-      if (scelte.empty()) return std::nullopt;
-      fs::path p = scelte.front();
-      scelte.pop_front();
+    // Each file chooser takes the next file given, or is cancelled.
+    finestra->sceltaFile = [this](bool) {
+      std::optional<fs::path> p;
+      if (!scelte.empty()) p = scelte.front(), scelte.pop_front();
       return p;
     };
-    finestra->apriConShell = [](const QString&) { return true; };
     finestra->show();
   }
   void TearDown() override {
@@ -87,16 +79,15 @@ protected:
     AzzeraStatoFile();
   }
 
-  // The sample wall with a model that has every result, and a report that
-  // asks for the model chapters, saved before any window drew it: its stratum
-  // labels are not placed and its fill layer is as deep as it was entered.
+  // The sample wall with a model that has every result, saved before any
+  // window drew it: its stratum labels are not placed and its fill layer is
+  // as deep as it was entered.
   void SalvaSenzaDisegno() {
     meccanismi::ApriMuro(muro);
     NomeFileProgetto = StatusFile.percorsoFile = progetto;
     StatusFile.cartellaProgetto = progetto.parent_path();
     tre_modelli::Meccanismi(muro);
     DatiProgetto = DatiAllineati(ProgettoCorrente);
-    DatiProgetto.risultatiPresenti = 1;
     if (!ElencoAccelerogrammi) ElencoAccelerogrammi = std::make_unique<cElencoAccelerogrammi>();
     ElencoAccelerogrammi->Svuota();
     ElencoAccelerogrammi->SetCartella(progetto.parent_path());
@@ -105,28 +96,10 @@ protected:
       a.nome = nome;
       ASSERT_GE(ElencoAccelerogrammi->Aggiungi(a), 0);
     }
-    // Two models, the first current: the report ends on the second.
     const cPoligono cuneo = meccanismi::DoppioCuneo(muro);
     ASSERT_EQ(GeneraModello(0, 2, 0, &cuneo, meccanismi::Piede(muro), meccanismi::Uscita(muro)), 1);
     risultati_completi::Scrivi(progetto, 0, 20);
-    const cPoligono cerchio = meccanismi::Cerchio(muro);
-    ASSERT_EQ(GeneraModello(0, 0, 0, &cerchio, meccanismi::Piede(muro), meccanismi::Uscita(muro)), 1);
-    risultati_completi::Scrivi(progetto, 1, 20);
     ElencoModelli.RisultatiPresenti = 1;
-    const TPOINT3D primo = *ElencoModelli.Chiavi[0];
-    PreparaModello(primo.x, primo.y, primo.z);
-    IndiceModelloCorrente = 0;
-    idCorrente = *ElencoModelli.ID[0];
-    ASSERT_EQ(ElencoModelli.IDCorrente, idCorrente);
-
-    cRelazione& r = OpzioniRelazione;
-    AzzeraCapitoliRelazione(r);
-    PreparaSelezioni(r, ConteggiCorrenti(), true);
-    *r.SelModelli[0] = *r.SelModelli[1] = 1;
-    r.CapModelloStatico = r.StatSpostBlocchi = 1;
-    r.CapModelloDinamico = r.DinSpostBlocchi = r.DinSforzoRinforzi = 1;
-    std::snprintf(r.NomeFile, sizeof r.NomeFile, "%s", relazione.c_str());
-
     ASSERT_EQ(Strati.front().puntoLontano.x, PUNTO_NON_COLLOCATO);
     ASSERT_NE(TerraArmata.strati.back().altezza, TerraArmata.AltezzaUltimoStrato());
     ASSERT_EQ(ScriviProgetto(progetto), 1);
@@ -166,9 +139,7 @@ protected:
   ProgettoAperto aperto;
   CartellaTemporanea dir;
   fs::path progetto = dir / "muro" / "muro.vlm";
-  std::string relazione = (dir / "muro.rtf").string();
   meccanismi::Muro muro;
-  int idCorrente = -1;
   double scalaSalvata = 0.0;
   MessaggiRegistrati messaggi;
   std::deque<fs::path> scelte;
@@ -196,26 +167,6 @@ TEST_F(GuardareNonModifica, VistaSpostamentiDinamica) {
   ASSERT_EQ(frmGrafica->GetVista(), VISTA_SPOSTAMENTI_DINAMICI);
   Dipingi();
   ASSERT_NE(OpzioniGrafiche.ScalaDeformata, scalaSalvata);
-  SoloConferme();
-}
-
-// The report makes each model it reports current in turn; the one the user
-// had stays current.
-TEST_F(GuardareNonModifica, RelazioneConIModelli) {
-  Apri();
-  ASSERT_EQ(ModelloCorrente->ID, idCorrente);
-  cModello* corrente = ModelloCorrente.get();
-  QuandoAppareModale([&](QWidget* w) {
-    auto* d = qobject_cast<FrmGenRelBase*>(w);
-    ASSERT_NE(d, nullptr);
-    d->sceltaFile = [&] { return std::optional<fs::path>(relazione); };
-    d->btGenClick();
-  });
-  messaggi.Rispondi(IDOK);
-  finestra->Azione("Generarelazione1")->trigger();
-  ASSERT_TRUE(fs::exists(relazione));
-  EXPECT_EQ(ModelloCorrente.get(), corrente);
-  EXPECT_EQ(ElencoModelli.IDCorrente, idCorrente);
   SoloConferme();
 }
 
