@@ -1,12 +1,15 @@
 #include "displacement/ImmagineSalvata.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "displacement/GestioneModelli.h"
 #include "drawing/VistaGrafica.h"
 #include "model/FileProgetto.h"
+#include "model/PoligonoTerreno.h"
 #include "model/Progetto.h"
+#include "model/ValoriAutomatici.h"
 #include "platform/FlussoBinario.h"
 
 namespace {
@@ -59,16 +62,30 @@ bool DiversaDa(const ImmagineLavoro& salvata) {
   return !confronto.Uguale() || elenco.Dati() != salvata.elenco;
 }
 
-// `f` run with the fonts not yet chosen as the graphics window sets them when
-// it opens, so that opening it is no edit. The open project's fonts are put
-// back as they were.
+// `f` run with what the drawings work out for themselves settled alike in
+// every image, so that looking is no edit: fonts not yet chosen as the
+// graphics window sets them when it opens, the lines of the strata and the
+// last fill layer as the section lays them, and the labels and view scales
+// that drawings set by themselves as they were before. The open project is
+// put back as it was.
 template <class F>
-auto ConFontCompletati(F f) {
-  struct FontRipristinati {
-    FONT_DISEGNO originali = ProgettoCorrente.fontDisegno;
-    ~FontRipristinati() { ProgettoCorrente.fontDisegno = originali; }
+auto ConValoriSistemati(F f) {
+  struct Ripristino {
+    FONT_DISEGNO font = ProgettoCorrente.fontDisegno;
+    std::vector<cSuperficie> terreno = ProgettoCorrente.strati;
+    std::vector<StratoRiempimento>& blocco = ProgettoCorrente.terraArmata.strati;
+    double ultimoStrato = blocco.empty() ? 0.0 : blocco.back().altezza;
+    ~Ripristino() {
+      ProgettoCorrente.fontDisegno = font;
+      // In place: the windows that edit the strata hold their records.
+      std::copy(terreno.begin(), terreno.end(), ProgettoCorrente.strati.begin());
+      if (!blocco.empty()) blocco.back().altezza = ultimoStrato;
+    }
   } ripristino;
   CompletaFontDisegno(ProgettoCorrente.fontDisegno);
+  TracciaLineeStrati(ProgettoCorrente.strati);
+  ProgettoCorrente.terraArmata.SistemaUltimoStrato();
+  const ValoriAutomaticiSostituiti sostituiti;
   return f();
 }
 
@@ -81,13 +98,17 @@ std::optional<ImmagineLavoro> ImmagineDaSalvare() {
 }
 
 void RicordaImmagineSalvata() {
+  DimenticaValoriAutomatici();
   // The old image is not held beside the new one.
   Salvata.reset();
-  Salvata = ConFontCompletati(ImmagineDaSalvare);
+  Salvata = ConValoriSistemati(ImmagineDaSalvare);
 }
 
-void DimenticaImmagineSalvata() { Salvata.reset(); }
+void DimenticaImmagineSalvata() {
+  DimenticaValoriAutomatici();
+  Salvata.reset();
+}
 
 bool LavoroDaSalvare() {
-  return !Salvata || ConFontCompletati([] { return DiversaDa(*Salvata); });
+  return !Salvata || ConValoriSistemati([] { return DiversaDa(*Salvata); });
 }

@@ -26,7 +26,10 @@ void RicordaImmagineSalvata();
 // Nothing of the open project is on file yet (an import not saved): every
 // question asks until the next RicordaImmagineSalvata.
 void DimenticaImmagineSalvata();
-// True when "Salva" would write other bytes than the last open or save. The
-// drawing fonts not yet chosen count as the default font the graphics window
-// gives them when it opens: opening it changes nothing to save.
+// True when "Salva" would write other bytes than the last open or save. What
+// the drawings work out for themselves does not count: the drawing fonts not
+// yet chosen count as the default font the graphics window gives them when it
+// opens, the last fill layer as deep as the section draws it, and labels and
+// view scales the drawings set by themselves (model/ValoriAutomatici.h) as
+// the values they replaced. Looking changes nothing to save.
 bool LavoroDaSalvare();

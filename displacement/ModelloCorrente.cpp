@@ -69,6 +69,19 @@ void LiberaModelloCorrente(int) {
   GeometriaCorrente.reset();
 }
 
+ModelloCorrenteDaParte::ModelloCorrenteDaParte()
+    : modello_(std::move(ModelloCorrente)),
+      geometria_(std::move(GeometriaCorrente)),
+      indice_(IndiceModelloCorrente),
+      id_(ElencoModelli.IDCorrente) {}
+
+ModelloCorrenteDaParte::~ModelloCorrenteDaParte() {
+  ModelloCorrente = std::move(modello_);
+  GeometriaCorrente = std::move(geometria_);
+  IndiceModelloCorrente = indice_;
+  ElencoModelli.IDCorrente = id_;
+}
+
 int RicaricaModello(const std::filesystem::path& progetto, int id, std::string* errore) {
   LiberaModelloCorrente();
   return CaricaModello(progetto, id, errore);

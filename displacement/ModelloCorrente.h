@@ -38,6 +38,22 @@ int CaricaModello(const std::filesystem::path& progetto, int id, std::string* er
 void LiberaModelloCorrente(int = 0);
 // Frees the current model, then loads the one of that ID; 1 when it loaded.
 int RicaricaModello(const std::filesystem::path& progetto, int id, std::string* errore = nullptr);
+// Sets the current model aside, with its geometry, its row and the list's
+// current ID, while other models are made current in turn, and puts it back
+// when it ends: reading the models for a report picks none of them.
+class ModelloCorrenteDaParte {
+public:
+  ModelloCorrenteDaParte();
+  ~ModelloCorrenteDaParte();
+  ModelloCorrenteDaParte(const ModelloCorrenteDaParte&) = delete;
+  ModelloCorrenteDaParte& operator=(const ModelloCorrenteDaParte&) = delete;
+
+private:
+  std::unique_ptr<cModello> modello_;
+  std::unique_ptr<cGeometria> geometria_;
+  int indice_;
+  int32_t id_;
+};
 // Writes the current model and geometry to their .mgr beside the project,
 // safely (a failed write keeps the old file). 1 when written, or when there
 // is nothing to write; 0 with the reason in `errore`.

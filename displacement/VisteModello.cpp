@@ -20,6 +20,7 @@
 #include "model/ProgettoOpzioni.h"
 #include "model/StatusFile.h"
 #include "model/TerraArmata.h"
+#include "model/ValoriAutomatici.h"
 #include "platform/Messaggi.h"
 
 namespace {
@@ -127,7 +128,7 @@ bool VisteModello::MostraModo(int n) {
   // The blocks now hold a mode shape: the results must be read again.
   m->caricatiTipo = -1;
   m->caricatiAccelerogramma = -1;
-  OpzioniGrafiche.ScalaDeformata = ScalaDeformataStatica(m->SpostamentoMassimo().Modulo());
+  ImpostaValoreAutomatico(ValoreAutomatico::ScalaDeformata, ScalaDeformataStatica(m->SpostamentoMassimo().Modulo()));
   Esito(true, LETTI_MODI);
   return true;
 }
@@ -158,7 +159,8 @@ bool VisteModello::EntraStatica(int vista) {
     }
     bloccoEvidenziato = -1;
     diagrammaModello = 0;
-    if (CaricaStatica()) OpzioniGrafiche.ScalaDeformata = ScalaDeformataStatica(m->SpostamentoMassimo().Modulo());
+    if (CaricaStatica())
+      ImpostaValoreAutomatico(ValoreAutomatico::ScalaDeformata, ScalaDeformataStatica(m->SpostamentoMassimo().Modulo()));
     return true;
   }
   if (vista != VISTA_SFORZI_STATICI && vista != VISTA_TENSIONI_STATICHE) return false;
@@ -169,7 +171,7 @@ bool VisteModello::EntraStatica(int vista) {
   if (m->nElementi() == 0) return false;
   diagrammaModello = 0;
   if (CaricaStatica() && vista == VISTA_SFORZI_STATICI)
-    OpzioniGrafiche.ScalaSforziRinforzi = ScalaForzeModello(TerraArmata, 0.0);
+    ImpostaValoreAutomatico(ValoreAutomatico::ScalaSforziRinforzi, ScalaForzeModello(TerraArmata, 0.0));
   return true;
 }
 
@@ -183,7 +185,8 @@ bool VisteModello::EntraDinamica(int vista) {
 }
 
 void VisteModello::ImpostaScalaTensioni() {
-  if (ModelloCorrente) OpzioniGrafiche.ScalaTensioniInterfaccia = ModelloCorrente->ScalaTensioni(0);
+  if (ModelloCorrente)
+    ImpostaValoreAutomatico(ValoreAutomatico::ScalaTensioniInterfaccia, ModelloCorrente->ScalaTensioni(0));
 }
 
 bool VisteModello::CaricaPasso(int vista, bool primo) {
@@ -203,7 +206,7 @@ bool VisteModello::CaricaPassoSpostamenti(bool primo) {
       return false;
     }
     const TESTATA_SPOSTAMENTI& t = TestataSpostamentiDinamica;
-    OpzioniGrafiche.ScalaDeformata = ScalaDeformataDinamica(t.minimo, t.massimo);
+    ImpostaValoreAutomatico(ValoreAutomatico::ScalaDeformata, ScalaDeformataDinamica(t.minimo, t.massimo));
   }
   Vettore u;
   PASSO_SPOSTAMENTI p;
@@ -231,12 +234,11 @@ bool VisteModello::CaricaPassoSollecitazioni(bool primo) {
       Avvisa(errore);
       return false;
     }
-    OpzioniGrafiche.ScalaSforziRinforzi = 1.0;
     // The scale of the step with the largest resultant force.
     const TESTATA_SOLLECITAZIONI& t = TestataSollecitazioniDinamica;
     const double q = t.dt > 0 ? t.tempoForza / t.dt : -1.0;
-    if (q >= 0 && q < INT_MAX - 1 && LeggiPassoSollecitazioni(Progetto(), Arrotonda(q) + 1, nullptr))
-      OpzioniGrafiche.ScalaSforziRinforzi = ScalaForzeModello(TerraArmata, 0.0);
+    const bool letto = q >= 0 && q < INT_MAX - 1 && LeggiPassoSollecitazioni(Progetto(), Arrotonda(q) + 1, nullptr);
+    ImpostaValoreAutomatico(ValoreAutomatico::ScalaSforziRinforzi, letto ? ScalaForzeModello(TerraArmata, 0.0) : 1.0);
   }
   PASSO_SOLLECITAZIONI p;
   if (!LeggiPassoSollecitazioni(Progetto(), passo, &p, &errore)) {

@@ -14,6 +14,7 @@
 #include "model/ParametriProgetto.h"
 #include "model/PoligonoTerreno.h"
 #include "model/Progetto.h"
+#include "model/ValoriAutomatici.h"
 
 namespace {
 
@@ -42,14 +43,14 @@ bool VistaGrafica::DisegnaTerreni(QV_Dxf* dc, double scostamentoEtichetta, const
   double alto = 0.0;
   const size_t n = std::min(poligoni.size(), Strati.size());
   for (size_t i = 0; i < n; ++i) {
-    cSuperficie& s = Strati[i];
+    const cSuperficie& s = Strati[i];
     const double basso = alto - s.spessore;
     const bool indice = s.terreno >= 0 && s.terreno < static_cast<int>(Terreni.size());
     const TERRENO* t = indice ? &Terreni[static_cast<size_t>(s.terreno)] : nullptr;
     const TColor colore = t && OpzioniGrafiche.FillaturaTerreni ? t->colore : RGB(255, 255, 255);
     ImpostaPennello(dc, colore, t ? static_cast<TBrushStyle>(t->fillatura) : bsSolid, 0);
     poligoni[i].Disegna(dc, S, PointR{});
-    if (s.puntoLontano.x == PUNTO_NON_COLLOCATO) s.puntoLontano = PointR(X + scostamentoEtichetta, alto * S - 4 * h);
+    if (s.puntoLontano.x == PUNTO_NON_COLLOCATO) ImpostaEtichettaAutomatica(i, PointR(X + scostamentoEtichetta, alto * S - 4 * h));
     if (OpzioniGrafiche.QuotaStrati) {
       const PointR punti[2] = {{0.0, basso * S}, {0.0, alto * S}};
       DisegnaQuote(dc, punti, 2, 0, static_cast<int>(X + 20), LUNG1, 2, dc->FontQuote, PointR{}, 1, 1.0, 0);

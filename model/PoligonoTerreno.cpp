@@ -76,6 +76,15 @@ cPoligono PoligonoTerrenoSemplice(const Progetto& p) {
   return poligono;
 }
 
+void TracciaLineeStrati(std::vector<cSuperficie>& strati) {
+  double quota = 0.0;
+  for (cSuperficie& s : strati) {
+    quota -= s.spessore;
+    s.P1 = {0.0, quota};
+    s.P2 = s.P1 + PointR(1.0, std::tan(s.inclinazione * GRADI));
+  }
+}
+
 std::vector<cPoligono> PoligoniTerreno(Progetto& p) { return PoligoniTerreno(p, PointR(), PointR()); }
 
 std::vector<cPoligono> PoligoniTerreno(Progetto& p, const PointR& sinistra, const PointR& destra) {
@@ -115,12 +124,9 @@ std::vector<cPoligono> PoligoniTerreno(Progetto& p, const PointR& sinistra, cons
     return std::fabs(a.Area()) < std::fabs(b.Area());
   });
   if (nStrati == 1) return {resto};
-  double quota = 0.0;
+  TracciaLineeStrati(p.strati);
   for (int i = 0; i < nStrati; ++i) {
-    cSuperficie& s = p.strati[static_cast<size_t>(i)];
-    quota -= s.spessore;
-    s.P1 = {0.0, quota};
-    s.P2 = s.P1 + PointR(1.0, std::tan(s.inclinazione * GRADI));
+    const cSuperficie& s = p.strati[static_cast<size_t>(i)];
     if (i == nStrati - 1) {
       parti.push_back(resto);
       break;

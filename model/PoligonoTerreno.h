@@ -5,6 +5,7 @@
 #include "geometry/Poligono.h"
 
 struct Progetto;
+class cSuperficie;
 
 // Reach of the ground beyond the section, m.
 inline constexpr double DISTANZA_TERRENO_LONTANO = 1000.0;
@@ -31,6 +32,8 @@ cPoligono PoligonoTerrenoSemplice(const Progetto& p);
 // the part above its line of what the strata above left. Empty without
 // profile points or strata.
 std::vector<cPoligono> PoligoniTerreno(Progetto& p);
+// Lays the lines of the strata as the ground above does, whatever their number.
+void TracciaLineeStrati(std::vector<cSuperficie>& strati);
 // The same ground reaching further, for slip surfaces that leave the section:
 // to the left from `sinistra` along the downstream ground, when it lies left
 // of the downstream start; to the right to `destra` after the profile, when

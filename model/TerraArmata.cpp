@@ -121,17 +121,25 @@ cPolilinea cTerraArmata::LatoMonte() const {
 
 void cTerraArmata::AggiungiStrato(const StratoRiempimento* s) { strati.push_back(s ? *s : StratoRiempimento{}); }
 
+double cTerraArmata::AltezzaUltimoStrato() const {
+  if (contorno.Vuoto() || strati.empty()) return strati.empty() ? 0.0 : strati.back().altezza;
+  if (strati.size() == 1) return std::fabs(contorno.Minimo().y - 1.0);
+  // The last layer runs down to the level of the upstream foundation point and beyond.
+  return std::fabs(PuntoBaseMonte().y);
+}
+
+void cTerraArmata::SistemaUltimoStrato() {
+  if (!strati.empty()) strati.back().altezza = AltezzaUltimoStrato();
+}
+
 std::vector<cPoligono> cTerraArmata::PoligoniStrati() {
   std::vector<cPoligono> poligoni;
   if (contorno.Vuoto() || strati.empty()) return poligoni;
-  const double yMinimo = contorno.Minimo().y;
-  strati.back().altezza = std::fabs(yMinimo - 1.0);
+  SistemaUltimoStrato();
   if (strati.size() == 1) {
     poligoni.push_back(contorno);
     return poligoni;
   }
-  // The last layer runs down to the level of the upstream foundation point and beyond.
-  strati.back().altezza = std::fabs(PuntoBaseMonte().y);
   double quota = 0.0;
   for (const StratoRiempimento& s : strati) {
     poligoni.push_back(

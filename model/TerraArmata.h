@@ -161,6 +161,10 @@ public:
   // the thickness of the last layer so that the layers reach the bottom (the
   // adjusted thickness stays). None for an empty outline or without layers.
   std::vector<cPoligono> PoligoniStrati();
+  // The thickness that adjustment gives the last layer: |lowest y - 1| with
+  // one layer, else |y| of the heel. Without an outline, the one it has.
+  double AltezzaUltimoStrato() const;
+  void SistemaUltimoStrato();
   // The boundary under each fill layer for the stability of a slip surface:
   // the level moves down from the top of the facing by each thickness; at or
   // below the bottom of the outline the boundary is a horizontal run of

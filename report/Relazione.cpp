@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "displacement/ModelloCorrente.h"
 #include "displacement/ProgettoLavoro.h"
 #include "displacement/ProgettoModello.h"
 #include "platform/LocaleC.h"
@@ -101,6 +102,8 @@ void Risultati(GeneratoreRelazione& r, const cRelazione& o) {
 
 void RisultatiModelli(GeneratoreRelazione& r, const cRelazione& o) {
   if (o.CapitoliModello() == 0) return;
+  // Each model reported is made current in turn; the user's stays current.
+  const ModelloCorrenteDaParte daParte;
   r.Titolo("Risultati spostamenti", 1, SALTO);
   if (o.ConteggioSelezioni() == 0) {
     r.Scrivi("Non è stata selezionata nessuna superficie.\\par ");

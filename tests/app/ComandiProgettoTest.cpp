@@ -17,6 +17,7 @@
 #include "model/FileProgetto.h"
 #include "model/Progetto.h"
 #include "model/StatusFile.h"
+#include "model/ValoriAutomatici.h"
 #include "support/CartellaTemporanea.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/StatoFile.h"
@@ -71,11 +72,15 @@ protected:
   // write at once make it: no bit sent.
   static void Modifica() { Terreni[0].peso += 1.0; }
 
-  // A project written and opened at dir/<nome>/<nome>.vlm, with a model side file.
+  // A project written and opened at dir/<nome>/<nome>.vlm, with a model side
+  // file. Each name gives a project of its own, none the default one.
   fs::path ProgettoAperto(const std::string& nome) {
     const fs::path file = dir / nome / (nome + ".vlm");
     fs::create_directories(file.parent_path());
+    const double peso = Terreni[0].peso;
+    Terreni[0].peso = 10.0 + static_cast<double>(std::hash<std::string>{}(nome) % 1000) / 100.0;
     EXPECT_EQ(ScriviProgetto(file), 1);
+    Terreni[0].peso = peso;
     ScriviTesto(file.parent_path() / (nome + "_0001.mgr"), "modello");
     NomeFileProgetto = file;
     EXPECT_TRUE(comandi.ApriLavoro());
@@ -320,6 +325,39 @@ TEST_F(ComandiProgettoTest, DomandaDecisaDalContenuto) {
       // What the graphics window does as it opens: no edit of the user's.
       {"font completati dalla finestra grafica", [] { CompletaFontDisegno(ProgettoCorrente.fontDisegno); }, false},
       {"font scelto", [] { ProgettoCorrente.fontDisegno.viste[0].testo.lfHeight = -20; }, true},
+      // What the section works out as it draws: no edit of the user's.
+      {"ultimo strato del blocco come lo disegna la sezione", [] { TerraArmata.PoligoniStrati(); }, false},
+      {"etichetta di uno strato collocata dal disegno", [] { ImpostaEtichettaAutomatica(0, {250.0, -40.0}); }, false},
+      {"etichetta collocata poi trascinata",
+       [] {
+         ImpostaEtichettaAutomatica(0, {250.0, -40.0});
+         Strati[0].puntoLontano.y += 10.0;
+       },
+       true},
+      {"etichetta trascinata", [] { Strati[0].puntoLontano = {300.0, -20.0}; }, true},
+      {"scala della deformata calcolata dalla vista",
+       [] { ImpostaValoreAutomatico(ValoreAutomatico::ScalaDeformata, 37.5); },
+       false},
+      {"scala calcolata poi scelta",
+       [] {
+         ImpostaValoreAutomatico(ValoreAutomatico::ScalaSforziRinforzi, 37.5);
+         OpzioniGrafiche.ScalaSforziRinforzi = 2.0;
+       },
+       true},
+      {"scala scelta poi ricalcolata dalla vista",
+       [] {
+         OpzioniGrafiche.ScalaTensioniInterfaccia = 2.0;
+         ImpostaValoreAutomatico(ValoreAutomatico::ScalaTensioniInterfaccia, 37.5);
+       },
+       true},
+      {"scala calcolata, salvata e ricalcolata",
+       [this] {
+         ImpostaValoreAutomatico(ValoreAutomatico::ScalaDeformata, 37.5);
+         SalvaConNome(dir / "S.vlm");
+         ImpostaValoreAutomatico(ValoreAutomatico::ScalaDeformata, 12.5);
+       },
+       false},
+      {"modello scelto come corrente", [] { ElencoModelli.IDCorrente = 3; }, true},
       {"progetto aperto intatto", [this] { ProgettoAperto("A"); }, false},
       {"progetto aperto e modificato",
        [this] {

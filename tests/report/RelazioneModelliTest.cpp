@@ -322,6 +322,25 @@ TEST_F(RelazioneModelli, NellaRelazione) {
   for (const auto& m : messaggi.mostrati) ADD_FAILURE() << m.testo;
 }
 
+// Writing the report is no choice of a model: the one current before, with
+// whatever the windows loaded into it, is current after, in the list too.
+TEST_F(RelazioneModelli, IlModelloCorrenteResta) {
+  DatiProgetto.risultatiPresenti = 1;
+  OpzioniRelazione.CapVerificheEsterne = OpzioniRelazione.CapVerificheRinforzi = OpzioniRelazione.CapVerificheComposte = 0;
+  const TPOINT3D primo = *ElencoModelli.Chiavi[0];
+  PreparaModello(primo.x, primo.y, primo.z);
+  IndiceModelloCorrente = 0;
+  ASSERT_TRUE(ModelloCorrente);
+  const cModello* corrente = ModelloCorrente.get();
+  const int id = ElencoModelli.IDCorrente;
+  ASSERT_EQ(id, *ElencoModelli.ID[0]);
+  const std::vector<std::string> titoli = Titoli();
+  ASSERT_NE(std::find(titoli.begin(), titoli.end(), "Modello dinamico"), titoli.end());
+  EXPECT_EQ(ModelloCorrente.get(), corrente);
+  EXPECT_EQ(ElencoModelli.IDCorrente, id);
+  EXPECT_EQ(IndiceModelloCorrente, 0);
+}
+
 }  // namespace
 
 }  // namespace prova_report_RelazioneModelliTest

@@ -43,7 +43,7 @@
 #include "support/MessaggiRegistrati.h"
 #include "support/UnitaIniziali.h"
 #include "tests/displacement/MeccanismiCampione.h"
-#include "tests/displacement/ModelloCampione.h"
+#include "tests/displacement/RisultatiModelloCompleti.h"
 #include "tests/displacement/ui/FinestreModelloProva.h"
 
 namespace {
@@ -99,48 +99,7 @@ protected:
 
   // The results of the current model, listed at `riga`: static, modal and
   // dynamic (both accelerograms analysed, the first with a history).
-  void Risultati(int riga) {
-    cModello& m = *ModelloCorrente;
-    const int gdl = 3 * (m.nBlocchi() + m.nNodi());
-    Vettore u(gdl);
-    for (int i = 0; i < m.nBlocchi(); ++i) {
-      const cBlock& b = m.blocchi[static_cast<size_t>(i)];
-      const double t = (i + 1.0) / m.nBlocchi();
-      if (b.gdl[0] >= 0 && b.gdl[0] < gdl) *u[b.gdl[0]] = 0.01 * t;
-      if (b.gdl[1] >= 0 && b.gdl[1] < gdl) *u[b.gdl[1]] = -0.004 * t;
-    }
-    for (size_t e = 0; e < m.elementi.size(); ++e) {
-      m.elementi[e].forze = Vettore(6);
-      *m.elementi[e].forze[0] = 800.0 + 40.0 * static_cast<double>(e % 7);
-      *m.elementi[e].forze[3] = 600.0;
-    }
-    for (cSeam& s : m.interfacce) {
-      if (s.tipo == 0) continue;
-      const double l = s.Segmento().Lunghezza();
-      const PointR p[2] = {{0.0, -2000.0}, {l, -500.0}};
-      s.tensioniN = cPolilinea(p, 2);
-    }
-    m.statica = m.modale = m.dinamica = 1;
-    m.accelerogrammi.Svuota();
-    m.accelerogrammi.Aggiungi(1);
-    m.accelerogrammi.Aggiungi(2);
-    m.accelerogrammaCorrente = 1;
-    m.spostamenti = u;
-    m.risultati = std::make_unique<RISULTATI_MODELLO>(&m);
-    m.risultati->fasi = 1;
-    m.risultati->convergenza[0] = 1;
-    m.risultati->modi = Matrice(gdl);
-    for (int r = 0; r < gdl; ++r) m.risultati->modi[r][0] = *u[r] * 3.0;
-    m.risultati->autovalori = Vettore(gdl);
-    ASSERT_EQ(ScriviModello(progetto), 1);
-    for (int fase : {0, 1}) Scrivi(NomeFileRisultati(progetto, m.ID, fase), campione_modello::FileRisultati(m, u));
-    Scrivi(NomeFileDinamica(progetto, m.ID, 0, 1), campione_modello::FileSpostamenti(PASSI, gdl, 0.01));
-    Scrivi(NomeFileDinamica(progetto, m.ID, 1, 1), campione_modello::FileSollecitazioni(m, PASSI, 0.01));
-    Scrivi(NomeFileDinamica(progetto, m.ID, 2, 1), campione_modello::FileRisultati(m, u));
-    *ElencoModelli.Statici[riga] = 1;
-    *ElencoModelli.Modali[riga] = 1;
-    *ElencoModelli.Dinamici[riga] = 1;
-  }
+  void Risultati(int riga) { risultati_completi::Scrivi(progetto, riga, PASSI); }
 
   QAction* Azione(const char* nome) const {
     QAction* a = frmGrafica->findChild<QAction*>(nome);
