@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <new>
 #include <string>
 
 #include "displacement/GestioneModelli.h"
@@ -59,6 +62,22 @@ protected:
 // again and again: every open gets one save's project with the same save's list.
 TEST_F(SalvataggioCoppia, AperturaDuranteISalvataggiLeggeUnaCoppia) {
   AttesaMassimaBlocco = std::chrono::minutes(1);
+  // Large projects, that take an open a while to read.
+  constexpr int rinforzi = 4000;
+  const auto nelloStato = [&](bool cambiato) {
+    ProgettoCorrente = campione::Crea({.rinforzi = rinforzi + cambiato, .risultati = false});
+    ElencoModelli.Azzera();
+    if (cambiato) ElencoModelli.AggiungiModello(1, -1, 0);
+  };
+  const auto progettoCambiato = [&] { return ProgettoCorrente.terraArmata.rinforzi.size() == rinforzi + 1; };
+  const auto elencoCambiato = [] { return ElencoModelli.Chiavi.Numero() == 1; };
+  nelloStato(false);
+  ASSERT_EQ(ScriviProgetto(f), 1);
+  // The saves done so far, counted by the program that saves.
+  auto* salvati = static_cast<std::atomic<int>*>(
+      mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(salvati, MAP_FAILED);
+  new (salvati) std::atomic<int>(0);
   int basta[2];
   ASSERT_EQ(pipe(basta), 0);
   const pid_t salvatore = fork();
@@ -67,30 +86,33 @@ TEST_F(SalvataggioCoppia, AperturaDuranteISalvataggiLeggeUnaCoppia) {
     int falliti = 0;
     pollfd p{basta[0], POLLIN, 0};
     for (int i = 1; poll(&p, 1, 0) == 0; ++i) {
-      if (i % 2) CambiaProgetto();
-      else ProgettoA();
+      nelloStato(i % 2);
       falliti += ScriviProgetto(f) != 1;
+      ++*salvati;
     }
     _exit(falliti == 0 && messaggi.mostrati.empty() ? 0 : 1);
   }
   ASSERT_GT(salvatore, 0);
   close(basta[0]);
-  constexpr int volte = 400;
-  int nonLetti = 0, mescolati = 0, cambiati = 0;
-  for (int i = 0; i < volte; ++i) {
-    nonLetti += LeggiProgetto(f) != 1;
-    mescolati += ProgettoCambiato() != ElencoCambiato();
-    cambiati += ProgettoCambiato();
+  // Opens all through enough saves to meet many of them midway.
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  int aperture = 0, nonLette = 0, mescolate = 0, cambiate = 0;
+  while (*salvati < 60 && std::chrono::steady_clock::now() < limite) {
+    ++aperture;
+    nonLette += LeggiProgetto(f) != 1;
+    mescolate += progettoCambiato() != elencoCambiato();
+    cambiate += progettoCambiato();
   }
   close(basta[1]);
   int stato = 0;
   ASSERT_EQ(waitpid(salvatore, &stato, 0), salvatore);
+  munmap(salvati, sizeof(std::atomic<int>));
   EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0) << "the other program's saves failed";
-  EXPECT_EQ(nonLetti, 0);
-  EXPECT_EQ(mescolati, 0);
+  EXPECT_EQ(nonLette, 0);
+  EXPECT_EQ(mescolate, 0) << "in " << aperture << " opens";
   // The opens did meet the saves: both states were read.
-  EXPECT_GT(cambiati, 0);
-  EXPECT_LT(cambiati, volte);
+  EXPECT_GT(cambiate, 0);
+  EXPECT_LT(cambiate, aperture);
   for (const auto& m : messaggi.mostrati) ADD_FAILURE() << m.testo;
 }
 
