@@ -47,8 +47,9 @@ void AzzeraAnalisi(int soloSePresenti, int cancellaFileModelli);
 // project folder of StatusFile is the file's folder, the displacement-model
 // list is read from its side file (or emptied by the options) and the current
 // model loaded. 0 when the check refused the file or the file is damaged or
-// incomplete, or comes from a newer version (a message says so): the open
-// project is then untouched.
+// incomplete, or comes from a newer version, or another program's save keeps
+// the project past the longest wait (a message says so): the open project is
+// then untouched.
 int LeggiProgetto(const std::filesystem::path& percorso);
 
 // Writes the open project and its displacement-model list as one pair (see

@@ -91,7 +91,7 @@ public:
   enum class Esito {
     Preso,
     Occupato,    // another holder kept it past the longest wait
-    Impossibile  // the file cannot be opened or locked (`Motivo` says why)
+    Impossibile  // the file cannot be opened or locked, or the file system keeps no locks (`Motivo` says why)
   };
   explicit BloccoFile(std::filesystem::path file, ModoBlocco modo = ModoBlocco::Esclusivo);
   ~BloccoFile() { Rilascia(); }

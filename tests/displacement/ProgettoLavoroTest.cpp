@@ -30,23 +30,13 @@ namespace {
 
 using namespace salvataggio;
 
-class SalvataggioInterrotto : public ::testing::Test {
+class SalvataggioInterrotto : public ProvaSalvataggio {
 protected:
   void SetUp() override {
-    OpzioniLettura = OPZIONI_LETTURA{};
-    ProgettoCorrente = campione::Crea({.risultati = false});
-    ElencoModelli.Azzera();
+    ProvaSalvataggio::SetUp();
     // Saves that wait for each other in a loop wait long on a busy machine.
     AttesaMassimaBlocco = std::chrono::minutes(1);
   }
-  void TearDown() override {
-    AttesaMassimaBlocco = attesa;
-    InterrompiSalvataggio = nullptr;
-    ChiudiLavoro();
-  }
-  CartellaTemporanea dir;
-  MessaggiRegistrati messaggi;
-  const std::chrono::milliseconds attesa = AttesaMassimaBlocco;
 };
 
 }  // namespace

@@ -36,24 +36,15 @@ bool Contiene(const std::string& testo, const std::string& parte) { return testo
 
 constexpr const char* SalvataggioAltrui = "Il progetto è in corso di salvataggio da parte di un altro programma";
 
-class SalvataggioCoppia : public ::testing::Test {
+class SalvataggioCoppia : public ProvaSalvataggio {
 protected:
   void SetUp() override {
-    OpzioniLettura = OPZIONI_LETTURA{};
-    ProgettoA();
+    ProvaSalvataggio::SetUp();
     ASSERT_EQ(ScriviProgetto(f), 1);
     vecchia = SuDisco(f);
   }
-  void TearDown() override {
-    AttesaMassimaBlocco = attesa;
-    InterrompiSalvataggio = nullptr;
-    ChiudiLavoro();
-  }
-  CartellaTemporanea dir;
-  MessaggiRegistrati messaggi;
   const fs::path f = dir / "Muro.vlm";
   Coppia vecchia;  // the pair of the first state, on disk at the start
-  const std::chrono::milliseconds attesa = AttesaMassimaBlocco;
 };
 
 }  // namespace

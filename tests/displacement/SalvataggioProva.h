@@ -13,8 +13,13 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "displacement/GestioneModelli.h"
+#include "displacement/ProgettoLavoro.h"
+#include "model/FileProgetto.h"
 #include "model/Progetto.h"
+#include "platform/File.h"
 #include "support/CartellaTemporanea.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/ProgettoCampione.h"
@@ -43,6 +48,24 @@ inline void CambiaProgetto() {
   ElencoModelli.AggiungiModello(1, -1, 0);
   ElencoModelli.AggiungiModello(2, -1, 1);
 }
+
+// A folder to save in and the message boxes recorded; the longest wait for a
+// lock and the interruption of saves are put back afterwards.
+class ProvaSalvataggio : public ::testing::Test {
+protected:
+  void SetUp() override {
+    OpzioniLettura = OPZIONI_LETTURA{};
+    ProgettoA();
+  }
+  void TearDown() override {
+    AttesaMassimaBlocco = attesa;
+    InterrompiSalvataggio = nullptr;
+    ChiudiLavoro();
+  }
+  CartellaTemporanea dir;
+  MessaggiRegistrati messaggi;
+  const std::chrono::milliseconds attesa = AttesaMassimaBlocco;
+};
 
 // What a child process did: its exit status (-1 when it was killed, or is
 // still running when the test stops waiting, and is killed then) and the
