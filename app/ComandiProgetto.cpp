@@ -1,5 +1,8 @@
 #include "app/ComandiProgetto.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
 #include <system_error>
 
 #include "app/Principale.h"
@@ -121,8 +124,14 @@ bool ComandiProgetto::Salva() {
 }
 
 bool ComandiProgetto::SalvaConNome() {
-  const std::optional<fs::path> scelto = finestra_.ScegliFileDaSalvare();
+  std::optional<fs::path> scelto = finestra_.ScegliFileDaSalvare();
   if (!scelto) return false;
+  // A project file always has the project's extension: a name typed with
+  // another (".mds" would be the project's own model list) gets it added.
+  std::string estensione = scelto->extension().string();
+  std::transform(estensione.begin(), estensione.end(), estensione.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
+  if (estensione != ".vlm") *scelto += ".vlm";
   return SalvaLavoroInCartella(*scelto, 1);
 }
 

@@ -240,6 +240,10 @@ int LeggiElencoModelli(const fs::path& progetto, std::string* errore) {
   if (!fs::exists(file, ec)) return 0;
   std::vector<uint8_t> dati;
   if (!LeggiFile(file, dati, errore)) return 0;
+  return LeggiElencoModelliDa(dati, file, errore);
+}
+
+int LeggiElencoModelliDa(const std::vector<uint8_t>& dati, const fs::path& file, std::string* errore) {
   LettoreBinario r(dati);
   GestioneModelli letto;
   if (!letto.Leggi(r) || !r.Finito()) {

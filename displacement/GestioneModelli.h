@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "geometry/Lista.h"
 #include "geometry/PointR.h"
@@ -96,6 +97,8 @@ int ScriviElencoModelli(const std::filesystem::path& progetto, std::string* erro
 // or, with the reason in `errore`, when it cannot be read or is not a model
 // list; the list then stays as it was.
 int LeggiElencoModelli(const std::filesystem::path& progetto, std::string* errore = nullptr);
+// The same from the bytes of B.mds, read beforehand (`file` names it in the reason).
+int LeggiElencoModelliDa(const std::vector<uint8_t>& dati, const std::filesystem::path& file, std::string* errore);
 // Deletes the current model (its files and row), empties the list, rewrites
 // B.mds (whether or not a model was current; an absent one stays absent) and
 // sets no current row. 0, with the reason in `errore`, when B.mds could not be

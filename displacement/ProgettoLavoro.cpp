@@ -1,6 +1,7 @@
 #include "displacement/ProgettoLavoro.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <string>
 #include <system_error>
@@ -43,6 +44,16 @@ bool ScriviTemporaneo(FileSostitutivo& f, const std::vector<uint8_t>& dati, std:
   if (!f.Apri(errore)) return false;
   const bool scritto = dati.empty() || std::fwrite(dati.data(), 1, dati.size(), f.File()) == dati.size();
   return f.Chiudi(scritto, errore);
+}
+
+// A project named as a model list (case aside, for the file systems that
+// ignore it) would be written over its own list.
+bool NomeDelSuoElenco(const fs::path& percorso) {
+  auto minuscolo = [](std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+  };
+  return minuscolo(percorso.filename().string()) == minuscolo(NomeFileElencoModelli(percorso).filename().string());
 }
 
 std::string SpiegaCartella(const fs::path& p) {
@@ -118,9 +129,42 @@ void CompletaGiornale(const fs::path& percorso, const fs::path& giornale) {
   SincronizzaCartella(Cartella(percorso));
 }
 
-// With the lock held: every journal there is of a save that was killed.
-void CompletaGiornali(const fs::path& percorso) {
-  for (const fs::path& giornale : GiornaliSalvataggio(percorso)) CompletaGiornale(percorso, giornale);
+// The journals beside the project and the temporaries that writes of
+// journals left behind: a journal is written as any file is, through a
+// temporary named by a dot, its own name, a dot and six characters.
+void FileDeiGiornali(const fs::path& percorso, std::vector<fs::path>* giornali, std::vector<fs::path>* temporanei) {
+  const std::string prefisso = PrefissoGiornale(percorso);
+  const std::string prefissoTemporaneo = "." + prefisso + ".";
+  std::error_code ec;
+  for (fs::directory_iterator i(Cartella(percorso), ec), fine; !ec && i != fine; i.increment(ec)) {
+    const std::string nome = i->path().filename().string();
+    // The bare prefix is the one name that every save used before each had its own.
+    const bool giornale =
+        nome == prefisso || (nome.starts_with(prefisso + ".") && ChiaveGiornale(nome.substr(prefisso.size() + 1)));
+    bool temporaneo = false;
+    if (temporanei && nome.starts_with(prefissoTemporaneo)) {
+      const std::string resto = nome.substr(prefissoTemporaneo.size());
+      temporaneo = ChiaveGiornale(resto) || (resto.size() == 13 && resto[6] == '.' &&
+                                             ChiaveGiornale(resto.substr(0, 6)) && ChiaveGiornale(resto.substr(7)));
+    }
+    if ((giornale || temporaneo) && i->is_regular_file(ec)) (giornale ? giornali : temporanei)->push_back(i->path());
+  }
+}
+
+// Only with the lock held: then every journal there is of a save that was
+// killed, and so is every temporary of a journal that no write still locks.
+void CompletaGiornali(const fs::path& percorso, const BloccoFile& blocco) {
+  if (!blocco.Preso()) return;
+  std::vector<fs::path> giornali, temporanei;
+  FileDeiGiornali(percorso, &giornali, &temporanei);
+  for (const fs::path& giornale : giornali) CompletaGiornale(percorso, giornale);
+  RimuoviTemporaneiAbbandonati(temporanei);
+}
+
+std::string SpiegaBlocco(const BloccoFile& blocco) {
+  if (blocco.Stato() == BloccoFile::Esito::Occupato)
+    return "Il progetto è in corso di salvataggio da parte di un altro programma: riprovare più tardi.";
+  return blocco.Motivo() + ".";
 }
 
 }  // namespace
@@ -134,31 +178,76 @@ fs::path GiornaleSalvataggio(const fs::path& percorso, const std::string& chiave
 }
 
 std::vector<fs::path> GiornaliSalvataggio(const fs::path& percorso) {
-  const std::string prefisso = PrefissoGiornale(percorso);
   std::vector<fs::path> giornali;
-  std::error_code ec;
-  for (fs::directory_iterator i(Cartella(percorso), ec), fine; !ec && i != fine; i.increment(ec)) {
-    const std::string nome = i->path().filename().string();
-    // The bare prefix is the one name that every save used before each had its own.
-    const bool giornale =
-        nome == prefisso || (nome.starts_with(prefisso + ".") && ChiaveGiornale(nome.substr(prefisso.size() + 1)));
-    if (giornale && i->is_regular_file(ec)) giornali.push_back(i->path());
-  }
+  FileDeiGiornali(percorso, &giornali, nullptr);
   return giornali;
 }
 
-void CompletaSalvataggioInterrotto(const fs::path& percorso) {
-  // Most opens find no journal, and take no lock (nor create its file).
-  if (GiornaliSalvataggio(percorso).empty()) return;
+bool CompletaSalvataggioInterrotto(const fs::path& percorso) {
+  std::vector<fs::path> giornali, temporanei;
+  FileDeiGiornali(percorso, &giornali, &temporanei);
+  // Most opens find nothing to do, and take no lock (nor create its file).
+  if (giornali.empty() && temporanei.empty()) return true;
   // A journal of a save still running is removed by that save, before it lets go.
   BloccoFile blocco(FileBloccoSalvataggio(percorso));
-  CompletaGiornali(percorso);
+  // Temporaries alone are only clutter, left for the next time.
+  if (!blocco.Preso() && !giornali.empty()) {
+    Messaggio("Impossibile completare il salvataggio interrotto del progetto " + percorso.string() + ".\n" +
+              SpiegaBlocco(blocco) + "\nProgetto non letto.");
+    return false;
+  }
+  CompletaGiornali(percorso, blocco);
+  return true;
 }
 
+namespace {
+
+// The pair as an open finds it: the project file open, the list's bytes read.
+struct CoppiaAperta {
+  AperturaFile progetto = AperturaFile::Illeggibile;
+  bool elencoPresente = false;
+  std::vector<uint8_t> elenco;
+  std::string erroreElenco;  // the list is there but could not be read
+};
+
+// Opens the project file and reads its list under a shared lock, which no
+// save holds at the same time: the two are then one save's pair. A file
+// already open keeps what it held when a save renames another over it, so
+// the project is read on after the lock is let go, and the messages wait
+// for that too. False after a message when the pair cannot be had whole.
+bool ApriCoppia(const fs::path& percorso, bool conElenco, FileInLettura& file, CoppiaAperta& coppia) {
+  // A journal found under the lock is of a save killed since the completion
+  // before it: its pair is half replaced, and is completed first.
+  for (int giro = 0; giro < 3; ++giro) {
+    if (!CompletaSalvataggioInterrotto(percorso)) return false;
+    BloccoFile blocco(FileBloccoSalvataggio(percorso), ModoBlocco::Condiviso);
+    if (blocco.Stato() == BloccoFile::Esito::Occupato) {
+      Messaggio(SpiegaBlocco(blocco) + "\nProgetto non letto.");
+      return false;
+    }
+    // Where the lock cannot be had (a folder in read-only media, a file
+    // system that keeps no locks) no save can run either: the pair is read
+    // as it is.
+    if (blocco.Preso() && !GiornaliSalvataggio(percorso).empty()) continue;
+    coppia.progetto = ApriFileProgetto(percorso, file);
+    const fs::path fileElenco = NomeFileElencoModelli(percorso);
+    std::error_code ec;
+    coppia.elencoPresente = conElenco && fs::exists(fileElenco, ec);
+    if (coppia.elencoPresente) LeggiFile(fileElenco, coppia.elenco, &coppia.erroreElenco);
+    return true;
+  }
+  Messaggio("Impossibile completare il salvataggio interrotto del progetto " + percorso.string() +
+            ": un altro programma lo interrompe di continuo.\nProgetto non letto.");
+  return false;
+}
+
+}  // namespace
+
 int LeggiProgetto(const fs::path& percorso) {
-  CompletaSalvataggioInterrotto(percorso);
   FileInLettura file;
-  if (!VerificaFileProgetto(percorso, file)) return 0;
+  CoppiaAperta coppia;
+  if (!ApriCoppia(percorso, OpzioniLettura.leggiModelli != 0, file, coppia)) return 0;
+  if (!VerificaFileAperto(coppia.progetto, file)) return 0;
 
   Progetto nuovo = ProgettoNuovo(ProgettoCorrente);
   LetturaProgetto lettura;
@@ -191,10 +280,10 @@ int LeggiProgetto(const fs::path& percorso) {
 
   // The model list was emptied above: without the models it stays so.
   IndiceModelloCorrente = -1;
-  if (lettura.opzioni.leggiModelli != 0) {
-    std::string errore;
-    if (!LeggiElencoModelli(percorso, &errore) && !errore.empty())
-      Messaggio("Elenco dei modelli numerici non letto.\n" + errore);
+  if (lettura.opzioni.leggiModelli != 0 && coppia.elencoPresente) {
+    std::string errore = coppia.erroreElenco;
+    if (errore.empty()) LeggiElencoModelliDa(coppia.elenco, NomeFileElencoModelli(percorso), &errore);
+    if (!errore.empty()) Messaggio("Elenco dei modelli numerici non letto.\n" + errore);
   }
   if (lettura.opzioni.leggiRisultati == 1 && ElencoModelli.ModelliPresenti != 0 &&
       CaricaModello(percorso, ElencoModelli.IDCorrente) == 1)
@@ -203,6 +292,12 @@ int LeggiProgetto(const fs::path& percorso) {
 }
 
 int ScriviProgetto(const fs::path& percorso) {
+  if (NomeDelSuoElenco(percorso)) {
+    Messaggio("Impossibile salvare il progetto nel file " + percorso.string() +
+              ": è il nome del suo elenco dei modelli numerici. Scegliere un nome con estensione .vlm.\n"
+              "Il progetto non è stato salvato.");
+    return 0;
+  }
   std::snprintf(IntestazioneFile.magico, sizeof IntestazioneFile.magico, "%s", MagicoVelmo14);
   IntestazioneFile.versione = VersioneProgramma;
   AllineaConteggi(ProgettoCorrente);
@@ -227,7 +322,11 @@ int ScriviProgetto(const fs::path& percorso) {
   // this one begins: two saves at once would leave one's project with the
   // other's list.
   BloccoFile blocco(FileBloccoSalvataggio(percorso));
-  CompletaGiornali(percorso);
+  if (!blocco.Preso()) {
+    Messaggio(erroreProgetto + SpiegaBlocco(blocco) + "\nIl progetto non è stato salvato.");
+    return 0;
+  }
+  CompletaGiornali(percorso, blocco);
   FileSostitutivo nuovoElenco(fileElenco), nuovoProgetto(percorso);
   fs::path giornale;
   std::error_code ec;

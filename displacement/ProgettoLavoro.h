@@ -13,8 +13,10 @@
 // from its first temporary to the removal of its journal. Opening or saving
 // the project first completes, under that lock, a save that a kill
 // interrupted after its journal was written; one interrupted before that
-// left the old pair untouched. Either way the project is never read with a
-// list that belongs to another save.
+// left the old pair untouched. An open reads the pair under the same lock,
+// shared. Either way the project is never read with a list that belongs to
+// another save. A save that cannot take the lock (another program keeps it
+// too long, or it cannot be locked at all) writes nothing and says why.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -45,24 +47,30 @@ void AzzeraAnalisi(int soloSePresenti, int cancellaFileModelli);
 // project folder of StatusFile is the file's folder, the displacement-model
 // list is read from its side file (or emptied by the options) and the current
 // model loaded. 0 when the check refused the file or the file is damaged or
-// incomplete, or comes from a newer version (a message says so): the open
-// project is then untouched.
+// incomplete, or comes from a newer version, or another program's save keeps
+// the project past the longest wait (a message says so): the open project is
+// then untouched.
 int LeggiProgetto(const std::filesystem::path& percorso);
 
 // Writes the open project and its displacement-model list as one pair (see
-// above), after any other save of the same project has ended. 1 when both
-// were written; 0 after a message when anything failed: the old pair, if
+// above), after any other save of the same project has ended. A name that
+// would be the list's own (extension .mds) is refused. 1 when both were
+// written; 0 after a message when anything failed: the old pair, if
 // any, is then as it was, and of the files beside it only this save's own
 // are gone.
 int ScriviProgetto(const std::filesystem::path& percorso);
 
 // Completes the save of the project at `percorso` that was interrupted after
-// its journal was written; does nothing when there is no journal. Waits for
-// a save of the project in progress, and leaves its journal alone.
-void CompletaSalvataggioInterrotto(const std::filesystem::path& percorso);
+// its journal was written, and removes the temporaries that killed writes of
+// journals left; does nothing when there is neither. Waits a while for a save
+// of the project in progress, and leaves its files alone. False, after a
+// message, when a journal is there and the lock cannot be taken: the files
+// are then as they were.
+bool CompletaSalvataggioInterrotto(const std::filesystem::path& percorso);
 // The lock file of the saves of the project at `percorso` (a `BloccoFile`):
 // held by a save from its first temporary to the removal of its journal, and
-// by the completion of an interrupted save.
+// by the completion of an interrupted save; an open holds it shared while it
+// reads the pair.
 std::filesystem::path FileBloccoSalvataggio(const std::filesystem::path& percorso);
 // The journal of a save of the project at `percorso`, named by the six
 // characters that end the name of that save's project temporary.

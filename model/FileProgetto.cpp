@@ -287,9 +287,23 @@ int VerificaFileProgetto(const fs::path& percorso, std::vector<uint8_t>* dati) {
 }
 
 int VerificaFileProgetto(const fs::path& percorso, FileInLettura& file) {
-  if (!Esiste(percorso)) return 0;
+  return VerificaFileAperto(ApriFileProgetto(percorso, file), file);
+}
+
+AperturaFile ApriFileProgetto(const fs::path& percorso, FileInLettura& file) {
+  std::error_code ec;
+  if (!fs::exists(percorso, ec)) return AperturaFile::Inesistente;
+  return file.Apri(percorso) ? AperturaFile::Aperto : AperturaFile::Illeggibile;
+}
+
+int VerificaFileAperto(AperturaFile apertura, FileInLettura& file) {
+  if (apertura == AperturaFile::Inesistente) {
+    Messaggio("File inesistente");
+    return 0;
+  }
   uint8_t testa[ByteMagico] = {};
-  if (!file.Apri(percorso) || (file.Dimensione() >= DimensioneMinimaFile && !file.Leggi(0, testa, sizeof testa))) {
+  if (apertura != AperturaFile::Aperto ||
+      (file.Dimensione() >= DimensioneMinimaFile && !file.Leggi(0, testa, sizeof testa))) {
     Messaggio("Errore nell'apertura del file !!");
     return 0;
   }

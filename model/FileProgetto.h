@@ -94,6 +94,12 @@ extern OPZIONI_LETTURA OpzioniLettura;
 int VerificaFileProgetto(const std::filesystem::path& percorso, std::vector<uint8_t>* dati = nullptr);
 // The same checks, the file left open in `file` for reading.
 int VerificaFileProgetto(const std::filesystem::path& percorso, FileInLettura& file);
+// The same in two halves, for a reader that opens the file under a lock and
+// shows nothing until it lets go: the file opened without a word, then the
+// checks with their messages.
+enum class AperturaFile { Aperto, Inesistente, Illeggibile };
+AperturaFile ApriFileProgetto(const std::filesystem::path& percorso, FileInLettura& file);
+int VerificaFileAperto(AperturaFile apertura, FileInLettura& file);
 
 // --- Any project, in memory ---
 

@@ -9,7 +9,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -36,6 +41,15 @@ bool StessoFile(int fd, const fs::path& p) {
   return ::fstat(fd, &a) == 0 && ::stat(p.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// Removes the file unless somebody holds a lock on it; a file that was
+// replaced meanwhile is left to whoever holds the new one.
+void RimuoviSeLibero(const fs::path& p) {
+  const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) return;
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && StessoFile(fd, p)) ::unlink(p.c_str());
+  ::close(fd);
+}
+
 // Temporary files that an earlier write of the same file left behind when it
 // was killed: nobody will ever rename them. A write in progress, in this
 // process or another, holds a lock on its temporary file: that one is left.
@@ -45,12 +59,7 @@ void RimuoviTemporaneiVecchi(const fs::path& cartella, const fs::path& destinazi
   std::vector<fs::path> vecchi;
   for (fs::directory_iterator i(cartella, ec), fine; !ec && i != fine; i.increment(ec))
     if (ETemporaneo(i->path().filename().string(), prefisso) && i->is_regular_file(ec)) vecchi.push_back(i->path());
-  for (const fs::path& p : vecchi) {
-    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) continue;
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && StessoFile(fd, p)) ::unlink(p.c_str());
-    ::close(fd);
-  }
+  RimuoviTemporaneiAbbandonati(vecchi);
 }
 
 }  // namespace
@@ -98,33 +107,134 @@ fs::path Cartella(const fs::path& destinazione) {
 
 }  // namespace
 
-BloccoFile::BloccoFile(fs::path file) : file_(std::move(file)) {
+void RimuoviTemporaneiAbbandonati(const std::vector<fs::path>& file) {
+  for (const fs::path& p : file) RimuoviSeLibero(p);
+}
+
+std::chrono::milliseconds AttesaMassimaBlocco{5000};
+
+namespace {
+
+using Orologio = std::chrono::steady_clock;
+
+std::string NonBloccabile(const fs::path& p, const std::string& motivo) {
+  return "Impossibile bloccare il file " + p.string() + ": " + motivo;
+}
+
+// The lock file, created when missing; read-only when it cannot be written,
+// as flock needs no more. Only a plain file will do: a folder or a symbolic
+// link there would leave the lock untaken.
+int ApriFileBlocco(const fs::path& p, std::string* motivo) {
+  constexpr int modo = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+  int fd = ::open(p.c_str(), O_RDWR | O_CREAT | modo, 0666);
+  int err = errno;
+  if (fd < 0 && (err == EACCES || err == EPERM || err == EROFS)) {
+    fd = ::open(p.c_str(), O_RDONLY | modo);
+    // A file that is missing could not be created: that is the reason.
+    if (fd < 0 && errno != ENOENT) err = errno;
+  }
+  struct stat st {};
+  if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+    err = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    ::close(fd);
+    fd = -1;
+  }
+  if (fd < 0) {
+    *motivo = NonBloccabile(p, err == ELOOP ? "è un collegamento simbolico" : MotivoErrore(err));
+    return -1;
+  }
+  // A file left by a killed save stays: everybody must be able to open it.
+  if (st.st_uid == ::geteuid() && (st.st_mode & 0444) != 0444) ::fchmod(fd, (st.st_mode & 07777) | 0444);
+  return fd;
+}
+
+// A wait for a lock, shared by the one who waits and the thread that blocks.
+struct Attesa {
+  std::mutex m;
+  std::condition_variable cv;
+  bool finita = false;
+  int esito = 0;
+};
+
+// Takes the lock, waiting until `fine`: 0 or flock's error (EWOULDBLOCK when
+// the time ran out). The wait is a blocking flock, which a holder letting go
+// wakes at once (a waiter that polled would lose the lock, time after time,
+// to a holder that takes it again at once), on a thread of its own with a
+// descriptor of the same open file: a wait that runs out leaves the thread
+// behind, to let the lock go should it ever get it.
+int PrendiEntro(int fd, int operazione, Orologio::time_point fine) {
+  int err;
+  while ((err = ::flock(fd, operazione | LOCK_NB) != 0 ? errno : 0) == EINTR) {
+  }
+  if (err != EWOULDBLOCK || Orologio::now() >= fine) return err;
+  const int copia = ::dup(fd);
+  if (copia < 0) return errno;
+  auto attesa = std::make_shared<Attesa>();
+  try {
+    std::thread([attesa, copia, operazione] {
+      int e;
+      while ((e = ::flock(copia, operazione) != 0 ? errno : 0) == EINTR) {
+      }
+      // The lock stays with the other descriptor, if that is still open.
+      ::close(copia);
+      const std::lock_guard<std::mutex> g(attesa->m);
+      attesa->esito = e;
+      attesa->finita = true;
+      attesa->cv.notify_all();
+    }).detach();
+  } catch (const std::system_error&) {
+    ::close(copia);
+    return ENOMEM;
+  }
+  std::unique_lock<std::mutex> g(attesa->m);
+  return attesa->cv.wait_until(g, fine, [&] { return attesa->finita; }) ? attesa->esito : EWOULDBLOCK;
+}
+
+}  // namespace
+
+BloccoFile::BloccoFile(fs::path file, ModoBlocco modo) : file_(std::move(file)), modo_(modo) {
+  const Orologio::time_point fine = Orologio::now() + AttesaMassimaBlocco;
+  const int operazione = modo == ModoBlocco::Esclusivo ? LOCK_EX : LOCK_SH;
   for (int tentativo = 0; tentativo < 100; ++tentativo) {
-    const int fd = ::open(file_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    const int fd = ApriFileBlocco(file_, &motivo_);
     if (fd < 0) return;
-    int esito;
-    while ((esito = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
-    }
-    if (esito != 0) {
-      ::close(fd);
-      return;
-    }
+    const int err = PrendiEntro(fd, operazione, fine);
     // The holder before us removed the file as it let go: ours is no longer
     // the one the others lock.
-    if (StessoFile(fd, file_)) {
+    if (err == 0 && StessoFile(fd, file_)) {
       fd_ = fd;
+      esito_ = Esito::Preso;
       return;
     }
     ::close(fd);
+    if (err == EWOULDBLOCK) break;
+    if (err != 0) {
+      // A file system that keeps no locks at all, told apart from a lock
+      // that another holder has.
+      const bool senzaBlocchi = err == ENOLCK || err == EOPNOTSUPP || err == ENOSYS;
+      // A file opened read-only where locks need it writable (NFS).
+      motivo_ = NonBloccabile(file_, senzaBlocchi   ? "il file system della cartella non permette di bloccare i file"
+                                     : err == EBADF ? MotivoErrore(EACCES)
+                                                    : MotivoErrore(err));
+      return;
+    }
   }
+  esito_ = Esito::Occupato;
+  motivo_ = "Il file " + file_.string() + " è bloccato da un altro programma";
 }
 
 void BloccoFile::Rilascia() {
   if (fd_ < 0) return;
-  // Removed while still held, so that nobody locks a file that is going away
-  // without noticing it.
-  ::unlink(file_.c_str());
-  ::close(fd_);
+  if (modo_ == ModoBlocco::Esclusivo) {
+    // Removed while still held, so that nobody locks a file that is going
+    // away without noticing it.
+    ::unlink(file_.c_str());
+    ::close(fd_);
+  } else {
+    // Another reader may still hold it: it goes only when nobody does.
+    ::close(fd_);
+    RimuoviSeLibero(file_);
+  }
   fd_ = -1;
 }
 

@@ -5,6 +5,7 @@
 // the new one, whole. The temporary files of earlier writes of the same file
 // that were killed midway are removed at the next write; a write in progress
 // locks its temporary file, so another write never removes it.
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -76,26 +77,47 @@ private:
   void Sblocca();
 };
 
-// An exclusive lock held through a lock file, for work that several processes
-// must do one at a time (the saves of one project). The constructor waits for
-// the lock, creating the file when missing; the file is removed when the lock
-// is let go, and a taker that got the lock of a file removed meanwhile takes
-// the lock of the new one. Best effort: where the file cannot be created or
-// the file system takes no locks, `Preso` is false and nothing is held.
+// A lock held through a lock file, for work that several processes must do
+// one at a time (the saves of one project, exclusive) or that must not
+// overlap that work (the reads of a project, shared). The constructor waits
+// at most `AttesaMassimaBlocco` for the lock, creating the file when missing
+// and opening it read-only when it cannot be written (another user's); an
+// exclusive holder removes the file as it lets go, the last shared one when
+// nobody else holds it, and a taker that got the lock of a file removed
+// meanwhile takes the lock of the new one.
+enum class ModoBlocco { Esclusivo, Condiviso };
 class BloccoFile {
 public:
-  explicit BloccoFile(std::filesystem::path file);
+  enum class Esito {
+    Preso,
+    Occupato,    // another holder kept it past the longest wait
+    Impossibile  // the file cannot be opened or locked, or the file system keeps no locks (`Motivo` says why)
+  };
+  explicit BloccoFile(std::filesystem::path file, ModoBlocco modo = ModoBlocco::Esclusivo);
   ~BloccoFile() { Rilascia(); }
   BloccoFile(const BloccoFile&) = delete;
   BloccoFile& operator=(const BloccoFile&) = delete;
 
   bool Preso() const { return fd_ >= 0; }
+  Esito Stato() const { return esito_; }
+  // Why the lock was not taken, in Italian; empty when it was.
+  const std::string& Motivo() const { return motivo_; }
   void Rilascia();
 
 private:
   std::filesystem::path file_;
+  ModoBlocco modo_;
   int fd_ = -1;
+  Esito esito_ = Esito::Impossibile;
+  std::string motivo_;
 };
+// The longest a `BloccoFile` waits for another holder: a holder that stopped
+// must not freeze the window that waits. Tests shorten it.
+extern std::chrono::milliseconds AttesaMassimaBlocco;
+
+// Removes the temporary files of `FileSostitutivo` writes among `file` that no
+// write holds any more (their process was killed), leaving those in progress.
+void RimuoviTemporaneiAbbandonati(const std::vector<std::filesystem::path>& file);
 
 // Makes renames in the folder durable (best effort).
 void SincronizzaCartella(const std::filesystem::path& cartella);

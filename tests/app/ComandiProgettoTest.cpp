@@ -11,6 +11,7 @@
 #include "controls/Unita.h"
 #include "displacement/GestioneModelli.h"
 #include "displacement/ImmagineSalvata.h"
+#include "displacement/Modello.h"
 #include "displacement/ProgettoLavoro.h"
 #include "drawing/VistaGrafica.h"
 #include "model/ImportaTesto.h"
@@ -250,6 +251,26 @@ TEST_F(ComandiProgettoTest, SalvaConNomeDueVolteNellaStessaCartella) {
   EXPECT_EQ(LeggiTesto(dir / "Nuovo" / "Nuovo_0001.mgr"), "modello");
   EXPECT_FALSE(fs::exists(dir / "Nuovo" / "estraneo.vlm"));
   EXPECT_EQ(VerificaFileProgetto(dir / "Nuovo" / "Nuovo.vlm"), 1);
+}
+
+// A name typed with another extension gets the project's: one ending in
+// ".mds" would have written the project over its own model list.
+TEST_F(ComandiProgettoTest, SalvaConNomeDaIlNomeDelProgetto) {
+  const struct {
+    const char* scelto;
+    const char* atteso;  // relative to dir
+  } casi[] = {{"Muro.mds", "Muro.mds/Muro.mds.vlm"}, {"Muro.VLM", "Muro/Muro.VLM"}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.scelto);
+    ElencoModelli.Azzera();
+    ElencoModelli.AggiungiModello(1, -1, 0);
+    SalvaConNome(dir / c.scelto);
+    EXPECT_TRUE(messaggi.mostrati.empty());
+    ASSERT_EQ(NomeFileProgetto, dir / c.atteso);
+    ASSERT_TRUE(comandi.ApriLavoro());
+    EXPECT_TRUE(messaggi.mostrati.empty());
+    EXPECT_EQ(ElencoModelli.Chiavi.Numero(), 1);
+  }
 }
 
 TEST_F(ComandiProgettoTest, CartellaImpossibile) {

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "support/LimiteFile.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/ProgettoCampione.h"
+#include "tests/displacement/SalvataggioProva.h"
 
 namespace {
 namespace prova_displacement_ProgettoLavoroTest {
@@ -26,47 +28,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Byte = std::vector<unsigned char>;
+using namespace salvataggio;
 
-struct Coppia {
-  Byte progetto, elenco;
-  bool operator==(const Coppia&) const = default;
-};
-
-Coppia SuDisco(const fs::path& f) { return {LeggiTuttoIlFile(f), LeggiTuttoIlFile(NomeFileElencoModelli(f))}; }
-
-// The new state: another project, with a list of two models.
-void CambiaProgetto() {
-  ProgettoCorrente = campione::Crea({.rinforzi = 5, .risultati = false});
-  ElencoModelli.Azzera();
-  ElencoModelli.AggiungiModello(1, -1, 0);
-  ElencoModelli.AggiungiModello(2, -1, 1);
-}
-
-// Runs `lavoro` in a child process and returns its exit status (-1 when it
-// did not end normally). The child ends with `_exit`, so nothing of this
-// process (the folder, the message recorder) is undone twice.
-int InAltroProcesso(const std::function<int()>& lavoro) {
-  const pid_t figlio = fork();
-  if (figlio == 0) _exit(lavoro());
-  int stato = 0;
-  if (figlio < 0 || waitpid(figlio, &stato, 0) != figlio || !WIFEXITED(stato)) return -1;
-  return WEXITSTATUS(stato);
-}
-
-class SalvataggioInterrotto : public ::testing::Test {
+class SalvataggioInterrotto : public ProvaSalvataggio {
 protected:
   void SetUp() override {
-    OpzioniLettura = OPZIONI_LETTURA{};
-    ProgettoCorrente = campione::Crea({.risultati = false});
-    ElencoModelli.Azzera();
+    ProvaSalvataggio::SetUp();
+    // Saves that wait for each other in a loop wait long on a busy machine.
+    AttesaMassimaBlocco = std::chrono::minutes(1);
   }
-  void TearDown() override {
-    InterrompiSalvataggio = nullptr;
-    ChiudiLavoro();
-  }
-  CartellaTemporanea dir;
-  MessaggiRegistrati messaggi;
 };
 
 }  // namespace
@@ -103,7 +73,7 @@ TEST_F(SalvataggioInterrotto, RiaperturaConLaCoppiaVecchiaOQuellaNuova) {
                     };
                     ScriviProgetto(f);
                     return 1;
-                  }),
+                  }).stato,
                   0);
       } else {
         InterrompiSalvataggio = [passo](PassoSalvataggio p) { return p == passo; };
@@ -218,28 +188,12 @@ TEST_F(SalvataggioInterrotto, SalvataggioFallitoDiceCheIlProgettoNonESalvato) {
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.caso);
-    int tubo[2];
-    ASSERT_EQ(pipe(tubo), 0);
-    const pid_t figlio = fork();
-    if (figlio == 0) {
-      close(tubo[0]);
+    const auto [stato, testo] = InAltroProcesso([&] {
       c.prima();
-      messaggi.mostrati.clear();
-      const int salvato = ScriviProgetto(f);
-      std::string testo;
-      for (const auto& m : messaggi.mostrati) testo += m.testo + "\n---\n";
-      const bool inviato = write(tubo[1], testo.data(), testo.size()) == static_cast<ssize_t>(testo.size());
-      _exit(salvato == 0 && inviato ? 0 : 1);
-    }
-    close(tubo[1]);
-    std::string testo;
-    char b[4096];
-    for (ssize_t n; (n = read(tubo[0], b, sizeof b)) > 0;) testo.append(b, static_cast<size_t>(n));
-    close(tubo[0]);
-    int stato = 0;
-    waitpid(figlio, &stato, 0);
+      return ScriviProgetto(f);
+    });
     fs::permissions(dir.Percorso(), fs::perms::owner_all);
-    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0);
+    EXPECT_EQ(stato, 0);
     // One message that says both.
     EXPECT_EQ(testo.find("\n---\n"), testo.size() - 5) << testo;
     EXPECT_NE(testo.find("Il progetto non è stato salvato."), std::string::npos) << testo;

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 
 #include "support/CartellaTemporanea.h"
 #include "support/LimiteFile.h"
@@ -89,6 +92,33 @@ TEST(File, LaPuliziaLasciaIlTemporaneoDiUnaScritturaInCorso) {
   ASSERT_TRUE(primo.Conferma(true, &errore)) << errore;
   EXPECT_EQ(LeggiTesto(p), "primo");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Percorso()), {}), 1);
+}
+
+// Readers share the lock and keep a writer out for no longer than the
+// longest wait; the file goes with the last holder.
+TEST(File, BloccoCondivisoEdEsclusivo) {
+  CartellaTemporanea dir;
+  const auto p = dir / ".blocco";
+  const std::chrono::milliseconds attesa = AttesaMassimaBlocco;
+  AttesaMassimaBlocco = std::chrono::milliseconds(50);
+  {
+    BloccoFile primo(p, ModoBlocco::Condiviso);
+    auto secondo = std::make_unique<BloccoFile>(p, ModoBlocco::Condiviso);
+    ASSERT_TRUE(primo.Preso() && secondo->Preso());
+    BloccoFile scrittore(p);
+    EXPECT_EQ(scrittore.Stato(), BloccoFile::Esito::Occupato);
+    EXPECT_FALSE(scrittore.Preso());
+    secondo.reset();
+    EXPECT_TRUE(std::filesystem::exists(p));
+  }
+  EXPECT_FALSE(std::filesystem::exists(p));
+  {
+    BloccoFile scrittore(p);
+    ASSERT_TRUE(scrittore.Preso());
+    EXPECT_EQ(BloccoFile(p, ModoBlocco::Condiviso).Stato(), BloccoFile::Esito::Occupato);
+  }
+  EXPECT_FALSE(std::filesystem::exists(p));
+  AttesaMassimaBlocco = attesa;
 }
 
 // The bytes read without clearing the memory first are those of the vector form.

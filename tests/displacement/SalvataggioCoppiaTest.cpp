@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <new>
+#include <string>
+
+#include "displacement/GestioneModelli.h"
+#include "displacement/ProgettoLavoro.h"
+#include "model/FileProgetto.h"
+#include "model/Progetto.h"
+#include "platform/File.h"
+#include "support/CartellaTemporanea.h"
+#include "support/MessaggiRegistrati.h"
+#include "tests/displacement/SalvataggioProva.h"
+
+namespace {
+namespace prova_displacement_SalvataggioCoppiaTest {
+
+namespace fs = std::filesystem;
+using namespace salvataggio;
+
+namespace {
+
+// Which state the open project came from: the project and the list each say it.
+bool ProgettoCambiato() { return ProgettoCorrente.terraArmata.rinforzi.size() == 5; }
+bool ElencoCambiato() { return ElencoModelli.Chiavi.Numero() == 2; }
+
+bool Contiene(const std::string& testo, const std::string& parte) { return testo.find(parte) != std::string::npos; }
+
+constexpr const char* SalvataggioAltrui = "Il progetto è in corso di salvataggio da parte di un altro programma";
+
+class SalvataggioCoppia : public ProvaSalvataggio {
+protected:
+  void SetUp() override {
+    ProvaSalvataggio::SetUp();
+    ASSERT_EQ(ScriviProgetto(f), 1);
+    vecchia = SuDisco(f);
+  }
+  const fs::path f = dir / "Muro.vlm";
+  Coppia vecchia;  // the pair of the first state, on disk at the start
+};
+
+}  // namespace
+
+// One program saves the two states in turn while another opens the project
+// again and again: every open gets one save's project with the same save's list.
+TEST_F(SalvataggioCoppia, AperturaDuranteISalvataggiLeggeUnaCoppia) {
+  AttesaMassimaBlocco = std::chrono::minutes(1);
+  // Large projects, that take an open a while to read.
+  constexpr int rinforzi = 4000;
+  const auto nelloStato = [&](bool cambiato) {
+    ProgettoCorrente = campione::Crea({.rinforzi = rinforzi + cambiato, .risultati = false});
+    ElencoModelli.Azzera();
+    if (cambiato) ElencoModelli.AggiungiModello(1, -1, 0);
+  };
+  const auto progettoCambiato = [&] { return ProgettoCorrente.terraArmata.rinforzi.size() == rinforzi + 1; };
+  const auto elencoCambiato = [] { return ElencoModelli.Chiavi.Numero() == 1; };
+  nelloStato(false);
+  ASSERT_EQ(ScriviProgetto(f), 1);
+  // The saves done so far, counted by the program that saves.
+  auto* salvati = static_cast<std::atomic<int>*>(
+      mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(salvati, MAP_FAILED);
+  new (salvati) std::atomic<int>(0);
+  int basta[2];
+  ASSERT_EQ(pipe(basta), 0);
+  const pid_t salvatore = fork();
+  if (salvatore == 0) {
+    close(basta[1]);
+    int falliti = 0;
+    pollfd p{basta[0], POLLIN, 0};
+    for (int i = 1; poll(&p, 1, 0) == 0; ++i) {
+      nelloStato(i % 2);
+      falliti += ScriviProgetto(f) != 1;
+      ++*salvati;
+    }
+    _exit(falliti == 0 && messaggi.mostrati.empty() ? 0 : 1);
+  }
+  ASSERT_GT(salvatore, 0);
+  close(basta[0]);
+  // Opens all through enough saves to meet many of them midway.
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  int aperture = 0, nonLette = 0, mescolate = 0, cambiate = 0;
+  while (*salvati < 60 && std::chrono::steady_clock::now() < limite) {
+    ++aperture;
+    nonLette += LeggiProgetto(f) != 1;
+    mescolate += progettoCambiato() != elencoCambiato();
+    cambiate += progettoCambiato();
+  }
+  close(basta[1]);
+  int stato = 0;
+  ASSERT_EQ(waitpid(salvatore, &stato, 0), salvatore);
+  munmap(salvati, sizeof(std::atomic<int>));
+  EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0) << "the other program's saves failed";
+  EXPECT_EQ(nonLette, 0);
+  EXPECT_EQ(mescolate, 0) << "in " << aperture << " opens";
+  // The opens did meet the saves: both states were read.
+  EXPECT_GT(cambiate, 0);
+  EXPECT_LT(cambiate, aperture);
+  for (const auto& m : messaggi.mostrati) ADD_FAILURE() << m.testo;
+}
+
+// Another program stopped while it held the lock: a save and an open wait a
+// while, then say so and leave the files as they are.
+TEST_F(SalvataggioCoppia, BloccoTenutoDaUnProgrammaFermo) {
+  BloccoFile tenuto(FileBloccoSalvataggio(f));
+  ASSERT_TRUE(tenuto.Preso());
+  const struct {
+    const char* caso;
+    std::function<int()> lavoro;
+    const char* esito;
+  } casi[] = {
+      {"salvataggio",
+       [&] {
+         CambiaProgetto();
+         return ScriviProgetto(f);
+       },
+       "Il progetto non è stato salvato."},
+      {"apertura", [&] { return LeggiProgetto(f); }, "Progetto non letto."},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    const EsitoFiglio esito = InAltroProcesso(
+        [&] {
+          AttesaMassimaBlocco = std::chrono::milliseconds(100);
+          return c.lavoro();
+        },
+        std::chrono::seconds(20));
+    EXPECT_EQ(esito.stato, 0) << "still waiting after 20 s, or done";
+    EXPECT_TRUE(Contiene(esito.messaggi, SalvataggioAltrui)) << esito.messaggi;
+    EXPECT_TRUE(Contiene(esito.messaggi, c.esito)) << esito.messaggi;
+    EXPECT_EQ(SuDisco(f), vecchia);
+  }
+  for (const auto& e : fs::directory_iterator(dir.Percorso()))
+    EXPECT_TRUE(e.path() == f || e.path() == NomeFileElencoModelli(f) || e.path() == FileBloccoSalvataggio(f))
+        << e.path();
+}
+
+// Two users of one folder: the lock holds between them whoever made its file.
+TEST_F(SalvataggioCoppia, DueUtentiDellaStessaCartella) {
+  if (geteuid() != 0) GTEST_SKIP() << "switching to a second user (uid 65534) needs a test run as root";
+  const auto altroUtente = [] { return setgid(65534) == 0 && setuid(65534) == 0; };
+  if (InAltroProcesso([&] { return altroUtente() ? 0 : 1; }).stato != 0)
+    GTEST_SKIP() << "this machine refuses to switch to user 65534";
+  fs::permissions(dir.Percorso(), fs::perms::all);
+  // Runs `lavoro` as the other user, who waits little for a lock.
+  const auto daAltroUtente = [&](const std::function<int()>& lavoro) {
+    return InAltroProcesso(
+        [&] {
+          if (!altroUtente()) return 98;
+          AttesaMassimaBlocco = std::chrono::milliseconds(100);
+          return lavoro();
+        },
+        std::chrono::seconds(20));
+  };
+
+  {
+    SCOPED_TRACE("a save of this user in progress, after its journal");
+    InterrompiSalvataggio = [](PassoSalvataggio p) { return p == PassoSalvataggio::Giornale; };
+    CambiaProgetto();
+    ASSERT_EQ(ScriviProgetto(f), 0);
+    InterrompiSalvataggio = nullptr;
+    BloccoFile tenuto(FileBloccoSalvataggio(f));
+    ASSERT_TRUE(tenuto.Preso());
+    const std::vector<fs::path> giornali = GiornaliSalvataggio(f);
+    ASSERT_EQ(giornali.size(), 1u);
+    for (const auto& lavoro : std::initializer_list<std::function<int()>>{
+             [&] { return ScriviProgetto(f); },
+             [&] { return CompletaSalvataggioInterrotto(f) ? 1 : 0; },
+             [&] { return LeggiProgetto(f); },
+         }) {
+      const EsitoFiglio esito = daAltroUtente(lavoro);
+      EXPECT_EQ(esito.stato, 0);
+      EXPECT_TRUE(Contiene(esito.messaggi, SalvataggioAltrui)) << esito.messaggi;
+      EXPECT_EQ(SuDisco(f), vecchia);
+      EXPECT_EQ(GiornaliSalvataggio(f), giornali);
+    }
+    tenuto.Rilascia();
+    ASSERT_EQ(LeggiProgetto(f), 1);
+    EXPECT_TRUE(ProgettoCambiato() && ElencoCambiato());
+  }
+  {
+    SCOPED_TRACE("the lock file of a killed save of this user");
+    ScriviTesto(FileBloccoSalvataggio(f), "");
+    const EsitoFiglio esito = daAltroUtente([&] {
+      ProgettoA();
+      return ScriviProgetto(f);
+    });
+    EXPECT_EQ(esito.stato, 1) << esito.messaggi;
+    EXPECT_EQ(SuDisco(f), vecchia);
+    EXPECT_FALSE(fs::exists(FileBloccoSalvataggio(f)));
+  }
+  for (const auto& m : messaggi.mostrati) ADD_FAILURE() << m.testo;
+}
+
+// A folder or a symbolic link where the lock file goes: the save cannot lock,
+// and says so without writing; an open reads the pair, which nobody can save.
+TEST_F(SalvataggioCoppia, BloccoImpossibileNonSalva) {
+  const fs::path blocco = FileBloccoSalvataggio(f);
+  ScriviTesto(dir / "altro", "");
+  const struct {
+    const char* caso;
+    std::function<void()> prepara;
+    const char* motivo;
+  } casi[] = {
+      {"cartella", [&] { fs::create_directory(blocco); }, "è una cartella"},
+      {"collegamento a un file", [&] { fs::create_symlink(dir / "altro", blocco); }, "è un collegamento simbolico"},
+      {"collegamento a niente", [&] { fs::create_symlink(dir / "manca", blocco); }, "è un collegamento simbolico"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    c.prepara();
+    messaggi.mostrati.clear();
+    CambiaProgetto();
+    EXPECT_EQ(ScriviProgetto(f), 0);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    const std::string& testo = messaggi.mostrati[0].testo;
+    EXPECT_TRUE(Contiene(testo, "Impossibile bloccare il file " + blocco.string() + ": " + c.motivo)) << testo;
+    EXPECT_TRUE(Contiene(testo, "Il progetto non è stato salvato.")) << testo;
+    EXPECT_EQ(SuDisco(f), vecchia);
+    EXPECT_EQ(LeggiProgetto(f), 1);
+    EXPECT_FALSE(ProgettoCambiato() || ElencoCambiato());
+    EXPECT_EQ(messaggi.mostrati.size(), 1u);
+    fs::remove_all(blocco);
+  }
+}
+
+// A project file named as its own model list would be written over it.
+TEST_F(SalvataggioCoppia, NomeDelSuoElencoRifiutato) {
+  fs::remove(f);
+  fs::remove(NomeFileElencoModelli(f));
+  CambiaProgetto();
+  for (const char* nome : {"Muro.mds", "Muro.MDS"}) {
+    SCOPED_TRACE(nome);
+    messaggi.mostrati.clear();
+    EXPECT_EQ(ScriviProgetto(dir / nome), 0);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_TRUE(Contiene(messaggi.mostrati[0].testo, "è il nome del suo elenco dei modelli numerici"));
+    EXPECT_TRUE(Contiene(messaggi.mostrati[0].testo, "Il progetto non è stato salvato."));
+    EXPECT_TRUE(fs::is_empty(dir.Percorso()));
+  }
+}
+
+// Temporaries of journals that killed saves left go at the next open or save;
+// the one that a write still holds, and names of other shapes, stay.
+TEST_F(SalvataggioCoppia, TemporaneiDeiGiornaliAbbandonatiRimossi) {
+  const std::string giornale = GiornaleSalvataggio(f, "Ab3xZ9").filename().string();
+  const fs::path abbandonati[] = {dir / ("." + giornale + ".Qw12Er"), dir / "..Muro.vlm.salvataggio.Zx81Lm"};
+  const fs::path estranei[] = {dir / ("." + giornale + ".Qw12E"), dir / "..Altro.vlm.salvataggio.Ab3xZ9.Qw12Er"};
+  FileSostitutivo inCorso(GiornaleSalvataggio(f, "Cd4yW0"));
+  ASSERT_TRUE(inCorso.Apri());
+  const struct {
+    const char* caso;
+    std::function<int()> lavoro;
+  } casi[] = {{"apertura", [&] { return LeggiProgetto(f); }}, {"salvataggio", [&] { return ScriviProgetto(f); }}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    for (const auto& p : abbandonati) ScriviTesto(p, "x");
+    for (const auto& p : estranei) ScriviTesto(p, "x");
+    EXPECT_EQ(c.lavoro(), 1);
+    for (const auto& p : abbandonati) EXPECT_FALSE(fs::exists(p)) << p;
+    for (const auto& p : estranei) EXPECT_TRUE(fs::exists(p)) << p;
+    EXPECT_TRUE(fs::exists(inCorso.Temporaneo()));
+  }
+  EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+}  // namespace prova_displacement_SalvataggioCoppiaTest
+}  // namespace
