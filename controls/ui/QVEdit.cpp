@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 
 #include <cassert>
@@ -339,6 +340,10 @@ void TQVEdit::focusOutEvent(QFocusEvent* e) {
   }
   if (var_) Update();
   emit OnExit();
+}
+
+void TQVEdit::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (!Numerico() || !DoppioClicSulValore(*this, e)) QLineEdit::mouseDoubleClickEvent(e);
 }
 
 void TQVEdit::changeEvent(QEvent* e) {

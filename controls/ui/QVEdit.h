@@ -137,6 +137,7 @@ protected:
   void focusInEvent(QFocusEvent* evento) override;
   void focusOutEvent(QFocusEvent* evento) override;
   void changeEvent(QEvent* evento) override;
+  void mouseDoubleClickEvent(QMouseEvent* evento) override;
 
 private:
   bool Numerico() const { return vtype_ == TDOUBLE || vtype_ == TINT || vtype_ == TFLOAT; }

@@ -725,6 +725,11 @@ bool QVGrid::eventFilter(QObject* o, QEvent* e) {
           editor_->selectAll();
         }
         break;
+      case QEvent::MouseButtonDblClick:
+        if (Valida(colCorrente_) && colonne_[colCorrente_].TipoDato != DATO_STRINGA &&
+            colonne_[colCorrente_].TipoDato != DATO_CHARP)
+          return DoppioClicSulValore(*editor_, e);
+        break;
       case QEvent::FocusOut:
         if (FocusDiPassaggio(static_cast<QFocusEvent*>(e)) || inChiusura_ || editor_->isHidden()) break;
         TerminaModifica();

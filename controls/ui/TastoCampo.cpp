@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 QChar TastoAmmesso(const QLineEdit& campo, QChar tasto, const RegoleTasto& regole) {
   qsizetype inizio = campo.cursorPosition();
@@ -22,4 +23,11 @@ bool ScorciatoiaDiModifica(const QKeyEvent* e) {
                  QKeySequence::Undo, QKeySequence::Redo})
     if (e->matches(s)) return true;
   return false;
+}
+
+bool DoppioClicSulValore(QLineEdit& campo, const QEvent* e) {
+  if (e->type() != QEvent::MouseButtonDblClick || static_cast<const QMouseEvent*>(e)->button() != Qt::LeftButton)
+    return false;
+  campo.selectAll();
+  return true;
 }

@@ -240,8 +240,10 @@ TEST_F(QVEdit, FiltroDeiTasti) {
 }
 
 // A key is judged on the text it would leave, the selection replaced by it
-// (a selection of length 0: the caret at its start).
+// (a selection of length 0: the caret at its start; DOPPIO_CLIC: a double
+// click at `inizio`, which takes the whole number).
 TEST_F(QVEdit, TastiSopraUnaSelezione) {
+  constexpr int DOPPIO_CLIC = -1;
   struct Caso {
     const char* nome;
     double minimo;
@@ -250,21 +252,26 @@ TEST_F(QVEdit, TastiSopraUnaSelezione) {
     const char* atteso;
   } casi[] = {
       {"meno sopra tutto", -10, 0, 4, "-7", "-7"},
-      {"meno davanti alle cifre", -10, 0, 0, "-", "-5.00"},
-      {"meno sopra la parte intera", -10, 0, 1, "-7", "-7.00"},
-      {"meno sopra i decimali", -10, 2, 2, "-7", "5.7"},  // "5.-" is no number
-      {"meno in fondo", -10, 4, 0, "-", "5.00"},
+      {"meno dopo un doppio clic sui decimali", -10, 3, DOPPIO_CLIC, "-7", "-7"},
+      {"numero dopo un doppio clic", 0, 3, DOPPIO_CLIC, "12,5", "12,5"},
+      {"meno davanti alle cifre", -10, 0, 0, "-", "-5,00"},
+      {"meno sopra la parte intera", -10, 0, 1, "-7", "-7,00"},
+      {"meno sopra i decimali", -10, 2, 2, "-7", "5,7"},  // "5,-" is no number
+      {"meno in fondo", -10, 4, 0, "-", "5,00"},
       {"meno senza negativi", 0, 0, 4, "-7", "7"},
-      {"separatore sopra quello che c'era", 0, 1, 3, ".25", "5.25"},
+      {"separatore sopra quello che c'era", 0, 1, 3, ",25", "5,25"},
       {"esponente sopra i decimali", 0, 1, 3, "e-2", "5E-2"},
   };
+  ImpostaSeparatoreDecimale(',');
   for (const Caso& c : casi) {
     auto* e = modulo->Aggiungi<TQVEdit>();
     e->SetVtype(TDOUBLE);
     e->SetVmin(c.minimo);
-    e->setText("5.00");
+    e->setText("5,00");
     e->setFocus();
-    if (c.lunghezza > 0)
+    if (c.lunghezza == DOPPIO_CLIC)
+      DoppioClicNelTesto(e, c.inizio);
+    else if (c.lunghezza > 0)
       e->setSelection(c.inizio, c.lunghezza);
     else
       e->setCursorPosition(c.inizio);

@@ -10,6 +10,7 @@
 #include "controls/FormatoNumeri.h"
 #include "platform/TipoMsg.h"
 #include "support/MessaggiRegistrati.h"
+#include "support/ui/Digita.h"
 #include "support/ui/Schermata.h"
 
 namespace {
@@ -221,9 +222,11 @@ TEST(QVGridModifica, FiltroDeiTasti) {
 }
 
 // A key is judged on the text it would leave, the selection replaced by it:
-// in "5.00" opened with F2 (all of it selected), then a selection of
-// `lunghezza` from `inizio` (0: the caret there; -1: Ctrl+A), the keys, Enter.
+// in "5,00" opened with F2 (all of it selected), then a selection of
+// `lunghezza` from `inizio` (0: the caret there), Ctrl+A, or a double click
+// at `inizio`, which takes the whole number; the keys, Enter.
 TEST(QVGridModifica, TastiSopraUnaSelezione) {
+  constexpr int CTRL_A = -1, DOPPIO_CLIC = -2;
   struct Caso {
     const char* nome;
     int inizio, lunghezza;
@@ -231,35 +234,41 @@ TEST(QVGridModifica, TastiSopraUnaSelezione) {
     double atteso;
   } casi[] = {
       {"meno sopra tutto, come si apre", 0, 4, "-7", -7},
-      {"meno dopo Ctrl+A", 0, -1, "-1", -1},
+      {"meno dopo Ctrl+A", 0, CTRL_A, "-1", -1},
+      {"meno dopo un doppio clic sui decimali", 3, DOPPIO_CLIC, "-7", -7},
+      {"numero dopo un doppio clic", 3, DOPPIO_CLIC, "12,5", 12.5},
       {"meno davanti alle cifre", 0, 0, "-", -5},
       {"meno sopra la parte intera", 0, 1, "-7", -7},
-      {"meno sopra i decimali", 2, 2, "-7", 5.7},  // "5.-" is no number: the sign stays out
+      {"meno sopra i decimali", 2, 2, "-7", 5.7},  // "5,-" is no number: the sign stays out
       {"meno in fondo", 4, 0, "-", 5},
       {"separatore sopra quello che c'era", 1, 3, ",25", 5.25},
   };
+  UnitaIniziali u;
+  ImpostaSeparatoreDecimale(',');
   for (const Caso& c : casi) {
     Modulo m;
-    m.griglia->SetColMinMax(1, -10, 10);
+    m.griglia->SetColMinMax(1, -100, 100);
     m.dati[0][0] = 5.0;
     m.Mostra();
     m.Tasto(Qt::Key_F2);
     QLineEdit* editor = m.griglia->EditorCella();
-    ASSERT_EQ(editor->selectedText(), "5.00") << c.nome;
-    if (c.lunghezza < 0) {
+    ASSERT_EQ(editor->selectedText(), "5,00") << c.nome;
+    if (c.lunghezza == CTRL_A) {
       editor->deselect();
       m.Tasto(Qt::Key_A, Qt::ControlModifier);
-      EXPECT_EQ(editor->selectedText(), "5.00") << c.nome;
+      EXPECT_EQ(editor->selectedText(), "5,00") << c.nome;
+    } else if (c.lunghezza == DOPPIO_CLIC) {
+      DoppioClicNelTesto(editor, c.inizio);
     } else if (c.lunghezza > 0) {
       editor->setSelection(c.inizio, c.lunghezza);
     } else {
       editor->setCursorPosition(c.inizio);
     }
     m.Scrivi(c.tasti);
-    if (c.lunghezza < 0) SalvaSchermata(m.finestra.get(), "QVGridNegativoDigitato.png");
+    if (c.lunghezza == CTRL_A) SalvaSchermata(m.finestra.get(), "QVGridNegativoDigitato.png");
     m.Tasto(Qt::Key_Return);
     EXPECT_DOUBLE_EQ(m.dati[0][0].toDouble(), c.atteso) << c.nome;
-    if (c.lunghezza < 0) SalvaSchermata(m.finestra.get(), "QVGridNegativo.png");
+    if (c.lunghezza == CTRL_A) SalvaSchermata(m.finestra.get(), "QVGridNegativo.png");
   }
 }
 

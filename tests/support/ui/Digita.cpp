@@ -1,7 +1,9 @@
 #include "support/ui/Digita.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 
 void Digita(QWidget* campo, const QString& testo, bool lascia) {
   QTest::mouseClick(campo, Qt::LeftButton);
@@ -17,4 +19,13 @@ void Digita(QWidget* campo, const QString& testo, bool lascia) {
     }
   }
   if (lascia) QTest::keyClick(campo, Qt::Key_Tab);
+}
+
+void DoppioClicNelTesto(QLineEdit* campo, int posizione) {
+  QApplication::processEvents();  // the field where its layout puts it
+  campo->setCursorPosition(posizione);
+  const QRect cursore = campo->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  QWidget* finestra = campo->window();
+  QTest::mouseDClick(finestra->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                     campo->mapTo(finestra, cursore.center()));
 }
