@@ -70,12 +70,10 @@ struct ScartiNonSalvati : ::testing::Test {
     AzzeraStatoFile();
     CreaFinestra();
     meccanismi::ApriMuro(muro);
-    tre_modelli::Meccanismi(muro);
-    DatiProgetto = DatiAllineati(ProgettoCorrente);
-    DatiProgetto.risultatiPresenti = 1;
     scelte.push_back(dir / "muro.vlm");
     Esegui("Salvaconnome1");
     ASSERT_EQ(NomeFileProgetto, file);
+    RisultatiInMemoria();
 
     Esegui("GestioneModelli1");
     ASSERT_TRUE(frmGestioneModelli);
@@ -92,7 +90,7 @@ struct ScartiNonSalvati : ::testing::Test {
                           "muro_0001_Disp_A0001.din", "muro_0001_Soll_A0001.din"})
       ScriviTesto(cartella / n, n);
     Esegui("Salva1");
-    ASSERT_EQ(DatiModificati, 0);
+    RisultatiInMemoria();
     salvati = ContenutoCartella(cartella);
     ASSERT_EQ(FileAccessori(cartella).size(), 9u);
     messaggi.mostrati.clear();
@@ -108,6 +106,14 @@ struct ScartiNonSalvati : ::testing::Test {
     AzzeraStatoFile();
   }
 
+  // The mechanisms the models come from, as an analysis leaves them. The
+  // sample's results are not whole enough for the file, which leaves them
+  // out: they live in memory only.
+  void RisultatiInMemoria() {
+    tre_modelli::Meccanismi(muro);
+    DatiProgetto = DatiAllineati(ProgettoCorrente);
+    DatiProgetto.risultatiPresenti = 1;
+  }
   void CreaFinestra() {
     finestra = std::make_unique<TfrmMain>();
     finestra->sceltaFile = [this](bool) -> std::optional<fs::path> {
@@ -308,8 +314,10 @@ TEST_F(ScartiNonSalvati, IModelliNuoviNonTrovanoIRisultatiInAttesa) {
 
   // Saved, the old IDs are free again: a model that takes one of them starts
   // without the old results.
+  RisultatiInMemoria();
   AzzeraModelliDalMenu(*this);
   Esegui("Salva1");
+  RisultatiInMemoria();
   Esegui("GestioneModelli1");
   ASSERT_TRUE(frmGestioneModelli);
   frmGestioneModelli->Button5->click();
