@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "SceltePreparate.h"
 #include "app/Principale.h"
 #include "app/ui/FrmMain.h"
 #include "app/ui/FrmTerreni.h"
@@ -116,12 +117,7 @@ struct ScartiNonSalvati : ::testing::Test {
   }
   void CreaFinestra() {
     finestra = std::make_unique<TfrmMain>();
-    finestra->sceltaFile = [this](bool) -> std::optional<fs::path> {
-      if (scelte.empty()) return std::nullopt;
-      fs::path p = scelte.front();
-      scelte.pop_front();
-      return p;
-    };
+    finestra->sceltaFile = SceltePreparate(scelte);
   }
   void Esegui(const char* comando) {
     finestra->AggiornaStatoComandi();
