@@ -171,7 +171,9 @@ int GeneraBlocchi(cModello* m, int colonne, int righe, int perStrati, int senzaI
     Messaggio(MESSAGGIO_GEOMETRIA);
     return 0;
   }
-  m->Svuota(1, StatusFile.percorsoFile);
+  // Emptied only: its ID has no files (ProssimoIdLibero), and a file of the
+  // last save is deleted by a save alone.
+  m->Svuota();
   GeneraBlocchiInterfacce(m, colonne, righe, perStrati, spigoli, riservato, direzione);
   if (!senzaInterfacce) ProprietaInterfacce(m);
   GeneraTravi(m);
@@ -214,9 +216,8 @@ int GeneraModello(int combinazione, int tipo, int superficie, const cPoligono* c
   CercaLatoSpinta(*GeometriaCorrente, TerraArmata.LatoMonte(), strisce, pressioni);
 
   auto modello = std::make_unique<cModello>();
-  // The ID the list will give it: emptying the model deletes the side files
-  // of its ID, which must not be those of a listed model.
-  modello->ID = ElencoModelli.ProssimoID;
+  // The ID the list will give it: one that no file beside the project has.
+  modello->ID = ElencoModelli.ProssimoIdLibero(StatusFile.percorsoFile);
   modello->tipo = tipo;
   modello->superficie = superficie;
   modello->combinazione = combinazione;

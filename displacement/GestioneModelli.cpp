@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "displacement/FileScartati.h"
 #include "displacement/Geometria.h"
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
@@ -40,14 +41,18 @@ bool Toglie(std::string_view& s, std::string_view prefisso) {
   return true;
 }
 
-int ScriviFileElenco(const GestioneModelli& elenco, const fs::path& progetto, std::string* errore) {
-  if (progetto.empty()) {
-    if (errore) *errore = "Il progetto non ha ancora un file: elenco dei modelli non salvato";
-    return 0;
+// The side files of model `id` (-1: of every model) beside the project.
+std::vector<fs::path> FileDelModelloInCartella(const fs::path& progetto, int id) {
+  const fs::path cartella = progetto.has_parent_path() ? progetto.parent_path() : fs::path(".");
+  const std::string base = BaseFileProgetto(progetto).filename().string();
+  std::vector<fs::path> trovati;
+  std::error_code ec;
+  for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
+    std::error_code ec2;
+    if (it->is_regular_file(ec2) && FileDelModello(it->path().filename().string(), base, id))
+      trovati.push_back(it->path());
   }
-  ScrittoreBinario w;
-  elenco.Scrivi(w);
-  return ScriviFileAtomico(NomeFileElencoModelli(progetto), w.Dati(), errore) ? 1 : 0;
+  return trovati;
 }
 
 }  // namespace
@@ -135,19 +140,17 @@ TPOINT3D GestioneModelli::ChiaveModelloCorrente(int* riga) const {
 }
 
 int GestioneModelli::EliminaModello(const fs::path& progetto, int id) {
-  const fs::path cartella = progetto.has_parent_path() ? progetto.parent_path() : fs::path(".");
-  const std::string base = BaseFileProgetto(progetto).filename().string();
-  std::vector<fs::path> trovati;
+  const std::vector<fs::path> trovati = FileDelModelloInCartella(progetto, id);
   std::error_code ec;
-  for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
-    std::error_code ec2;
-    if (it->is_regular_file(ec2) && FileDelModello(it->path().filename().string(), base, id))
-      trovati.push_back(it->path());
-  }
   for (const char* estensione : {".rmd", ".din", ".mgr"})
     for (const fs::path& p : trovati)
       if (p.extension() == estensione) fs::remove(p, ec);
 
+  TogliRiga(id);
+  return 1;
+}
+
+void GestioneModelli::TogliRiga(int id) {
   const int riga = ID.Cerca(id);
   if (riga >= 0) {
     Chiavi.Rimuovi(riga);
@@ -156,16 +159,22 @@ int GestioneModelli::EliminaModello(const fs::path& progetto, int id) {
     Modali.Rimuovi(riga);
     Dinamici.Rimuovi(riga);
   }
-  return 1;
 }
 
-int GestioneModelli::EliminaModelloCorrente(const fs::path& progetto, std::string* errore) {
-  if (!ModelloCorrente) return 1;
-  EliminaModello(progetto, ModelloCorrente->ID);
+void GestioneModelli::EliminaModelloCorrente() {
+  if (!ModelloCorrente) return;
+  const int id = ModelloCorrente->ID;
+  ScartaModello(id);
+  TogliRiga(id);
   ModelloCorrente.reset();
   GeometriaCorrente.reset();
   IDCorrente = -1;
-  return ScriviFileElenco(*this, progetto, errore);
+}
+
+int GestioneModelli::ProssimoIdLibero(const fs::path& progetto) {
+  while (ID.Cerca(ProssimoID) >= 0 || (!progetto.empty() && !FileDelModelloInCartella(progetto, ProssimoID).empty()))
+    ++ProssimoID;
+  return ProssimoID;
 }
 
 void GestioneModelli::Azzera() { *this = GestioneModelli(); }
@@ -230,7 +239,13 @@ bool GestioneModelli::Leggi(LettoreBinario& r) {
 }
 
 int ScriviElencoModelli(const fs::path& progetto, std::string* errore) {
-  return ScriviFileElenco(ElencoModelli, progetto, errore);
+  if (progetto.empty()) {
+    if (errore) *errore = "Il progetto non ha ancora un file: elenco dei modelli non salvato";
+    return 0;
+  }
+  ScrittoreBinario w;
+  ElencoModelli.Scrivi(w);
+  return ScriviFileAtomico(NomeFileElencoModelli(progetto), w.Dati(), errore) ? 1 : 0;
 }
 
 int LeggiElencoModelli(const fs::path& progetto, std::string* errore) {
@@ -254,18 +269,10 @@ int LeggiElencoModelliDa(const std::vector<uint8_t>& dati, const fs::path& file,
   return 1;
 }
 
-int AzzeraModelli(const fs::path& progetto, std::string* errore) {
-  const bool corrente = ModelloCorrente != nullptr;
-  if (corrente) {
-    ElencoModelli.EliminaModello(progetto, ModelloCorrente->ID);
-    LiberaModelloCorrente();
-  }
-  // Emptied first: the list on disk then agrees with the one in memory, also
-  // when no model was current (the caller may delete every model file next).
+void AzzeraModelli() {
+  ScartaModelliElencati();
+  LiberaModelloCorrente();
   ElencoModelli.Azzera();
   StatusFile.DopoAzzeraModelli();
   IndiceModelloCorrente = -1;
-  std::error_code ec;
-  if (progetto.empty() || (!corrente && !fs::exists(NomeFileElencoModelli(progetto), ec))) return 1;
-  return ScriviFileElenco(ElencoModelli, progetto, errore);
 }

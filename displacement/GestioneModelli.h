@@ -51,10 +51,13 @@ public:
   // folder and removes its row; ID -1 deletes the side files of every model
   // and leaves the rows. Files that cannot be deleted are left. Returns 1.
   int EliminaModello(const std::filesystem::path& progetto, int id);
-  // When a model is current: deletes it (files and row), frees it and its
-  // geometry, current ID -1, and rewrites the .mds file. 0 when that write
-  // failed (the reason in `errore`), else 1.
-  int EliminaModelloCorrente(const std::filesystem::path& progetto, std::string* errore = nullptr);
+  // When a model is current: removes its row, frees it and its geometry,
+  // current ID -1. Its files wait for the next save (displacement/FileScartati.h).
+  void EliminaModelloCorrente();
+  // Moves `ProssimoID` past the IDs that are listed or have side files
+  // beside the project (those of a discarded model wait there for the next
+  // save), so that a new model never finds another's files; returns it.
+  int ProssimoIdLibero(const std::filesystem::path& progetto);
   // Flags and next ID 0, current ID -1, every list emptied; files untouched.
   void Azzera();
   // The mechanism of a row: "Doppio cuneo", "Planare(cuneo)", or for a
@@ -72,6 +75,10 @@ public:
   // False on a truncated or corrupt list (impossible counts, lists of
   // different lengths); the list then stays as it was.
   bool Leggi(LettoreBinario& r);
+
+private:
+  // Removes the row of that ID, when listed.
+  void TogliRiga(int id);
 };
 
 extern GestioneModelli ElencoModelli;
@@ -99,8 +106,6 @@ int ScriviElencoModelli(const std::filesystem::path& progetto, std::string* erro
 int LeggiElencoModelli(const std::filesystem::path& progetto, std::string* errore = nullptr);
 // The same from the bytes of B.mds, read beforehand (`file` names it in the reason).
 int LeggiElencoModelliDa(const std::vector<uint8_t>& dati, const std::filesystem::path& file, std::string* errore);
-// Deletes the current model (its files and row), empties the list, rewrites
-// B.mds (whether or not a model was current; an absent one stays absent) and
-// sets no current row. 0, with the reason in `errore`, when B.mds could not be
-// written.
-int AzzeraModelli(const std::filesystem::path& progetto, std::string* errore = nullptr);
+// Discards every model: frees the current one, empties the list and sets no
+// current row. No file changes: the models' files go at the next save.
+void AzzeraModelli();

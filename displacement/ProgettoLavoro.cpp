@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "controls/ErroriCalcolo.h"
+#include "displacement/FileScartati.h"
 #include "displacement/GestioneModelli.h"
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
@@ -72,12 +73,14 @@ int NumeroLavoro() { return numeroLavoro; }
 
 void InizializzaLavoro() {
   ++numeroLavoro;
+  DimenticaFileScartati();
   ImpostaLayerDxf();
   InizializzaProgetto(ProgettoCorrente);
 }
 
 int ChiudiLavoro() {
   AzzeraAnalisi(0, 0);
+  DimenticaFileScartati();
   ChiudiProgetto(ProgettoCorrente);
   ImpaginatoreGrafica.Azzera();
   LiberaLayerDxf();
@@ -87,7 +90,7 @@ int ChiudiLavoro() {
 void AzzeraAnalisi(int soloSePresenti, int cancellaFileModelli) {
   if (soloSePresenti == 1 && DatiProgetto.risultatiPresenti == 0) return;
   AzzeraRisultati(ProgettoCorrente);
-  if (cancellaFileModelli == 1) ElencoModelli.EliminaModello(StatusFile.percorsoFile, -1);
+  if (cancellaFileModelli == 1) ScartaModelliElencati();
   ModelloCorrente.reset();
   ElencoModelli.Azzera();
   SvuotaErrori();
@@ -374,6 +377,7 @@ int ScriviProgetto(const fs::path& percorso) {
   if (interrotto(PassoSalvataggio::ProgettoSostituito)) return 0;
   fs::remove(giornale, ec);
   SincronizzaCartella(Cartella(percorso));
+  EliminaFileScartati(percorso);
   blocco.Rilascia();
 
   if (scartati) {

@@ -33,12 +33,13 @@ void InizializzaLavoro();
 // created, opened or imported (each `InizializzaLavoro`) is a new one.
 int NumeroLavoro();
 // Frees the open project's data (results first), empties the caption lists
-// and the drawing pager and frees the DXF layers. Returns 0.
+// and the drawing pager and frees the DXF layers; what it discarded stays
+// on disk. Returns 0.
 int ChiudiLavoro();
 // Discards every result: with `soloSePresenti` 1 nothing happens unless the
 // project holds results. Also frees the current displacement model and
-// empties the model list; with `cancellaFileModelli` 1 the side files of
-// every model beside the project file are deleted first.
+// empties the model list; with `cancellaFileModelli` 1 the listed models are
+// discarded, their side files deleted by the next save.
 void AzzeraAnalisi(int soloSePresenti, int cancellaFileModelli);
 
 // Reads the project file into the open project. 1 after a complete read
@@ -53,11 +54,12 @@ void AzzeraAnalisi(int soloSePresenti, int cancellaFileModelli);
 int LeggiProgetto(const std::filesystem::path& percorso);
 
 // Writes the open project and its displacement-model list as one pair (see
-// above), after any other save of the same project has ended. A name that
-// would be the list's own (extension .mds) is refused. 1 when both were
-// written; 0 after a message when anything failed: the old pair, if
-// any, is then as it was, and of the files beside it only this save's own
-// are gone.
+// above), after any other save of the same project has ended; with the pair
+// in place, the side files it no longer names are deleted
+// (displacement/FileScartati.h). A name that would be the list's own
+// (extension .mds) is refused. 1 when both were written; 0 after a message
+// when anything failed: the old pair, if any, is then as it was, and of the
+// files beside it only this save's own are gone.
 int ScriviProgetto(const std::filesystem::path& percorso);
 
 // Completes the save of the project at `percorso` that was interrupted after

@@ -102,13 +102,12 @@ void TabellaModelli::Scegli(int riga) {
   RendiCorrente(riga);
 }
 
-bool TabellaModelli::EliminaCorrente(const std::filesystem::path& progetto, int* scritto, std::string* errore) {
-  *scritto = 1;
+bool TabellaModelli::EliminaCorrente() {
   const bool eliminato = ModelloCorrente != nullptr;
   if (eliminato) {
     // The sum goes with the model's own row, wherever the grid stands.
     const int riga = ElencoModelli.ID.Cerca(ModelloCorrente->ID);
-    ElencoModelli.EliminaModelloCorrente(progetto);
+    ElencoModelli.EliminaModelloCorrente();
     if (riga >= 0 && riga < static_cast<int>(somme_.size())) {
       somme_.erase(somme_.begin() + riga);
       calcolate_.erase(calcolate_.begin() + riga);
@@ -118,7 +117,6 @@ bool TabellaModelli::EliminaCorrente(const std::filesystem::path& progetto, int*
     if (n) RendiCorrente(0);
   }
   ElencoModelli.ModelliPresenti = Righe() ? 1 : 0;
-  if (!progetto.empty()) *scritto = ScriviElencoModelli(progetto, errore);
   return eliminato;
 }
 

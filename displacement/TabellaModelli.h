@@ -8,7 +8,6 @@
 // row count is never kept from before a change. The sums are one per row
 // while the table owns them; a row without a sum (a model listed by someone
 // else meanwhile) reads 0, and shows "--" as a value never computed does.
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -49,13 +48,12 @@ public:
   int Apri();
   // The user chose row `riga`: its model becomes the current one.
   void Scegli(int riga);
-  // Deletes the current model with its files and its sum (at the model's own
-  // row), makes the first row's model current (IndiceModelloCorrente 0, or
-  // -1 when no row is left) and rewrites the list file; false, with nothing
-  // deleted, when no model is current (the list file is still rewritten).
-  // 0 into *scritto when the list file could not be written (the reason in
-  // `errore`).
-  bool EliminaCorrente(const std::filesystem::path& progetto, int* scritto, std::string* errore);
+  // Deletes the current model and its sum (at the model's own row) and makes
+  // the first row's model current (IndiceModelloCorrente 0, or -1 when no
+  // row is left); false, with nothing deleted, when no model is current.
+  // Like every edit, it reaches the disk at the next save: the model's files
+  // and the list file stay as they are until then.
+  bool EliminaCorrente();
   // The models of the governing compound surface, double wedge and wedge
   // that are not listed yet, generated; -1 when the soil has no elastic
   // modulus (the user was told), else the number generated.

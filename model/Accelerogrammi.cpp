@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "model/Accelerogramma.h"
 #include "model/StatusFile.h"
@@ -11,47 +12,6 @@
 #include "platform/Utf8.h"
 
 namespace fs = std::filesystem;
-
-fs::path cElencoAccelerogrammi::FileAccelerogramma(int i) const { return cartella_ / (Nome(i) + ".acc"); }
-
-int cElencoAccelerogrammi::Aggiungi(cAccelerogramma& a, std::string* errore) {
-  if (a.nome.empty() || a.nome.size() >= cAccelerogramma::CampoNome || !NomeAccelerogrammaValido(a.nome)) {
-    if (errore) *errore = "Nome dell'accelerogramma non valido (da 1 a 63 caratteri, senza separatori di cartella).";
-    return -1;
-  }
-  if (Indice(a.nome) != -1) {
-    if (errore) *errore = "L'accelerogramma selezionato è gia presente nell'elenco";
-    return -1;
-  }
-  const int32_t massimo = id_.empty() ? 0 : *std::max_element(id_.begin(), id_.end());
-  const int32_t idPrima = a.id;
-  a.id = massimo + 1;
-  if (!Salva(a, errore)) {
-    a.id = idPrima;
-    return -1;
-  }
-  nomi_.push_back(a.nome);
-  selezionato_.push_back(1);
-  id_.push_back(a.id);
-  risultati_.push_back(0);
-  riserva_.push_back(0);
-  EliminaRisultati(GetCount() - 1);
-  return GetCount() - 1;
-}
-
-int cElencoAccelerogrammi::Elimina(int i) {
-  if (i < 0 || i >= GetCount()) return GetCount();
-  EliminaRisultati(i);
-  std::error_code ec;
-  fs::remove(FileAccelerogramma(i), ec);
-  const auto k = static_cast<std::ptrdiff_t>(i);
-  nomi_.erase(nomi_.begin() + k);
-  selezionato_.erase(selezionato_.begin() + k);
-  id_.erase(id_.begin() + k);
-  risultati_.erase(risultati_.begin() + k);
-  riserva_.erase(riserva_.begin() + k);
-  return GetCount();
-}
 
 namespace {
 
@@ -71,17 +31,84 @@ bool FileRisultatiDinamici(std::string_view nome, const std::string& base, const
   return false;
 }
 
+// The dynamic results files of accelerogram `id` beside the project at
+// `progetto`, of every model of that project.
+std::vector<fs::path> FileRisultati(const fs::path& progetto, int32_t id) {
+  std::vector<fs::path> trovati;
+  if (progetto.empty()) return trovati;
+  const std::string base = progetto.stem().string() + "_";
+  const std::string coda = "_A" + FormatoC("%.4i", id) + ".din";
+  const fs::path cartella = progetto.has_parent_path() ? progetto.parent_path() : fs::path(".");
+  std::error_code ec;
+  for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec))
+    if (FileRisultatiDinamici(it->path().filename().string(), base, coda)) trovati.push_back(it->path());
+  return trovati;
+}
+
 }  // namespace
 
+fs::path cElencoAccelerogrammi::FileAccelerogramma(int i) const { return cartella_ / (Nome(i) + ".acc"); }
+
+int cElencoAccelerogrammi::Aggiungi(cAccelerogramma& a, std::string* errore) {
+  if (a.nome.empty() || a.nome.size() >= cAccelerogramma::CampoNome || !NomeAccelerogrammaValido(a.nome)) {
+    if (errore) *errore = "Nome dell'accelerogramma non valido (da 1 a 63 caratteri, senza separatori di cartella).";
+    return -1;
+  }
+  if (Indice(a.nome) != -1) {
+    if (errore) *errore = "L'accelerogramma selezionato è gia presente nell'elenco";
+    return -1;
+  }
+  int32_t id = (id_.empty() ? 0 : *std::max_element(id_.begin(), id_.end())) + 1;
+  while (std::find(risultatiScartati_.begin(), risultatiScartati_.end(), id) != risultatiScartati_.end() ||
+         !FileRisultati(StatusFile.percorsoFile, id).empty())
+    ++id;
+  const int32_t idPrima = a.id;
+  a.id = id;
+  if (!Salva(a, errore)) {
+    a.id = idPrima;
+    return -1;
+  }
+  nomi_.push_back(a.nome);
+  selezionato_.push_back(1);
+  id_.push_back(a.id);
+  risultati_.push_back(0);
+  riserva_.push_back(0);
+  return GetCount() - 1;
+}
+
+int cElencoAccelerogrammi::Elimina(int i) {
+  if (i < 0 || i >= GetCount()) return GetCount();
+  EliminaRisultati(i);
+  const auto k = static_cast<std::ptrdiff_t>(i);
+  nomi_.erase(nomi_.begin() + k);
+  selezionato_.erase(selezionato_.begin() + k);
+  id_.erase(id_.begin() + k);
+  risultati_.erase(risultati_.begin() + k);
+  riserva_.erase(riserva_.begin() + k);
+  return GetCount();
+}
+
 void cElencoAccelerogrammi::EliminaRisultati(int i) {
-  if (i < 0 || i >= GetCount() || cartella_.empty() || StatusFile.percorsoFile.empty()) return;
-  const std::string base = StatusFile.percorsoFile.stem().string() + "_";
-  const std::string coda = "_A" + FormatoC("%.4i", Id(i)) + ".din";
+  if (i < 0 || i >= GetCount()) return;
+  if (std::find(risultatiScartati_.begin(), risultatiScartati_.end(), Id(i)) == risultatiScartati_.end())
+    risultatiScartati_.push_back(Id(i));
+}
+
+void cElencoAccelerogrammi::EliminaRisultatiScartati(const fs::path& progetto) {
   std::error_code ec;
-  std::vector<fs::path> daEliminare;
-  for (fs::directory_iterator it(cartella_, ec), fine; !ec && it != fine; it.increment(ec))
-    if (FileRisultatiDinamici(it->path().filename().string(), base, coda)) daEliminare.push_back(it->path());
-  for (const fs::path& f : daEliminare) fs::remove(f, ec);
+  for (int32_t id : risultatiScartati_)
+    for (const fs::path& f : FileRisultati(progetto, id)) fs::remove(f, ec);
+  risultatiScartati_.clear();
+}
+
+bool cElencoAccelerogrammi::FileDiAltroRecord(const cAccelerogramma& a) const {
+  const fs::path file = cartella_ / (a.nome + ".acc");
+  std::error_code ec;
+  if (!fs::exists(file, ec)) return false;
+  cAccelerogramma esistente;
+  if (!LeggiFileAccelerogramma(file, esistente) || esistente.tempi != a.tempi) return true;
+  const auto uguali = [](const cPoint3D& p, const cPoint3D& q) { return p.x == q.x && p.y == q.y && p.z == q.z; };
+  return !std::equal(esistente.campioni.begin(), esistente.campioni.end(), a.campioni.begin(), a.campioni.end(), uguali);
 }
 
 int cElencoAccelerogrammi::Indice(const std::string& nome) const {
@@ -95,7 +122,8 @@ std::string cElencoAccelerogrammi::NomeCopia(const std::string& nome) const {
     // The copy's name must still fit the 63 bytes of the .acc file.
     const std::string base = nome.substr(0, LunghezzaUtf8(nome, cAccelerogramma::CampoNome - 1 - suffisso.size()));
     const std::string copia = base + suffisso;
-    if (Indice(copia) == -1) return copia;
+    std::error_code ec;
+    if (Indice(copia) == -1 && !fs::exists(cartella_ / (copia + ".acc"), ec)) return copia;
   }
 }
 

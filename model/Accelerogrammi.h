@@ -37,26 +37,37 @@ public:
   std::filesystem::path FileAccelerogramma(int i) const;
 
   // Appends the accelerogram: its id becomes the largest id of the list plus 1
-  // (1 for an empty list), selected, no results; its file is written, and
-  // dynamic results left on disk by an earlier accelerogram with that id are
-  // deleted. Returns the index of the new entry; -1, the list and a.id as
+  // (1 for an empty list), past any id whose dynamic results were discarded
+  // or are on disk for the open project (`StatusFile`), so that a new entry
+  // never finds the results of another; selected, no results; its file is
+  // written. Returns the index of the new entry; -1, the list and a.id as
   // they were, with the reason in `errore`, when the name cannot be a stored
   // name or the file cannot be written.
   int Aggiungi(cAccelerogramma& a, std::string* errore = nullptr);
-  // Removes entry i with its file and its dynamic results files (whatever its
-  // flag says); an index out of range changes nothing. Returns the count.
+  // Removes entry i and discards its dynamic results (whatever its flag
+  // says); its .acc file stays, for other projects of the folder may list
+  // it. An index out of range changes nothing. Returns the count.
   int Elimina(int i);
-  // Deletes the dynamic results files of entry i: those of every model of
-  // the open project for its id (B_NNNN_Disp_AMMMM.din, _Soll_, _All_, B
-  // the name of the project's file, `StatusFile`, without its extension),
-  // never another project's in the folder. None without a project file.
+  // Discards the dynamic results of entry i: its files wait for the next save.
   void EliminaRisultati(int i);
+  // True when the folder holds a file under the accelerogram's name that is
+  // not the same record (other samples, or no accelerogram at all): adding
+  // it would write over another record.
+  bool FileDiAltroRecord(const cAccelerogramma& a) const;
   // Index of the entry with that name, -1 when none.
   int Indice(const std::string& nome) const;
-  // The name of a copy: "name_k" with the smallest k from 2 not in the list.
+  // The name of a copy: "name_k" with the smallest k from 2 neither in the
+  // list nor the name of a file of the folder.
   std::string NomeCopia(const std::string& nome) const;
-  // Deletes the dynamic results of every entry not selected and clears its flag.
+  // Discards the dynamic results of every entry not selected and clears its flag.
   void EliminaRisultatiNonSelezionati();
+  // After a save of the project at `progetto`: deletes the dynamic results
+  // files of the discarded ids beside it (those of every model of that
+  // project, B_NNNN_Disp_AMMMM.din, _Soll_, _All_, never another project's)
+  // and forgets them.
+  void EliminaRisultatiScartati(const std::filesystem::path& progetto);
+  // Another project is open: what this list discarded stays on disk.
+  void DimenticaRisultatiScartati() { risultatiScartati_.clear(); }
   // The accelerogram of entry i read from its file; null for an index out of
   // range or a file that cannot be read.
   std::unique_ptr<cAccelerogramma> Carica(int i) const;
@@ -80,6 +91,8 @@ private:
   std::vector<int32_t> risultati_;
   std::vector<int32_t> riserva_;
   std::filesystem::path cartella_;
+  // Ids whose dynamic results were discarded since the last save; not stored.
+  std::vector<int32_t> risultatiScartati_;
 };
 
 // The one list of the open project; null while no project holds one. Part of

@@ -555,13 +555,13 @@ void TfrmMain::RiceviTipoMsg(int bits, int /*tag*/) {
     if (frmErrori) frmErrori->close();
     SvuotaErrori();
     if (frmGestioneModelli) frmGestioneModelli->close();
-    AzzeraModelli(NomeFileProgetto);
+    AzzeraModelli();
     AzzeraAnalisi(1, 1);
     ChiudiRisultati();
   }
   if (FlagAzzeraModelli == 1) {
     ChiudiFinestreModello();
-    AzzeraModelli(NomeFileProgetto);
+    AzzeraModelli();
     FlagAzzeraModelli = 0;
   }
   if (FlagModelloCambiato == 1) {

@@ -199,8 +199,17 @@ void TfrmElencoAccelerogrammi::Importa(const QString& file) {
   }
   auto nuovo = std::make_unique<cAccelerogramma>();
   std::string errore;
-  if (!ImportaAccelerogramma(*nuovo, file.toStdString(), -1, ElencoAccelerogrammi->Cartella(), &errore) ||
-      ElencoAccelerogrammi->Aggiungi(*nuovo, &errore) < 0) {
+  if (!ImportaAccelerogramma(*nuovo, file.toStdString(), -1, ElencoAccelerogrammi->Cartella(), &errore)) {
+    Messaggio(errore);
+    return;
+  }
+  // The folder's .acc files may be listed by other projects of the folder.
+  if (ElencoAccelerogrammi->FileDiAltroRecord(*nuovo) &&
+      MessaggioConRisposta("Il file " + (ElencoAccelerogrammi->Cartella() / (nuovo->nome + ".acc")).string() +
+                               " già esiste. Sovrascriverlo ?",
+                           MB_YESNO | MB_ICONQUESTION, "VELMO") != IDYES)
+    return;
+  if (ElencoAccelerogrammi->Aggiungi(*nuovo, &errore) < 0) {
     Messaggio(errore);
     return;
   }

@@ -64,5 +64,6 @@ private:
 };
 
 // "Gestione Accelerogrammi": the window on the project's list, then the
-// dynamic results of the accelerograms no longer selected are deleted.
+// dynamic results of the accelerograms no longer selected are discarded
+// (deleted by the next save).
 void ComandoGestioneAccelerogrammi(QWidget* principale, const std::filesystem::path& progetto);

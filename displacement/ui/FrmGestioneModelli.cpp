@@ -16,7 +16,6 @@
 #include "displacement/ui/FinestreModello.h"
 #include "displacement/ui/FrmRisultatiModello.h"
 #include "drawing/ui/FrmGrafica.h"
-#include "model/StatusFile.h"
 #include "platform/Help.h"
 #include "platform/Messaggi.h"
 #include "platform/TipoMsg.h"
@@ -50,12 +49,6 @@ QLabel* Stato(QWidget* parent, const char* nome) {
   l->setObjectName(nome);
   l->setMinimumWidth(140);
   return l;
-}
-
-// The list on disk follows the one in memory; a failure is said, never hidden.
-void ScriviElenco() {
-  std::string errore;
-  if (!StatusFile.percorsoFile.empty() && !ScriviElencoModelli(StatusFile.percorsoFile, &errore)) Messaggio(errore);
 }
 
 void RidisegnaGrafica() {
@@ -186,14 +179,11 @@ void TfrmGestioneModelli::RigaCambiata(int riga) {
 }
 
 void TfrmGestioneModelli::EliminaModello() {
-  int scritto = 1;
-  std::string errore;
-  const bool eliminato = tabella_.EliminaCorrente(StatusFile.percorsoFile, &scritto, &errore);
+  const bool eliminato = tabella_.EliminaCorrente();
   if (eliminato) Ridisegna(0);
   AggiornaBottoni();
   MostraModelloCorrente();
   if (frmRisultatiModello) frmRisultatiModello->Aggiorna();
-  if (!scritto) Messaggio(errore);
   if (!eliminato) return;
   // Another model is current now (or none): every model window follows it.
   FlagModelloCambiato = 1;
@@ -208,7 +198,6 @@ void TfrmGestioneModelli::GeneraModelliDefault() {
   AggiornaBottoni();
   if (!generati) return;
   MostraModelloCorrente();
-  ScriviElenco();
   FlagModelloCambiato = 1;
   InviaTipoMsg(MSG_DATACNG);
 }

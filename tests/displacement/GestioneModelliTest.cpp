@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "displacement/FileScartati.h"
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
 #include "platform/FlussoBinario.h"
@@ -38,6 +39,7 @@ protected:
   void SetUp() override { Pulisci(); }
   void TearDown() override { Pulisci(); }
   static void Pulisci() {
+    DimenticaFileScartati();
     LiberaModelloCorrente();
     ElencoModelli.Azzera();
     IndiceModelloCorrente = -1;
@@ -230,53 +232,27 @@ TEST_F(ModelliTest, EliminaModelloCancellaSoloISuoiFile) {
                                                            "muro_nuovo_0001.mgr", "muro_0001.txt", "altro_0001.mgr"}));
 }
 
-TEST_F(ModelliTest, AzzeraModelliCancellaIlCorrenteEScriveLElencoVuoto) {
+// Discarding the models empties the list in memory alone: every file,
+// the list on disk among them, stays for a project the user does not save.
+TEST_F(ModelliTest, AzzeraModelliSvuotaLElencoSenzaToccareIFile) {
   ElencoModelli.ModelliPresenti = 1;
   ElencoModelli.AggiungiModello(0, 1, 0);
   ModelloCorrente = ElencoModelli.AggiungiModello(1, -1, 0);
   GeometriaCorrente = std::make_unique<cGeometria>();
   IndiceModelloCorrente = 1;
-  for (const char* n : {"muro_0000.mgr", "muro_0001.mgr", "muro_0001_Res0.rmd"}) ScriviTesto(dir / n, "x");
+  ASSERT_EQ(ScriviElencoModelli(progetto), 1);
+  for (const char* n : {"muro_0000.mgr", "muro_0001.mgr", "muro_0001_Res0.rmd"}) ScriviTesto(dir / n, n);
+  const std::set<std::string> prima = FileIn(dir.Percorso());
+  const std::vector<unsigned char> elenco = LeggiTuttoIlFile(dir / "muro.mds");
 
-  EXPECT_EQ(AzzeraModelli(progetto), 1);
+  AzzeraModelli();
   EXPECT_FALSE(ModelloCorrente);
   EXPECT_FALSE(GeometriaCorrente);
   EXPECT_EQ(IndiceModelloCorrente, -1);
   EXPECT_EQ(Immagine(ElencoModelli), Immagine(GestioneModelli()));
-  EXPECT_TRUE(fs::exists(dir / "muro_0000.mgr"));
-  EXPECT_FALSE(fs::exists(dir / "muro_0001.mgr"));
-  EXPECT_FALSE(fs::exists(dir / "muro_0001_Res0.rmd"));
-
-  // The list on disk is the emptied one, as in memory.
-  ElencoModelli = TreModelli();
-  ASSERT_EQ(LeggiElencoModelli(progetto), 1);
-  EXPECT_EQ(Immagine(ElencoModelli), Immagine(GestioneModelli()));
-
-  // Without a current model no model file is deleted, but the list on disk is
-  // still emptied: the reset deletes the model files next, and a reopened
-  // project must not list them.
-  ElencoModelli = TreModelli();
-  ASSERT_EQ(ScriviElencoModelli(progetto), 1);
-  EXPECT_EQ(AzzeraModelli(progetto), 1);
-  ElencoModelli = TreModelli();
-  ASSERT_EQ(LeggiElencoModelli(progetto), 1);
-  EXPECT_EQ(Immagine(ElencoModelli), Immagine(GestioneModelli()));
-  EXPECT_TRUE(fs::exists(dir / "muro_0000.mgr"));
-
-  // An absent list stays absent.
-  fs::remove(dir / "muro.mds");
-  EXPECT_EQ(AzzeraModelli(progetto), 1);
-  EXPECT_FALSE(fs::exists(dir / "muro.mds"));
-}
-
-TEST_F(ModelliTest, AzzeraModelliDiceQuandoLElencoNonSiScrive) {
-  ModelloCorrente = ElencoModelli.AggiungiModello(1, -1, 0);
-  fs::create_directory(dir / "muro.mds");  // a folder where the list should go
-  std::string errore;
-  EXPECT_EQ(AzzeraModelli(progetto, &errore), 0);
-  EXPECT_FALSE(errore.empty());
-  EXPECT_FALSE(ModelloCorrente);
-  EXPECT_EQ(ElencoModelli.ID.Numero(), 0);
+  EXPECT_EQ(FileIn(dir.Percorso()), prima);
+  EXPECT_EQ(LeggiTuttoIlFile(dir / "muro.mds"), elenco);
+  EXPECT_EQ(LeggiTesto(dir / "muro_0001_Res0.rmd"), "muro_0001_Res0.rmd");
 }
 
 TEST_F(ModelliTest, CaricaModelloNonCambiaNullaSenzaUnModelloLeggibile) {

@@ -104,22 +104,15 @@ TEST_F(TabellaModelliTest, ApriSceglieEliminaAllaRigaDelModello) {
   EXPECT_EQ(IndiceModelloCorrente, 1);
 
   // Deleting the current model of row 1 removes its sum, not that of row 0.
-  int scritto = 0;
-  std::string errore;
-  EXPECT_TRUE(t.EliminaCorrente(progetto, &scritto, &errore));
-  EXPECT_EQ(scritto, 1) << errore;
+  EXPECT_TRUE(t.EliminaCorrente());
   EXPECT_EQ(t.Somme(), (std::vector<double>{10.0 * n0, 0.0}));
   EXPECT_EQ(Calcolate(t), (std::vector<bool>{true, false}));
   EXPECT_EQ(ElencoModelli.TrovaModello(1, 0, 0), -1);
-  EXPECT_FALSE(fs::exists(NomeFileModello(progetto, id1)));
   EXPECT_EQ(IndiceModelloCorrente, 0);
   EXPECT_EQ(ModelloCorrente->ID, *ElencoModelli.ID[0]);
-  // The list on disk follows.
-  GestioneModelli letto = ElencoModelli;
-  ElencoModelli.Azzera();
-  ASSERT_EQ(LeggiElencoModelli(progetto), 1);
-  EXPECT_EQ(ElencoModelli.ID.Numero(), 2);
-  ElencoModelli = letto;
+  // Until the project is saved its files stay, and no list is written.
+  EXPECT_TRUE(fs::exists(NomeFileModello(progetto, id1)));
+  EXPECT_FALSE(fs::exists(NomeFileElencoModelli(progetto)));
 
   // A model whose file cannot be read has no sum, never another row's;
   // chosen, it leaves no model current, and then nothing is deleted.
@@ -129,7 +122,7 @@ TEST_F(TabellaModelliTest, ApriSceglieEliminaAllaRigaDelModello) {
   EXPECT_EQ(Calcolate(t), (std::vector<bool>{true, false}));
   t.Scegli(1);
   EXPECT_EQ(ModelloCorrente, nullptr);
-  EXPECT_FALSE(t.EliminaCorrente(progetto, &scritto, &errore));
+  EXPECT_FALSE(t.EliminaCorrente());
   EXPECT_EQ(t.Righe(), 2);
   EXPECT_EQ(t.Somme().size(), 2u);
 }

@@ -251,24 +251,31 @@ TEST(ElencoAccelerogrammi, AggiungiEliminaEFile) {
   EXPECT_FALSE(e.Carica(-1));
   EXPECT_FALSE(e.Carica(2));
 
-  // Deleting the largest id frees it for the next accelerogram.
-  // Its results go with it, whatever its flag says, and only its own: not
-  // those of other projects kept in the same folder.
+  // Deleting an entry keeps its .acc, which other projects of the folder
+  // may list, and only discards its results: they stay until a save of the
+  // project deletes them, and then only its own, not those of other
+  // projects kept in the same folder.
   const char* suoi[] = {"p_0000_Disp_A0002.din", "p_0003_Soll_A0002.din", "p_0012_All_A0002.din"};
   const char* altrui[] = {"p_0000_Disp_A0001.din", "p_0000_Disp_A10002.din", "note_A0002.din",
                           "altro_0000_Disp_A0002.din", "p_altro_0003_Soll_A0002.din", "pp_0012_All_A0002.din"};
   for (const char* f : suoi) ScriviTesto(dir / f, "x");
   for (const char* f : altrui) ScriviTesto(dir / f, "x");
   EXPECT_EQ(e.Elimina(1), 1);
-  EXPECT_FALSE(fs::exists(dir / "secondo.acc"));
+  EXPECT_TRUE(fs::exists(dir / "secondo.acc"));
+  for (const char* f : suoi) EXPECT_TRUE(fs::exists(dir / f)) << f;
+  // A new entry never finds the results that wait: it takes another id.
+  EXPECT_EQ(e.Aggiungi(c), 1);
+  EXPECT_EQ(c.id, 3);
+  e.EliminaRisultatiScartati(dir / "p.vlm");
   for (const char* f : suoi) EXPECT_FALSE(fs::exists(dir / f)) << f;
   for (const char* f : altrui) EXPECT_TRUE(fs::exists(dir / f)) << f;
-  // A reused id never finds results of the accelerogram that had it before.
-  ScriviTesto(dir / "p_0000_Disp_A0002.din", "vecchio");
-  EXPECT_EQ(e.Aggiungi(c), 1);
-  EXPECT_EQ(c.id, 2);
-  EXPECT_FALSE(fs::exists(dir / "p_0000_Disp_A0002.din"));
-  cAccelerogramma doppione = Esempio("terzo");
+  // With nothing left of it, the largest id is free for the next one.
+  EXPECT_EQ(e.Elimina(1), 1);
+  e.EliminaRisultatiScartati(dir / "p.vlm");
+  cAccelerogramma d = Esempio("quarto");
+  EXPECT_EQ(e.Aggiungi(d), 1);
+  EXPECT_EQ(d.id, 2);
+  cAccelerogramma doppione = Esempio("quarto");
   EXPECT_EQ(e.Aggiungi(doppione), -1);
 
   EXPECT_EQ(e.Elimina(5), 2);
@@ -314,6 +321,13 @@ TEST(ElencoAccelerogrammi, EliminaRisultatiNonSelezionati) {
   EXPECT_EQ(e.Risultati(0), 1);
   EXPECT_EQ(e.Risultati(1), 0);
   EXPECT_EQ(e.Risultati(2), 1);
+  EXPECT_TRUE(fs::exists(dir / "p_0001_Disp_A0002.din"));
+  // A new project forgets what the list discarded; a save deletes it.
+  cElencoAccelerogrammi copia = e;
+  copia.DimenticaRisultatiScartati();
+  copia.EliminaRisultatiScartati(dir / "p.vlm");
+  EXPECT_TRUE(fs::exists(dir / "p_0001_Disp_A0002.din"));
+  e.EliminaRisultatiScartati(dir / "p.vlm");
   EXPECT_TRUE(fs::exists(dir / "p_0001_Disp_A0001.din"));
   EXPECT_FALSE(fs::exists(dir / "p_0001_Disp_A0002.din"));
   EXPECT_TRUE(fs::exists(dir / "p_0001_Disp_A0003.din"));
@@ -329,6 +343,9 @@ TEST(ElencoAccelerogrammi, NomiDelleCopie) {
   }
   EXPECT_EQ(e.NomeCopia("sisma"), "sisma_3");
   EXPECT_EQ(e.NomeCopia("sisma_2"), "sisma_2_2");
+  // Nor the name of another record of the folder.
+  ScriviTesto(dir / "sisma_3.acc", "di un altro progetto");
+  EXPECT_EQ(e.NomeCopia("sisma"), "sisma_5");
   const std::string lungo(63, 'x');
   EXPECT_EQ(e.NomeCopia(lungo), std::string(61, 'x') + "_2");
   EXPECT_EQ(e.Indice("sisma_4"), 2);

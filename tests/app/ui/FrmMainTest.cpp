@@ -30,6 +30,7 @@
 #include "app/ui/FrmChangeTheme.h"
 #include "app/ui/FrmColorForm.h"
 #include "app/ui/FrmElencoTipiRinforzi.h"
+#include "SceltePreparate.h"
 #include "app/ui/FrmMain.h"
 #include "app/ui/FrmStratigrafia.h"
 #include "app/ui/FrmTerreni.h"
@@ -78,12 +79,7 @@ protected:
     AboutMostrato = 1;  // the About box of the first paint is not what these tests look at
     AzzeraStatoFile();
     finestra = std::make_unique<TfrmMain>();
-    finestra->sceltaFile = [this](bool) -> std::optional<fs::path> {
-      if (scelte.empty()) return std::nullopt;
-      fs::path p = scelte.front();
-      scelte.pop_front();
-      return p;
-    };
+    finestra->sceltaFile = SceltePreparate(scelte);
   }
   void TearDown() override {
     finestra.reset();

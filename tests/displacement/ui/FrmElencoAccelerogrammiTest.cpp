@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "controls/ui/QVEdit.h"
 #include "displacement/ImmagineSalvata.h"
@@ -63,7 +64,8 @@ TEST(FrmElencoAccelerogrammi, ImportaScalaSelezionaERiapre) {
   StatusFile.percorsoFile = dir / "prova.vlm";  // the results deleted are this project's
   ScriviTesto(dir / "seno.txt", Seno(101));
   ScriviTesto(dir / "breve.dati.txt", Seno(11));
-  // A dynamic result left by an earlier accelerogram 1 goes at the import.
+  // A dynamic result left by an earlier accelerogram 1 stays, for the last
+  // save may name it: the import takes another id.
   ScriviTesto(dir / "prova_0000_Disp_A0001.din", "vecchio");
   {
     TfrmElencoAccelerogrammi f(nullptr);
@@ -72,7 +74,8 @@ TEST(FrmElencoAccelerogrammi, ImportaScalaSelezionaERiapre) {
     EXPECT_EQ(f.Etichetta(6)->text(), "Fattore correttivo acceler.");
     f.Importa("seno.txt");  // found in the project's folder
     ASSERT_EQ(ElencoAccelerogrammi->GetCount(), 1);
-    EXPECT_FALSE(fs::exists(dir / "prova_0000_Disp_A0001.din"));
+    EXPECT_EQ(LeggiTesto(dir / "prova_0000_Disp_A0001.din"), "vecchio");
+    EXPECT_EQ(ElencoAccelerogrammi->Id(0), 2);
     ASSERT_TRUE(frmChart);
     EXPECT_EQ(frmChart->windowTitle(), "Diagramma");
     EXPECT_EQ(frmChart->Grafico()->title(), "Accelerogramma seno");
@@ -103,7 +106,7 @@ TEST(FrmElencoAccelerogrammi, ImportaScalaSelezionaERiapre) {
     f.Copia();
     ASSERT_EQ(ElencoAccelerogrammi->GetCount(), 3);
     EXPECT_EQ(ElencoAccelerogrammi->Nome(2), "seno_2");
-    EXPECT_EQ(ElencoAccelerogrammi->Id(2), 3);
+    EXPECT_EQ(ElencoAccelerogrammi->Id(2), 4);
 
     // Deselect "breve", then scale "seno" and close without leaving the field.
     f.Elenco()->item(1)->setCheckState(Qt::Unchecked);
@@ -212,7 +215,7 @@ TEST(FrmChart, LeggiDaFileOrdinaEFermaAllaPrimaRigaGuasta) {
   EXPECT_EQ(c.Serie(0)->count(), 0);
 }
 
-TEST(FrmElencoAccelerogrammi, IlComandoUsaLaCartellaDelProgettoEPulisceIRisultati) {
+TEST(FrmElencoAccelerogrammi, IlComandoUsaLaCartellaDelProgettoEScartaIRisultati) {
   CartellaTemporanea dir;
   ProgettoCorrente = ProgettoNuovo(Progetto{});
   ElencoAccelerogrammi.reset();
@@ -221,7 +224,6 @@ TEST(FrmElencoAccelerogrammi, IlComandoUsaLaCartellaDelProgettoEPulisceIRisultat
 
   ScriviTesto(dir / "seno.txt", Seno(21));
   StatusFile.percorsoFile = dir / "prova.vlm";  // as the open project's
-  ScriviTesto(dir / "prova_0000_Disp_A0001.din", "risultati");
   bool aperta = false;
   QuandoAppareModale([&](QWidget* w) {
     auto* f = qobject_cast<TfrmElencoAccelerogrammi*>(w);
@@ -238,11 +240,63 @@ TEST(FrmElencoAccelerogrammi, IlComandoUsaLaCartellaDelProgettoEPulisceIRisultat
   ASSERT_TRUE(ElencoAccelerogrammi);
   EXPECT_EQ(ElencoAccelerogrammi->Cartella(), dir.Percorso() / "");
   EXPECT_TRUE(fs::exists(dir / "seno.acc"));
-  // Deselected: its dynamic results are gone once the window closed.
+  // Deselected: its dynamic results are discarded once the window closed,
+  // their file deleted by the next save.
   EXPECT_EQ(ElencoAccelerogrammi->Risultati(0), 0);
+  EXPECT_TRUE(fs::exists(dir / "prova_0000_Disp_A0001.din"));
+  ElencoAccelerogrammi->EliminaRisultatiScartati(dir / "prova.vlm");
   EXPECT_FALSE(fs::exists(dir / "prova_0000_Disp_A0001.din"));
   ProgettoCorrente = Progetto{};
   StatusFile.percorsoFile.clear();
+}
+
+// The .acc files of the folder may be listed by other projects: deleting an
+// entry keeps its file, and an import over a file of the same name with
+// other samples asks first ("No" imports nothing); the same record again
+// asks nothing.
+TEST(FrmElencoAccelerogrammi, IFileDellaCartellaNonSonoDelProgetto) {
+  CartellaTemporanea dir;
+  ProgettoCorrente = ProgettoNuovo(Progetto{});
+  ElencoAccelerogrammi = std::make_unique<cElencoAccelerogrammi>();
+  ElencoAccelerogrammi->SetCartella(dir.Percorso());
+  ScriviTesto(dir / "seno.txt", Seno(21));
+  fs::create_directory(dir / "altro");
+  ScriviTesto(dir / "altro" / "seno.txt", Seno(11));
+  MessaggiRegistrati messaggi;
+  {
+    TfrmElencoAccelerogrammi f(nullptr);
+    f.Importa("seno.txt");
+    const std::vector<unsigned char> seno = LeggiTuttoIlFile(dir / "seno.acc");
+    f.Seleziona(0);
+    f.Elimina();
+    ASSERT_EQ(ElencoAccelerogrammi->GetCount(), 0);
+    EXPECT_EQ(LeggiTuttoIlFile(dir / "seno.acc"), seno);
+
+    const std::string domanda = "Il file " + (dir / "seno.acc").string() + " già esiste. Sovrascriverlo ?";
+    messaggi.Rispondi(IDNO);
+    f.Importa(QString::fromStdString((dir / "altro" / "seno.txt").string()));
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, domanda);
+    EXPECT_EQ(messaggi.mostrati[0].flags, MB_YESNO | MB_ICONQUESTION);
+    EXPECT_EQ(messaggi.mostrati[0].titolo, "VELMO");
+    EXPECT_EQ(ElencoAccelerogrammi->GetCount(), 0);
+    EXPECT_EQ(LeggiTuttoIlFile(dir / "seno.acc"), seno);
+
+    f.Importa("seno.txt");  // the record the file holds: nothing to ask
+    EXPECT_EQ(messaggi.mostrati.size(), 1u);
+    ASSERT_EQ(ElencoAccelerogrammi->GetCount(), 1);
+
+    f.Seleziona(0);
+    f.Elimina();
+    messaggi.Rispondi(IDYES);
+    f.Importa(QString::fromStdString((dir / "altro" / "seno.txt").string()));
+    ASSERT_EQ(messaggi.mostrati.size(), 2u);
+    EXPECT_EQ(messaggi.mostrati[1].testo, domanda);
+    ASSERT_EQ(ElencoAccelerogrammi->GetCount(), 1);
+    EXPECT_EQ(ElencoAccelerogrammi->Carica(0)->Numero(), 11);
+    f.accept();
+  }
+  ProgettoCorrente = Progetto{};
 }
 
 // Whatever the manager changes of the list, the project stored with it is no

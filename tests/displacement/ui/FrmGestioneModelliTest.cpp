@@ -89,7 +89,7 @@ protected:
     StatusFile.percorsoFile.clear();
     OpzioniModello = OPZIONI_MODELLO{};
   }
-  // The rows of the list file on disk.
+  // The rows of the list file on disk, -1 without one.
   int RigheSuDisco() const {
     const GestioneModelli copia = ElencoModelli;
     ElencoModelli.Azzera();
@@ -123,7 +123,7 @@ TEST_F(FinestreModelli, GeneraSceglieElimina) {
   EXPECT_FALSE(f->Button6->isEnabled());  // no graphics window
   EXPECT_EQ(f->Label8->text(), "");
 
-  // The three default models, listed on disk too.
+  // The three default models, listed in memory: the list file waits for a save.
   f->Button5->click();
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
   EXPECT_EQ(messaggi.mostrati[0].testo, "Generati nr. 3 modelli");
@@ -139,7 +139,7 @@ TEST_F(FinestreModelli, GeneraSceglieElimina) {
   EXPECT_EQ(f->Label5->text(), "NO");
   EXPECT_EQ(f->Label7->text(), "NO");
   EXPECT_EQ(principale.modifiche, 1);
-  EXPECT_EQ(RigheSuDisco(), 3);
+  EXPECT_EQ(RigheSuDisco(), -1);
   f->Button5->click();
   EXPECT_EQ(messaggi.mostrati.back().testo, "Non sono stati generati modelli");
   EXPECT_EQ(g->DataRowCount(), 3);
@@ -243,8 +243,8 @@ TEST_F(FinestreModelli, GeneraSceglieElimina) {
   EXPECT_EQ(Testo(g, 1, 2), "Planare(cuneo)");
   EXPECT_EQ(Testo(g, 4, 1).toDouble(), 10.0 * n0);
   EXPECT_EQ(Testo(g, 4, 2), "--");
-  EXPECT_FALSE(fs::exists(NomeFileModello(progetto, id1)));
-  EXPECT_EQ(RigheSuDisco(), 2);
+  EXPECT_TRUE(fs::exists(NomeFileModello(progetto, id1)));
+  EXPECT_EQ(RigheSuDisco(), -1);
   EXPECT_EQ(principale.modifiche, modifiche + 1);
   EXPECT_EQ(ModelloCorrente->ID, id0);
   EXPECT_EQ(r->Label6->text(), "-1.230");
@@ -274,7 +274,7 @@ TEST_F(FinestreModelli, GeneraSceglieElimina) {
   EXPECT_FALSE(f->Button2->isEnabled());
   EXPECT_EQ(f->Label8->text(), "");
   EXPECT_EQ(ElencoModelli.ModelliPresenti, 0);
-  EXPECT_EQ(RigheSuDisco(), 0);
+  EXPECT_EQ(RigheSuDisco(), -1);
   EXPECT_EQ(r->Label6->text(), "--");
   EXPECT_EQ(r->Label20->text(), "Analisi non eseguita");
   SalvaSchermata(f, "FrmGestioneModelliVuota.png");

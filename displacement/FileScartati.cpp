@@ -1,0 +1,33 @@
+#include "displacement/FileScartati.h"
+
+#include <set>
+
+#include "displacement/GestioneModelli.h"
+#include "model/Accelerogrammi.h"
+#include "model/Progetto.h"
+
+namespace {
+
+std::set<int> modelliScartati;
+
+}  // namespace
+
+void ScartaModello(int id) { modelliScartati.insert(id); }
+
+void ScartaModelliElencati() {
+  for (int id : ElencoModelli.ID) ScartaModello(id);
+}
+
+void DimenticaFileScartati() {
+  modelliScartati.clear();
+  if (ElencoAccelerogrammi) ElencoAccelerogrammi->DimenticaRisultatiScartati();
+}
+
+void EliminaFileScartati(const std::filesystem::path& percorso) {
+  // A model the saved list holds keeps its files, whatever was discarded
+  // before (a new model never takes the ID of one whose files wait).
+  for (int id : modelliScartati)
+    if (ElencoModelli.ID.Cerca(id) < 0) ElencoModelli.EliminaModello(percorso, id);
+  modelliScartati.clear();
+  if (ElencoAccelerogrammi) ElencoAccelerogrammi->EliminaRisultatiScartati(percorso);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The side files that edits have discarded. Discarding the displacement
+// models (a reset, a changed soil, "Elimina modello") or an accelerogram's
+// dynamic results only empties the lists in memory: the files stay as the
+// last save left them, so that a project the user does not save reopens
+// whole. Once a save has put the project and its model list in place, the
+// files of the discarded models that the saved list does not hold and the
+// dynamic results of the discarded accelerograms are deleted beside it.
+#include <filesystem>
+
+// The model of that ID is discarded.
+void ScartaModello(int id);
+// Every model listed now is discarded.
+void ScartaModelliElencati();
+// Another project is open: what the previous one discarded stays on disk.
+void DimenticaFileScartati();
+// After a save of the project at `percorso`: deletes beside it what was
+// discarded and is no longer named, and forgets the discards.
+void EliminaFileScartati(const std::filesystem::path& percorso);

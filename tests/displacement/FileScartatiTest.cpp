@@ -1,0 +1,140 @@
+// Discarded models and accelerogram results over a saved project: their files
+// stay until a save has put the new pair in place, then only what the pair
+// no longer names goes, and only beside the file saved.
+#include "displacement/FileScartati.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "displacement/GestioneModelli.h"
+#include "displacement/Modello.h"
+#include "displacement/ModelloCorrente.h"
+#include "displacement/ProgettoLavoro.h"
+#include "model/Accelerogrammi.h"
+#include "model/Progetto.h"
+#include "support/CartellaTemporanea.h"
+#include "support/ContenutoCartella.h"
+#include "support/MessaggiRegistrati.h"
+#include "support/ProgettoCampione.h"
+
+namespace {
+namespace prova_displacement_FileScartatiTest {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Models 0 and 1 with their files, accelerograms 11 and 12 with results.
+const char* const FileDiModelli[] = {"Muro_0000.mgr", "Muro_0000_Res0.rmd", "Muro_0001.mgr",
+                                     "Muro_0001_Disp_A0011.din", "Muro_0001_Soll_A0012.din"};
+// Files that no discard of this project may take: another project's, and
+// one that no list names.
+const char* const FileEstranei[] = {"Altro_0000.mgr", "Altro_0001_Soll_A0012.din", "Muro_0002.mgr"};
+
+// The side files of the models and of the dynamic results in a folder.
+std::vector<std::string> FileAccessori(const fs::path& cartella) {
+  std::vector<std::string> v;
+  for (const auto& [nome, dati] : ContenutoCartella(cartella))
+    if (nome.ends_with(".mgr") || nome.ends_with(".rmd") || nome.ends_with(".din")) v.push_back(nome);
+  return v;
+}
+
+class FileScartatiTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    OpzioniLettura = OPZIONI_LETTURA{};
+    ProgettoCorrente = campione::Crea({.risultati = false});
+    ProgettoCorrente.accelerogrammi = campione::Accelerogrammi({"uno", "due"});
+    ElencoModelli.Azzera();
+    ElencoModelli.AggiungiModello(1, -1, 0);
+    ElencoModelli.AggiungiModello(2, -1, 0);
+    ElencoModelli.ModelliPresenti = 1;
+    ASSERT_EQ(ScriviProgetto(progetto), 1);
+    for (const char* n : FileDiModelli) ScriviTesto(dir / n, n);
+    for (const char* n : FileEstranei) ScriviTesto(dir / n, n);
+  }
+  void TearDown() override {
+    InterrompiSalvataggio = nullptr;
+    DimenticaFileScartati();
+    ChiudiLavoro();
+  }
+  std::vector<std::string> Presenti() const { return FileAccessori(dir.Percorso()); }
+
+  CartellaTemporanea dir;
+  fs::path progetto = dir / "Muro.vlm";
+  MessaggiRegistrati messaggi;
+};
+
+}  // namespace
+
+// Model 0 deleted and accelerogram 12 deselected: an interrupted save, at
+// any step, deletes nothing; the save that completes deletes their files.
+TEST_F(FileScartatiTest, SoloIlSalvataggioCompiutoCancella) {
+  ModelloCorrente = std::make_unique<cModello>();
+  ModelloCorrente->ID = 0;
+  ElencoModelli.EliminaModelloCorrente();
+  ElencoAccelerogrammi->Selezionato(1) = 0;
+  ElencoAccelerogrammi->EliminaRisultatiNonSelezionati();
+  const std::vector<std::string> tutti = Presenti();
+  ASSERT_EQ(tutti.size(), 8u);
+
+  for (PassoSalvataggio passo : {PassoSalvataggio::ElencoPronto, PassoSalvataggio::ProgettoPronto,
+                                 PassoSalvataggio::Giornale, PassoSalvataggio::ElencoSostituito,
+                                 PassoSalvataggio::ProgettoSostituito}) {
+    InterrompiSalvataggio = [passo](PassoSalvataggio p) { return p == passo; };
+    EXPECT_EQ(ScriviProgetto(progetto), 0);
+    EXPECT_EQ(Presenti(), tutti) << static_cast<int>(passo);
+  }
+  InterrompiSalvataggio = nullptr;
+  ASSERT_EQ(ScriviProgetto(progetto), 1);
+  EXPECT_EQ(Presenti(), (std::vector<std::string>{"Altro_0000.mgr", "Altro_0001_Soll_A0012.din", "Muro_0001.mgr",
+                                                  "Muro_0001_Disp_A0011.din", "Muro_0002.mgr"}));
+  // Done once: the next save finds nothing more to delete.
+  ScriviTesto(dir / "Muro_0001_Soll_A0012.din", "nuovo");
+  ASSERT_EQ(ScriviProgetto(progetto), 1);
+  EXPECT_TRUE(fs::exists(dir / "Muro_0001_Soll_A0012.din"));
+}
+
+// Saved elsewhere, the discards go beside the new file only: the project
+// left behind keeps its files. A new project forgets them altogether.
+TEST_F(FileScartatiTest, AltroveONuovoLavoroNonToccaIlProgettoDiPrima) {
+  AzzeraModelli();
+  ElencoAccelerogrammi->EliminaRisultati(0);
+  const ContenutoFile prima = ContenutoCartella(dir.Percorso());
+  const fs::path altrove = dir / "altrove";
+  fs::create_directory(altrove);
+  for (const char* n : FileDiModelli) ScriviTesto(altrove / n, n);  // as "Salva con nome" carries them over
+  ASSERT_EQ(ScriviProgetto(altrove / "Muro.vlm"), 1);
+  EXPECT_EQ(ContenutoCartella(dir.Percorso()), prima);
+  EXPECT_TRUE(FileAccessori(altrove).empty());
+
+  ElencoModelli.AggiungiModello(1, -1, 0);
+  ElencoModelli.AggiungiModello(2, -1, 0);
+  AzzeraModelli();
+  ChiudiLavoro();
+  InizializzaLavoro();
+  ASSERT_EQ(ScriviProgetto(progetto), 1);
+  for (const char* n : FileDiModelli) EXPECT_TRUE(fs::exists(dir / n)) << n;
+}
+
+// While the files of discarded models wait, a new model takes an ID that no
+// file beside the project has: it never finds another model's results.
+TEST_F(FileScartatiTest, UnModelloNuovoNonPrendeIFileInAttesa) {
+  AzzeraModelli();
+  EXPECT_EQ(ElencoModelli.ProssimoID, 0);
+  EXPECT_EQ(ElencoModelli.ProssimoIdLibero(progetto), 3);
+  EXPECT_EQ(ElencoModelli.AggiungiModello(0, 0, 0)->ID, 3);
+  // Once a save has deleted them, the IDs are free again: a reused ID starts
+  // without results.
+  ElencoModelli.Azzera();
+  fs::remove(dir / "Muro_0002.mgr");
+  ASSERT_EQ(ScriviProgetto(progetto), 1);
+  EXPECT_EQ(ElencoModelli.ProssimoIdLibero(progetto), 0);
+  EXPECT_EQ(ElencoModelli.ProssimoIdLibero({}), 0);
+}
+
+}  // namespace prova_displacement_FileScartatiTest
+}  // namespace
