@@ -15,11 +15,9 @@
 #include "support/Byte.h"
 
 namespace {
-namespace prova_displacement_GestioneModelliTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
-
-namespace {
 
 std::vector<uint8_t> Immagine(const GestioneModelli& g) {
   ScrittoreBinario w;
@@ -58,8 +56,6 @@ protected:
   CartellaTemporanea dir;
   fs::path progetto = dir / "muro.vlm";
 };
-
-}  // namespace
 
 TEST_F(ModelliTest, ImmagineDelFileMds) {
   const std::vector<uint8_t> vuoto = Immagine(GestioneModelli());
@@ -318,5 +314,5 @@ TEST_F(ModelliTest, CaricaModelloTaceSenzaUnFileComune) {
   }
 }
 
-}  // namespace prova_displacement_GestioneModelliTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -20,11 +20,9 @@
 #include "support/ProgettoCampione.h"
 
 namespace {
-namespace prova_displacement_ProgettoLavoroTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
-
-namespace {
 
 using Byte = std::vector<unsigned char>;
 
@@ -68,8 +66,6 @@ protected:
   CartellaTemporanea dir;
   MessaggiRegistrati messaggi;
 };
-
-}  // namespace
 
 // A save killed after any of its steps: the project reopened afterwards comes
 // with its own list, the old pair's or the new pair's, never one of each.
@@ -248,5 +244,5 @@ TEST_F(SalvataggioInterrotto, SalvataggioFallitoDiceCheIlProgettoNonESalvato) {
   }
 }
 
-}  // namespace prova_displacement_ProgettoLavoroTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -14,11 +14,9 @@
 #include "support/Byte.h"
 
 namespace {
-namespace prova_model_AccelerogrammiTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
-
-namespace {
 
 cAccelerogramma Esempio(const std::string& nome) {
   cAccelerogramma a;
@@ -53,8 +51,6 @@ std::vector<uint8_t> RecordElenco(const std::vector<std::string>& nomi) {
     for (size_t i = 0; i < nomi.size(); ++i) w.Int(static_cast<int32_t>(10 * k + i));
   return w.Dati();
 }
-
-}  // namespace
 
 TEST(Accelerogramma, ImmagineDelFileACampi) {
   const cAccelerogramma a = Esempio("sisma");
@@ -211,8 +207,6 @@ TEST(ElencoAccelerogrammi, ScritturaFallitaNonAggiunge) {
   EXPECT_EQ(a.id, 4);
 }
 
-namespace {
-
 // The open project is dir / "p.vlm" for the scope.
 class ProgettoInCartella {
 public:
@@ -224,8 +218,6 @@ public:
 private:
   fs::path prima_;
 };
-
-}  // namespace
 
 TEST(ElencoAccelerogrammi, AggiungiEliminaEFile) {
   CartellaTemporanea dir;
@@ -424,5 +416,5 @@ TEST(Accelerogramma, ImportaTestoGuasto) {
   EXPECT_EQ(NomeAccelerogrammaDaFile(dir / (lungo + ".txt")), std::string(63, 'n'));
 }
 
-}  // namespace prova_model_AccelerogrammiTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

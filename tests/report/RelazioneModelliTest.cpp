@@ -20,9 +20,7 @@
 #include "report/TestoRtf.h"
 
 namespace {
-namespace prova_report_RelazioneModelliTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 class RelazioneModelli : public ModelliProva {
 protected:
@@ -294,7 +292,5 @@ TEST_F(RelazioneModelli, NellaRelazione) {
   for (const auto& m : messaggi.mostrati) ADD_FAILURE() << m.testo;
 }
 
-}  // namespace
-
-}  // namespace prova_report_RelazioneModelliTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -12,11 +12,9 @@
 #include "support/LimiteFile.h"
 
 namespace {
-namespace prova_report_RelazioneTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
-
-namespace {
 
 class RelazioneTest : public RelazioneProva {
 protected:
@@ -55,8 +53,6 @@ private:
 };
 
 using Elenco = std::vector<std::string>;
-
-}  // namespace
 
 TEST_F(RelazioneTest, CapitoliScritti) {
   const Elenco teoriaEDati = {"Richiami teorici", "Verifiche", "Dati"};
@@ -180,5 +176,5 @@ TEST_F(RelazioneTest, SovrascritturaChiestaSalvoPerLUltimaRelazioneDelProgetto) 
   EXPECT_EQ(DomandaSovrascritturaRelazione(f), "Il file " + f + " già esiste. Sovrascriverlo ?");
 }
 
-}  // namespace prova_report_RelazioneTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

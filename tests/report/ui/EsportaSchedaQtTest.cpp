@@ -17,11 +17,9 @@
 #include "support/ui/Schermata.h"
 
 namespace {
-namespace prova_report_ui_EsportaSchedaQtTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
-
-namespace {
 
 class EsportaSchedaQt : public ::testing::Test {
 protected:
@@ -46,8 +44,6 @@ private:
   cRelazione opzioni_;
   Progetto progetto_;
 };
-
-}  // namespace
 
 TEST_F(EsportaSchedaQt, ScriveAnnunciaEApre) {
   const fs::path file = cartella / "Terra Armata.rtf";
@@ -91,5 +87,5 @@ TEST_F(EsportaSchedaQt, DialogoDiSalvataggio) {
   EXPECT_TRUE(proposto.endsWith("Terra Armata.rtf")) << proposto.toStdString();
 }
 
-}  // namespace prova_report_ui_EsportaSchedaQtTest
+}  // namespace SPAZIO_PROVA
 }  // namespace
