@@ -4,16 +4,16 @@
 # core and the ui/ folders of those same folders. Core code never includes a
 # ui/ header: that would bring Qt in.
 #
-# What counts as a dependency:
-# - an include of a project header, written as "folder/Header.h" or, for a
-#   header of the same folder, "Header.h". Project headers written with "../"
-#   or between angle brackets are refused outright: they would slip past.
-# - a global declared `extern` in a header of one folder and defined in a
-#   source of another: the declaring folder then reads what the other owns.
+# What counts as a dependency: an include of a project header, resolved as the
+# compiler resolves it: beside the including file first, then from the root
+# (the only include folder of the project's code), "./" and the like folded
+# away. Project headers written with "../" or between angle brackets are
+# refused outright. What the text does not show (an extern written in a
+# source, a bare prototype) the object files do: CheckLayeringSimboli.py.
 #
 # Every row lists folders below the one it names. A dependency upwards is an
-# exception: one file, one header or global, one line, with the reason it
-# cannot be avoided. ECCEZIONI, when given (a test does), replaces the table.
+# exception: one file, one header, one line, with the reason it cannot be
+# avoided. ECCEZIONI, when given (a test does), replaces the table.
 
 set(sotto_platform "")
 set(sotto_geometry platform)
@@ -24,7 +24,7 @@ set(sotto_displacement platform geometry controls model drawing)
 set(sotto_report platform geometry controls model drawing displacement)
 set(sotto_app platform geometry controls model drawing displacement report)
 
-# file | header it includes, or "extern" and the global it declares | why
+# file | header it includes | why
 set(eccezioni "")
 
 cmake_policy(VERSION 3.25)
@@ -96,12 +96,10 @@ foreach(folder IN LISTS FOLDERS)
   list(APPEND sorgenti ${core} ${ui})
 endforeach()
 
-# --- Includes, and the globals each source defines or declares ---
-set(definizioni "")
-set(dichiarazioni "")
+# --- Includes ---
 foreach(f IN LISTS sorgenti)
   file(RELATIVE_PATH nome ${ROOT} ${f})
-  get_filename_component(dir_nome "${nome}" DIRECTORY)
+  get_filename_component(dir_nome "${f}" DIRECTORY)
   # The program's entry point starts Qt: it counts as ui code.
   if(nome STREQUAL "app/main.cpp")
     set(cartella app/ui)
@@ -118,61 +116,22 @@ foreach(f IN LISTS sorgenti)
       list(APPEND errori "${nome} includes ${header}: written with \"../\", write \"folder/Header.h\"")
       continue()
     endif()
-    cartella_di("${header}" bersaglio)
-    if(segno STREQUAL "<")
-      if(NOT bersaglio STREQUAL "")
-        list(APPEND errori "${nome} includes <${header}>: a project header between angle brackets, write \"${header}\"")
-      endif()
-      continue()
+    # Beside the including file first, then from the root; a header found in
+    # neither is read as from the root (the build would fail on it anyway).
+    get_filename_component(percorso "${header}" ABSOLUTE BASE_DIR "${dir_nome}")
+    if(segno STREQUAL "<" OR NOT EXISTS "${percorso}")
+      get_filename_component(percorso "${header}" ABSOLUTE BASE_DIR "${ROOT}")
     endif()
+    file(RELATIVE_PATH risolto ${ROOT} ${percorso})
+    cartella_di("${risolto}" bersaglio)
     if(bersaglio STREQUAL "")
-      # A header beside the including file, as the compiler finds it first.
-      if(NOT EXISTS ${ROOT}/${dir_nome}/${header})
-        continue()
-      endif()
-      set(header "${dir_nome}/${header}")
-      cartella_di("${header}" bersaglio)
-    endif()
-    dipendenza("${nome}" "${bersaglio}" "${header}" "${nome} includes ${header}")
-  endforeach()
-  if(f MATCHES "\\.cpp$")
-    # Definitions at file scope start in the first column.
-    file(STRINGS ${f} righe REGEX "^[A-Za-z_][^;(=]*[^A-Za-z0-9_;(=]([A-Za-z_][A-Za-z0-9_]*)[ \t]*(\\[|=|;|{)")
-    # A bracket left open on a line (a declaration over two lines) would join
-    # every later line into one list item: read brackets as "@".
-    string(REPLACE "[" "@" righe "${righe}")
-    foreach(riga IN LISTS righe)
-      if(NOT riga MATCHES "^(extern|static|using|namespace|typedef|return|class|struct|enum|template|friend)[^A-Za-z0-9_]")
-        string(REGEX MATCH "[^A-Za-z0-9_;(=]([A-Za-z_][A-Za-z0-9_]*)[ \t]*(@|=|;|{)" m "${riga}")
-        list(APPEND definizioni "${CMAKE_MATCH_1}|${nome}")
-      endif()
-    endforeach()
-  else()
-    file(STRINGS ${f} righe REGEX "^[ \t]*extern[ \t]+[^\"]")
-    string(REPLACE "[" "@" righe "${righe}")
-    foreach(riga IN LISTS righe)
-      string(REGEX MATCH "[^A-Za-z0-9_;(=@]([A-Za-z_][A-Za-z0-9_]*)[ \t]*(@|;|$)" m "${riga}")
-      if(NOT CMAKE_MATCH_1 STREQUAL "")
-        list(APPEND dichiarazioni "${CMAKE_MATCH_1}|${nome}")
-      endif()
-    endforeach()
-  endif()
-endforeach()
-
-# --- Globals declared in one folder and defined in another ---
-foreach(dichiarazione IN LISTS dichiarazioni)
-  string(REPLACE "|" ";" campi "${dichiarazione}")
-  list(GET campi 0 globale)
-  list(GET campi 1 nome)
-  cartella_di("${nome}" cartella)
-  ammessi_per("${cartella}" ammessi)
-  foreach(d IN LISTS definizioni)
-    if(NOT d MATCHES "^${globale}\\|")
       continue()
     endif()
-    string(REGEX REPLACE "^[^|]*\\|" "" definita "${d}")
-    cartella_di("${definita}" proprietaria)
-    dipendenza("${nome}" "${proprietaria}" "extern ${globale}" "${nome} declares ${globale}, which ${definita} defines")
+    if(segno STREQUAL "<")
+      list(APPEND errori "${nome} includes <${header}>: a project header between angle brackets, write \"${risolto}\"")
+      continue()
+    endif()
+    dipendenza("${nome}" "${bersaglio}" "${risolto}" "${nome} includes ${risolto}")
   endforeach()
 endforeach()
 

@@ -54,9 +54,11 @@ function(velmo_test name dir)
   velmo_test_flags(${name})
   # Parsing the same Qt and GoogleTest headers once per file was most of a cold
   # build's test time: the files are compiled in batches instead. Each test
-  # file keeps its own code in a namespace named after it, so that files of a
-  # batch never meet.
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  # file keeps its own code in `namespace { namespace SPAZIO_PROVA {`, which
+  # CMake names after the file's path in a batch, so that files of a batch
+  # never meet (cmake/CheckSpazioProve.py).
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16
+                        UNITY_BUILD_UNIQUE_ID SPAZIO_PROVA)
   # The optimised tree starts a test program once for every test, and half of
   # an empty run under the sanitizers went into relocating a position-
   # independent executable.

@@ -327,11 +327,11 @@ int VisteModello::GeneraModello(int vista, int superficie, int combinazione) {
   int caricato = 0;
   int risultato = 0;
   // A mechanism without a surface of its own keys its model with surface 0.
-  if (vista == 8 || vista == 9)
+  if (vista == VISTA_TIEBACK || vista == VISTA_CUNEI_INTERNI)
     risultato = PreparaModello(2, 0, combinazione, &caricato);
-  else if (vista == 6)
+  else if (vista == VISTA_COMPOUND)
     risultato = PreparaModello(0, superficie, combinazione, &caricato);
-  else if (vista == 10)
+  else if (vista == VISTA_DOPPIO_CUNEO)
     risultato = PreparaModello(1, 0, combinazione, &caricato);
   else
     return 0;

@@ -35,7 +35,7 @@ std::string TestoPannelloCombinazione(int vista, int combinazione, int modo, dou
 }
 
 std::string TestoPannelloCerchio(int vista, int superficie) {
-  if (vista == 6 || vista == 7) return "Cerchio n. " + std::to_string(superficie + 1);
+  if (vista == VISTA_COMPOUND || vista == VISTA_STABILITA) return "Cerchio n. " + std::to_string(superficie + 1);
   return "---";
 }
 
@@ -62,7 +62,7 @@ StatoControlli CalcolaStatoControlli(int vista, int famiglia, const StatoModello
   s.risultati = R && famiglia != FAMIGLIA_NESSUNA;
   s.combinazioni = !vistaModello;
   s.inviluppo = R && vista < VISTA_MODELLO;
-  s.superfici = R && (vista == 6 || vista == 7);
+  s.superfici = R && (vista == VISTA_COMPOUND || vista == VISTA_STABILITA);
   s.dettagliVisibile = !vistaModello;
   s.barraModello = vista >= VISTA_MODELLO;
   s.accelerogrammi = famiglia == FAMIGLIA_MODELLO_DINAMICO;
@@ -76,10 +76,11 @@ StatoControlli CalcolaStatoControlli(int vista, int famiglia, const StatoModello
   s.compound = R && OpzioniAnalisi.meccanismoRotazionale;
   s.doppioCuneo = R && OpzioniAnalisi.meccanismoDoppioCuneo;
   s.cuneiSpinta = DatiProgetto.tipoStruttura == STRUTTURA_SPINTA;
-  s.generaModello = R && (vista == 6 || vista == 8 || vista == 9 || vista == 10);
+  s.generaModello = R && (vista == VISTA_COMPOUND || vista == VISTA_TIEBACK || vista == VISTA_CUNEI_INTERNI ||
+                          vista == VISTA_DOPPIO_CUNEO);
   s.sequenza =
       m.presente && m.dinamico &&
       (vista == VISTA_SPOSTAMENTI_DINAMICI || vista == VISTA_SFORZI_DINAMICI || vista == VISTA_TENSIONI_DINAMICHE);
-  s.diagrammaRinforzi = vista == 6 || vista == 8 || vista == 10;
+  s.diagrammaRinforzi = vista == VISTA_COMPOUND || vista == VISTA_TIEBACK || vista == VISTA_DOPPIO_CUNEO;
   return s;
 }

@@ -3,6 +3,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup-deps.sh"
-"$root/scripts/build.sh" build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+"$root/scripts/build.sh" release
 "$root/build/release/bench/velmo_bench" "$@"
 QT_QPA_PLATFORM=offscreen "$root/build/release/bench/velmo_bench_ui" "$@"

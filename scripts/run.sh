@@ -3,5 +3,5 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup-deps.sh"
-"$root/scripts/build.sh" build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+"$root/scripts/build.sh" release
 exec "$root/build/release/velmo"

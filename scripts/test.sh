@@ -7,9 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
-# Line tables are all a failing test's trace needs; full debug info made a
-# third of the program's compile time.
-"$root/scripts/build.sh" build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
+"$root/scripts/build.sh" release
 ctest --test-dir "$root/build/release" --output-on-failure -j "$jobs"
 
 "$root/scripts/build.sh" build/asan -DCMAKE_BUILD_TYPE=Debug -DVELMO_SANITIZE=ON -DVELMO_BENCH=OFF

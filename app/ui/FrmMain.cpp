@@ -19,6 +19,7 @@
 
 #include <cassert>
 #include <memory>
+#include <tuple>
 
 #include "app/AvvioAnalisi.h"
 #include "app/Principale.h"
@@ -393,9 +394,11 @@ void TfrmMain::CreaBarre() {
   toolBar1_ = nuovaBarra("ToolBar1");
   toolBar1_->setToolButtonStyle(Qt::ToolButtonTextOnly);
   toolBar1_->ImpostaGradiente(clWhite, clSilver, 1);
-  for (const auto& [nome, testo] : {std::pair{"Inputgrafico1", " Input Grafico "}, {"Grafica1", "      Grafica      "}}) {
+  for (const auto& [nome, testo, bottone] :
+       {std::tuple{"Inputgrafico1", " Input Grafico ", &bottoniDisegno_.inputGrafico},
+        std::tuple{"Grafica1", "      Grafica      ", &bottoniDisegno_.grafica}}) {
     Comando& c = comandiMenu_.at(nome);
-    QAction* a = toolBar1_->addAction(QString::fromUtf8(testo));
+    QAction* a = *bottone = toolBar1_->addAction(QString::fromUtf8(testo));
     a->setObjectName(QString(nome) + "_ToolBar1");
     a->setCheckable(true);
     a->setEnabled(c.disponibile);
@@ -680,8 +683,8 @@ void TfrmMain::ProgettoLetto() {
   // The graphical input comes back when it was open; the graphics window
   // always opens, in front. The result windows an open shows come with their
   // own windows.
-  if (inputGraficoAperto_) ComandoInputGrafico(this);
-  ComandoGrafica(this);
+  if (inputGraficoAperto_) ComandoInputGrafico(this, bottoniDisegno_);
+  ComandoGrafica(this, bottoniDisegno_);
   if (DatiProgetto.risultatiPresenti == 1) MostraRisultatiEsterni(this);
   AggiornaStatoComandi();
 }
@@ -726,8 +729,8 @@ void TfrmMain::Conversioniunitadimisura1Click() { ComandoConversione(this); }
 void TfrmMain::ElencoTipologieRinforzi1Click() { ComandoElencoTipiRinforzi(this); }
 void TfrmMain::ProgettoVerificaRinforzi1Click() { ComandoGeomRinforzi(this); }
 void TfrmMain::Elencorinforzi1Click() { ComandoElencoRinforzi(this); }
-void TfrmMain::Grafica1Click() { ComandoGrafica(this); }
-void TfrmMain::Inputgrafico1Click() { ComandoInputGrafico(this); }
+void TfrmMain::Grafica1Click() { ComandoGrafica(this, bottoniDisegno_); }
+void TfrmMain::Inputgrafico1Click() { ComandoInputGrafico(this, bottoniDisegno_); }
 void TfrmMain::Normativa1Click() { ComandoNormativa(this); MostraNormativa(); }
 void TfrmMain::Impostaanalisisismica1Click() { ComandoOpzSisma(this); }
 void TfrmMain::Magliadeicentri1Click() { ComandoMagliaCentri(this); }

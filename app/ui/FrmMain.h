@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "app/ComandiProgetto.h"
+#include "drawing/ui/FinestraDisegno.h"
 #include "platform/TipoMsg.h"
 
 class AreaClient;
@@ -180,6 +181,7 @@ private:
   BarraGradiente* toolBarMenu_ = nullptr;
   BarraGradiente* toolBarMenu2_ = nullptr;
   BarraGradiente* toolBar1_ = nullptr;
+  BottoniDisegno bottoniDisegno_;  // on toolBar1_
   QLabel* panelNormativa_ = nullptr;
   QLabel* panelTipologia_ = nullptr;
   QLabel* panelTipologia2_ = nullptr;

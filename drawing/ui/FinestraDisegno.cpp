@@ -5,17 +5,14 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
-void MostraFinestraDisegno(QWidget* principale, QWidget* finestra, bool nuova, const char* proprio, const char* altro) {
-  QPointer<QWidget> finestraPrincipale = principale;
-  auto attiva = [finestraPrincipale, proprio, altro] {
-    if (!finestraPrincipale) return;
-    if (auto* b = finestraPrincipale->findChild<QAction*>(proprio)) b->setChecked(true);
-    if (auto* b = finestraPrincipale->findChild<QAction*>(altro)) b->setChecked(false);
+void MostraFinestraDisegno(QWidget* principale, QWidget* finestra, bool nuova, QAction* proprio, QAction* altro) {
+  auto attiva = [proprio = QPointer<QAction>(proprio), altro = QPointer<QAction>(altro)] {
+    if (proprio) proprio->setChecked(true);
+    if (altro) altro->setChecked(false);
   };
   if (nuova) {
-    QPointer<QAction> bottone = principale ? principale->findChild<QAction*>(proprio) : nullptr;
-    if (bottone)
-      QObject::connect(finestra, &QObject::destroyed, bottone, [bottone] {
+    if (proprio)
+      QObject::connect(finestra, &QObject::destroyed, proprio, [bottone = QPointer<QAction>(proprio)] {
         if (bottone) bottone->setChecked(false);
       });
     auto* area = principale ? principale->findChild<QMdiArea*>() : nullptr;

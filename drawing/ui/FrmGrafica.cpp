@@ -612,10 +612,10 @@ bool TfrmGrafica::CopiaAppunti() { return CopiaImmagineAppunti(Immagine()); }
 
 // --- Main window ---
 
-bool ComandoGrafica(QWidget* principale) {
+bool ComandoGrafica(QWidget* principale, const BottoniDisegno& bottoni) {
   const bool nuova = !frmGrafica;
   if (nuova) new TfrmGrafica(nullptr);
-  MostraFinestraDisegno(principale, frmGrafica, nuova, "Grafica1_ToolBar1", "Inputgrafico1_ToolBar1");
+  MostraFinestraDisegno(principale, frmGrafica, nuova, bottoni.grafica, bottoni.inputGrafico);
   frmGrafica->AdattaVista();
   return true;
 }

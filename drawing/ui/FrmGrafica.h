@@ -23,6 +23,7 @@
 #include "drawing/SorgenteDisegni.h"
 #include "drawing/StatoGrafica.h"
 #include "drawing/VistaGrafica.h"
+#include "drawing/ui/FinestraDisegno.h"
 #include "drawing/ui/UscitaDisegno.h"
 #include "geometry/TQVRect.h"
 
@@ -283,7 +284,7 @@ extern FinestreModelloGrafica FinestreDelModello;
 
 // The main window's "Grafica": creates the window inside the main window's
 // document area when there is none, and shows it maximised. True when shown.
-bool ComandoGrafica(QWidget* principale);
+bool ComandoGrafica(QWidget* principale, const BottoniDisegno& bottoni = {});
 // The main window's change message as the graphics window follows it: the
 // redraw bit fits and repaints it, the discard bit resets it.
 void AggiornaGrafica(int bits);

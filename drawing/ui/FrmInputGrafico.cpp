@@ -509,10 +509,10 @@ bool TfrmInputGrafico::CopiaImmagine() { return CopiaImmagineAppunti(Immagine())
 
 // --- Main window ---
 
-bool ComandoInputGrafico(QWidget* principale) {
+bool ComandoInputGrafico(QWidget* principale, const BottoniDisegno& bottoni) {
   const bool nuova = !frmInputGrafico;
   if (nuova) new TfrmInputGrafico(nullptr);
-  MostraFinestraDisegno(principale, frmInputGrafico, nuova, "Inputgrafico1_ToolBar1", "Grafica1_ToolBar1");
+  MostraFinestraDisegno(principale, frmInputGrafico, nuova, bottoni.inputGrafico, bottoni.grafica);
   frmInputGrafico->AdattaVista();
   return true;
 }

@@ -14,6 +14,7 @@
 
 #include "drawing/InputGrafico.h"
 #include "drawing/SorgenteDisegni.h"
+#include "drawing/ui/FinestraDisegno.h"
 #include "drawing/ui/UscitaDisegno.h"
 
 class QAction;
@@ -122,7 +123,7 @@ extern QPointer<TfrmInputGrafico> frmInputGrafico;
 
 // The main window's "Input grafico": creates the window inside the main
 // window's document area when there is none, and shows it maximised.
-bool ComandoInputGrafico(QWidget* principale);
+bool ComandoInputGrafico(QWidget* principale, const BottoniDisegno& bottoni = {});
 // The change message as the input window follows it: the redraw bit fits
 // and repaints it.
 void AggiornaInputGrafico(int bits);

@@ -8,9 +8,7 @@
 #include "support/ProgettoAperto.h"
 
 namespace {
-namespace prova_app_AvvioAnalisiTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 // The analysis is never run: the command checks the input and says so.
 TEST(AvvioAnalisi, ControllaIDatiENonCalcola) {
@@ -46,7 +44,5 @@ TEST(AvvioAnalisi, ControllaIDatiENonCalcola) {
   }
 }
 
-}  // namespace
-
-}  // namespace prova_app_AvvioAnalisiTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

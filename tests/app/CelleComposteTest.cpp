@@ -14,9 +14,7 @@
 #include "support/UnitaIniziali.h"
 
 namespace {
-namespace prova_app_CelleComposteTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 class CelleComposte : public ::testing::Test {
 protected:
@@ -187,7 +185,5 @@ TEST_F(CelleComposte, MeccanismiCritici) {
     for (int c = 1; c <= 4; ++c) EXPECT_EQ(CellaSintesi(s, c, r), "--");
 }
 
-}  // namespace
-
-}  // namespace prova_app_CelleComposteTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -10,9 +10,7 @@
 #include "support/UnitaIniziali.h"
 
 namespace {
-namespace prova_app_CelleSuperficieTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 class CelleSuperficie : public ::testing::Test {
 protected:
@@ -135,7 +133,5 @@ TEST_F(CelleSuperficie, Strisce) {
   EXPECT_EQ(TestoFsStrisce(nullptr, 1), "FS = ");
 }
 
-}  // namespace
-
-}  // namespace prova_app_CelleSuperficieTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -25,11 +25,9 @@
 #include "model/TestoZEFCampione.h"
 
 namespace {
-namespace prova_app_ComandiProgettoTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
-
-namespace {
 
 // The main window as the project commands see it: file choosers answered from
 // a script, calls counted.
@@ -465,8 +463,6 @@ TEST_F(ComandiProgettoTest, AperturaDopoUnNo) {
   }
 }
 
-}  // namespace
-
 // The text import asks before it replaces a modified project, replaces it
 // only with a file read whole, and saves the result beside the text.
 TEST_F(ComandiProgettoTest, ImportaTesto) {
@@ -536,5 +532,5 @@ TEST_F(ComandiProgettoTest, ImportaTesto) {
   EXPECT_EQ(DatiModificati, 0);
 }
 
-}  // namespace prova_app_ComandiProgettoTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -8,9 +8,7 @@
 #include "support/ProgettoAperto.h"
 
 namespace {
-namespace prova_app_GeometriaRinforziTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 class GeometriaRinforzi : public ::testing::Test {
 protected:
@@ -30,8 +28,6 @@ protected:
   }
   ProgettoAperto progetto;
 };
-
-}  // namespace
 
 // The block's layers by the generation rules: from the first depth down by the
 // spacings to the upstream foundation point (excluded), across the block
@@ -124,5 +120,5 @@ TEST_F(GeometriaRinforzi, PassiOrdinati) {
   EXPECT_EQ(o.passoMinimo, 0.3);
 }
 
-}  // namespace prova_app_GeometriaRinforziTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -6,9 +6,7 @@
 #include <vector>
 
 namespace {
-namespace prova_app_ModificaProtettaTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 struct Record {
   double a = 1;
@@ -37,8 +35,6 @@ struct Principale : RicevitoreTipoMsg {
   ~Principale() override { ImpostaRicevitorePrincipale(prima); }
   void RiceviTipoMsg(int b, int) override { bits.push_back(b); }
 };
-
-}  // namespace
 
 TEST(ModificaProtetta, AnnullaRipristinaAccettaAnnunciaSoloSeCambiato) {
   struct Caso {
@@ -121,5 +117,5 @@ TEST(ModificaProtetta, ImmagineDiversaSegnaIlProgettoModificato) {
   EXPECT_EQ(principale.bits, (std::vector<int>{MSG_DATACNG}));
 }
 
-}  // namespace prova_app_ModificaProtettaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

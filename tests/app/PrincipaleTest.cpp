@@ -5,9 +5,7 @@
 #include "app/Sfondo.h"
 
 namespace {
-namespace prova_app_PrincipaleTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 TEST(Principale, TitoloConESenzaFile) {
   const std::string suffisso = SuffissoTitolo;
@@ -74,7 +72,5 @@ TEST(Sfondo, RecordPerTipologia) {
   EXPECT_EQ(SfondoImpatti.Direzione, 1);
 }
 
-}  // namespace
-
-}  // namespace prova_app_PrincipaleTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -4,9 +4,7 @@
 #include "support/ProgettoAperto.h"
 
 namespace {
-namespace prova_app_StatoComandiTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 // The project as it stands after start-up: structure type 0, every mechanism
 // switched on, no results, no combinations, no models.
@@ -97,8 +95,6 @@ TEST(StatoComandi, VisibilitaPerTipologia) {
   for (const Caso& c : casi) EXPECT_EQ(CalcolaVisibilitaTipologia(c.tipo), c.atteso) << c.tipo;
 }
 
-}  // namespace
-
 // The commands follow the design combinations the project holds, not a
 // stored count that lags behind them.
 TEST(StatoComandi, CombinazioniContateDallElenco) {
@@ -108,5 +104,5 @@ TEST(StatoComandi, CombinazioniContateDallElenco) {
   EXPECT_EQ(SituazioneCorrente().combinazioniCalcolo, 2);
 }
 
-}  // namespace prova_app_StatoComandiTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -13,9 +13,7 @@
 #include "support/UnitaIniziali.h"
 
 namespace {
-namespace prova_app_TestiPopupTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 class TestiPopup : public ::testing::Test {
 protected:
@@ -122,7 +120,5 @@ TEST_F(TestiPopup, Striscia) {
   EXPECT_EQ(NumeroSuperficie(&SuperficiComposte[2], 7), -1);
 }
 
-}  // namespace
-
-}  // namespace prova_app_TestiPopupTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

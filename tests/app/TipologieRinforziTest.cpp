@@ -9,9 +9,7 @@
 #include "support/ProgettoAperto.h"
 
 namespace {
-namespace prova_app_TipologieRinforziTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 class TipologieRinforzi : public ::testing::Test {
 protected:
@@ -34,8 +32,6 @@ protected:
 
   ProgettoAperto progetto;
 };
-
-}  // namespace
 
 TEST_F(TipologieRinforzi, NuovaTipologiaNumerata) {
   ASSERT_EQ(TipologieRinforzo.size(), 1u);
@@ -155,5 +151,5 @@ TEST_F(TipologieRinforzi, TipologiaInUso) {
   EXPECT_EQ(TipologiaInUso(5), 0);
 }
 
-}  // namespace prova_app_TipologieRinforziTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

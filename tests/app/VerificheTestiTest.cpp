@@ -14,9 +14,7 @@
 #include "support/UnitaIniziali.h"
 
 namespace {
-namespace prova_app_VerificheTestiTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 using risultati_campione::Ntc;
 using risultati_campione::Opzioni;
@@ -43,8 +41,6 @@ void ControllaRiga(const RigaFattoreEsterno& r, const Riga& atteso, int i) {
     EXPECT_EQ(r.verde, atteso.verde);
   }
 }
-
-}  // namespace
 
 TEST_F(VerificheTesti, EsterneDiUnaCombinazioneStaticaSottoIDM) {
   Apri();
@@ -344,5 +340,5 @@ TEST_F(VerificheTesti, ImpattiUnaRigaPerColataEPasso) {
   EXPECT_EQ(TestoPassoColata(1), "Step 1 - h= 3.00 m");
 }
 
-}  // namespace prova_app_VerificheTestiTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -7,9 +7,7 @@
 #include "support/UnitaIniziali.h"
 
 namespace {
-namespace prova_controls_ConversioneUnitaTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 int Indice(int pagina, const char* voce) {
   const std::vector<const char*>& v = Pagina(pagina).da;
@@ -18,8 +16,6 @@ int Indice(int pagina, const char* voce) {
   ADD_FAILURE() << voce;
   return -1;
 }
-
-}  // namespace
 
 // The rows the tool is known by, on every page.
 TEST(ConversioneUnita, RigheNote) {
@@ -111,5 +107,5 @@ TEST(ConversioneUnita, FormatoGenerale) {
   EXPECT_EQ(FormatoGenerale(1.25e-7, 12, 4), "1,25E-0007");
 }
 
-}  // namespace prova_controls_ConversioneUnitaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -6,9 +6,7 @@
 #include "support/MessaggiRegistrati.h"
 
 namespace {
-namespace prova_controls_DisegnoQuoteTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 using Tipo = TCanvasRegistrato::Tipo;
 
@@ -30,8 +28,6 @@ std::vector<Testo> Testi(const TCanvasRegistrato& c) {
     r.push_back({p.testo.testo, p.testo.ancora.x, p.testo.ancora.y, p.testo.allineamento, p.font.Escapement});
   return r;
 }
-
-}  // namespace
 
 // The font is measured by the estimate: height -20 is 22 high, 11.12 a character.
 TEST(DisegnoQuote, CateneOrizzontaliEVerticali) {
@@ -112,5 +108,5 @@ TEST(DisegnoQuote, LatoSbagliatoSegnalatoEDisegnoCompleto) {
   EXPECT_EQ(DisegnaQuote(nullptr, p, 2, 0, 0, LUNG1, 2, nullptr, PointR(0, 0), 1, 1, 0), 0);
 }
 
-}  // namespace prova_controls_DisegnoQuoteTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -6,9 +6,7 @@
 #include "controls/MessaggiVerifica.h"
 
 namespace {
-namespace prova_controls_ErroriCalcoloTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 ERRORE_CALCOLO Errore(int codice, int tipo, int a1 = -1, int a2 = -1, int a3 = -1, int a4 = -1) {
   ERRORE_CALCOLO e;
@@ -20,8 +18,6 @@ ERRORE_CALCOLO Errore(int codice, int tipo, int a1 = -1, int a2 = -1, int a3 = -
   e.Argomenti[3] = a4;
   return e;
 }
-
-}  // namespace
 
 TEST(ErroriCalcolo, TestoEColoreDelRecord) {
   struct Caso {
@@ -168,5 +164,5 @@ TEST(ErroriCalcolo, RigheEContestoHelpDellaFinestra) {
   EXPECT_EQ(ContestoHelpErrori(1, -1), 0);
 }
 
-}  // namespace prova_controls_ErroriCalcoloTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

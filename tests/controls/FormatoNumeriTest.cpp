@@ -9,17 +9,13 @@
 #include "platform/LocaleC.h"
 
 namespace {
-namespace prova_controls_FormatoNumeriTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 class FormatoNumeri : public ::testing::Test {
 protected:
   void SetUp() override { ImpostaSeparatoreDecimale('.'); }
   void TearDown() override { ImpostaSeparatoreDecimale(0); }
 };
-
-}  // namespace
 
 TEST_F(FormatoNumeri, FissoArrotondaComeSiLegge) {
   const double inf = std::numeric_limits<double>::infinity();
@@ -130,5 +126,5 @@ TEST_F(FormatoNumeri, SeparatoreDelUtenteMaiNeiFile) {
   EXPECT_EQ(SeparatoreDecimale(), ',');  // as the Qt layer says, whatever the C library's
 }
 
-}  // namespace prova_controls_FormatoNumeriTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-namespace prova_controls_MessaggiVerificaTest {
+namespace SPAZIO_PROVA {
 
 TEST(MessaggiVerifica, TestiPerCodice) {
   struct Caso {
@@ -42,5 +42,5 @@ TEST(MessaggiVerifica, PronteAllAvvioERicostruibili) {
   EXPECT_EQ(TestiErrore[12], "Possibile cuneo spinta errato");
 }
 
-}  // namespace prova_controls_MessaggiVerificaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

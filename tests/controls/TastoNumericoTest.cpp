@@ -5,9 +5,7 @@
 #include "controls/FormatoNumeri.h"
 
 namespace {
-namespace prova_controls_TastoNumericoTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 class TastoNumerico : public ::testing::Test {
 protected:
@@ -21,8 +19,6 @@ constexpr RegoleTasto GRIGLIA{.reale = true, .esponente = false, .negativi = tru
 constexpr RegoleTasto POSITIVI{.reale = true, .esponente = false, .negativi = false};
 constexpr RegoleTasto INTERO{.reale = false, .esponente = false, .negativi = true};
 constexpr RegoleTasto CAMPO{.reale = true, .esponente = true, .negativi = false};
-
-}  // namespace
 
 // Each key is judged on the text it leaves, the selection [inizio, fine) replaced.
 TEST_F(TastoNumerico, GiudicatoSulTestoCheLascia) {
@@ -72,5 +68,5 @@ TEST_F(TastoNumerico, SeparatoreDellUtente) {
   EXPECT_EQ(::TastoNumerico("1,5", 3, 3, '0', GRIGLIA), '\0');  // the other one is no separator
 }
 
-}  // namespace prova_controls_TastoNumericoTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

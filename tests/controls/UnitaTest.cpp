@@ -10,9 +10,7 @@
 #include "platform/FlussoBinario.h"
 
 namespace {
-namespace prova_controls_UnitaTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 class Unita : public ::testing::Test {
   UnitaIniziali iniziali_;
@@ -23,8 +21,6 @@ UNITA_MISURA Sistema(int L1, int L2, int L3, int F1, int F2, int P1, int P2, int
   u.L1 = L1, u.L2 = L2, u.L3 = L3, u.F1 = F1, u.F2 = F2, u.P1 = P1, u.P2 = P2, u.ANG = ANG;
   return u;
 }
-
-}  // namespace
 
 TEST_F(Unita, FattoriEdEtichetteDiOgniTipo) {
   const UNITA_MISURA iniziale;
@@ -204,5 +200,5 @@ TEST_F(Unita, LetturaConIndiciGuastiOTroncata) {
   EXPECT_EQ(std::memcmp(&u, &prima, sizeof u), 0);
 }
 
-}  // namespace prova_controls_UnitaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -10,9 +10,7 @@
 #include "tests/displacement/ModelloCampione.h"
 
 namespace {
-namespace prova_displacement_AutovaloriTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 TEST(Autovalori, PulsazionePeriodoFrequenza) {
   struct Caso {
@@ -87,7 +85,5 @@ TEST(Autovalori, MassePartecipanti) {
   EXPECT_EQ(TestiMassePartecipanti(nullptr)[0], "X=  0.00 %");
 }
 
-}  // namespace
-
-}  // namespace prova_displacement_AutovaloriTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -21,11 +21,9 @@
 #include "support/ProgettoCampione.h"
 
 namespace {
-namespace prova_displacement_FileScartatiTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
-
-namespace {
 
 // Models 0 and 1 with their files, accelerograms 11 and 12 with results.
 const char* const FileDiModelli[] = {"Muro_0000.mgr", "Muro_0000_Res0.rmd", "Muro_0001.mgr",
@@ -67,8 +65,6 @@ protected:
   fs::path progetto = dir / "Muro.vlm";
   MessaggiRegistrati messaggi;
 };
-
-}  // namespace
 
 // Model 0 deleted and accelerogram 12 deselected: an interrupted save, at
 // any step, deletes nothing; the save that completes deletes their files.
@@ -136,5 +132,5 @@ TEST_F(FileScartatiTest, UnModelloNuovoNonPrendeIFileInAttesa) {
   EXPECT_EQ(ElencoModelli.ProssimoIdLibero({}), 0);
 }
 
-}  // namespace prova_displacement_FileScartatiTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -12,9 +12,7 @@
 #include "tests/displacement/MeccanismiCampione.h"
 
 namespace {
-namespace prova_displacement_GeneraBlocchiTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 cPoligono Poligono(std::initializer_list<PointR> vertici) {
   cPoligono p;
@@ -186,7 +184,5 @@ TEST_F(BlocchiTest, CelleDaiSegmentiDiGriglia) {
   EXPECT_EQ(m.nInterfacce(), 10);
 }
 
-}  // namespace
-
-}  // namespace prova_displacement_GeneraBlocchiTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

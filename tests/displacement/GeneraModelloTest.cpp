@@ -21,9 +21,7 @@
 #include "tests/support/MessaggiRegistrati.h"
 
 namespace {
-namespace prova_displacement_GeneraModelloTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 using meccanismi::Muro;
 
@@ -356,10 +354,6 @@ TEST_F(GeneraTest, OrizzontaleUnaRigaPerStratoSenzaRotazioni) {
   TraviNeiBlocchi(m);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(GeneraTest, SenzaCorpoIlContornoDelBlocco) {
   ASSERT_EQ(GeneraModello(0, 2, 0, nullptr, meccanismi::Piede(muro), {0, 0}), 1);
   EXPECT_EQ(ModelloCorrente->nBlocchi(), 10);
@@ -374,7 +368,5 @@ TEST_F(GeneraTest, SenzaCorpoIlContornoDelBlocco) {
   EXPECT_EQ(GeometriaCorrente->LineeVincolo[1].B, PointR(0, 0));
 }
 
-}  // namespace
-
-}  // namespace prova_displacement_GeneraModelloTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -11,7 +11,7 @@
 #include "tests/support/ProgettoAperto.h"
 
 namespace {
-namespace prova_displacement_GeometriaTest {
+namespace SPAZIO_PROVA {
 
 using namespace campione_modello;
 
@@ -165,5 +165,5 @@ TEST(TensioniInterfaccia, RisultantiEDiagrammi) {
   EXPECT_NEAR(s.Risultante({1, 0}, -1).x, 80.0, 1e-9);
 }
 
-}  // namespace prova_displacement_GeometriaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

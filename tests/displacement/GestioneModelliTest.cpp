@@ -16,11 +16,9 @@
 #include "support/Byte.h"
 
 namespace {
-namespace prova_displacement_GestioneModelliTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
-
-namespace {
 
 std::vector<uint8_t> Immagine(const GestioneModelli& g) {
   ScrittoreBinario w;
@@ -60,8 +58,6 @@ protected:
   CartellaTemporanea dir;
   fs::path progetto = dir / "muro.vlm";
 };
-
-}  // namespace
 
 TEST_F(ModelliTest, ImmagineDelFileMds) {
   const std::vector<uint8_t> vuoto = Immagine(GestioneModelli());
@@ -294,5 +290,5 @@ TEST_F(ModelliTest, CaricaModelloTaceSenzaUnFileComune) {
   }
 }
 
-}  // namespace prova_displacement_GestioneModelliTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -16,34 +16,12 @@
 #include "displacement/GestioneModelli.h"
 #include "displacement/ProgettoLavoro.h"
 #include "model/Progetto.h"
+#include "support/ContaAllocazioni.h"
 #include "support/ProgettoCampione.h"
 
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)  // the sanitizer has its own heap
-#define CONTA_ALLOCAZIONI 1
-#include <malloc.h>
-#endif
 
 namespace {
-namespace prova_displacement_ImmagineSalvataTest {
-
-// The bytes the program holds from the heap while `contando`, and their peak
-// (counted by the operators at the end of the file).
-struct Allocazioni {
-  bool contando = false;
-  int64_t inUso = 0;
-  int64_t picco = 0;
-};
-Allocazioni Conto;
-
-namespace {
-
-// Peak of the bytes allocated beyond those held when `f` starts.
-int64_t PiccoDurante(const std::function<void()>& f) {
-  Conto = {.contando = true};
-  f();
-  Conto.contando = false;
-  return Conto.picco;
-}
+namespace SPAZIO_PROVA {
 
 class ImmagineSalvataTest : public ::testing::Test {
 protected:
@@ -62,8 +40,6 @@ protected:
     RicordaImmagineSalvata();
   }
 };
-
-}  // namespace
 
 TEST_F(ImmagineSalvataTest, ConfrontoComeTraImmaginiIntere) {
   Progetto& p = ProgettoCorrente;
@@ -103,44 +79,20 @@ TEST_F(ImmagineSalvataTest, ConfrontoComeTraImmaginiIntere) {
   EXPECT_TRUE(LavoroDaSalvare());
 }
 
-#ifdef CONTA_ALLOCAZIONI
 // The whole image, built to be remembered, takes its size; the comparison
 // takes a small window of it, however large the project.
 TEST_F(ImmagineSalvataTest, ConfrontoSenzaUnaSecondaImmagine) {
+  if (!AllocazioniContabili()) GTEST_SKIP() << "the heap of this build cannot be counted";
   const std::optional<ImmagineLavoro> immagine = ImmagineDaSalvare();
   ASSERT_TRUE(immagine);
   const auto n = static_cast<int64_t>(immagine->progetto.size());
   ASSERT_GT(n, 6'000'000);
-  EXPECT_GE(PiccoDurante([] { RicordaImmagineSalvata(); }), n);
+  EXPECT_GE(PiccoAllocazioniDurante([] { RicordaImmagineSalvata(); }), n);
   bool daSalvare = true;
-  const int64_t picco = PiccoDurante([&] { daSalvare = LavoroDaSalvare(); });
+  const int64_t picco = PiccoAllocazioniDurante([&] { daSalvare = LavoroDaSalvare(); });
   EXPECT_FALSE(daSalvare);
   EXPECT_LT(picco, n / 8) << n;
 }
-#endif
 
-}  // namespace prova_displacement_ImmagineSalvataTest
+}  // namespace SPAZIO_PROVA
 }  // namespace
-
-#ifdef CONTA_ALLOCAZIONI
-// Every allocation of this test program passes here; counted only while a
-// test above asks.
-void* operator new(std::size_t n) {
-  void* p = std::malloc(n ? n : 1);
-  if (!p) throw std::bad_alloc();
-  auto& c = prova_displacement_ImmagineSalvataTest::Conto;
-  if (c.contando) {
-    c.inUso += static_cast<int64_t>(malloc_usable_size(p));
-    if (c.inUso > c.picco) c.picco = c.inUso;
-  }
-  return p;
-}
-
-void operator delete(void* p) noexcept {
-  auto& c = prova_displacement_ImmagineSalvataTest::Conto;
-  if (p && c.contando) c.inUso -= static_cast<int64_t>(malloc_usable_size(p));
-  std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
-#endif

@@ -6,7 +6,7 @@
 #include "support/UnitaIniziali.h"
 
 namespace {
-namespace prova_displacement_InfoModelloTest {
+namespace SPAZIO_PROVA {
 
 TEST(InfoModello, ConteggiVolumeEPeso) {
   UnitaIniziali unita;
@@ -32,5 +32,5 @@ TEST(InfoModello, ConteggiVolumeEPeso) {
   EXPECT_EQ(i.titolo.rfind("Informazioni Modello * ", 0), 0u);
 }
 
-}  // namespace prova_displacement_InfoModelloTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

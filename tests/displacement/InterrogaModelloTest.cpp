@@ -8,9 +8,7 @@
 #include "tests/displacement/ModelloCampione.h"
 
 namespace {
-namespace prova_displacement_InterrogaModelloTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 class InterrogaModelloTest : public ::testing::Test {
 protected:
@@ -135,7 +133,5 @@ TEST_F(InterrogaModelloTest, Faccia) {
   EXPECT_TRUE(InterrogaFaccia(*m, 3).Vuoto());
 }
 
-}  // namespace
-
-}  // namespace prova_displacement_InterrogaModelloTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -10,12 +10,10 @@
 #include "tests/displacement/ModelloCampione.h"
 
 namespace {
-namespace prova_displacement_ModelloFileTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
 using namespace campione_modello;
-
-namespace {
 
 class ModelloFileTest : public ::testing::Test {
 protected:
@@ -35,8 +33,6 @@ std::vector<uint8_t> Rilettura(const std::vector<uint8_t>& dati) {
   EXPECT_TRUE(LeggiFileModello(dati.data(), dati.size(), g, m));
   return FileModello(g, m);
 }
-
-}  // namespace
 
 TEST_F(ModelloFileTest, OgniFormaSiRileggeUgualeByte) {
   for (int gdl : {3, 6})
@@ -369,5 +365,5 @@ TEST_F(ModelloFileTest, CaricaModelloSostituisceIlCorrenteEScriviModelloLoRiscri
   EXPECT_NE(errore.find("non salvato"), std::string::npos);
 }
 
-}  // namespace prova_displacement_ModelloFileTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -9,11 +9,9 @@
 #include "tests/displacement/ModelloCampione.h"
 
 namespace {
-namespace prova_displacement_ModelloTest {
+namespace SPAZIO_PROVA {
 
 using namespace campione_modello;
-
-namespace {
 
 class ModelloTest : public ::testing::Test {
 protected:
@@ -50,8 +48,6 @@ cBlock Triangolo(cModello& t) {
   b.CalcolaProprieta(&mat, 0);
   return b;
 }
-
-}  // namespace
 
 TEST_F(ModelloTest, Descrizioni) {
   m->combinazione = 0;
@@ -283,5 +279,5 @@ TEST(DescrizioneRighe, EtichetteDellElenco) {
   SuperficiComposte.clear();
 }
 
-}  // namespace prova_displacement_ModelloTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

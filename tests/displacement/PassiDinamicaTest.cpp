@@ -16,9 +16,7 @@
 #include "tests/displacement/ModelloCampione.h"
 
 namespace {
-namespace prova_displacement_PassiDinamicaTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -187,7 +185,5 @@ TEST_F(PassiFile, CambioModelloRilegge) {
   EXPECT_EQ(p.NumeroPassi(), 5);
 }
 
-}  // namespace
-
-}  // namespace prova_displacement_PassiDinamicaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -22,11 +22,9 @@
 #include "tests/displacement/SalvataggioProva.h"
 
 namespace {
-namespace prova_displacement_ProgettoLavoroTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
-
-namespace {
 
 using namespace salvataggio;
 
@@ -38,8 +36,6 @@ protected:
     AttesaMassimaBlocco = std::chrono::minutes(1);
   }
 };
-
-}  // namespace
 
 // A save killed after any of its steps: the project reopened afterwards comes
 // with its own list, the old pair's or the new pair's, never one of each.
@@ -202,5 +198,5 @@ TEST_F(SalvataggioInterrotto, SalvataggioFallitoDiceCheIlProgettoNonESalvato) {
   }
 }
 
-}  // namespace prova_displacement_ProgettoLavoroTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -11,12 +11,10 @@
 #include "tests/displacement/ModelloCampione.h"
 
 namespace {
-namespace prova_displacement_RisultatiModelloTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
 using namespace campione_modello;
-
-namespace {
 
 class RisultatiTest : public ::testing::Test {
 protected:
@@ -45,8 +43,6 @@ protected:
   CartellaTemporanea dir;
   fs::path progetto = dir / "muro.vlm";
 };
-
-}  // namespace
 
 TEST_F(RisultatiTest, NomiDeiFileLaterali) {
   const fs::path p = fs::path("/p") / "muro.vlm";
@@ -323,5 +319,5 @@ TEST_F(RisultatiTest, PassiDelleSollecitazioni) {
   EXPECT_EQ(TensioniPasso(progetto, 1, nullptr, n, t), 0);
 }
 
-}  // namespace prova_displacement_RisultatiModelloTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -21,12 +21,10 @@
 #include "tests/displacement/SalvataggioProva.h"
 
 namespace {
-namespace prova_displacement_SalvataggioCoppiaTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
 using namespace salvataggio;
-
-namespace {
 
 // Which state the open project came from: the project and the list each say it.
 bool ProgettoCambiato() { return ProgettoCorrente.terraArmata.rinforzi.size() == 5; }
@@ -46,8 +44,6 @@ protected:
   const fs::path f = dir / "Muro.vlm";
   Coppia vecchia;  // the pair of the first state, on disk at the start
 };
-
-}  // namespace
 
 // One program saves the two states in turn while another opens the project
 // again and again: every open gets one save's project with the same save's list.
@@ -272,5 +268,5 @@ TEST_F(SalvataggioCoppia, TemporaneiDeiGiornaliAbbandonatiRimossi) {
   EXPECT_TRUE(messaggi.mostrati.empty());
 }
 
-}  // namespace prova_displacement_SalvataggioCoppiaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

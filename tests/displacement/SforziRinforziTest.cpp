@@ -13,9 +13,7 @@
 #include "tests/displacement/ModelloCampione.h"
 
 namespace {
-namespace prova_displacement_SforziRinforziTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
 
@@ -200,7 +198,5 @@ TEST_F(Sforzi, DinamicaIlleggibileSvuota) {
   EXPECT_TRUE(messaggi.mostrati.empty());
 }
 
-}  // namespace
-
-}  // namespace prova_displacement_SforziRinforziTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

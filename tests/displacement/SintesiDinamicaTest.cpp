@@ -11,9 +11,7 @@
 #include "tests/displacement/ModelloCampione.h"
 
 namespace {
-namespace prova_displacement_SintesiDinamicaTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 TEST(SintesiDinamica, Valori) {
   UnitaIniziali unita;
@@ -91,7 +89,5 @@ TEST(SintesiDinamica, Accelerogrammi) {
   }
 }
 
-}  // namespace
-
-}  // namespace prova_displacement_SintesiDinamicaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

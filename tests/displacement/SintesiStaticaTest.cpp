@@ -9,9 +9,7 @@
 #include "displacement/Modello.h"
 
 namespace {
-namespace prova_displacement_SintesiStaticaTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 struct Caso {
   const char* nome;
@@ -124,7 +122,5 @@ TEST(SintesiStatica, SenzaRisultatiStatici) {
   }
 }
 
-}  // namespace
-
-}  // namespace prova_displacement_SintesiStaticaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

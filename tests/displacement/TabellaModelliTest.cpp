@@ -15,11 +15,9 @@
 #include "tests/displacement/TreModelliMuro.h"
 
 namespace {
-namespace prova_displacement_TabellaModelliTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
-
-namespace {
 
 // Which rows' sums were computed from results.
 std::vector<bool> Calcolate(const TabellaModelli& t) {
@@ -149,7 +147,5 @@ TEST_F(TabellaModelliTest, StatoDelModelloCorrente) {
   EXPECT_EQ(s.dinamica, "OK [2 acc.]");
 }
 
-}  // namespace
-
-}  // namespace prova_displacement_TabellaModelliTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

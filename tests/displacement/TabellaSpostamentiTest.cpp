@@ -9,9 +9,7 @@
 #include "tests/displacement/ModelloCampione.h"
 
 namespace {
-namespace prova_displacement_TabellaSpostamentiTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 using Tab = TabellaSpostamenti;
 using C = CellaSpostamenti;
@@ -105,7 +103,5 @@ TEST(TabellaSpostamenti, RigheEIndiciFuoriDalVettore) {
   EXPECT_EQ(CellaTabellaSpostamenti(*m, vuoto, Tab::Statica, 2, 1).testo, "1.00    1.00");
 }
 
-}  // namespace
-
-}  // namespace prova_displacement_TabellaSpostamentiTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -11,9 +11,7 @@
 #include "tests/displacement/ModelloCampione.h"
 
 namespace {
-namespace prova_displacement_TensioniInterfacceTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
 
@@ -160,7 +158,5 @@ TEST_F(Tensioni, DinamicaIlleggibileOInterfacceCambiate) {
   EXPECT_EQ(Vista(t, 5, 2), "--");
 }
 
-}  // namespace
-
-}  // namespace prova_displacement_TensioniInterfacceTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -11,9 +11,7 @@
 #include "support/UnitaIniziali.h"
 
 namespace {
-namespace prova_displacement_VistaDiagrammaTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 // A reinforcement-like outline 4 m long and 0.1 m high at level -1.
 cPoligono Striscia() { return cPoligono(-4.0, -1.05, 0.0, -0.95); }
@@ -97,7 +95,5 @@ TEST(VistaDiagramma, Testi) {
   EXPECT_EQ(LetturaDiagramma(1.2, 3500), "x = 1.20  -  R = 3.50000 [T]");
 }
 
-}  // namespace
-
-}  // namespace prova_displacement_VistaDiagrammaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -22,9 +22,7 @@
 #include "tests/displacement/ModelloCampione.h"
 
 namespace {
-namespace prova_displacement_VisteModelloTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
 
@@ -217,7 +215,5 @@ TEST_F(VisteFile, ScalaDelModo) {
   EXPECT_DOUBLE_EQ(OpzioniGrafiche.ScalaDeformata, 0.2 / 0.05);
 }
 
-}  // namespace
-
-}  // namespace prova_displacement_VisteModelloTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -12,9 +12,7 @@
 #include "support/UnitaIniziali.h"
 
 namespace {
-namespace prova_drawing_AnteprimaTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 // An A4 sheet with a printable area of 200 x 287 mm.
 CartaStampante A4() { return {200, 287, 210.0, 297.0}; }
@@ -25,8 +23,6 @@ struct ZoomIniziale {
   ~ZoomIniziale() { IndiceZoom = indice; }
   int indice;
 };
-
-}  // namespace
 
 TEST(Anteprima, UnitaDiPagina) {
   EXPECT_EQ(UnitaPagina(200, 100), 2000);
@@ -169,8 +165,6 @@ TEST(Anteprima, PagineDiUnIntervallo) {
         << c.pagine << " " << c.intervallo << " " << c.da << ".." << c.a;
 }
 
-namespace {
-
 // A pager of three drawings, one per page, each of its own combination.
 IMPAGINATORE TrePagine() {
   IMPAGINATORE p;
@@ -193,8 +187,6 @@ DIDASCALIA DidascaliaPagina(int pagina, const char* testo) {
   d.box = TQVRect(100, -20, 100, -20);
   return d;
 }
-
-}  // namespace
 
 // Pages 2 and 3 of three go on two sheets, each drawing with its own record,
 // in printer mode, at its position on the page.
@@ -318,5 +310,5 @@ TEST(StampaPagine, PaginaDellAnteprima) {
   EXPECT_EQ(q.y, -500);
 }
 
-}  // namespace prova_drawing_AnteprimaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

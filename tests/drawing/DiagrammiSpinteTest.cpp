@@ -10,9 +10,7 @@
 #include "model/RisultatiSpintaValori.h"
 
 namespace {
-namespace prova_drawing_DiagrammiSpinteTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 using prova::SezioneRegistrata;
 using Primitiva = TCanvasRegistrato::Primitiva;
@@ -72,8 +70,6 @@ protected:
   double statici[3] = {0, 1000, 2000};
   double sismici[3] = {500, 500, 500};
 };
-
-}  // namespace
 
 TEST(Risultante, DiagrammiNoti) {
   const double y[3] = {0, -1, -3};
@@ -201,5 +197,5 @@ TEST_F(DiagrammiSpinte, InterneConLaRisultanteDelDiagramma) {
   EXPECT_TRUE(HaTesto("Rs= " + std::to_string(static_cast<int>(500 * h)) + ".00"));
 }
 
-}  // namespace prova_drawing_DiagrammiSpinteTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

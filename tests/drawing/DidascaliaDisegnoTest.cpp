@@ -12,9 +12,7 @@
 #include "platform/TipoMsg.h"
 
 namespace {
-namespace prova_drawing_DidascaliaDisegnoTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 DIDASCALIA Didascalia(const char* testo, int vista, int fase, double x = 100, double y = 200) {
   DIDASCALIA d;
@@ -60,8 +58,6 @@ protected:
   }
   DialogoDidascaliaFn precedente_ = nullptr;
 };
-
-}  // namespace
 
 TEST(Segnaposto, Sostituzioni) {
   ImpostaSeparatoreDecimale(',');
@@ -258,5 +254,5 @@ TEST_F(DialogoInstallato, AccettataSenzaCambiNonModificaIlProgetto) {
   EXPECT_TRUE(r.ricevuti.empty());
 }
 
-}  // namespace prova_drawing_DidascaliaDisegnoTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

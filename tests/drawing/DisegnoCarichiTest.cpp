@@ -10,9 +10,7 @@
 #include "platform/CanvasRegistrato.h"
 
 namespace {
-namespace prova_drawing_DisegnoCarichiTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 using Tipo = TCanvasRegistrato::Tipo;
 
@@ -46,8 +44,6 @@ CaricoProfilo Concentrato(double fh, double fv) {
   q.fv = fv;
   return q;
 }
-
-}  // namespace
 
 TEST_F(DisegnoCarichi, FrecceDelCaricoDistribuito) {
   struct Caso {
@@ -155,8 +151,6 @@ TEST(EstremiValori, StessoSegnoOSegniOpposti) {
   }
 }
 
-namespace {
-
 RisultatiVerificheEsterne Verifica(double Bp, double qm, double qv) {
   RisultatiVerificheEsterne r;
   r.Lr = Bp;
@@ -164,8 +158,6 @@ RisultatiVerificheEsterne Verifica(double Bp, double qm, double qv) {
   r.Pv = qv;
   return r;
 }
-
-}  // namespace
 
 TEST_F(DisegnoCarichi, PressioneFondazione) {
   // The default block: a flat base 3 m wide.
@@ -216,5 +208,5 @@ TEST(FrecciaPunti, NienteTraPuntiCoincidenti) {
   EXPECT_EQ(c.DiTipo(Tipo::Poligono).size(), 1u);
 }
 
-}  // namespace prova_drawing_DisegnoCarichiTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -5,13 +5,9 @@
 #include "SezioneRegistrata.h"
 
 namespace {
-namespace prova_drawing_DisegnoFaldaTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 class DisegnoFalda : public prova::SezioneRegistrata {};
-
-}  // namespace
 
 // The picture spans the ground line, the block and every water-table point,
 // even one far beyond the ground.
@@ -38,5 +34,5 @@ TEST_F(DisegnoFalda, VistaComprendeTerrenoBloccoEFalda) {
   EXPECT_EQ(v.wy, ESTENSIONE_MINIMA_VISTA);
 }
 
-}  // namespace prova_drawing_DisegnoFaldaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -8,15 +8,11 @@
 #include "platform/CanvasRegistrato.h"
 
 namespace {
-namespace prova_drawing_DisegnoSezioneTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 using Tipo = TCanvasRegistrato::Tipo;
 
 class DisegnoSezione : public prova::SezioneRegistrata {};
-
-}  // namespace
 
 TEST_F(DisegnoSezione, SenzaProfiloNienteTerreno) {
   ProfiloMonte.Svuota();
@@ -218,5 +214,5 @@ TEST_F(DisegnoSezione, EtichettaTerrenoConValoriDiProgetto) {
   }
 }
 
-}  // namespace prova_drawing_DisegnoSezioneTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

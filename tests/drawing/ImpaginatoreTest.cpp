@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-namespace prova_drawing_ImpaginatoreTest {
+namespace SPAZIO_PROVA {
 
 TEST(Impaginatore, NuovoEAzzerato) {
   IMPAGINATORE p;
@@ -41,8 +41,6 @@ TEST(Impaginatore, NuovoEAzzerato) {
   EXPECT_EQ(p.scala, 50.0);
 }
 
-namespace {
-
 // A drawing whose extents run from y = ymax down to ymin, 100 units wide.
 DISEGNO_PAGINA Disegno(double ymax, double ymin, int pagina = -1, double x = 0.0) {
   DISEGNO_PAGINA d;
@@ -52,8 +50,6 @@ DISEGNO_PAGINA Disegno(double ymax, double ymin, int pagina = -1, double x = 0.0
 }
 
 double Alto(const DISEGNO_PAGINA& d) { return IMPAGINATORE::Alto(d); }
-
-}  // namespace
 
 TEST(Impaginatore, ContaPagineDallaPaginaPiuAlta) {
   IMPAGINATORE p;
@@ -161,5 +157,5 @@ TEST(Impaginatore, RimuoviDisegno) {
   EXPECT_EQ(p.NumeroDisegni(), 1);
 }
 
-}  // namespace prova_drawing_ImpaginatoreTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

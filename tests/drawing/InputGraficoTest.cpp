@@ -14,9 +14,7 @@
 #include "support/ProgettoAperto.h"
 
 namespace {
-namespace prova_drawing_InputGraficoTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 struct Ricevuti : RicevitoreTipoMsg {
   std::vector<int> bits;
@@ -315,7 +313,5 @@ TEST_F(Input, ImpaginaEDidascalie) {
   EXPECT_DOUBLE_EQ(seconda.box.altoSinistra.x, 110);
 }
 
-}  // namespace
-
-}  // namespace prova_drawing_InputGraficoTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

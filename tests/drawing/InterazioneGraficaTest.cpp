@@ -9,9 +9,7 @@
 #include "support/ProgettoCampione.h"
 
 namespace {
-namespace prova_drawing_InterazioneGraficaTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 FinestraZoom Finestra(int ex, int ey) {
   FinestraZoom f;
@@ -19,8 +17,6 @@ FinestraZoom Finestra(int ex, int ey) {
   f.estensioneY = ey;
   return f;
 }
-
-}  // namespace
 
 TEST(ZoomGrafica, PassiETroncamenti) {
   FinestraZoom f = Finestra(1000, 700);
@@ -260,5 +256,5 @@ TEST(PannelliGrafica, StatoDeiControlli) {
   EXPECT_TRUE(s.combinazioni);
 }
 
-}  // namespace prova_drawing_InterazioneGraficaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

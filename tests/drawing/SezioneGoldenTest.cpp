@@ -17,9 +17,7 @@
 #include "support/CartellaTemporanea.h"
 
 namespace {
-namespace prova_drawing_SezioneGoldenTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 constexpr const char* PYTHON = "/usr/bin/python3";
 
@@ -71,8 +69,6 @@ protected:
 size_t Conta(const std::vector<std::string>& v, const std::string& prefisso) {
   return static_cast<size_t>(std::count_if(v.begin(), v.end(), [&](const std::string& s) { return s.rfind(prefisso, 0) == 0; }));
 }
-
-}  // namespace
 
 TEST_F(SezioneGolden, DxfRilettoDaUnLettoreIndipendente) {
   if (!EzdxfPresente()) GTEST_SKIP() << PYTHON << " with the ezdxf module is missing (Debian package python3-ezdxf)";
@@ -154,5 +150,5 @@ TEST_F(SezioneGolden, MetafileConGliStessiRecord) {
   EXPECT_FALSE(DiTipo(r, {EMR_EXTCREATEFONTINDIRECTW}).empty());
 }
 
-}  // namespace prova_drawing_SezioneGoldenTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -24,9 +24,7 @@
 #include "support/ProgettoCampione.h"
 
 namespace {
-namespace prova_drawing_VistaGraficaTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 using Tipo = TCanvasRegistrato::Tipo;
 
@@ -52,8 +50,6 @@ size_t ConPennello(const TCanvasRegistrato& c, TBrushStyle stile, TColor colore)
 }
 
 class SezioneGrafica : public prova::SezioneRegistrata {};
-
-}  // namespace
 
 TEST(VistaGrafica, NomiDelleViste) {
   const auto nomi = VistaGrafica::NomiViste();
@@ -325,8 +321,6 @@ TEST(EsportaGrafica, IlTipoDalleEstensioneNonDalFiltro) {
   for (const auto& [nome, tipo] : casi) EXPECT_EQ(TipoFileDaNome(nome), tipo) << nome;
 }
 
-namespace {
-
 constexpr const char* PYTHON = "/usr/bin/python3";
 constexpr const char* LETTORE =
     "import sys, ezdxf\n"
@@ -359,8 +353,6 @@ public:
 private:
   GestoreMessaggi* precedente_;
 };
-
-}  // namespace
 
 TEST_F(ProgettoConRisultati, DxfLettoDaUnLettoreIndipendente) {
   if (std::system((std::string(PYTHON) + " -c 'import ezdxf' 2>/dev/null").c_str()) != 0)
@@ -432,5 +424,5 @@ TEST_F(ProgettoConRisultati, Metafile) {
   }
 }
 
-}  // namespace prova_drawing_VistaGraficaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -17,9 +17,7 @@
 #include "support/ProgettoCampione.h"
 
 namespace {
-namespace prova_drawing_VistaRisultatiTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 using Tipo = TCanvasRegistrato::Tipo;
 
@@ -51,8 +49,6 @@ size_t DiagrammiForze(const TCanvasRegistrato& c) {
     return q.brush.Style == bsVertical && q.brush.Color == RGB(0, 0, 255);
   }));
 }
-
-}  // namespace
 
 // The diagram mode adds one force diagram per reinforcement to views 6, 8 and
 // 10 of a combination; other views and the envelope never show them.
@@ -154,5 +150,5 @@ TEST_F(VistaRisultati, ForzaSismicaDelCuneo) {
   }
 }
 
-}  // namespace prova_drawing_VistaRisultatiTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -5,15 +5,11 @@
 #include "geometry/Array.h"
 
 namespace {
-namespace prova_geometry_ArrayUtilTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 std::vector<int> Come(const int* v, int n) { return v ? std::vector<int>(v, v + n) : std::vector<int>(); }
 
 std::vector<PointR> Come(const PointR* v, int n) { return {v, v + n}; }
-
-}  // namespace
 
 TEST(ArrayUtil, InserisciEdEliminaInUnBlocco) {
   int n = 0;
@@ -160,5 +156,5 @@ TEST(ArrayUtil, OrdinateInAscissa) {
   }
 }
 
-}  // namespace prova_geometry_ArrayUtilTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

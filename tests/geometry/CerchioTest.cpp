@@ -12,13 +12,9 @@
 #include "support/Byte.h"
 
 namespace {
-namespace prova_geometry_CerchioTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 constexpr double pi = std::numbers::pi;
-
-}  // namespace
 
 TEST(Cerchio, AngoloPuntoInZeroDuePi) {
   cCerchio c;
@@ -226,5 +222,5 @@ TEST(Cerchio, Etichette) {
   EXPECT_EQ(soloRaggio[0].font.Escapement, -900);
 }
 
-}  // namespace prova_geometry_CerchioTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -5,16 +5,12 @@
 #include <numbers>
 
 namespace {
-namespace prova_geometry_CoordinateTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 void Vicini(const PointR& a, const PointR& b, const char* nome, double toll = 1e-12) {
   EXPECT_NEAR(a.x, b.x, toll) << nome;
   EXPECT_NEAR(a.y, b.y, toll) << nome;
 }
-
-}  // namespace
 
 TEST(Coordinate, LocaliEGlobaliUnaInversaDellAltra) {
   struct Caso {
@@ -125,5 +121,5 @@ TEST(Coordinate, AreaEBaricentro) {
   EXPECT_DOUBLE_EQ(AreaPoligono(triangolo, 3), 4.5);
 }
 
-}  // namespace prova_geometry_CoordinateTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

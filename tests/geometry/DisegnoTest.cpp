@@ -7,9 +7,7 @@
 #include "platform/CanvasRegistrato.h"
 
 namespace {
-namespace prova_geometry_DisegnoTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 using Tipo = TCanvasRegistrato::Tipo;
 
@@ -35,8 +33,6 @@ std::vector<Pezzo> Pezzi(const TCanvasRegistrato& c) {
                  p.font.Color});
   return r;
 }
-
-}  // namespace
 
 TEST(Disegno, PennaEPennelloSalvatiERipristinati) {
   TCanvasRegistrato canvas;
@@ -169,5 +165,5 @@ TEST(DisegnoTesto, PezziConStileEPosizione) {
   }
 }
 
-}  // namespace prova_geometry_DisegnoTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

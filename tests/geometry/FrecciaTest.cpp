@@ -5,7 +5,7 @@
 #include <numbers>
 
 namespace {
-namespace prova_geometry_FrecciaTest {
+namespace SPAZIO_PROVA {
 
 TEST(Freccia, PuntiRuotatiInSensoOrario) {
   struct Caso {
@@ -50,5 +50,5 @@ TEST(Freccia, PuntiSchermo) {
   }
 }
 
-}  // namespace prova_geometry_FrecciaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -7,9 +7,7 @@
 #include "support/MessaggiRegistrati.h"
 
 namespace {
-namespace prova_geometry_IntegrazioneTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 double Integra(const LPointR& regola, int grado) {
   double s = 0;
@@ -23,8 +21,6 @@ void Ascendente(const LPointR& l, int n, const char* nome) {
   ASSERT_EQ(l.Numero(), n) << nome;
   for (int i = 1; i < n; ++i) EXPECT_LT(l[i - 1]->x, l[i]->x) << nome << " " << n;
 }
-
-}  // namespace
 
 TEST(Integrazione, NodiEPesiNoti) {
   struct Caso {
@@ -102,5 +98,5 @@ TEST(Integrazione, NumeriDiPuntiNonDisponibili) {
   EXPECT_EQ(messaggi.mostrati[0].testo, "Integrazione di newton Cotes : numero punti integrazione non disponibili");
 }
 
-}  // namespace prova_geometry_IntegrazioneTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

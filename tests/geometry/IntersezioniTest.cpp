@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-namespace prova_geometry_IntersezioniTest {
+namespace SPAZIO_PROVA {
 
 TEST(Intersezioni, RetteParalleleSottoLaTolleranza) {
   double x = 7, y = 7;
@@ -48,5 +48,5 @@ TEST(Intersezioni, Segmenti) {
   EXPECT_EQ(x, PointR(99, 99));
 }
 
-}  // namespace prova_geometry_IntersezioniTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

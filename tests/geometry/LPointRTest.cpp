@@ -8,17 +8,13 @@
 #include "support/MessaggiRegistrati.h"
 
 namespace {
-namespace prova_geometry_LPointRTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 LPointR Lista(std::initializer_list<PointR> punti) {
   LPointR l;
   for (const PointR& p : punti) l.Aggiungi(p);
   return l;
 }
-
-}  // namespace
 
 TEST(LPointR, CercaConTolleranzaIlPiuVicinoPrimoASParita) {
   const LPointR l = Lista({{0, 0}, {1, 0}, {1, 0}, {5, 5}});
@@ -130,5 +126,5 @@ TEST(LPointR, FormaTesto) {
   EXPECT_EQ(l.Numero(), 2);
 }
 
-}  // namespace prova_geometry_LPointRTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

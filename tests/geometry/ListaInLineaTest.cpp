@@ -11,9 +11,7 @@
 #include "platform/FlussoBinario.h"
 
 namespace {
-namespace prova_geometry_ListaInLineaTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 using Corta = ListaInLinea<PointR, 3>;
 
@@ -27,8 +25,6 @@ std::vector<PointR> Punti(const Corta& l) { return {l.begin(), l.end()}; }
 
 // Sizes on both sides of the three items held in place.
 constexpr int MISURE[] = {0, 1, 3, 4, 20};
-
-}  // namespace
 
 // Every copy, move, assignment and read between a short array (in place) and
 // a long one (on the heap) keeps the items; a moved array is left empty and
@@ -149,5 +145,5 @@ TEST(ListaInLinea, PolilineeEListeLeggonoOltreIlPosto) {
   }
 }
 
-}  // namespace prova_geometry_ListaInLineaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-namespace prova_geometry_ListaPolTest {
+namespace SPAZIO_PROVA {
 
 TEST(ListaPol, CopieProfonde) {
   ListaPol a;
@@ -23,5 +23,5 @@ TEST(ListaPol, CopieProfonde) {
   EXPECT_EQ(b.Numero(), 2);
 }
 
-}  // namespace prova_geometry_ListaPolTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

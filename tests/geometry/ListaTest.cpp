@@ -7,9 +7,7 @@
 #include "geometry/Array.h"
 
 namespace {
-namespace prova_geometry_ListaTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 template <typename T>
 std::vector<T> Valori(const Lista<T>& l) {
@@ -21,8 +19,6 @@ Lista<int> Di(std::initializer_list<int> v) {
   for (int x : v) l.Aggiungi(x);
   return l;
 }
-
-}  // namespace
 
 TEST(Lista, RimuoviCercaUnisci) {
   Lista<int> l = Di({7, 8, 7});
@@ -96,5 +92,5 @@ TEST(Array, DefVetIntERidim) {
   LiberaMatInt(m, 2);
 }
 
-}  // namespace prova_geometry_ListaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -7,9 +7,7 @@
 #include "platform/FlussoBinario.h"
 
 namespace {
-namespace prova_geometry_MatriceTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 // A matrix from its stored rows, as they sit in memory.
 Matrice Da(std::initializer_list<std::initializer_list<double>> righe, bool bandata = false) {
@@ -42,8 +40,6 @@ std::vector<double> Valori(const Matrice& m) {
 
 // Symmetric banded matrix of order 3, band width 2: [[2,1,0],[1,2,1],[0,1,2]].
 Matrice Tridiagonale() { return Da({{2, 1}, {2, 1}, {2, 0}}, true); }
-
-}  // namespace
 
 TEST(Matrice, ContaNonNulliEDensita) {
   Matrice m(2);
@@ -266,5 +262,5 @@ TEST(Matrice, FlussoCorrottoLasciaLaMatriceComEra) {
   EXPECT_EQ(Valori(m), std::vector<double>{7});
 }
 
-}  // namespace prova_geometry_MatriceTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -9,7 +9,7 @@
 #include "support/MessaggiRegistrati.h"
 
 namespace {
-namespace prova_geometry_NumericaTest {
+namespace SPAZIO_PROVA {
 
 TEST(Numerica, ArrotondaMetaInSu) {
   struct Caso {
@@ -139,5 +139,5 @@ TEST(Numerica, DividiStringa) {
   }
 }
 
-}  // namespace prova_geometry_NumericaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

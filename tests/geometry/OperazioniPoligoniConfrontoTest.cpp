@@ -21,9 +21,7 @@
 #include "PoligoniProva.h"
 
 namespace {
-namespace prova_geometry_OperazioniPoligoniConfrontoTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 constexpr double SCALA_RIFERIMENTO = 1e9;
 
@@ -329,8 +327,6 @@ int CoppiePerTipo() {
   return v ? std::max(1, std::atoi(v)) : 600;
 }
 
-}  // namespace
-
 TEST(ConfrontoPoligoni, CoppieGenerate) {
   const std::pair<const char*, std::function<Coppia(Caso&)>> tipi[] = {
       {"stelle", Stelle},
@@ -462,5 +458,5 @@ TEST(ConfrontoPoligoni, TagliConRetteEStrisce) {
   }
 }
 
-}  // namespace prova_geometry_OperazioniPoligoniConfrontoTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -20,9 +20,7 @@
 #include "PoligoniProva.h"
 
 namespace {
-namespace prova_geometry_OperazioniPoligoniIndiceTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 // Runs f once with every outline scanned and once with every outline indexed.
 template <typename T>
@@ -73,8 +71,6 @@ std::vector<Coppia> Coppie() {
   }
   return coppie;
 }
-
-}  // namespace
 
 TEST(IndicePoligoni, FusioneDeiPuntiVicini) {
   // Clusters of points a few millionths apart, in every order: the merge
@@ -186,5 +182,5 @@ TEST(IndicePoligoni, DifferenzaEIntersezione) {
   }
 }
 
-}  // namespace prova_geometry_OperazioniPoligoniIndiceTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

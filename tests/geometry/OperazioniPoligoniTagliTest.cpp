@@ -13,15 +13,11 @@
 #include "PoligoniProva.h"
 
 namespace {
-namespace prova_geometry_OperazioniPoligoniTagliTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 const cPoligono QUADRATO(0, 0, 1, 1);
 // A U opening downwards: legs at 0 <= x <= 1 and 2 <= x <= 3, joined above y = 2.
 const cPoligono ARCO = Da({{0, 0}, {1, 0}, {1, 2}, {2, 2}, {2, 0}, {3, 0}, {3, 3}, {0, 3}});
-
-}  // namespace
 
 TEST(TagliPoligono, TagliaConRetta) {
   struct Caso {
@@ -246,5 +242,5 @@ TEST(TagliPoligono, DoppiDiUnaMassaACorse) {
   }
 }
 
-}  // namespace prova_geometry_OperazioniPoligoniTagliTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -9,9 +9,7 @@
 #include "PoligoniProva.h"
 
 namespace {
-namespace prova_geometry_OperazioniPoligoniTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 std::string Testo(const std::vector<cPoligono>& pezzi) {
   std::string s;
@@ -52,8 +50,6 @@ void Verifica(const Caso& c, const std::vector<cPoligono>& pezzi) {
     }
   }
 }
-
-}  // namespace
 
 TEST(OperazioniPoligoni, Differenza) {
   const Caso casi[] = {
@@ -173,5 +169,5 @@ TEST(OperazioniPoligoni, InizioDelPezzoDiDifferenza) {
   EXPECT_EQ(CercaInizioDifferenza(a, b, trovati, &quale), -1);
 }
 
-}  // namespace prova_geometry_OperazioniPoligoniTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

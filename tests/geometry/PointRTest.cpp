@@ -6,7 +6,7 @@
 #include "platform/FlussoBinario.h"
 
 namespace {
-namespace prova_geometry_PointRTest {
+namespace SPAZIO_PROVA {
 
 TEST(PointR, CoincidenzaStrettamenteSottoLaTolleranza) {
   EXPECT_TRUE(PuntiCoincidenti({0, 0}, {std::sqrt(0.99e-16), 0}));
@@ -66,5 +66,5 @@ TEST(PointR, CampoDiUnRecord) {
   EXPECT_TRUE(campi::Uguali(s, letto, campiSegnaposto));
 }
 
-}  // namespace prova_geometry_PointRTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

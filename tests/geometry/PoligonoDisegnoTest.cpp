@@ -8,9 +8,7 @@
 #include "platform/CanvasRegistrato.h"
 
 namespace {
-namespace prova_geometry_PoligonoDisegnoTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 using Tipo = TCanvasRegistrato::Tipo;
 
@@ -18,8 +16,6 @@ std::vector<PuntoD> Punti(const TCanvasRegistrato& c, Tipo t) {
   const auto p = c.DiTipo(t);
   return p.empty() ? std::vector<PuntoD>{} : p.front().punti;
 }
-
-}  // namespace
 
 TEST(DisegnoPoligono, PoligonoPienoConOrigineScalaEPenna) {
   struct Caso {
@@ -94,5 +90,5 @@ TEST(DisegnoPoligono, RiquadroDelRettangolo) {
   EXPECT_EQ(poligoni[1].punti[1].x, 28);
 }
 
-}  // namespace prova_geometry_PoligonoDisegnoTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

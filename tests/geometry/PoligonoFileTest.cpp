@@ -13,9 +13,7 @@
 #include "support/SorgenteProva.h"
 
 namespace {
-namespace prova_geometry_PoligonoFileTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 struct Immagine {
   std::vector<PointR> vertici;
@@ -68,8 +66,6 @@ cPoligono Letto(const std::vector<uint8_t>& b) {
   EXPECT_EQ(Codici(q), Codici(p));
   return p;
 }
-
-}  // namespace
 
 TEST(cPoligonoFile, ImmagineBinariaCampoPerCampo) {
   cPoligono p(0, 0, 2, 1);
@@ -232,5 +228,5 @@ TEST(cPoligonoFile, LetturaComeVerticeDopoVertice) {
   }
 }
 
-}  // namespace prova_geometry_PoligonoFileTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

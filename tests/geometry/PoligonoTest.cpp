@@ -8,14 +8,10 @@
 #include "PoligoniProva.h"
 
 namespace {
-namespace prova_geometry_PoligonoTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 const cPoligono QUADRATO = Da({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
 const cPoligono ELLE = Da({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
-
-}  // namespace
 
 TEST(cPoligono, RegolaDiChiusuraRibaltaIlVersoOrario) {
   cPoligono p;
@@ -399,5 +395,5 @@ TEST(cPoligono, AngoliRaccordatiESmussati) {
   EXPECT_EQ(Vertici(s), (std::vector<PointR>{{0, 0}, {10, 0}, {10, 9}, {9, 10}, {0, 10}}));
 }
 
-}  // namespace prova_geometry_PoligonoTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -8,9 +8,7 @@
 #include "platform/FlussoBinario.h"
 
 namespace {
-namespace prova_geometry_PoligonoVerticiTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 constexpr size_t N = VerticiPoligono::InLinea;
 
@@ -114,7 +112,5 @@ TEST(VerticiPoligono, PoligonoLettoAttornoAlLimite) {
   }
 }
 
-}  // namespace
-
-}  // namespace prova_geometry_PoligonoVerticiTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-namespace prova_geometry_PolilineaRegioneTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 cPoligono Quadrato(double x0, double y0, double lato, bool orario) {
   cPoligono p;
@@ -13,8 +11,6 @@ cPoligono Quadrato(double x0, double y0, double lato, bool orario) {
   for (int i = 0; i < 4; ++i) p.AggiungiVertice(v[orario ? (4 - i) % 4 : i], 0);
   return p;
 }
-
-}  // namespace
 
 TEST(Regione, AggiungiTieneIPoligoniAntiorari) {
   cRegione r;
@@ -50,5 +46,5 @@ TEST(Regione, CercaVerticeNelPrimoPoligonoCheLoHa) {
   EXPECT_EQ(cRegione().CercaVertice({0, 0}), -1);
 }
 
-}  // namespace prova_geometry_PolilineaRegioneTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

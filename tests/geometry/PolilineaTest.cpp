@@ -8,16 +8,12 @@
 #include "platform/CanvasRegistrato.h"
 
 namespace {
-namespace prova_geometry_PolilineaTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 cPolilinea Da(std::initializer_list<PointR> punti) {
   const std::vector<PointR> v(punti);
   return cPolilinea(v.data(), static_cast<int>(v.size()));
 }
-
-}  // namespace
 
 TEST(Polilinea, InterpolaYComeFunzione) {
   const struct {
@@ -248,5 +244,5 @@ TEST(PolilineaDisegno, ConOrigine) {
   EXPECT_DOUBLE_EQ(l[0].punti[1].y, 195);
 }
 
-}  // namespace prova_geometry_PolilineaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -12,9 +12,7 @@
 #include "support/CartellaTemporanea.h"
 
 namespace {
-namespace prova_geometry_QV_DxfEzdxfTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 // The system interpreter: the one Debian's python3-ezdxf is installed for.
 constexpr const char* PYTHON = "/usr/bin/python3";
@@ -63,8 +61,6 @@ std::vector<std::string> Righe(const std::string& s) {
   for (std::string riga; std::getline(in, riga);) r.push_back(riga);
   return r;
 }
-
-}  // namespace
 
 TEST(QV_DxfEzdxf, UnLettoreIndipendenteTrovaOgniEntitaSulSuoStrato) {
   if (!EzdxfPresente())
@@ -128,5 +124,5 @@ TEST(QV_DxfEzdxf, UnLettoreIndipendenteTrovaOgniEntitaSulSuoStrato) {
                     }));
 }
 
-}  // namespace prova_geometry_QV_DxfEzdxfTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

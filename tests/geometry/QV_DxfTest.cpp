@@ -11,9 +11,7 @@
 #include "support/LimiteFile.h"
 
 namespace {
-namespace prova_geometry_QV_DxfTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 using Tipo = TCanvasRegistrato::Tipo;
 
@@ -118,8 +116,6 @@ std::string Crlf(const std::string& s) {
   }
   return r;
 }
-
-}  // namespace
 
 TEST_F(QV_DxfTest, FileVuotoConIntestazioneTabelleEStratiEsatti) {
   Disegna([](QV_Dxf&) {});
@@ -414,5 +410,5 @@ TEST(QV_Dxf, ModoRipristinatoEFileParzialeRimossoSeIlDisegnoFallisce) {
   LiberaLayerDxf();
 }
 
-}  // namespace prova_geometry_QV_DxfTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

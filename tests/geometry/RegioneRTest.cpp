@@ -5,15 +5,11 @@
 #include <vector>
 
 namespace {
-namespace prova_geometry_RegioneRTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 const std::vector<PointR> L = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
 const std::vector<PointR> QUADRATO = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 const std::vector<PointR> QUADRATO_ORARIO = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-
-}  // namespace
 
 TEST(TQVRegionR, Convessita) {
   struct Caso {
@@ -92,5 +88,5 @@ TEST(TQVRegionR, CordaScartaIncrociSuVerticiEOrdinaLungoLAsse) {
   for (const PointR& x : incroci) EXPECT_GT((x - PointR(1, 1)).Modulo(), 1e-6);
 }
 
-}  // namespace prova_geometry_RegioneRTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -11,9 +11,7 @@
 #include "support/MessaggiRegistrati.h"
 
 namespace {
-namespace prova_geometry_SegmentoTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 constexpr double pi = std::numbers::pi;
 
@@ -21,8 +19,6 @@ void AttesoPunto(const PointR& p, double x, double y, double toll = 1e-12) {
   EXPECT_NEAR(p.x, x, toll);
   EXPECT_NEAR(p.y, y, toll);
 }
-
-}  // namespace
 
 TEST(Segmento, ContieneConLeSueTolleranze) {
   const cSegmento s({0, 0}, {1, 0});
@@ -237,5 +233,5 @@ TEST(Segmento, DisegnaUnaLineaInScala) {
   EXPECT_EQ(linee[0].punti[1].y, -400);
 }
 
-}  // namespace prova_geometry_SegmentoTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -12,9 +12,7 @@
 #include "platform/CanvasRegistrato.h"
 
 namespace {
-namespace prova_geometry_SpiraleTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 constexpr double pi = std::numbers::pi;
 
@@ -28,8 +26,6 @@ void AttesoPunto(const PointR& p, double x, double y) {
   EXPECT_NEAR(p.x, x, 1e-12);
   EXPECT_NEAR(p.y, y, 1e-12);
 }
-
-}  // namespace
 
 TEST(Spirale, RaggioEPunti) {
   cSpirale s = Cerchio(2);
@@ -142,5 +138,5 @@ TEST(Spirale, DisegnoEdEtichette) {
   EXPECT_NEAR(linee[0].punti[1].y, 200, 1e-9);
 }
 
-}  // namespace prova_geometry_SpiraleTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

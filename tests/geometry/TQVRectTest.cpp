@@ -10,11 +10,7 @@
 #include "support/Byte.h"
 
 namespace {
-namespace prova_geometry_TQVRectTest {
-
-namespace {
-
-}  // namespace
+namespace SPAZIO_PROVA {
 
 TEST(TQVRect, CostruttoreNormalizzaECopiaGliAngoliInTesta) {
   TQVRect r(5, 1, 2, 4);
@@ -120,5 +116,5 @@ TEST(TQVRect, DisegnoSuCanvas) {
   EXPECT_EQ(girato[1].y, 30);
 }
 
-}  // namespace prova_geometry_TQVRectTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

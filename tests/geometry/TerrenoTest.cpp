@@ -10,9 +10,7 @@
 #include "support/Byte.h"
 
 namespace {
-namespace prova_geometry_TerrenoTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 std::vector<uint8_t> Immagine(const TERRENO& t) {
   ScrittoreBinario w;
@@ -48,8 +46,6 @@ TERRENO Riempito() {
   for (int i = 0; i < 20; ++i) t.datiEsecuzione[i] = static_cast<uint8_t>(100 + i);
   return t;
 }
-
-}  // namespace
 
 TEST(Terreno, ValoriPredefiniti) {
   const TERRENO t;
@@ -174,5 +170,5 @@ TEST(Terreno, LetturaDaFileEstraneo) {
   EXPECT_EQ(Immagine(intatto), Immagine(TERRENO()));
 }
 
-}  // namespace prova_geometry_TerrenoTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -9,9 +9,7 @@
 #include "platform/FlussoBinario.h"
 
 namespace {
-namespace prova_geometry_VettoreTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 Vettore Da(std::initializer_list<double> valori) {
   Vettore v(static_cast<int>(valori.size()));
@@ -21,8 +19,6 @@ Vettore Da(std::initializer_list<double> valori) {
 }
 
 std::vector<double> Valori(const Vettore& v) { return {v.Valori(), v.Valori() + v.Dimensione()}; }
-
-}  // namespace
 
 TEST(Vettore, CopiaProfondaEAssegnazione) {
   Vettore a = Da({1, 2, 3});
@@ -139,5 +135,5 @@ TEST(Vettore, FlussoCorrottoLasciaIlVettoreComEra) {
   }
 }
 
-}  // namespace prova_geometry_VettoreTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -15,11 +15,9 @@
 #include "support/Byte.h"
 
 namespace {
-namespace prova_model_AccelerogrammiTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
-
-namespace {
 
 cAccelerogramma Esempio(const std::string& nome) {
   cAccelerogramma a;
@@ -54,8 +52,6 @@ std::vector<uint8_t> RecordElenco(const std::vector<std::string>& nomi) {
     for (size_t i = 0; i < nomi.size(); ++i) w.Int(static_cast<int32_t>(10 * k + i));
   return w.Dati();
 }
-
-}  // namespace
 
 TEST(Accelerogramma, ImmagineDelFileACampi) {
   const cAccelerogramma a = Esempio("sisma");
@@ -212,8 +208,6 @@ TEST(ElencoAccelerogrammi, ScritturaFallitaNonAggiunge) {
   EXPECT_EQ(a.id, 4);
 }
 
-namespace {
-
 // The open project is dir / "p.vlm" for the scope.
 class ProgettoInCartella {
 public:
@@ -225,8 +219,6 @@ public:
 private:
   fs::path prima_;
 };
-
-}  // namespace
 
 TEST(ElencoAccelerogrammi, AggiungiEliminaEFile) {
   CartellaTemporanea dir;
@@ -492,5 +484,5 @@ TEST(Accelerogramma, FileConFattoreOIntensitaFuoriMisura) {
   }
 }
 
-}  // namespace prova_model_AccelerogrammiTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

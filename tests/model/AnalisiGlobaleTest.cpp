@@ -8,9 +8,7 @@
 #include "tests/model/PendioProva.h"
 
 namespace {
-namespace prova_model_AnalisiGlobaleTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 double Fattore(int metodo, int strisce = 20) {
   Progetto p = pendio::Progetto();
@@ -28,10 +26,6 @@ TEST(AnalisiGlobale, PendioPubblicato) {
   RecordProperty("janbu", std::to_string(janbu));
   std::printf("Fellenius %.4f Bishop %.4f Janbu %.4f\n", fellenius, bishop, janbu);
 }
-
-}  // namespace
-
-namespace {
 
 TEST(AnalisiGlobale, StrisceAffiancateDallaPrimaIntersezione) {
   Progetto p = pendio::Progetto();
@@ -170,10 +164,6 @@ TEST(AnalisiGlobale, JanbuNegativo) {
   EXPECT_EQ(s.strisce[0].Xl, 0.0);
 }
 
-}  // namespace
-
-namespace {
-
 TEST(AnalisiGlobale, CuneoTogliLeStrisceVuote) {
   Progetto p = pendio::Progetto();
   cSuperficieScorrimento s;
@@ -193,7 +183,5 @@ TEST(AnalisiGlobale, CuneoTogliLeStrisceVuote) {
   EXPECT_TRUE(std::isfinite(a.FsTrovato()));
 }
 
-}  // namespace
-
-}  // namespace prova_model_AnalisiGlobaleTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -12,9 +12,7 @@
 #include "tests/model/AnalisiSuperficiProva.h"
 
 namespace {
-namespace prova_model_AnalisiImprontaTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 using superfici_prova::Caso;
 
@@ -76,7 +74,5 @@ TEST(AnalisiImpronta, DISABLED_Scrivi) {
   std::printf("strisce %ld, piene %ld\n", strisce, piene);
 }
 
-}  // namespace
-
-}  // namespace prova_model_AnalisiImprontaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

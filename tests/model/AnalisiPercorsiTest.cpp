@@ -19,9 +19,7 @@
 #include "tests/model/PendioProva.h"
 
 namespace {
-namespace prova_model_AnalisiPercorsiTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 constexpr double FT = pendio::Piede;
 
@@ -186,7 +184,5 @@ TEST(AnalisiPercorsi, UnaAnalisiPerMolteSuperfici) {
   }
 }
 
-}  // namespace
-
-}  // namespace prova_model_AnalisiPercorsiTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

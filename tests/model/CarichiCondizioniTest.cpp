@@ -8,9 +8,7 @@
 #include "model/ProgettoConteggi.h"
 
 namespace {
-namespace prova_model_CarichiCondizioniTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 TEST(CarichiCondizioni, PerCondizione) {
   Progetto p;
@@ -89,7 +87,5 @@ TEST(CarichiCondizioni, EliminaCondizioniVuote) {
   EXPECT_EQ(EliminaCondizioniVuote(p), 0);
 }
 
-}  // namespace
-
-}  // namespace prova_model_CarichiCondizioniTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

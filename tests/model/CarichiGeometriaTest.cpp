@@ -9,9 +9,7 @@
 #include "model/Progetto.h"
 
 namespace {
-namespace prova_model_CarichiGeometriaTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 LPointR Lista(std::initializer_list<PointR> punti) {
   LPointR l;
@@ -186,7 +184,5 @@ TEST(CarichiGeometria, AgganciaGriglia) {
   }
 }
 
-}  // namespace
-
-}  // namespace prova_model_CarichiGeometriaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -9,9 +9,7 @@
 #include "model/Progetto.h"
 
 namespace {
-namespace prova_model_CarichiModificaTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 LPointR Profilo(std::initializer_list<PointR> punti) {
   LPointR l;
@@ -37,8 +35,6 @@ CaricoProfilo Concentrato(double x, double fh, double fv) {
   c.fv = fv;
   return c;
 }
-
-}  // namespace
 
 TEST(CarichiModifica, EstendiTratto) {
   const LPointR tre = Profilo({{2, 0}, {5, 1}, {9, 1}});
@@ -170,5 +166,5 @@ TEST(CarichiModifica, ScaleAutomaticheEQuote) {
   EXPECT_NEAR(d.quota, 2.0, 1e-9);
 }
 
-}  // namespace prova_model_CarichiModificaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -5,11 +5,9 @@
 #include "OpzioniTracciato.h"
 
 namespace {
-namespace prova_model_CarichiTest {
+namespace SPAZIO_PROVA {
 
 using namespace tracciato;
-
-namespace {
 
 std::vector<Campo<CondizioneCarico>> CampiCondizione() {
   using R = CondizioneCarico;
@@ -23,8 +21,6 @@ std::vector<Campo<CaricoProfilo>> CampiCarico() {
           CAMPO(32, fv, 0.0),      CAMPO(40, xi, 0.0), CAMPO(48, xf, 0.0),    CAMPO(56, qi, 0.0),
           CAMPO(64, qf, 0.0),      CAMPO(72, tipo, 0)};
 }
-
-}  // namespace
 
 TEST(CondizioneCarico, Tracciato) {
   VerificaTracciato(CampiCondizione());
@@ -112,5 +108,5 @@ TEST(CaricoProfilo, TracciatoETesto) {
   VerificaTesto(campi, {{0, 8, 16, 24, 32, 40, 48, 56, 64, 72}}, LeggiCaricoTesto);
 }
 
-}  // namespace prova_model_CarichiTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -6,9 +6,7 @@
 #include "model/OpzioniNormativa.h"
 
 namespace {
-namespace prova_model_CombinazioneElencoTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 cCOMBINAZIONE Comb(int tipo, std::vector<VoceCombinazione> voci, int sismica = 0, double segno = 1.0) {
   cCOMBINAZIONE c;
@@ -38,8 +36,6 @@ struct Progetto {
   }
   RegoleCombinazioni Regole(int normativa) const { return {normativa, statici, sismici, condizioni}; }
 };
-
-}  // namespace
 
 TEST(ElencoCombinazioni, Eliminazione) {
   const struct {
@@ -251,5 +247,5 @@ TEST(ElencoCombinazioni, Ricerca) {
         << "kind " << c.tipo << " sle " << c.sle << " seismic " << c.sismica;
 }
 
-}  // namespace prova_model_CombinazioneElencoTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -8,13 +8,11 @@
 #include "model/OpzioniNormativa.h"
 
 namespace {
-namespace prova_model_CombinazioneTest {
+namespace SPAZIO_PROVA {
 
 using tracciato::Decodifica;
 using tracciato::FileTesto;
 using tracciato::Tipo;
-
-namespace {
 
 cCOMBINAZIONE Esempio() {
   cCOMBINAZIONE c;
@@ -33,8 +31,6 @@ std::vector<uint8_t> Binario(const cCOMBINAZIONE& c) {
   c.Scrivi(w);
   return w.Dati();
 }
-
-}  // namespace
 
 TEST(Combinazione, ValoriIniziali) {
   const cCOMBINAZIONE c;
@@ -266,5 +262,5 @@ TEST(Combinazione, VerificheServite) {
   }
 }
 
-}  // namespace prova_model_CombinazioneTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

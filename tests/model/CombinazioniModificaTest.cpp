@@ -8,9 +8,7 @@
 #include "model/ProgettoConteggi.h"
 
 namespace {
-namespace prova_model_CombinazioniModificaTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 std::vector<CondizioneCarico> Condizioni4() {
   std::vector<CondizioneCarico> v(4);
@@ -23,8 +21,6 @@ std::vector<CondizioneCarico> Condizioni4() {
   v[3].gruppo = 2;
   return v;
 }
-
-}  // namespace
 
 TEST(CombinazioniModifica, TestiDelleListe) {
   const auto condizioni = Condizioni4();
@@ -150,5 +146,5 @@ TEST(CombinazioniModifica, CondizioniVuoteEliminate) {
   }
 }
 
-}  // namespace prova_model_CombinazioniModificaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

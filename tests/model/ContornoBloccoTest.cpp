@@ -5,9 +5,7 @@
 #include <vector>
 
 namespace {
-namespace prova_model_ContornoBloccoTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 std::vector<PointR> Vertici(const cPoligono& s) {
   std::vector<PointR> v;
@@ -20,8 +18,6 @@ cPoligono Contorno(std::initializer_list<PointR> punti) {
   for (const PointR& p : punti) s.AggiungiVertice(p, 0);
   return s;
 }
-
-}  // namespace
 
 // The default block into the editor's frame and back, unchanged.
 TEST(ContornoBlocco, BloccoPredefinitoAndataERitorno) {
@@ -121,5 +117,5 @@ TEST(ContornoBlocco, VistaEZoom) {
   EXPECT_EQ(CalcolaVistaContorno(cPoligono(), 100).wx, ESTENSIONE_MINIMA_VISTA);
 }
 
-}  // namespace prova_model_ContornoBloccoTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -10,9 +10,7 @@
 #include "support/ProgettoAperto.h"
 
 namespace {
-namespace prova_model_ControlliInputTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 const char* const NULLO = "Carico con componenti nulle";
 const char* const ESTERNO = "Posizione carico esterna alla struttura";
@@ -47,8 +45,6 @@ CaricoProfilo Distribuito(double xi, double xf, double qi, double qf) {
   c.qf = qf;
   return c;
 }
-
-}  // namespace
 
 TEST_F(ControlliInput, Carico) {
   struct Caso {
@@ -150,5 +146,5 @@ TEST_F(ControlliInput, ModuloElastico) {
   for (const auto& b : box.mostrati) EXPECT_EQ(b.testo, testo);
 }
 
-}  // namespace prova_model_ControlliInputTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

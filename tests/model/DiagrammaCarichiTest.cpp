@@ -6,9 +6,7 @@
 #include "support/MessaggiRegistrati.h"
 
 namespace {
-namespace prova_model_DiagrammaCarichiTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 CaricoProfilo Distribuito(double xi, double xf, double qi, double qf) {
   CaricoProfilo c;
@@ -67,7 +65,5 @@ TEST(DiagrammaCarichi, SommaSuUnDiagrammaEsistente) {
   AttesiPunti(d, prima, "senza lunghezza");
 }
 
-}  // namespace
-
-}  // namespace prova_model_DiagrammaCarichiTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

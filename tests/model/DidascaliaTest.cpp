@@ -10,9 +10,7 @@
 #include "support/Byte.h"
 
 namespace {
-namespace prova_model_DidascaliaTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 std::vector<uint8_t> Immagine(const DIDASCALIA& d) {
   ScrittoreBinario w;
@@ -46,8 +44,6 @@ DIDASCALIA Esempio(const char* testo) {
   d.fase = -1;
   return d;
 }
-
-}  // namespace
 
 TEST(Didascalia, ImmagineACampi) {
   const std::vector<uint8_t> nuova = Immagine(DIDASCALIA{});
@@ -163,5 +159,5 @@ TEST(Didascalia, ListaGuastaLasciaLaListaComEra) {
   }
 }
 
-}  // namespace prova_model_DidascaliaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -24,11 +24,9 @@
 #include "platform/FileInLettura.h"
 
 namespace {
-namespace prova_model_FileProgettoTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
-
-namespace {
 
 using Byte = std::vector<uint8_t>;
 using campione::CasoVersione;
@@ -640,7 +638,5 @@ TEST_F(FileSuDisco, NuovoProgettoComeChiudereEInizializzare) {
   EXPECT_EQ(campione::Scrivi(ProgettoCorrente), atteso);
 }
 
-}  // namespace
-
-}  // namespace prova_model_FileProgettoTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -10,9 +10,7 @@
 #include "support/MessaggiRegistrati.h"
 
 namespace {
-namespace prova_model_GeneraCombinazioniTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 CondizioneCarico Cond(int tipo, double psi0 = 0.7, double psi1 = 0.5, double psi2 = 0.2, int gruppo = 0) {
   CondizioneCarico c;
@@ -284,7 +282,5 @@ TEST(GeneraCombinazioni, Messaggi) {
   EXPECT_EQ(MessaggioCombinazioniCalcolo(12, 3), "Generate 12 combinazioni di calcolo.\nSono presenti 3 combinazioni uguali.");
 }
 
-}  // namespace
-
-}  // namespace prova_model_GeneraCombinazioniTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

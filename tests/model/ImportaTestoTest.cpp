@@ -18,9 +18,7 @@
 #include "support/ProgettoAperto.h"
 
 namespace {
-namespace prova_model_ImportaTestoTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 using campione_zef::Sezione;
 
@@ -310,7 +308,5 @@ TEST_F(ImportaTestoFile, ImportatoSalvatoERiaperto) {
   EXPECT_STREQ(TipologieRinforzo[1].nome, "Rete metallica");
 }
 
-}  // namespace
-
-}  // namespace prova_model_ImportaTestoTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -7,9 +7,7 @@
 #include "model/Superficie.h"
 
 namespace {
-namespace prova_model_ModificaProfiliTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 LPointR Punti(std::initializer_list<PointR> punti) {
   LPointR l;
@@ -18,8 +16,6 @@ LPointR Punti(std::initializer_list<PointR> punti) {
 }
 
 std::vector<PointR> Vettore(const LPointR& l) { return std::vector<PointR>(l.begin(), l.end()); }
-
-}  // namespace
 
 TEST(ModificaProfili, RigheDelProfilo) {
   LPointR l = Punti({{5, 0}, {8, 2}});
@@ -79,5 +75,5 @@ TEST(ModificaProfili, StratiDaCollocare) {
   EXPECT_EQ(s[1].puntoLontano.y, 6);
 }
 
-}  // namespace prova_model_ModificaProfiliTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

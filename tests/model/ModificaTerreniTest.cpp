@@ -11,9 +11,7 @@
 #include "platform/TipoMsg.h"
 
 namespace {
-namespace prova_model_ModificaTerreniTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 // Three soils; stratum 0 on soil 0, stratum 1 on soil 2; the block's fill on soil 0.
 Progetto TreTerreni() {
@@ -28,8 +26,6 @@ Progetto TreTerreni() {
   p.dati.numeroStrati = 2;
   return p;
 }
-
-}  // namespace
 
 TEST(ModificaTerreni, InUsoDaStratiEStratiDelBlocco) {
   Progetto p = TreTerreni();
@@ -203,5 +199,5 @@ TEST(ModificaTerreni, ValoriMostrati) {
   UnitaCorrenti = prima;
 }
 
-}  // namespace prova_model_ModificaTerreniTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -5,11 +5,9 @@
 #include "OpzioniTracciato.h"
 
 namespace {
-namespace prova_model_OpzioniAnalisiTest {
+namespace SPAZIO_PROVA {
 
 using namespace tracciato;
-
-namespace {
 
 std::vector<Campo<OPZIONI_ANALISI>> CampiAnalisi() {
   using R = OPZIONI_ANALISI;
@@ -53,8 +51,6 @@ const std::vector<std::vector<size_t>> RigheAnalisi = {
     {176},
 };
 const std::vector<size_t> RigaMeccanismi = {232, 236, 240};
-
-}  // namespace
 
 TEST(OpzioniAnalisi, TracciatoEValoriIniziali) { VerificaTracciato(CampiAnalisi()); }
 
@@ -172,5 +168,5 @@ TEST(OpzioniAvanzate, TracciatoEValoriIniziali) {
   EXPECT_EQ(l.riservato, 0);
 }
 
-}  // namespace prova_model_OpzioniAnalisiTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

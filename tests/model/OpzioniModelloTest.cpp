@@ -9,17 +9,13 @@
 #include "support/Byte.h"
 
 namespace {
-namespace prova_model_OpzioniModelloTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 std::vector<uint8_t> Immagine(const OPZIONI_MODELLO& o) {
   ScrittoreBinario w;
   EXPECT_EQ(ScriviOpzioniModello(&o, w), 1);
   return w.Dati();
 }
-
-}  // namespace
 
 TEST(OpzioniModello, ImmagineDeiValoriPredefiniti) {
   OPZIONI_MODELLO o;
@@ -81,5 +77,5 @@ TEST(OpzioniModello, BlocchiAutomatici) {
   }
 }
 
-}  // namespace prova_model_OpzioniModelloTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -8,11 +8,9 @@
 #include "model/FileProgetto.h"
 
 namespace {
-namespace prova_model_OpzioniNormativaTest {
+namespace SPAZIO_PROVA {
 
 using namespace tracciato;
-
-namespace {
 
 constexpr double X = NAN;  // left as it was
 
@@ -49,8 +47,6 @@ std::vector<Campo<CoeffNormativa>> CampiCoeff(int colonna) {
   }
   return campi;
 }
-
-}  // namespace
 
 TEST(CoeffNormativa, TracciatoEValoriIniziali) {
   ASSERT_EQ(std::size(Tabella), 49u);
@@ -159,5 +155,5 @@ TEST(CoeffNormativa, TestoInDueParti) {
   EXPECT_EQ(Immagine(k), Immagine(CoeffNormativa{}));
 }
 
-}  // namespace prova_model_OpzioniNormativaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -9,11 +9,9 @@
 #include "model/TerraArmata.h"
 
 namespace {
-namespace prova_model_OpzioniRecordTest {
+namespace SPAZIO_PROVA {
 
 using namespace tracciato;
-
-namespace {
 
 std::vector<Campo<OPZIONI_RINFORZI>> CampiRinforzi() {
   using R = OPZIONI_RINFORZI;
@@ -87,8 +85,6 @@ std::vector<Campo<DATI_COLATA>> CampiColata() {
     c.push_back({56 + i, Tipo::Byte, 0.0, [i](const R& r) { return static_cast<double>(r.riservati56[i]); }});
   return c;
 }
-
-}  // namespace
 
 TEST(OpzioniRinforzi, TracciatoEValoriIniziali) { VerificaTracciato(CampiRinforzi()); }
 
@@ -237,5 +233,5 @@ TEST(DatiColata, LimiteDellAltezzaEFattoreDelModello) {
   EXPECT_EQ(FattoreCorrettivoDelModello(1), 3.0);
 }
 
-}  // namespace prova_model_OpzioniRecordTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -6,11 +6,9 @@
 #include "model/OpzioniAnalisi.h"
 
 namespace {
-namespace prova_model_OpzioniSismaTest {
+namespace SPAZIO_PROVA {
 
 using namespace tracciato;
-
-namespace {
 
 std::vector<Campo<OPZIONI_SISMA>> CampiSisma() {
   using R = OPZIONI_SISMA;
@@ -33,8 +31,6 @@ const std::vector<std::vector<size_t>> RigheSisma = {
     {128, 144, 152, 160, 168, 176, 184, 192, 200},
     {112, 120, 132, 136, 140},
 };
-
-}  // namespace
 
 TEST(OpzioniSisma, TracciatoEValoriIniziali) {
   VerificaTracciato(CampiSisma());
@@ -78,5 +74,5 @@ TEST(OpzioniSisma, CoefficienteSismicoOrizzontale) {
     EXPECT_DOUBLE_EQ(CalcolaKh(o, c.tipo, c.normativa, a), c.atteso) << "code " << c.normativa << " kind " << c.tipo;
 }
 
-}  // namespace prova_model_OpzioniSismaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

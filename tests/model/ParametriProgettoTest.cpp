@@ -12,9 +12,7 @@
 #include "support/MessaggiRegistrati.h"
 
 namespace {
-namespace prova_model_ParametriProgettoTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 constexpr double G = 0.017453292519943295;
 
@@ -262,10 +260,6 @@ TEST(ParametriProgetto, RinforzoSulVerticeDellaBaseContaMeta) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 cSuperficieScorrimento ConFs(std::vector<double> fs, std::vector<double> forze = {}) {
   cSuperficieScorrimento s;
   s.tipo = SUPERFICIE_CERCHIO;
@@ -296,10 +290,6 @@ TEST(SuperficiCritiche, Ricerche) {
   EXPECT_EQ(SuperficieCompostaCritica(p, &c), -1);
   EXPECT_EQ(c, -7);
 }
-
-}  // namespace
-
-namespace {
 
 // A compound surface through the toe of the default block, two layers.
 TEST(AnalisiBlocco, ForzeAggiunteDalBassoFinoAllEquilibrio) {
@@ -339,7 +329,5 @@ TEST(AnalisiBlocco, ForzeAggiunteDalBassoFinoAllEquilibrio) {
   EXPECT_NEAR(s.rinforzi[0][0].forza, T0, 1e-9);
 }
 
-}  // namespace
-
-}  // namespace prova_model_ParametriProgettoTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

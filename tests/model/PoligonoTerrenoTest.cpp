@@ -8,9 +8,7 @@
 #include "model/Progetto.h"
 
 namespace {
-namespace prova_model_PoligonoTerrenoTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 TEST(PoligonoTerreno, AnalisiChiudeIlTerrenoSottoProfiloEBlocco) {
   Progetto p;
@@ -104,7 +102,5 @@ TEST(PoligonoTerreno, ColateDietroIlBlocco) {
   EXPECT_TRUE(PoligoniColate(p, quote).empty());
 }
 
-}  // namespace
-
-}  // namespace prova_model_PoligonoTerrenoTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

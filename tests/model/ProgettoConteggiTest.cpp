@@ -8,9 +8,7 @@
 #include "support/ProgettoCampione.h"
 
 namespace {
-namespace prova_model_ProgettoConteggiTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 Progetto Rilettura(const Progetto& p, bool* scartati = nullptr) {
   ScrittoreBinario w;
@@ -20,8 +18,6 @@ Progetto Rilettura(const Progetto& p, bool* scartati = nullptr) {
   EXPECT_EQ(LeggiProgettoDaMemoria(w.Dati().data(), w.Dimensione(), q, l), EsitoLettura::Letto);
   return q;
 }
-
-}  // namespace
 
 // An array grown without its count is written whole, and read back so.
 TEST(ProgettoConteggi, UnArrayCresciutoSenzaConteggioVieneScrittoIntero) {
@@ -106,5 +102,5 @@ TEST(ProgettoConteggi, RisultatiNonPiuCoerentiScartatiDatiSalvati) {
   EXPECT_FALSE(scartati);
 }
 
-}  // namespace prova_model_ProgettoConteggiTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -17,11 +17,9 @@
 #include "support/CartellaTemporanea.h"
 
 namespace {
-namespace prova_model_ProgettoTest {
+namespace SPAZIO_PROVA {
 
 using namespace tracciato;
-
-namespace {
 
 std::vector<Campo<DATI_PROGETTO>> CampiDatiProgetto() {
   using R = DATI_PROGETTO;
@@ -357,7 +355,5 @@ TEST_F(ProgettoAperto, ConteggiPerIlProgressoDellaRelazione) {
   EXPECT_EQ(TabelleModelloDinamico(r), 0);
 }
 
-}  // namespace
-
-}  // namespace prova_model_ProgettoTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

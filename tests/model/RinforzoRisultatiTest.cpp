@@ -7,11 +7,9 @@
 #include "model/TerraArmata.h"
 
 namespace {
-namespace prova_model_RinforzoRisultatiTest {
+namespace SPAZIO_PROVA {
 
 using namespace tracciato;
-
-namespace {
 
 RisultatiRinforzo Record(double base) {
   RisultatiRinforzo r;
@@ -64,8 +62,6 @@ cCOMBINAZIONE Combinazione(int tipo, int sismica) {
   c.sismica = sismica;
   return c;
 }
-
-}  // namespace
 
 TEST(RisultatiRinforzo, Tracciato) {
   const RisultatiRinforzo r = Record(3.0);
@@ -264,5 +260,5 @@ TEST(DiagrammiRinforzi, ForzaRinforzo) {
   EXPECT_EQ(ForzaRinforzo(b, 0.5, 1, 1, calcolo), 0.0);
 }
 
-}  // namespace prova_model_RinforzoRisultatiTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

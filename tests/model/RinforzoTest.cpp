@@ -7,11 +7,9 @@
 #include "OpzioniTracciato.h"
 
 namespace {
-namespace prova_model_RinforzoTest {
+namespace SPAZIO_PROVA {
 
 using namespace tracciato;
-
-namespace {
 
 cRinforzo RinforzoDistinto() {
   cRinforzo r;
@@ -38,8 +36,6 @@ std::vector<uint8_t> Immagine(const cRinforzo& r) {
   r.ScriviRinforzo(w);
   return w.Dati();
 }
-
-}  // namespace
 
 TEST(Rinforzo, Predefinito) {
   const cRinforzo r;
@@ -203,5 +199,5 @@ TEST(Rinforzo, Testo) {
   }
 }
 
-}  // namespace prova_model_RinforzoTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -9,9 +9,7 @@
 #include "model/TipologiaRinforzo.h"
 
 namespace {
-namespace prova_model_RinforzoVerificheTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 // Forces 1000, 500, 2000 for mechanisms 0, 1, 2; pull-out resistances 3000,
 // 2000, 4000; direct-sliding resistances 1500, 1000, 5000.
@@ -56,8 +54,6 @@ double Fs(Verifica v, const RisultatiRinforzo& r, int m, int relativo, int* qual
       return FsSfilamentoRinforzo(r, m, relativo, quale, g);
   }
 }
-
-}  // namespace
 
 TEST(VerificheRinforzo, Regole) {
   const RegoleVerificheInterne g = Regole(1, 0, 2);
@@ -181,5 +177,5 @@ TEST(VerificheRinforzo, Utilizzo) {
   }
 }
 
-}  // namespace prova_model_RinforzoVerificheTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -5,11 +5,9 @@
 #include "OpzioniTracciato.h"
 
 namespace {
-namespace prova_model_RisultatiSpintaTest {
+namespace SPAZIO_PROVA {
 
 using namespace tracciato;
-
-namespace {
 
 cPoligono Triangolo(double k) {
   cPoligono p;
@@ -94,8 +92,6 @@ const Presenze casi[] = {
     {"facciata senza sismiche", false, true, false, true, true, false},
     {"sismiche senza facciata", true, false, false, true, false, true},
 };
-
-}  // namespace
 
 TEST(CuneoCritico, Tracciato) {
   ScrittoreBinario w;
@@ -220,5 +216,5 @@ TEST(GSpinta, PoligoniEValori) {
   }
 }
 
-}  // namespace prova_model_RisultatiSpintaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -6,9 +6,7 @@
 #include "model/TerraArmata.h"
 
 namespace {
-namespace prova_model_RisultatiTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 // Every test starts and ends with no results held.
 class Risultati : public ::testing::Test {
@@ -51,8 +49,6 @@ cTerraArmata BloccoConRinforzi(std::initializer_list<double> quote) {
   }
   return b;
 }
-
-}  // namespace
 
 TEST_F(Risultati, OrdinaCerchi) {
   // Forces 3, 1, 2 and factors 1.2, 1.1, 1.5 in combination 0; in
@@ -258,5 +254,5 @@ TEST_F(Risultati, Svuota) {
   MinimiVerifiche = MINIMI_VERIFICHE{};
 }
 
-}  // namespace prova_model_RisultatiTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -5,7 +5,7 @@
 #include "OpzioniTracciato.h"
 
 namespace {
-namespace prova_model_RisultatiVerificheTest {
+namespace SPAZIO_PROVA {
 
 using namespace tracciato;
 
@@ -102,5 +102,5 @@ TEST(RisultatoImpatto, Tracciato) {
                         CAMPO(32, Mstab, 0.0), CAMPO(40, FSr, 0.0)});
 }
 
-}  // namespace prova_model_RisultatiVerificheTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace {
-namespace prova_model_SismaCalcoloTest {
+namespace SPAZIO_PROVA {
 
 TEST(SismaCalcolo, CoordinatePiane) {
   // Reference values from an independent evaluation of the projection.
@@ -35,8 +35,6 @@ TEST(SismaCalcolo, PuntoPiuVicinoIlPrimoTraUguali) {
   EXPECT_EQ(PuntoReticoloPiuVicino({0, 4}, punti, nullptr), 3);
 }
 
-namespace {
-
 // A square lattice of step 5.5 km in plane coordinates around N, IDs 100 + 10 i + j
 // for the node N + (i, j) × step, i and j from -1 to 1.
 std::vector<PUNTO_RETICOLO> Reticolo(PointR N) {
@@ -45,8 +43,6 @@ std::vector<PUNTO_RETICOLO> Reticolo(PointR N) {
     for (int j = -1; j <= 1; ++j) r.push_back({N + PointR(i * PASSO_RETICOLO, j * PASSO_RETICOLO), 100 + 10 * i + j});
   return r;
 }
-
-}  // namespace
 
 TEST(SismaCalcolo, QuattroVerticiSecondoIlQuadrante) {
   struct Caso {
@@ -100,8 +96,6 @@ TEST(SismaCalcolo, VerticiMancantiOLontani) {
   for (int32_t id : s.IDPunti) EXPECT_EQ(id, -1);
 }
 
-namespace {
-
 cPuntoSismico Punto(int id, double lat, double lon, double ag, double F0, double Tc) {
   cPuntoSismico p;
   p.ID = id;
@@ -111,8 +105,6 @@ cPuntoSismico Punto(int id, double lat, double lon, double ag, double F0, double
     p.Valori[static_cast<size_t>(j)] = {double(PERIODI_RITORNO[static_cast<size_t>(j)]), ag * (j + 1), 0.0, F0, Tc};
   return p;
 }
-
-}  // namespace
 
 TEST(SismaCalcolo, InterpolazioneConPesoInversoDellaDistanza) {
   cParSisma s;
@@ -264,5 +256,5 @@ TEST(SismaCalcolo, ZonaIsole) {
   EXPECT_EQ(z4.Valori[4].F0, 2.70);
 }
 
-}  // namespace prova_model_SismaCalcoloTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

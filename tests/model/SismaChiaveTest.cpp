@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-namespace prova_model_SismaChiaveTest {
+namespace SPAZIO_PROVA {
 
 TEST(SismaChiave, MinuscoleLatineAccentateComprese) {
   const struct {
@@ -24,5 +24,5 @@ TEST(SismaChiave, MinuscoleLatineAccentateComprese) {
   for (const auto& c : casi) EXPECT_EQ(ChiaveRicercaComune(c.testo), c.chiave) << c.testo;
 }
 
-}  // namespace prova_model_SismaChiaveTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -12,7 +12,7 @@
 #include "support/MessaggiRegistrati.h"
 
 namespace {
-namespace prova_model_SismaCoefficientiTest {
+namespace SPAZIO_PROVA {
 
 TEST(SismaCoefficienti, SsPerCategoria) {
   struct Caso {
@@ -82,8 +82,6 @@ TEST(SismaCoefficienti, Betam) {
   }
 }
 
-namespace {
-
 const char* const BETAM = "Il valore di betam \u00E8 diverso dalle indicazioni presenti in normativa.\nRicalcolarlo?";
 const char* const KH = "Il coefficiente di intensit\u00E0 sismica SLE risulta maggiore del coefficiente di intensit\u00E0 "
                        "sismica SLU.";
@@ -109,8 +107,6 @@ OPZIONI_SISMA Coerenti() {
   o.st = 1.0;
   return o;
 }
-
-}  // namespace
 
 TEST(SismaCoefficienti, ConfermaChiedeInOrdine) {
   struct Caso {
@@ -192,5 +188,5 @@ TEST(SismaCoefficienti, ImportaParametriSito) {
   EXPECT_EQ(o.parametri96[0], 5);
 }
 
-}  // namespace prova_model_SismaCoefficientiTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -13,11 +13,9 @@
 #include "support/MessaggiRegistrati.h"
 
 namespace {
-namespace prova_model_SismaDatabaseTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
-
-namespace {
 
 fs::path DatabaseCostruito() {
   const char* dir = std::getenv("VELMO_BINARY_DIR");
@@ -51,8 +49,6 @@ std::vector<std::string> Nomi() {
   for (const COMUNE& c : ElencoComuni) n.push_back(c.Comune + " (" + c.Sigla + ")");
   return n;
 }
-
-}  // namespace
 
 TEST(SismaDatabaseCostruzione, IlBuildProduceIlDatabaseAccantoAlProgramma) {
   ASSERT_FALSE(DatabaseCostruito().empty()) << "VELMO_BINARY_DIR non impostata";
@@ -315,8 +311,6 @@ TEST(SismaDatabaseGuasto, UnaNuovaAperturaFallitaChiudeLaPrecedente) {
   ImpostaPercorsoDatabaseSisma({});
 }
 
-namespace {
-
 const char* const kIntestazioneGriglia =
     "OBJECTID,ID,LON,LAT,T30ag,T30F0,T30Tc,T50ag,T50F0,T50Tc,T72ag,T72F0,T72Tc,T101ag,T101F0,T101Tc,T140ag,T140F0,"
     "T140Tc,T201ag,T201F0,T201Tc,T475ag,T475F0,T475Tc,T975ag,T975F0,T975Tc,T2475ag,T2475F0,T2475Tc\n";
@@ -339,8 +333,6 @@ int CreaDatabase(const fs::path& griglia, const fs::path& comuni, const fs::path
                               uscita.string() + "' >/dev/null 2>&1";
   return std::system(comando.c_str());
 }
-
-}  // namespace
 
 TEST(SismaDatabaseCostruzione, DatiGuastiFermanoLaCostruzione) {
   ASSERT_NE(std::getenv("VELMO_BINARY_DIR"), nullptr);
@@ -390,5 +382,5 @@ TEST(SismaDatabaseCostruzione, DatiGuastiFermanoLaCostruzione) {
   }
 }
 
-}  // namespace prova_model_SismaDatabaseTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

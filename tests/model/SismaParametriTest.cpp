@@ -8,9 +8,7 @@
 #include "support/Byte.h"
 
 namespace {
-namespace prova_model_SismaParametriTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 cParSisma SitoDiProva() {
   cParSisma s;
@@ -33,8 +31,6 @@ cParSisma SitoDiProva() {
 }
 
 std::string TestoA(const std::vector<uint8_t>& b, size_t o) { return reinterpret_cast<const char*>(b.data() + o); }
-
-}  // namespace
 
 TEST(SismaParametri, ValoriIniziali) {
   const cParSisma s;
@@ -122,5 +118,5 @@ TEST(SismaParametri, NomeSenzaTerminatoreTagliatoAlCampo) {
   EXPECT_STREQ(s.Regione, "Abruzzo");
 }
 
-}  // namespace prova_model_SismaParametriTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

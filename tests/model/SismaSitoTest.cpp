@@ -12,16 +12,12 @@
 #include "support/MessaggiRegistrati.h"
 
 namespace {
-namespace prova_model_SismaSitoTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 std::filesystem::path DatabaseCostruito() {
   const char* dir = std::getenv("VELMO_BINARY_DIR");
   return dir ? std::filesystem::path(dir) / NOME_DATABASE_SISMA : std::filesystem::path();
 }
-
-}  // namespace
 
 TEST(SismaSito, VitaDiRiferimento) {
   struct Caso {
@@ -157,5 +153,5 @@ TEST(SismaSito, TrePuntiDellaGriglia) {
   EXPECT_TRUE(box.mostrati.empty());
 }
 
-}  // namespace prova_model_SismaSitoTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

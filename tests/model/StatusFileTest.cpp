@@ -9,11 +9,9 @@
 #include "support/CartellaTemporanea.h"
 
 namespace {
-namespace prova_model_StatusFileTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
-
-namespace {
 
 TEST(StatusFile, CopiaFileSaltaSoloIFileProgetto) {
   CartellaTemporanea dir;
@@ -87,7 +85,5 @@ TEST(Cartelle, DalPercorsoDelProgetto) {
   }
 }
 
-}  // namespace
-
-}  // namespace prova_model_StatusFileTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -9,9 +9,7 @@
 #include "model/Superficie.h"
 
 namespace {
-namespace prova_model_StrisciaTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 cPoligono Poligono(std::initializer_list<PointR> punti) {
   cPoligono p;
@@ -55,8 +53,6 @@ double Peso(const Ambiente& amb, const cPoligono& p, std::vector<cSuperficie> st
   s.Caratteristiche(amb.a, blocco, strati, 0, falda, x, 0.0);
   return s.peso;
 }
-
-}  // namespace
 
 TEST(Striscia, PesoPerStrati) {
   const Ambiente amb;
@@ -234,5 +230,5 @@ TEST(Striscia, Unisci) {
   EXPECT_DOUBLE_EQ(c.baricentro.x, 1.5);
 }
 
-}  // namespace prova_model_StrisciaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -5,7 +5,7 @@
 #include "platform/CanvasRegistrato.h"
 
 namespace {
-namespace prova_model_SuperficieScorrimentoDisegnoTest {
+namespace SPAZIO_PROVA {
 
 using Tipo = TCanvasRegistrato::Tipo;
 
@@ -46,5 +46,5 @@ TEST(SuperficieScorrimentoDisegno, OgniTipoDiSuperficie) {
   EXPECT_EQ(c.DiTipo(Tipo::Poligono).size(), 2u);  // the empty slice draws nothing
 }
 
-}  // namespace prova_model_SuperficieScorrimentoDisegnoTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -7,11 +7,9 @@
 #include "model/TipologiaRinforzo.h"
 
 namespace {
-namespace prova_model_SuperficieScorrimentoTest {
+namespace SPAZIO_PROVA {
 
 using namespace tracciato;
-
-namespace {
 
 cPoligono Rettangolo(double x1, double y1, double x2, double y2) {
   cPoligono p;
@@ -70,8 +68,6 @@ struct GlobaliRinforzi {
     TipologieRinforzo = tipi;
   }
 };
-
-}  // namespace
 
 TEST(SuperficieScorrimento, VuotaSonoQuattroByte) {
   cSuperficieScorrimento s = Superficie(SUPERFICIE_VUOTA, 7, 2, 3);
@@ -367,5 +363,5 @@ TEST(SuperficieScorrimento, Strisce) {
   EXPECT_EQ(s.StrisciaInPunto({0.5, 0.5}), nullptr);
 }
 
-}  // namespace prova_model_SuperficieScorrimentoTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -8,11 +8,9 @@
 #include "OpzioniTracciato.h"
 
 namespace {
-namespace prova_model_SuperficieTest {
+namespace SPAZIO_PROVA {
 
 using namespace tracciato;
-
-namespace {
 
 cSuperficie Esempio() {
   cSuperficie s;
@@ -24,8 +22,6 @@ cSuperficie Esempio() {
   s.puntoLontano = {120.5, -80.25};
   return s;
 }
-
-}  // namespace
 
 TEST(Superficie, TracciatoEPredefiniti) {
   const std::vector<uint8_t> img = Immagine(cSuperficie{});
@@ -140,5 +136,5 @@ TEST(Superficie, TerrenoInPunto) {
   EXPECT_EQ(indice, -1);
 }
 
-}  // namespace prova_model_SuperficieTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

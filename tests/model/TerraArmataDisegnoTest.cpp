@@ -9,9 +9,7 @@
 #include "platform/CanvasRegistrato.h"
 
 namespace {
-namespace prova_model_TerraArmataDisegnoTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 using Tipo = TCanvasRegistrato::Tipo;
 
@@ -28,8 +26,6 @@ protected:
     ModelloCorrente = campione_modello::Modello();
   }
 };
-
-}  // namespace
 
 TEST_F(TerraArmataDisegno, ContornoVuotoNonDisegnaNulla) {
   cTerraArmata vuoto;
@@ -284,5 +280,5 @@ TEST_F(TerraArmataDisegno, RisultatiDelModelloDiSpostamento) {
   EXPECT_TRUE(c.primitive.empty());
 }
 
-}  // namespace prova_model_TerraArmataDisegnoTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

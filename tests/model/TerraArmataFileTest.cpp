@@ -6,11 +6,9 @@
 #include "model/TerraArmata.h"
 
 namespace {
-namespace prova_model_TerraArmataFileTest {
+namespace SPAZIO_PROVA {
 
 using namespace tracciato;
-
-namespace {
 
 // The default block with two fill layers and one reinforcement.
 cTerraArmata Blocco() {
@@ -40,8 +38,6 @@ std::vector<uint8_t> Immagine(const cTerraArmata& b) {
 
 // Bytes of a polygon of n vertices in its binary form.
 constexpr size_t Poligono(size_t n) { return 4 + 16 * n + 3 * 2 + 8; }
-
-}  // namespace
 
 TEST(TerraArmataFile, TracciatoBinario) {
   const cTerraArmata b = Blocco();
@@ -185,5 +181,5 @@ TEST(TerraArmataFile, Testo) {
   }
 }
 
-}  // namespace prova_model_TerraArmataFileTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

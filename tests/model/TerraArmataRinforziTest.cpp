@@ -7,9 +7,7 @@
 #include "model/TerraArmata.h"
 
 namespace {
-namespace prova_model_TerraArmataRinforziTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 // The default block: facing at x = -3 from 0 down to -4, back at x = 0.
 cTerraArmata Blocco(std::vector<double> quote, double Lrv = 0.0, double L = 0.0) {
@@ -147,7 +145,5 @@ TEST(TerraArmataRinforzi, Interrogazioni) {
   EXPECT_EQ(somma, 5.0);
 }
 
-}  // namespace
-
-}  // namespace prova_model_TerraArmataRinforziTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -8,9 +8,7 @@
 #include "support/MessaggiRegistrati.h"
 
 namespace {
-namespace prova_model_TerraArmataTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 cTerraArmata Predefinita() {
   cTerraArmata b;
@@ -54,8 +52,6 @@ std::vector<PointR> Punti(const cPolilinea& p) {
 }
 
 std::vector<int> Indici(const cTerraArmata& b) { return {b.iSommita1, b.iSommita2, b.iFondazione1, b.iFondazione2}; }
-
-}  // namespace
 
 TEST(TerraArmata, VuotaEPredefinita) {
   cTerraArmata b;
@@ -320,5 +316,5 @@ TEST(TerraArmata, Uguaglianza) {
   }
 }
 
-}  // namespace prova_model_TerraArmataTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

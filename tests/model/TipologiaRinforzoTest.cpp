@@ -8,11 +8,9 @@
 #include "OpzioniTracciato.h"
 
 namespace {
-namespace prova_model_TipologiaRinforzoTest {
+namespace SPAZIO_PROVA {
 
 using namespace tracciato;
-
-namespace {
 
 cTipologiaRinforzo TipologiaDistinta() {
   cTipologiaRinforzo t;
@@ -50,8 +48,6 @@ public:
 private:
   std::vector<cTipologiaRinforzo> salvate_;
 };
-
-}  // namespace
 
 TEST(TipologiaRinforzo, Predefinita) {
   cTipologiaRinforzo t;
@@ -342,5 +338,5 @@ TEST(TipologieRinforzo, ConteggiEFlussiCorrottiRifiutati) {
   }
 }
 
-}  // namespace prova_model_TipologiaRinforzoTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -36,9 +36,7 @@
 #include "platform/ImmagineSalvata.h"
 
 namespace {
-namespace prova_model_UguaglianzaRecordTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 template <class T>
 std::vector<uint8_t> Immagine(const T& r) {
@@ -55,8 +53,6 @@ using Record = ::testing::Types<DATI_PROGETTO, DATI_GENERALI, DATI_COLATA, Condi
                                 OPZIONI_GRAFICHE, FONT_DISEGNO, RISULTATI_GENERALI, MINIMI_VERIFICHE,
                                 RisultatiVerificheEsterne, RISULTATO_IMPATTO, cSuperficie, CoeffNormativa>;
 TYPED_TEST_SUITE(UguaglianzaRecord, Record);
-
-}  // namespace
 
 // Every byte of the image in turn is changed and read back: the record then
 // compares unequal exactly when its image differs.
@@ -77,8 +73,6 @@ TYPED_TEST(UguaglianzaRecord, UgualiSeESoloSeLeImmaginiLoSono) {
   }
   EXPECT_GT(diversi, 0);
 }
-
-namespace {
 
 // Byte ranges [da, a) of an image that equality leaves out.
 using Intervalli = std::vector<std::pair<size_t, size_t>>;
@@ -135,8 +129,6 @@ cPoligono Triangolo() {
   for (const PointR& v : {PointR(0, 0), PointR(2, 0), PointR(0, 1)}) p.AggiungiVertice(v, 1);
   return p;
 }
-
-}  // namespace
 
 // The records whose equality the program defines apart from their image: a
 // soil leaves out what a copy does not carry, a layer its two indices, a
@@ -221,8 +213,6 @@ TEST(UguaglianzaRecord, ValoriFuoriDallImmagine) {
   EXPECT_FALSE(r1 == r2);
 }
 
-namespace {
-
 // Each byte of the stored image of `a` in turn is flipped and read back. A
 // record the reader takes must differ from `a` to the stored-image comparison,
 // unless the byte is a filler or the unused tail of a text (written as zeros,
@@ -261,8 +251,6 @@ using RecordSalvati = ::testing::Types<DATI_PROGETTO, DATI_GENERALI, DATI_COLATA
                                        TERRENO, DIDASCALIA>;
 TYPED_TEST_SUITE(ImmagineRecord, RecordSalvati);
 
-}  // namespace
-
 TYPED_TEST(ImmagineRecord, OgniByteCambiatoSiVede) {
   ImmagineVedeOgniByte<TypeParam>(typeid(TypeParam).name(), TypeParam{}, LeggiRecord<TypeParam>);
 }
@@ -298,5 +286,5 @@ TEST(ImmagineRecord, QuelloCheUgualeIgnora) {
   EXPECT_FALSE(StessaImmagine(ruotato, triangolo));
 }
 
-}  // namespace prova_model_UguaglianzaRecordTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

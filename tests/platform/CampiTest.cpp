@@ -7,9 +7,7 @@
 #include <vector>
 
 namespace {
-namespace prova_platform_CampiTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 struct Interno {
   int32_t n = 1;
@@ -75,8 +73,6 @@ auto campiSpeciale = [](auto& r, auto& v) {
   v(r.serie);
   v(r.lista);
 };
-
-}  // namespace
 
 TEST(Campi, SlotSpeciali) {
   Speciale a;
@@ -182,5 +178,5 @@ TEST(Campi, RecordFissoDaUnBlocco) {
   EXPECT_TRUE(campi::Uguali(intatto, Fisso{}, campiFisso));
 }
 
-}  // namespace prova_platform_CampiTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

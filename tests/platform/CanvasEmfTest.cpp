@@ -8,7 +8,7 @@
 #include "support/CartellaTemporanea.h"
 
 namespace {
-namespace prova_platform_CanvasEmfTest {
+namespace SPAZIO_PROVA {
 
 // A small section in logical centimetres, y up, on a 400 x 300 picture.
 TEST(CanvasEmf, SezioneRilettaRecordPerRecord) {
@@ -100,5 +100,5 @@ TEST(CanvasEmf, FileNonScrivibileSpiegaPerche) {
   c.Rectangle(0, 0, 10, 10);
 }
 
-}  // namespace prova_platform_CanvasEmfTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

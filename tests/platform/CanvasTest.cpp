@@ -5,9 +5,7 @@
 #include "platform/CanvasRegistrato.h"
 
 namespace {
-namespace prova_platform_CanvasTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 // A section window: 1000 x 500 logical units shown in 400 x 400 pixels, y up.
 void MappaSuQuadrato(TCanvas& c) {
@@ -16,8 +14,6 @@ void MappaSuQuadrato(TCanvas& c) {
   c.SetViewportExtEx(400, -400);
   c.SetViewportOrgEx(0, 400);
 }
-
-}  // namespace
 
 TEST(Canvas, MappaturaIsotropaConYInSu) {
   TCanvasRegistrato c;
@@ -201,5 +197,5 @@ TEST(Canvas, CapacitaEDimensioni) {
   EXPECT_EQ(BluDi(0xFFDCB4), 0xFF);
 }
 
-}  // namespace prova_platform_CanvasTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -13,7 +13,7 @@
 #include "support/LimiteFile.h"
 
 namespace {
-namespace prova_platform_FileTest {
+namespace SPAZIO_PROVA {
 
 TEST(File, ScritturaAtomicaSostituisceIlFile) {
   CartellaTemporanea dir;
@@ -157,5 +157,5 @@ TEST(File, MotivoInItaliano) {
   for (int err = 1; err < 134; ++err) EXPECT_NE(MotivoErrore(err), std::strerror(err)) << err;
 }
 
-}  // namespace prova_platform_FileTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

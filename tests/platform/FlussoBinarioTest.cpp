@@ -11,7 +11,7 @@
 #include "support/SorgenteProva.h"
 
 namespace {
-namespace prova_platform_FlussoBinarioTest {
+namespace SPAZIO_PROVA {
 
 TEST(FlussoBinario, ScriveLittleEndianCampoPerCampo) {
   ScrittoreBinario w;
@@ -199,8 +199,6 @@ TEST(FlussoBinario, BlocchiDiRecord) {
   EXPECT_EQ(d, std::vector<double>{0.5});
 }
 
-namespace {
-
 // A stream of every kind of read: values, a text, a counted block, a skip,
 // a long run of records and one of doubles.
 struct Flusso {
@@ -248,8 +246,6 @@ struct Flusso {
     return l;
   }
 };
-
-}  // namespace
 
 // A stream read a window at a time gives what the bytes in memory give, the
 // long runs included, whatever the window's size: each block is brought whole
@@ -351,5 +347,5 @@ TEST(FlussoBinario, ScrittoAFinestreComeInMemoria) {
   }
 }
 
-}  // namespace prova_platform_FlussoBinarioTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

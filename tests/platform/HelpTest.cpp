@@ -6,9 +6,7 @@
 #include "support/MessaggiRegistrati.h"
 
 namespace {
-namespace prova_platform_HelpTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 class VisualizzatoreFinto final : public VisualizzatoreHelp {
 public:
@@ -38,8 +36,6 @@ public:
 private:
   std::filesystem::path prima_;
 };
-
-}  // namespace
 
 TEST(Help, ApreIlFileAlContestoOSpiegaPercheNo) {
   CartellaTemporanea cartella;
@@ -78,5 +74,5 @@ TEST(Help, ApreIlFileAlContestoOSpiegaPercheNo) {
   ImpostaFileHelp("");
 }
 
-}  // namespace prova_platform_HelpTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

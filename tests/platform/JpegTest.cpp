@@ -7,9 +7,7 @@
 #include "support/CartellaTemporanea.h"
 
 namespace {
-namespace prova_platform_JpegTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 // Two flat halves, red and blue, with rows padded to 4 bytes as in a bitmap.
 std::vector<uint8_t> DueMeta(int w, int h, int passo) {
@@ -23,8 +21,6 @@ std::vector<uint8_t> DueMeta(int w, int h, int passo) {
     }
   return rgb;
 }
-
-}  // namespace
 
 TEST(Jpeg, ScrittoERilettoConLeStesseTinte) {
   const int w = 37, h = 21, passo = 112;
@@ -69,5 +65,5 @@ TEST(Jpeg, DatiNonValidiRifiutatiSenzaUscireDalProgramma) {
   EXPECT_FALSE(ScriviJpeg(cartella / "manca" / "x.jpg", pixel, 1, 1, 3, 75, &errore));
 }
 
-}  // namespace prova_platform_JpegTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

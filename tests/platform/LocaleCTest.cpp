@@ -9,7 +9,7 @@
 #include <string>
 
 namespace {
-namespace prova_platform_LocaleCTest {
+namespace SPAZIO_PROVA {
 
 // Italian (or any comma) locale must not leak into files.
 TEST(LocaleC, NumeriConIlPuntoInOgniLocale) {
@@ -29,8 +29,6 @@ TEST(LocaleC, NumeriConIlPuntoInOgniLocale) {
   std::setlocale(LC_ALL, "C");
 }
 
-namespace {
-
 std::string Printf(const char* formato, ...) __attribute__((format(printf, 1, 2)));
 std::string Printf(const char* formato, ...) {
   char buf[1024];
@@ -40,8 +38,6 @@ std::string Printf(const char* formato, ...) {
   va_end(a);
   return buf;
 }
-
-}  // namespace
 
 // The common conversions are written without printf: the same characters as
 // printf's, ties, signs, zero, huge and non-finite values included.
@@ -74,5 +70,5 @@ TEST(LocaleC, FormatoComePrintf) {
   EXPECT_EQ(FormatoC("nessuna conversione"), "nessuna conversione");
 }
 
-}  // namespace prova_platform_LocaleCTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -11,7 +11,7 @@
 #endif
 
 namespace {
-namespace prova_platform_MemoriaTest {
+namespace SPAZIO_PROVA {
 
 #ifdef HEAP_DI_GLIBC
 
@@ -31,5 +31,7 @@ TEST(Memoria, LaMemoriaLiberataRestaAlProgramma) {
 }
 #endif
 
-}  // namespace prova_platform_MemoriaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace
+
+#undef HEAP_DI_GLIBC

@@ -5,7 +5,7 @@
 #include "support/MessaggiRegistrati.h"
 
 namespace {
-namespace prova_platform_MessaggiTest {
+namespace SPAZIO_PROVA {
 
 TEST(Messaggi, TitoloVuotoDiventaIlTitoloDellApplicazione) {
   MessaggiRegistrati m;
@@ -25,5 +25,5 @@ TEST(Messaggi, RisposteDalCopioneEPoiPredefinite) {
   EXPECT_EQ(MessaggioConRisposta("Uscire?", MB_YESNO), IDNO);
 }
 
-}  // namespace prova_platform_MessaggiTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

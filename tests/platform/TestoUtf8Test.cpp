@@ -5,7 +5,7 @@
 #include <string>
 
 namespace {
-namespace prova_platform_TestoUtf8Test {
+namespace SPAZIO_PROVA {
 
 TEST(TestoUtf8, TagliatoSenzaMezziCaratteri) {
   const std::string testo = "a\u00E8\U0001F600";  // 1 + 2 + 4 bytes
@@ -27,5 +27,5 @@ TEST(TestoUtf8, CopiaInBufferConZeriInFondo) {
   EXPECT_EQ(b[0], '\0');
 }
 
-}  // namespace prova_platform_TestoUtf8Test
+}  // namespace SPAZIO_PROVA
 }  // namespace

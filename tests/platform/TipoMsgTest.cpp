@@ -6,16 +6,12 @@
 #include <vector>
 
 namespace {
-namespace prova_platform_TipoMsgTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 struct Registratore : RicevitoreTipoMsg {
   std::vector<std::pair<int, int>> ricevuti;
   void RiceviTipoMsg(int bits, int tag) override { ricevuti.push_back({bits, tag}); }
 };
-
-}  // namespace
 
 TEST(TipoMsg, IdentificatoreEBit) {
   EXPECT_EQ(WM_TIPOMSG, 1425);
@@ -37,5 +33,5 @@ TEST(TipoMsg, ConsegnaSincronaAllaFinestraPrincipale) {
   EXPECT_EQ(ImpostaRicevitorePrincipale(prima), &principale);
 }
 
-}  // namespace prova_platform_TipoMsgTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

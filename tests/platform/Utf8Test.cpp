@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-namespace prova_platform_Utf8Test {
+namespace SPAZIO_PROVA {
 
 TEST(Utf8, CaratteriValidiAndataERitorno) {
   const struct {
@@ -46,5 +46,5 @@ TEST(Utf8, ByteNonValidiRifiutati) {
   EXPECT_EQ(DecodificaUtf8("ab", 2, c), 0u);
 }
 
-}  // namespace prova_platform_Utf8Test
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 
 namespace {
-namespace prova_platform_Windows1252Test {
+namespace SPAZIO_PROVA {
 
 TEST(Windows1252, CaratteriDaEVersoIlFile) {
   struct Caso {
@@ -46,5 +46,5 @@ TEST(Windows1252, OgniByteTornaUguale) {
   }
 }
 
-}  // namespace prova_platform_Windows1252Test
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -10,7 +10,7 @@
 #include "support/TestoDaRtf.h"
 
 namespace {
-namespace prova_report_ConversioneModelliTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
 
@@ -62,5 +62,5 @@ TEST_F(ConversioneModelli, CapitoliDeiModelliLettiDaUnWordProcessor) {
     EXPECT_TRUE(std::regex_search(modelli, std::regex(riga))) << riga << "\n" << modelli;
 }
 
-}  // namespace prova_report_ConversioneModelliTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

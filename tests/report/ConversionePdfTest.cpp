@@ -10,11 +10,9 @@
 #include "support/TestoDaRtf.h"
 
 namespace {
-namespace prova_report_ConversionePdfTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
-
-namespace {
 
 const std::string NOME_UTENTE = "Ing. {Rossi} \\Bianchi\\ #1";
 
@@ -37,8 +35,6 @@ void ScriviDocumento(GeneratoreRelazione& r) {
   r.ChiudiGruppo();
   r.Scrivi("\\par}");
 }
-
-}  // namespace
 
 TEST_F(RelazioneProva, LettaDaUnWordProcessor) {
   if (!ConvertitoriPresenti()) GTEST_SKIP() << "soffice o pdftotext non installati: conversione non provata";
@@ -63,5 +59,5 @@ TEST_F(RelazioneProva, LettaDaUnWordProcessor) {
     EXPECT_TRUE(std::regex_search(testo, std::regex(riga))) << riga << "\n" << testo;
 }
 
-}  // namespace prova_report_ConversionePdfTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -16,11 +16,9 @@
 #include "support/TestoDaRtf.h"
 
 namespace {
-namespace prova_report_ConversioneRisultatiTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
-
-namespace {
 
 struct Caso {
   const char* nome;
@@ -48,8 +46,6 @@ std::vector<const char*> Con(std::vector<const char*> v, std::initializer_list<c
 }
 
 using ConversioneRisultati = RisultatiProva;
-
-}  // namespace
 
 TEST_F(ConversioneRisultati, CapitoliDeiRisultatiLettiDaUnWordProcessor) {
   if (!ConvertitoriPresenti()) GTEST_SKIP() << "soffice o pdftotext non installati: conversione non provata";
@@ -126,5 +122,5 @@ TEST_F(ConversioneRisultati, CapitoliDeiRisultatiLettiDaUnWordProcessor) {
   }
 }
 
-}  // namespace prova_report_ConversioneRisultatiTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -7,11 +7,9 @@
 #include "support/LimiteFile.h"
 
 namespace {
-namespace prova_report_GeneratoreRelazioneTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
-
-namespace {
 
 // The prefixes of the 20 styles under the default styles, justified.
 const char* const PREFISSI[20] = {
@@ -76,8 +74,6 @@ protected:
     return Dopo(LeggiTesto(File()), PrologoPredefinito());
   }
 };
-
-}  // namespace
 
 TEST_F(GeneratoreRelazioneTest, PrologoByteperByte) {
   const struct {
@@ -274,5 +270,5 @@ TEST(TwipsDaMm, ArrotondaAlTwip) {
   for (const auto& c : casi) EXPECT_EQ(TwipsDaMm(c.mm), c.twips) << c.mm;
 }
 
-}  // namespace prova_report_GeneratoreRelazioneTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

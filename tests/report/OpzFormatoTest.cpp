@@ -5,9 +5,7 @@
 #include "platform/Canvas.h"
 
 namespace {
-namespace prova_report_OpzFormatoTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 TFont Tahoma() {
   TFont f;
@@ -15,8 +13,6 @@ TFont Tahoma() {
   f.SetSize(8);
   return f;
 }
-
-}  // namespace
 
 TEST(OpzFormato, StiliMaiImpostatiAllAvvio) {
   const cOpzFormato f;
@@ -84,5 +80,5 @@ TEST(OpzFormato, NomiEIndici) {
   EXPECT_EQ(IndiceStile(3), 3);
 }
 
-}  // namespace prova_report_OpzFormatoTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

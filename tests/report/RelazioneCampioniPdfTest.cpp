@@ -16,11 +16,9 @@
 #include "support/TestoDaRtf.h"
 
 namespace {
-namespace prova_report_RelazioneCampioniPdfTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
-
-namespace {
 
 struct Campione {
   const char* nome;
@@ -83,8 +81,6 @@ private:
   Progetto progetto_;
   cRelazione opzioni_;
 };
-
-}  // namespace
 
 TEST_F(RelazioneCampioniPdf, OgniCapitoloLettoDaUnWordProcessor) {
   if (!ConvertitoriPresenti()) GTEST_SKIP() << "soffice o pdftotext non installati: conversione non provata";
@@ -166,5 +162,5 @@ TEST_F(RelazioneCampioniPdf, OgniCapitoloLettoDaUnWordProcessor) {
   }
 }
 
-}  // namespace prova_report_RelazioneCampioniPdfTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -23,9 +23,7 @@
 #include "support/ProgettoCampione.h"
 
 namespace {
-namespace prova_report_RelazioneDatiTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 bool Contiene(const std::string& testo, const std::string& parte) { return testo.find(parte) != std::string::npos; }
 
@@ -93,8 +91,6 @@ private:
   cRelazione opzioni_;
   std::string prologo_;
 };
-
-}  // namespace
 
 
 // The report is a file: a point, whatever separator the user reads on screen.
@@ -573,5 +569,5 @@ TEST_F(RelazioneDatiTest, DichiarazioniUltimeSoloConRisultati) {
   EXPECT_FALSE(Contiene(Titoli().back(), "Dichiarazioni"));
 }
 
-}  // namespace prova_report_RelazioneDatiTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

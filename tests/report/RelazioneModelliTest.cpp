@@ -22,9 +22,7 @@
 #include "report/TestoRtf.h"
 
 namespace {
-namespace prova_report_RelazioneModelliTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 class RelazioneModelli : public ModelliProva {
 protected:
@@ -341,7 +339,5 @@ TEST_F(RelazioneModelli, IlModelloCorrenteResta) {
   EXPECT_EQ(IndiceModelloCorrente, 0);
 }
 
-}  // namespace
-
-}  // namespace prova_report_RelazioneModelliTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

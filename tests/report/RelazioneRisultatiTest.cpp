@@ -20,9 +20,7 @@
 #include "model/PendioProva.h"
 
 namespace {
-namespace prova_report_RelazioneRisultatiTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 class RelazioneRisultatiTest : public RisultatiProva {
 protected:
@@ -347,7 +345,5 @@ TEST_F(RelazioneRisultatiTest, StrisciaConCoesioneDelTerreno) {
   }
 }
 
-}  // namespace
-
-}  // namespace prova_report_RelazioneRisultatiTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -13,9 +13,7 @@
 #include "support/ProgettoCampione.h"
 
 namespace {
-namespace prova_report_RelazioneTeoriaTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 bool Contiene(const std::string& testo, const std::string& parte) { return testo.find(parte) != std::string::npos; }
 
@@ -53,8 +51,6 @@ private:
   Progetto progetto_;
   cRelazione opzioni_;
 };
-
-}  // namespace
 
 TEST_F(RelazioneTeoriaTest, CapitoliSecondoStrutturaEModelli) {
   using V = std::vector<std::string>;
@@ -178,5 +174,5 @@ TEST_F(RelazioneTeoriaTest, ImpattoColateConLeSueFormule) {
   EXPECT_FALSE(Contiene(Scritto(ScriviTeoriaImpattoColate), "impatto"));
 }
 
-}  // namespace prova_report_RelazioneTeoriaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

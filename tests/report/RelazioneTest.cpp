@@ -13,11 +13,9 @@
 #include "support/LimiteFile.h"
 
 namespace {
-namespace prova_report_RelazioneTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
-
-namespace {
 
 class RelazioneTest : public RelazioneProva {
 protected:
@@ -56,8 +54,6 @@ private:
 };
 
 using Elenco = std::vector<std::string>;
-
-}  // namespace
 
 TEST_F(RelazioneTest, CapitoliScritti) {
   const Elenco teoriaEDati = {"Richiami teorici", "Verifiche", "Dati"};
@@ -209,5 +205,5 @@ TEST_F(RelazioneTest, NomeRelativoNellaCartellaDelProgettoOCasa) {
   EXPECT_EQ(FileRelazione(), File());
 }
 
-}  // namespace prova_report_RelazioneTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -18,11 +18,9 @@
 #include "support/ProgettoCampione.h"
 
 namespace {
-namespace prova_report_SchedaSismicaTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
-
-namespace {
 
 bool Contiene(const std::string& testo, const std::string& parte) { return testo.find(parte) != std::string::npos; }
 
@@ -50,8 +48,6 @@ private:
   Progetto progetto_;
   cRelazione opzioni_;
 };
-
-}  // namespace
 
 // Values worked by hand: CU 75/50; TR 75 x 9.5 = 712.5, cut to 712; AG 2.5 /
 // 9.81 = 0.255; D = 2.5 x 1.2 x 1.2 / 9.81 = 0.36697; F the least of the
@@ -236,5 +232,5 @@ TEST_F(SchedaSismicaTest, NomeRelativoNellaCartellaDelProgetto) {
             "Relazione <Terra Armata.rtf> generata nella cartella " + atteso.parent_path().string() + "/");
 }
 
-}  // namespace prova_report_SchedaSismicaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

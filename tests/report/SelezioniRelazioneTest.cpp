@@ -6,9 +6,7 @@
 #include <vector>
 
 namespace {
-namespace prova_report_SelezioniRelazioneTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 std::vector<int> Voci(const Lista<int>& l) { return std::vector<int>(l.begin(), l.end()); }
 
@@ -16,8 +14,6 @@ void Riempi(Lista<int>& l, const std::vector<int>& v) {
   l.Svuota();
   for (int x : v) l.Aggiungi(x);
 }
-
-}  // namespace
 
 TEST(SelezioniRelazione, SeguonoIConteggiATuttaApertaTenendoLeScelte) {
   cRelazione r;
@@ -90,5 +86,5 @@ TEST(SelezioniRelazione, PercorsoTroppoLungoRifiutato) {
   EXPECT_FALSE(NomeFileRelazioneAmmesso(std::string(255, 'a')));
 }
 
-}  // namespace prova_report_SelezioniRelazioneTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

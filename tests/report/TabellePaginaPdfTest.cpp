@@ -15,11 +15,9 @@
 #include "support/TestoDaRtf.h"
 
 namespace {
-namespace prova_report_TabellePaginaPdfTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
-
-namespace {
 
 // The space before the load chapter, in twips, section by section: from a
 // table well up the page to one pushed past its foot, a line's fraction at a time.
@@ -61,8 +59,6 @@ private:
   Progetto progetto_;
 };
 
-}  // namespace
-
 TEST_F(TabellePaginaPdf, TitoloETestataConLaPrimaRiga) {
   if (!ConvertitoriPresenti()) GTEST_SKIP() << "soffice o pdftotext non installati: conversione non provata";
   {
@@ -103,5 +99,5 @@ TEST_F(TabellePaginaPdf, TitoloETestataConLaPrimaRiga) {
   EXPECT_LT(spostate, SEZIONI);
 }
 
-}  // namespace prova_report_TabellePaginaPdfTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

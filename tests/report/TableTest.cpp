@@ -7,9 +7,7 @@
 #include "report/TestoRtf.h"
 
 namespace {
-namespace prova_report_TableTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 const std::string BORDI_RIGA =
     "\\trbrdrt\\brdrs\\brdrw38\\brdrcf41\\trbrdrl\\brdrs\\brdrw38\\brdrcf41\\trbrdrb\\brdrs\\brdrw38\\brdrcf41"
@@ -41,8 +39,6 @@ protected:
     return Dopo(LeggiTesto(File()), prologo);
   }
 };
-
-}  // namespace
 
 TEST_F(TableTest, RigaCorpoDiDueColonne) {
   TABLE t;
@@ -222,5 +218,5 @@ TEST_F(TableTest, LaDefinizioneSegueICambiamentiTraLeRighe) {
   EXPECT_TRUE(messaggi.mostrati.empty());
 }
 
-}  // namespace prova_report_TableTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -19,11 +19,9 @@
 #include "support/TestoDaRtf.h"
 
 namespace {
-namespace prova_report_TeoriaSchedaPdfTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
-
-namespace {
 
 class TeoriaSchedaPdf : public RelazioneProva {
 protected:
@@ -74,8 +72,6 @@ private:
 // Letters of the Symbol font have no text in the PDF: formulas are looked
 // for without them.
 bool Trova(const std::string& testo, const char* regex) { return std::regex_search(testo, std::regex(regex)); }
-
-}  // namespace
 
 TEST_F(TeoriaSchedaPdf, LettiDaUnWordProcessor) {
   if (!ConvertitoriPresenti()) GTEST_SKIP() << "soffice o pdftotext non installati: conversione non provata";
@@ -135,5 +131,5 @@ TEST_F(TeoriaSchedaPdf, LettiDaUnWordProcessor) {
   EXPECT_FALSE(Trova(testi[4], "Prestazionalità"));
 }
 
-}  // namespace prova_report_TeoriaSchedaPdfTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

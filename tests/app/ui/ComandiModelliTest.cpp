@@ -35,11 +35,9 @@
 #include "tests/displacement/TreModelliMuro.h"
 
 namespace {
-namespace prova_app_ui_ComandiModelliTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
-
-namespace {
 
 void EliminaDifferite() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -191,7 +189,5 @@ TEST_F(ComandiModelli, LaGraficaSegueIModelliGenerati) {
   SalvaSchermata(frmGrafica, "grafica_modello_generato.png");
 }
 
-}  // namespace
-
-}  // namespace prova_app_ui_ComandiModelliTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

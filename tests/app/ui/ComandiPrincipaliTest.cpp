@@ -38,11 +38,9 @@
 #include "support/ui/Schermata.h"
 
 namespace {
-namespace prova_app_ui_ComandiPrincipaliTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
-
-namespace {
 
 // Answers "Annulla" to whatever modal window comes up while it lives.
 class AnnullaModali {
@@ -195,7 +193,5 @@ TEST_F(ComandiPrincipali, ApriEImportaRiapronoLeFinestreDiDisegno) {
   EXPECT_TRUE(messaggi.mostrati.empty());
 }
 
-}  // namespace
-
-}  // namespace prova_app_ui_ComandiPrincipaliTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

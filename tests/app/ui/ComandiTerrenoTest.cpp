@@ -21,7 +21,7 @@
 #include "support/ui/Trova.h"
 
 namespace {
-namespace prova_app_ui_ComandiTerrenoTest {
+namespace SPAZIO_PROVA {
 
 TEST(ComandiTerreno, AprireDalMenuEChiudereColProgetto) {
   ProgettoAperto progetto;
@@ -58,5 +58,5 @@ TEST(ComandiTerreno, AprireDalMenuEChiudereColProgetto) {
   EXPECT_EQ(frmProfilo, nullptr);
 }
 
-}  // namespace prova_app_ui_ComandiTerrenoTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -26,9 +26,7 @@
 #include "support/UnitaIniziali.h"
 
 namespace {
-namespace prova_app_ui_DialoghiModaliTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 struct Caso {
   const char* nome;
@@ -73,7 +71,5 @@ TEST(DialoghiModali, F1ApreIlContestoEdEscChiude) {
   }
 }
 
-}  // namespace
-
-}  // namespace prova_app_ui_DialoghiModaliTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -16,7 +16,7 @@
 #include "support/StatoFile.h"
 
 namespace {
-namespace prova_app_ui_EsportaKandroTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
 
@@ -59,5 +59,5 @@ TEST(EsportaKandro, DalMenuRelazione) {
   OpzFormato = formato;
 }
 
-}  // namespace prova_app_ui_EsportaKandroTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -33,9 +33,7 @@
 #include "support/UnitaIniziali.h"
 
 namespace {
-namespace prova_app_ui_FinestreGraficaTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 class FinestreGrafica : public ::testing::Test {
 protected:
@@ -167,7 +165,5 @@ TEST(RisultatiPrincipale, TuttiApertiETuttiChiusi) {
     EXPECT_FALSE(w);
 }
 
-}  // namespace
-
-}  // namespace prova_app_ui_FinestreGraficaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

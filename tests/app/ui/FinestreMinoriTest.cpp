@@ -20,9 +20,7 @@
 #include "support/MessaggiRegistrati.h"
 
 namespace {
-namespace prova_app_ui_FinestreMinoriTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 void Premi(QWidget* finestra, const QString& testo) {
   for (auto* b : finestra->findChildren<QPushButton*>())
@@ -102,7 +100,5 @@ TEST(FrmOpzLettura, LeCaselleScrivonoSubito) {
   OpzioniLettura = prima;
 }
 
-}  // namespace
-
-}  // namespace prova_app_ui_FinestreMinoriTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -36,9 +36,7 @@
 #include "support/ui/StampaQString.h"
 
 namespace {
-namespace prova_app_ui_FinestreSuperficiTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
@@ -289,7 +287,5 @@ TEST_F(FinestreSuperfici, UnicaCombinazioneValidaTraEquEStab) {
   EXPECT_EQ(f->Combinazione(), 1);
 }
 
-}  // namespace
-
-}  // namespace prova_app_ui_FinestreSuperficiTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -22,9 +22,7 @@
 #include "support/ui/Trova.h"
 
 namespace {
-namespace prova_app_ui_FrmDatiColataTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 class FrmDatiColata : public ::testing::Test {
 protected:
@@ -43,8 +41,6 @@ protected:
   RicevitoreTipoMsg* prima = ImpostaRicevitorePrincipale(&principale);
   ~FrmDatiColata() override { ImpostaRicevitorePrincipale(prima); }
 };
-
-}  // namespace
 
 // Each row: typed in a unit other than the internal one where it has one,
 // stored in internal units.
@@ -189,5 +185,5 @@ TEST_F(FrmDatiColata, Immagine) {
   EXPECT_TRUE(img.save(QDir(cartella ? cartella : ".").filePath("FrmDatiColata.png")));
 }
 
-}  // namespace prova_app_ui_FrmDatiColataTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

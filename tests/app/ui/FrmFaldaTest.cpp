@@ -22,9 +22,7 @@
 #include "support/ui/Trova.h"
 
 namespace {
-namespace prova_app_ui_FrmFaldaTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 class FrmFalda : public ::testing::Test {
 protected:
@@ -40,8 +38,6 @@ protected:
 };
 
 std::vector<PointR> Falda() { return std::vector<PointR>(ProfiloFalda.begin(), ProfiloFalda.end()); }
-
-}  // namespace
 
 // Rows inserted, typed (in cm) and deleted; out-of-range values refused.
 TEST_F(FrmFalda, InserisciModificaElimina) {
@@ -112,5 +108,5 @@ TEST_F(FrmFalda, IlComandoRipristinaOAnnuncia) {
   EXPECT_TRUE(RiapreUguale());
 }
 
-}  // namespace prova_app_ui_FrmFaldaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

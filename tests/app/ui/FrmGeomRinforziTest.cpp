@@ -35,9 +35,7 @@
 #include "support/ui/Trova.h"
 
 namespace {
-namespace prova_app_ui_FrmGeomRinforziTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 class GeomRinforzi : public ::testing::Test {
 protected:
@@ -75,8 +73,6 @@ protected:
   RicevitoreTipoMsg* prima = ImpostaRicevitorePrincipale(&principale);
   ~GeomRinforzi() override { ImpostaRicevitorePrincipale(prima); }
 };
-
-}  // namespace
 
 // Every opening starts the generation from the reset record; the layers are
 // generated over the block by its rules, or refused for a zero spacing.
@@ -284,5 +280,5 @@ TEST_F(GeomRinforzi, ImmagineGeneraEHelp) {
   SalvaSchermata(&g, "FrmGeneraRinf.png");
 }
 
-}  // namespace prova_app_ui_FrmGeomRinforziTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

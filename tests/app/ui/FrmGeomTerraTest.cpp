@@ -25,9 +25,7 @@
 #include "support/ui/Trova.h"
 
 namespace {
-namespace prova_app_ui_FrmGeomTerraTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 const std::string ERRATO = "Poligono terra armata errato!";
 const std::string CORRETTO = "Poligono non definito correttamente. Sono stati modificati dei punti!";
@@ -48,8 +46,6 @@ protected:
   RicevitoreTipoMsg* prima = ImpostaRicevitorePrincipale(&principale);
   ~FrmGeomTerra() override { ImpostaRicevitorePrincipale(prima); }
 };
-
-}  // namespace
 
 TEST_F(FrmGeomTerra, ApreNellaSuaCorniceEAccettaSenzaCambi) {
   const cTerraArmata prima = TerraArmata;
@@ -193,5 +189,5 @@ TEST_F(FrmGeomTerra, RotellaEImmagine) {
   EXPECT_EQ(help.contesti, (std::vector<int>{22}));
 }
 
-}  // namespace prova_app_ui_FrmGeomTerraTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -61,11 +61,9 @@
 #include "support/ui/Trova.h"
 
 namespace {
-namespace prova_app_ui_FrmMainTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
-
-namespace {
 
 void Premi(QWidget* finestra, const QString& testo) {
   for (auto* b : finestra->findChildren<QPushButton*>())
@@ -448,7 +446,5 @@ TEST_F(FinestraPrincipale, GliElenchiApertiSiAggiornano) {
   EXPECT_EQ(frmElencoTipiRinforzi->Griglia()->DataRowCount(), static_cast<int>(TipologieRinforzo.size()));
 }
 
-}  // namespace
-
-}  // namespace prova_app_ui_FrmMainTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

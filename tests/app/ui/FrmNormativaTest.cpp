@@ -31,9 +31,7 @@
 #include "support/ui/Trova.h"
 
 namespace {
-namespace prova_app_ui_FrmNormativaTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 using F = CoeffNormativa::Fattore;
 
@@ -58,8 +56,6 @@ protected:
   RicevitoreTipoMsg* prima = ImpostaRicevitorePrincipale(&principale);
   ~FrmNormativa() override { ImpostaRicevitorePrincipale(prima); }
 };
-
-}  // namespace
 
 // The code chosen shows its pages and enables, or highlights, its fields.
 TEST_F(FrmNormativa, LaNormativaSceglieLePagineEICampi) {
@@ -296,5 +292,5 @@ TEST_F(FrmNormativa, ComandiDellaFinestraPrincipale) {
   EXPECT_TRUE(aperto);
 }
 
-}  // namespace prova_app_ui_FrmNormativaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

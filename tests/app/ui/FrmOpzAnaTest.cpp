@@ -21,9 +21,7 @@
 #include "support/ui/Trova.h"
 
 namespace {
-namespace prova_app_ui_FrmOpzAnaTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 class FrmOpzAna : public ::testing::Test {
 protected:
@@ -34,8 +32,6 @@ protected:
   RicevitoreTipoMsg* prima = ImpostaRicevitorePrincipale(&principale);
   ~FrmOpzAna() override { ImpostaRicevitorePrincipale(prima); }
 };
-
-}  // namespace
 
 TEST_F(FrmOpzAna, OgniCampoScriveIlSuo) {
   struct Caso {
@@ -199,5 +195,5 @@ TEST_F(FrmOpzAna, Immagini) {
   SalvaSchermata(&f, "FrmDatiGen.png");
 }
 
-}  // namespace prova_app_ui_FrmOpzAnaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

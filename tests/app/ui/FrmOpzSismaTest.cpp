@@ -33,9 +33,7 @@
 #include "support/ui/Trova.h"
 
 namespace {
-namespace prova_app_ui_FrmOpzSismaTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 QString Fisso(double v, int decimali) { return QString::fromStdString(FormatoFisso(v, decimali)); }
 
@@ -84,8 +82,6 @@ protected:
   RicevitoreTipoMsg* prima = ImpostaRicevitorePrincipale(&principale);
   ~FrmOpzSisma() override { ImpostaRicevitorePrincipale(prima); }
 };
-
-}  // namespace
 
 TEST_F(FrmOpzSisma, LaNormativaAbilitaIGruppi) {
   struct Caso {
@@ -298,5 +294,5 @@ TEST_F(FrmOpzSisma, HelpEImmagine) {
   EXPECT_TRUE(img.save(QString::fromStdString((Cartella() / "FrmOpzSisma.png").string())));
 }
 
-}  // namespace prova_app_ui_FrmOpzSismaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -26,9 +26,7 @@
 #include "support/ui/Trova.h"
 
 namespace {
-namespace prova_app_ui_FrmProfiloTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 std::vector<PointR> Profilo() { return std::vector<PointR>(ProfiloMonte.begin(), ProfiloMonte.end()); }
 
@@ -56,8 +54,6 @@ protected:
   RicevitoreTipoMsg* prima = ImpostaRicevitorePrincipale(&principale);
   ~FrmProfilo() override { ImpostaRicevitorePrincipale(prima); }
 };
-
-}  // namespace
 
 TEST_F(FrmProfilo, AggiungiInserisciElimina) {
   Apri();
@@ -191,5 +187,5 @@ TEST_F(FrmProfilo, FinestraSecondoLaStruttura) {
   EXPECT_TRUE(f->grab().toImage().save(QDir(cartella ? cartella : ".").filePath("FrmProfilo2.png")));
 }
 
-}  // namespace prova_app_ui_FrmProfiloTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

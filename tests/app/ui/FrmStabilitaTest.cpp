@@ -21,9 +21,7 @@
 #include "support/ui/Trova.h"
 
 namespace {
-namespace prova_app_ui_FrmStabilitaTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 class FrmStabilita : public ::testing::Test {
 protected:
@@ -39,8 +37,6 @@ protected:
 };
 
 TQVEdit* Campo(QWidget* d, const QString& etichetta) { return qobject_cast<TQVEdit*>(CampoDi(d, etichetta)); }
-
-}  // namespace
 
 TEST_F(FrmStabilita, OgniRigaScriveIlSuoCampo) {
   struct Caso {
@@ -144,5 +140,5 @@ TEST_F(FrmStabilita, Immagine) {
   EXPECT_TRUE(d.grab().toImage().save(QDir(cartella ? cartella : ".").filePath("FrmStabilita.png")));
 }
 
-}  // namespace prova_app_ui_FrmStabilitaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

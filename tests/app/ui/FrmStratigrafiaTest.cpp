@@ -22,9 +22,7 @@
 #include "support/ui/Trova.h"
 
 namespace {
-namespace prova_app_ui_FrmStratigrafiaTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 // The new project's two strata, their labels placed.
 class FrmStratigrafia : public ::testing::Test {
@@ -49,8 +47,6 @@ protected:
   RicevitoreTipoMsg* prima = ImpostaRicevitorePrincipale(&principale);
   ~FrmStratigrafia() override { ImpostaRicevitorePrincipale(prima); }
 };
-
-}  // namespace
 
 // A new thickness places the labels again; a new inclination does not.
 TEST_F(FrmStratigrafia, ModificaDiSpessoreEInclinazione) {
@@ -129,5 +125,5 @@ TEST_F(FrmStratigrafia, SottoUnaBarrieraSoloIlTerreno) {
   EXPECT_EQ(help.contesti, (std::vector<int>{14}));
 }
 
-}  // namespace prova_app_ui_FrmStratigrafiaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -28,9 +28,7 @@
 #include "support/ui/Trova.h"
 
 namespace {
-namespace prova_app_ui_FrmTerreniTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 TQVEdit* Campo(QWidget* d, const QString& etichetta) { return qobject_cast<TQVEdit*>(CampoDi(d, etichetta)); }
 
@@ -67,8 +65,6 @@ protected:
   TfrmTerreni* lista = nullptr;
   ~FrmTerreni() override { ImpostaRicevitorePrincipale(prima); }
 };
-
-}  // namespace
 
 TEST_F(FrmTerreni, ElencoMostraITerreniEQuelliInUso) {
   EXPECT_EQ(frmTerreni, lista);
@@ -270,5 +266,5 @@ TEST_F(FrmTerreni, Immagini) {
   EXPECT_EQ(help.contesti, (std::vector<int>{12, 13}));
 }
 
-}  // namespace prova_app_ui_FrmTerreniTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

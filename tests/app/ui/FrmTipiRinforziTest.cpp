@@ -30,9 +30,7 @@
 #include "support/ui/Trova.h"
 
 namespace {
-namespace prova_app_ui_FrmTipiRinforziTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 class TipiRinforzi : public ::testing::Test {
 protected:
@@ -70,8 +68,6 @@ protected:
   RicevitoreTipoMsg* prima = ImpostaRicevitorePrincipale(&principale);
   ~TipiRinforzi() override { ImpostaRicevitorePrincipale(prima); }
 };
-
-}  // namespace
 
 // "Aggiungi" opens the editor on a new type named after the count; accepted,
 // it joins the list without a change message; cancelled, it is dropped.
@@ -294,5 +290,5 @@ TEST_F(TipiRinforzi, Help) {
   EXPECT_EQ(help.contesti, (std::vector<int>{16, 17, 18}));
 }
 
-}  // namespace prova_app_ui_FrmTipiRinforziTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -34,9 +34,7 @@
 #include "support/ui/StampaQString.h"
 
 namespace {
-namespace prova_app_ui_FrmVerificheTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 using risultati_campione::Ntc;
 using risultati_campione::Opzioni;
@@ -86,8 +84,6 @@ void RispondiCasella(const QString& testo) {
 }
 
 void Clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-
-}  // namespace
 
 TEST_F(FinestreVerifiche, EsterneMostranoLaCombinazioneEScorronoConRitorno) {
   Apri();
@@ -404,5 +400,5 @@ TEST_F(FinestreVerifiche, IComandiDelMenuApronoLeFinestre) {
   }
 }
 
-}  // namespace prova_app_ui_FrmVerificheTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -23,7 +23,7 @@
 #include "support/ui/Finestre.h"
 
 namespace {
-namespace prova_app_ui_GeneraRelazioneTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
 
@@ -100,5 +100,5 @@ TEST(GeneraRelazione, DalMenuSuOgniCampione) {
   EXPECT_NE(testi[1].find("Dichiarazioni"), std::string::npos);
 }
 
-}  // namespace prova_app_ui_GeneraRelazioneTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -44,11 +44,9 @@
 #include "tests/displacement/TreModelliMuro.h"
 
 namespace {
-namespace prova_app_ui_GuardareNonModificaTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
-
-namespace {
 
 class GuardareNonModifica : public ::testing::Test {
 protected:
@@ -201,7 +199,5 @@ TEST_F(GuardareNonModifica, NuovoSalvatoERiaperto) {
   SoloConferme();
 }
 
-}  // namespace
-
-}  // namespace prova_app_ui_GuardareNonModificaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

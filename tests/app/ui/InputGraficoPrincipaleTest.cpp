@@ -25,9 +25,7 @@
 #include "support/ui/Trova.h"
 
 namespace {
-namespace prova_app_ui_InputGraficoPrincipaleTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 class InputDalPrincipale : public ::testing::Test {
 protected:
@@ -90,7 +88,5 @@ TEST_F(InputDalPrincipale, ApreEModificaLaFalda) {
   EXPECT_FALSE(bottone->isChecked());
 }
 
-}  // namespace
-
-}  // namespace prova_app_ui_InputGraficoPrincipaleTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

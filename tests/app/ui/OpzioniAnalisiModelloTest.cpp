@@ -21,7 +21,7 @@
 #include "support/ui/Trova.h"
 
 namespace {
-namespace prova_app_ui_OpzioniAnalisiModelloTest {
+namespace SPAZIO_PROVA {
 
 TEST(OpzioniAnalisiModello, ScriveDalVivo) {
   AboutMostrato = 1;
@@ -72,5 +72,5 @@ TEST(OpzioniAnalisiModello, ScriveDalVivo) {
   DatiModificati = 0;
 }
 
-}  // namespace prova_app_ui_OpzioniAnalisiModelloTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -43,11 +43,9 @@
 #include "tests/displacement/TreModelliMuro.h"
 
 namespace {
-namespace prova_app_ui_ScartiNonSalvatiTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
-
-namespace {
 
 void EliminaDifferite() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -250,8 +248,6 @@ const Caso casi[] = {
 
 class NoAllaDomanda : public ScartiNonSalvati, public ::testing::WithParamInterface<Caso> {};
 
-}  // namespace
-
 TEST_P(NoAllaDomanda, LasciaIFileDellUltimoSalvataggio) {
   GetParam().scarta(*this);
   // Until a save nothing on disk changes.
@@ -323,5 +319,5 @@ TEST_F(ScartiNonSalvati, IModelliNuoviNonTrovanoIRisultatiInAttesa) {
   EXPECT_EQ(ModelloCorrente->statica, 0);
 }
 
-}  // namespace prova_app_ui_ScartiNonSalvatiTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -13,9 +13,7 @@
 #include "controls/ui/QVEdit.h"
 
 namespace {
-namespace prova_controls_ui_FormTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 // A dialog with fields on the form, in a group box, in a frame inside a frame
 // and on a tab page.
@@ -42,8 +40,6 @@ struct Modulo {
     }
   }
 };
-
-}  // namespace
 
 TEST(Form, AcquisisceOgniCampoLegatoAQualsiasiProfondita) {
   UnitaIniziali u;
@@ -73,5 +69,5 @@ TEST(Form, ImpostaTestoESuggerimentoDiOgniEtichetta) {
   EXPECT_EQ(m.form.findChild<QGroupBox*>()->title(), "Gruppo");
 }
 
-}  // namespace prova_controls_ui_FormTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -22,9 +22,7 @@
 #include "support/ui/Trova.h"
 
 namespace {
-namespace prova_controls_ui_FrmConversioneTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 class FrmConversione : public ::testing::Test {
 protected:
@@ -49,8 +47,6 @@ protected:
   UnitaIniziali unita;
   MessaggiRegistrati box;
 };
-
-}  // namespace
 
 // The telling rows of every page: choose the units, type the value, leave the
 // field, read the result.
@@ -200,5 +196,5 @@ TEST_F(FrmConversione, Immagine) {
   }
 }
 
-}  // namespace prova_controls_ui_FrmConversioneTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

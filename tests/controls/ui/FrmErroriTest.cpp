@@ -14,9 +14,7 @@
 #include "support/MessaggiRegistrati.h"
 
 namespace {
-namespace prova_controls_ui_FrmErroriTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 ERRORE_CALCOLO Errore(int codice, int tipo, int a1 = -1) {
   ERRORE_CALCOLO e;
@@ -59,8 +57,6 @@ protected:
     return rosse;
   }
 };
-
-}  // namespace
 
 TEST_F(FrmErrori, UnaRigaPerErroreNelColoreDelSuoTipo) {
   ErroriAttivi() = {Errore(1101, 2, 5), Errore(1000, 3, 1), Errore(1105, 1)};
@@ -154,5 +150,5 @@ TEST_F(FrmErrori, IlComandoNonDuplicaLaFinestra) {
   EXPECT_EQ(quante, 1);
 }
 
-}  // namespace prova_controls_ui_FrmErroriTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

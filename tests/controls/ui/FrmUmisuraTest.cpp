@@ -21,9 +21,7 @@
 #include "support/ui/Trova.h"
 
 namespace {
-namespace prova_controls_ui_FrmUmisuraTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 class FrmUmisura : public ::testing::Test {
 protected:
@@ -32,8 +30,6 @@ protected:
   RicevitoreTipoMsg* prima = ImpostaRicevitorePrincipale(&principale);
   ~FrmUmisura() override { ImpostaRicevitorePrincipale(prima); }
 };
-
-}  // namespace
 
 // Each group writes its entry of the unit system at the click, as the index
 // of the item.
@@ -135,5 +131,5 @@ TEST_F(FrmUmisura, HelpEImmagine) {
   }
 }
 
-}  // namespace prova_controls_ui_FrmUmisuraTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

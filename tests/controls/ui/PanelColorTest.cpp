@@ -6,7 +6,7 @@
 #include "support/ui/Finestre.h"
 
 namespace {
-namespace prova_controls_ui_PanelColorTest {
+namespace SPAZIO_PROVA {
 
 TEST(PanelColor, ColoriWindowsRossoNelByteBasso) {
   EXPECT_EQ(ColoreQt(0x0000FF), QColor(255, 0, 0));
@@ -44,5 +44,5 @@ TEST(PanelColor, DialogoDelColoreConfermatoOAnnullato) {
   EXPECT_EQ(colore, 0x030201);
 }
 
-}  // namespace prova_controls_ui_PanelColorTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

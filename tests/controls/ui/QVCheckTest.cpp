@@ -9,9 +9,7 @@
 #include "support/ui/ModuloProva.h"
 
 namespace {
-namespace prova_controls_ui_QVCheckTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 class QVCheck : public ::testing::Test {
 protected:
@@ -35,8 +33,6 @@ protected:
   TQVCheck* check = nullptr;
   int clic = 0;
 };
-
-}  // namespace
 
 TEST_F(QVCheck, BitDiUnIntero) {
   int v = 0x0F;
@@ -117,5 +113,5 @@ TEST_F(QVCheck, LegameSenzaTipoRifiutatoLegameTipizzatoCorretto) {
   EXPECT_EQ(byte[3], 0x5A);
 }
 
-}  // namespace prova_controls_ui_QVCheckTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -8,9 +8,7 @@
 #include "support/ui/ModuloProva.h"
 
 namespace {
-namespace prova_controls_ui_QVComboTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 class QVCombo : public ::testing::Test {
 protected:
@@ -27,8 +25,6 @@ protected:
   TQVCombo* combo = nullptr;
   int cambi = 0;
 };
-
-}  // namespace
 
 TEST_F(QVCombo, SceltaDellUtenteScrittaENotificata) {
   int metodo = 1;
@@ -61,5 +57,5 @@ TEST_F(QVCombo, IndiceFuoriListaNessunaSelezione) {
   EXPECT_TRUE(modulo->principale.ricevuti.empty());
 }
 
-}  // namespace prova_controls_ui_QVComboTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

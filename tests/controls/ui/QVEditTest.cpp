@@ -15,9 +15,7 @@
 #include "support/MessaggiRegistrati.h"
 
 namespace {
-namespace prova_controls_ui_QVEditTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 class QVEdit : public ::testing::Test {
 protected:
@@ -42,8 +40,6 @@ UNITA_MISURA Unita(int L1, int F1, int ANG) {
   u.L1 = L1, u.F1 = F1, u.ANG = ANG;
   return u;
 }
-
-}  // namespace
 
 TEST_F(QVEdit, MostraInUnitaDiVisualizzazioneEMemorizzaInUnitaInterne) {
   struct Caso {
@@ -544,5 +540,5 @@ TEST_F(QVEdit, EventiDelModulo) {
   modulo.reset();  // the field commits into v as it goes: while v lives
 }
 
-}  // namespace prova_controls_ui_QVEditTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -10,7 +10,7 @@
 #include "QVGridProva.h"
 
 namespace {
-namespace prova_controls_ui_QVGridColonneTest {
+namespace SPAZIO_PROVA {
 
 TEST(QVGridColonne, DefinizioneRidefinisceOAggiunge) {
   QVGrid g;
@@ -243,5 +243,5 @@ TEST(QVGridColonne, LarghezzeEColonneNascoste) {
   EXPECT_FALSE(g.isColumnHidden(1));
 }
 
-}  // namespace prova_controls_ui_QVGridColonneTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

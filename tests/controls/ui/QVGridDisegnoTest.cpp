@@ -8,9 +8,7 @@
 #include "QVGridProva.h"
 
 namespace {
-namespace prova_controls_ui_QVGridDisegnoTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 QImage Immagine(QWidget* w) { return w->grab().toImage(); }
 
@@ -25,8 +23,6 @@ struct Modulo : ModuloGriglia {
     dati = {{1, 1.0}, {0, 2.0}, {1, 3.0}};
   }
 };
-
-}  // namespace
 
 TEST(QVGridDisegno, CasellePallinoEColoriDelleCelle) {
   Modulo m;
@@ -127,5 +123,5 @@ TEST(QVGridDisegno, TendinaMostraIlTestoDellaVoce) {
   EXPECT_EQ(piuAlta, 3);  // never beyond the list
 }
 
-}  // namespace prova_controls_ui_QVGridDisegnoTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -14,9 +14,7 @@
 #include "support/ui/Schermata.h"
 
 namespace {
-namespace prova_controls_ui_QVGridModificaTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 // Three rows of: a double 0..10 with two decimals, an int -5..5, a text.
 struct Modulo : ModuloGriglia {
@@ -34,8 +32,6 @@ void ColonnaIntera(QVGrid& g, int tipo, int larghezza) {
   g.SetTipoCol(1, tipo);
   g.SetWidthCol(1, larghezza);
 }
-
-}  // namespace
 
 TEST(QVGridModifica, TastoDigitatoApreLEditorEInvioMemorizza) {
   Modulo m;
@@ -513,5 +509,5 @@ TEST(QVGridModifica, ListaDiValoriNelMenu) {
   EXPECT_EQ(m.fine[0].testo, "1");
 }
 
-}  // namespace prova_controls_ui_QVGridModificaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -6,15 +6,11 @@
 #include "support/ui/StampaQString.h"
 
 namespace {
-namespace prova_controls_ui_QVLabelTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 class QVLabel : public ::testing::Test {
   UnitaIniziali iniziali_;
 };
-
-}  // namespace
 
 TEST_F(QVLabel, NomeDellUnitaNellaDidascalia) {
   struct Caso {
@@ -57,5 +53,5 @@ TEST_F(QVLabel, ValoreLegatoInUnitaDiVisualizzazione) {
   EXPECT_EQ(l.text(), "Impossibile");
 }
 
-}  // namespace prova_controls_ui_QVLabelTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -10,9 +10,7 @@
 #include "support/ui/ModuloProva.h"
 
 namespace {
-namespace prova_controls_ui_RadioGTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 class RadioG : public ::testing::Test {
 protected:
@@ -33,8 +31,6 @@ protected:
   TRadioG* gruppo = nullptr;
   int clic = 0;
 };
-
-}  // namespace
 
 TEST_F(RadioG, ValoreConScostamentoInitItem) {
   int v = 2;
@@ -71,5 +67,5 @@ TEST_F(RadioG, ValoreSenzaVoceNonSelezionaNulla) {
   EXPECT_TRUE(modulo->principale.ricevuti.empty());  // empty tipomsg
 }
 
-}  // namespace prova_controls_ui_RadioGTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -39,9 +39,7 @@
 #include "tests/displacement/ui/FinestreModelloProva.h"
 
 namespace {
-namespace prova_displacement_ui_FinestreModaliTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
 
@@ -329,7 +327,5 @@ TEST_F(FinestreModali, CambioDiModelloConLeFinestreAperte) {
   EXPECT_FALSE(a);
 }
 
-}  // namespace
-
-}  // namespace prova_displacement_ui_FinestreModaliTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -38,9 +38,7 @@
 #include "tests/displacement/ui/FinestreModelloProva.h"
 
 namespace {
-namespace prova_displacement_ui_FinestreSforziTensioniTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
 constexpr int PASSI = 1000;
@@ -298,7 +296,5 @@ TEST_F(FinestreSforziTensioni, TensioniInterfacce) {
   EXPECT_TRUE(s);
 }
 
-}  // namespace
-
-}  // namespace prova_displacement_ui_FinestreSforziTensioniTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -42,9 +42,7 @@
 #include "tests/displacement/ui/FinestreModelloProva.h"
 
 namespace {
-namespace prova_displacement_ui_FinestreSpostamentiTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
 constexpr int PASSI = 1000;
@@ -285,7 +283,5 @@ TEST_F(FinestreSpostamenti, SintesiDinamica) {
   EXPECT_EQ(frmRisultatiDinamica, nullptr);
 }
 
-}  // namespace
-
-}  // namespace prova_displacement_ui_FinestreSpostamentiTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -24,9 +24,7 @@
 #include "support/ui/Schermata.h"
 
 namespace {
-namespace prova_displacement_ui_FrmElencoAccelerogrammiLimitiTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 // The intensity labels, "Ex= ... (...)" and the like, hold numbers only.
 void IntensitaNumeriche(const TfrmElencoAccelerogrammi& f, const char* quando) {
@@ -36,8 +34,6 @@ void IntensitaNumeriche(const TfrmElencoAccelerogrammi& f, const char* quando) {
         << quando << ": " << t.toStdString();
   }
 }
-
-}  // namespace
 
 TEST(FrmElencoAccelerogrammiLimiti, IntensitaFiniteAOgniFattore) {
   CartellaTemporanea dir;
@@ -98,5 +94,5 @@ TEST(FrmElencoAccelerogrammiLimiti, IntensitaFiniteAOgniFattore) {
   ProgettoCorrente = Progetto{};
 }
 
-}  // namespace prova_displacement_ui_FrmElencoAccelerogrammiLimitiTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

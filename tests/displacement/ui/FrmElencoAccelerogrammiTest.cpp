@@ -36,11 +36,9 @@
 #include "support/ui/Schermata.h"
 
 namespace {
-namespace prova_displacement_ui_FrmElencoAccelerogrammiTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
-
-namespace {
 
 // 2 Hz sine, 300 cm/s² on x, half of it on y and a tenth on z, 0.01 s steps.
 std::string Seno(int n) {
@@ -53,8 +51,6 @@ std::string Seno(int n) {
   }
   return t;
 }
-
-}  // namespace
 
 TEST(FrmElencoAccelerogrammi, ImportaScalaSelezionaERiapre) {
   CartellaTemporanea dir;
@@ -347,5 +343,5 @@ TEST(FrmElencoAccelerogrammi, OgniModificaDellElencoChiedeDiSalvare) {
   ProgettoCorrente = Progetto{};
 }
 
-}  // namespace prova_displacement_ui_FrmElencoAccelerogrammiTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -35,11 +35,9 @@
 #include "tests/displacement/TreModelliMuro.h"
 
 namespace {
-namespace prova_displacement_ui_FrmGestioneModelliTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
-
-namespace {
 
 // The main window as the model windows see it: it counts the changes and,
 // after another model became current, refreshes the model windows.
@@ -306,7 +304,5 @@ TEST_F(FinestreModelli, DallaGrafica) {
   EXPECT_EQ(f->Label8->text(), QString::fromStdString(ModelloCorrente->Descrizione()));
 }
 
-}  // namespace
-
-}  // namespace prova_displacement_ui_FrmGestioneModelliTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

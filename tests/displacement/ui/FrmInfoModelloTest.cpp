@@ -13,7 +13,7 @@
 #include "support/ui/Schermata.h"
 
 namespace {
-namespace prova_displacement_ui_FrmInfoModelloTest {
+namespace SPAZIO_PROVA {
 
 TEST(FrmInfoModello, MostraIlModelloCorrenteEsiCancellaAllaChiusura) {
   UnitaIniziali unita;
@@ -41,5 +41,5 @@ TEST(FrmInfoModello, MostraIlModelloCorrenteEsiCancellaAllaChiusura) {
   ModelloCorrente = std::move(prima);
 }
 
-}  // namespace prova_displacement_ui_FrmInfoModelloTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -47,9 +47,7 @@
 #include "tests/displacement/ui/FinestreModelloProva.h"
 
 namespace {
-namespace prova_displacement_ui_GraficaModelloTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
 constexpr int PASSI = 200;
@@ -287,7 +285,5 @@ TEST_F(GraficaModello, GeneraModelloSuperficie) {
   DatiProgetto.risultatiPresenti = 0;
 }
 
-}  // namespace
-
-}  // namespace prova_displacement_ui_GraficaModelloTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -22,7 +22,7 @@
 #include "tests/displacement/ModelloCampione.h"
 
 namespace {
-namespace prova_displacement_ui_GraficoSpostamentiDinamiciTest {
+namespace SPAZIO_PROVA {
 
 // Two accelerograms with displacement files, one without: two pairs of
 // series in the first two colours, on the time and displacement axes, told
@@ -119,5 +119,5 @@ TEST(GraficoSpostamentiDinamici, SiChiudeConLeFinestreDelModello) {
   ModelloCorrente = std::move(prima);
 }
 
-}  // namespace prova_displacement_ui_GraficoSpostamentiDinamiciTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

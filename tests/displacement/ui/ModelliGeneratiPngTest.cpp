@@ -16,9 +16,7 @@
 #include "tests/displacement/MeccanismiCampione.h"
 
 namespace {
-namespace prova_displacement_ui_ModelliGeneratiPngTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 constexpr int L = 1000, H = 500;
 // The drawing window, logical units (cm): x -5 ... 8 m, y -6 ... 0.5 m.
@@ -73,7 +71,5 @@ TEST(ModelliGeneratiPng, TreMeccanismi) {
   ElencoModelli.Azzera();
 }
 
-}  // namespace
-
-}  // namespace prova_displacement_ui_ModelliGeneratiPngTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -11,9 +11,7 @@
 #include "platform/ui/FontQt.h"
 
 namespace {
-namespace prova_drawing_ui_DiagrammiPngTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 constexpr int L = 1000, H = 400;
 
@@ -23,8 +21,6 @@ bool HaColore(const QImage& img, QColor colore) {
       if (QColor(img.pixel(x, y)) == colore) return true;
   return false;
 }
-
-}  // namespace
 
 TEST(DiagrammiPng, SpinteTotaliEInterne) {
   ProgettoCorrente = Progetto{};
@@ -78,5 +74,5 @@ TEST(DiagrammiPng, SpinteTotaliEInterne) {
   ChiudiLavoro();
 }
 
-}  // namespace prova_drawing_ui_DiagrammiPngTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

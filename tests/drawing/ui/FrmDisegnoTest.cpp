@@ -30,9 +30,7 @@
 #include "support/ui/Finestre.h"
 
 namespace {
-namespace prova_drawing_ui_FrmDisegnoTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 struct Registratore final : RicevitoreTipoMsg {
   Registratore() { precedente = ImpostaRicevitorePrincipale(this); }
@@ -87,8 +85,6 @@ QPushButton* Pulsante(QWidget* w, const QString& testo) {
     if (b->text() == testo) return b;
   return nullptr;
 }
-
-}  // namespace
 
 TEST_F(FrmDisegno, DidascaliaScriveTestoRotazioneECaratteri) {
   DIDASCALIA d;
@@ -268,5 +264,5 @@ TEST_F(FrmDisegno, HelpDeiDialoghi) {
   }
 }
 
-}  // namespace prova_drawing_ui_FrmDisegnoTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -20,9 +20,7 @@
 #include "support/MessaggiRegistrati.h"
 
 namespace {
-namespace prova_drawing_ui_FrmElencoDidaTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 bool SceltaCourier(QWidget*, LOGFONT& lf, TColor& colore) {
   lf = LOGFONT{};
@@ -73,8 +71,6 @@ protected:
   SceltaFontFn precedente_ = nullptr;
   MessaggiRegistrati box;
 };
-
-}  // namespace
 
 TEST_F(FrmElencoDida, AggiungiEdElimina) {
   TfrmElencoDida* f = Apri();
@@ -203,5 +199,5 @@ TEST_F(FrmElencoDida, AggiungiEdEliminaChiedonoDiSalvare) {
   }
 }
 
-}  // namespace prova_drawing_ui_FrmElencoDidaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -28,11 +28,9 @@
 #include "support/DomandaChiusura.h"
 
 namespace {
-namespace prova_drawing_ui_FrmGraficaMouseTest {
+namespace SPAZIO_PROVA {
 
 using namespace grafica_prova;
-
-namespace {
 
 // The device point of a logical one, through the window's mapping.
 QPoint Dispositivo(TPoint p) {
@@ -71,8 +69,6 @@ protected:
   }
   FinestraZoom* z = nullptr;
 };
-
-}  // namespace
 
 // Keys and wheel: numpad +/- and the wheel zoom by 1.1, Home fits, arrows
 // step by a twentieth of the x extent; the keys move the check marks, the
@@ -377,14 +373,10 @@ TEST_F(GraficaInterattiva, PreviewDalBottone) {
   ImpaginatoreGrafica.Azzera();
 }
 
-namespace {
-
 int DialogoProva(DIDASCALIA& d, int, int*, int) {
   d.box = TQVRect(100, 200, 300, 150);
   return 1;
 }
-
-}  // namespace
 
 // A first caption is "Disegno n"; a second one of the view starts as a copy
 // of the last, moved by its own size. The project is then to be saved.
@@ -478,15 +470,11 @@ TEST_F(GraficaInterattiva, FinestreDeiRisultati) {
   FinestreRisultati = {};
 }
 
-namespace {
-
 int modifiche = 0;
 int DialogoContato(DIDASCALIA&, int, int*, int) {
   ++modifiche;
   return 0;
 }
-
-}  // namespace
 
 // A caption shown on the section follows a drag and opens its editor on a
 // double click; hidden, it can be neither hit nor edited. Only the drag
@@ -604,5 +592,5 @@ TEST_F(GraficaInterattiva, TrascinamentiNellaSezione) {
   EXPECT_NEAR(Strati[0].puntoLontano.y - etichetta.y, spostamento.y, 1.0);
 }
 
-}  // namespace prova_drawing_ui_FrmGraficaMouseTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

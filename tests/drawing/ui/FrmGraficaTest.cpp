@@ -29,7 +29,7 @@
 #include "FinestraGraficaProva.h"
 
 namespace {
-namespace prova_drawing_ui_FrmGraficaTest {
+namespace SPAZIO_PROVA {
 
 using namespace grafica_prova;
 
@@ -133,5 +133,5 @@ TEST_F(FinestraGrafica, RisultatiAzzerati) {
   EXPECT_GT(Disegnati(AreaDisegno(frmGrafica->grab().toImage(), frmGrafica->Area())), 2000);
 }
 
-}  // namespace prova_drawing_ui_FrmGraficaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

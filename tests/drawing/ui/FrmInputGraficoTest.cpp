@@ -44,9 +44,7 @@
 #include "support/ui/Trova.h"
 
 namespace {
-namespace prova_drawing_ui_FrmInputGraficoTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 constexpr int LARGHEZZA = 1000, ALTEZZA = 700;
 
@@ -163,6 +161,33 @@ TEST_F(FinestraInput, UnaFinestraInModoProfilo) {
   ASSERT_TRUE(ComandoInputGrafico(&principale));
   EXPECT_EQ(frmInputGrafico.data(), prima);
   EXPECT_EQ(area->subWindowList().size(), 1);
+}
+
+// The main window hands its two buttons down: the window in front presses its
+// own and raises the other. Buttons that merely carry the main window's names
+// are not the drawing windows' business.
+TEST_F(FinestraInput, BottoniDatiDalPrincipale) {
+  QAction input, grafica;
+  std::vector<QAction*> omonimi;
+  for (QAction* a : {&input, &grafica}) a->setCheckable(true);
+  for (const char* nome : {"Inputgrafico1_ToolBar1", "Grafica1_ToolBar1"}) {
+    omonimi.push_back(new QAction(&principale));
+    omonimi.back()->setObjectName(nome);
+    omonimi.back()->setCheckable(true);
+  }
+  const BottoniDisegno bottoni{&input, &grafica};
+  ASSERT_TRUE(ComandoGrafica(&principale, bottoni));
+  EXPECT_TRUE(grafica.isChecked());
+  EXPECT_FALSE(input.isChecked());
+  ASSERT_TRUE(ComandoInputGrafico(&principale, bottoni));
+  EXPECT_TRUE(input.isChecked());
+  EXPECT_FALSE(grafica.isChecked());
+  ASSERT_TRUE(ComandoGrafica(&principale, bottoni));
+  EXPECT_TRUE(grafica.isChecked());
+  frmGrafica->parentWidget()->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(grafica.isChecked());
+  for (QAction* a : omonimi) EXPECT_FALSE(a->isChecked()) << a->objectName().toStdString();
 }
 
 TEST_F(FinestraInput, ImpattoSoloGeometria) {
@@ -458,8 +483,6 @@ TEST_F(FinestraInput, EsportaComeJpeg) {
   EXPECT_GT(std::filesystem::file_size(dxf), 1000u);
 }
 
-}  // namespace
-
 // The preview places the mode shown then; the window keeps its mode after it.
 TEST_F(FinestraInput, AnteprimaDelModo) {
   Premi("btGeom");
@@ -509,5 +532,5 @@ TEST_F(FinestraInput, StampaEImmaginiSenzaAiutiAllaModifica) {
   EXPECT_TRUE(F().Immagine() == immagine);
 }
 
-}  // namespace prova_drawing_ui_FrmInputGraficoTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

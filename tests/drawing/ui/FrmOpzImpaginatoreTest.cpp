@@ -23,9 +23,7 @@
 #include "support/ui/Trova.h"
 
 namespace {
-namespace prova_drawing_ui_FrmOpzImpaginatoreTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 class Impaginazione : public ::testing::Test {
 protected:
@@ -44,8 +42,6 @@ protected:
   MessaggiRegistrati box;
   UnitaIniziali unita;
 };
-
-}  // namespace
 
 // Every field holds at once; "Annulla" undoes nothing; out of limits is refused.
 TEST_F(Impaginazione, OpzioniImpaginatore) {
@@ -176,5 +172,5 @@ TEST_F(Impaginazione, NomiDelleVisteNellElenco) {
   EXPECT_EQ(v.toString(), QString::fromUtf8("Stabilità"));
 }
 
-}  // namespace prova_drawing_ui_FrmOpzImpaginatoreTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -15,9 +15,7 @@
 #include "support/ui/Trova.h"
 
 namespace {
-namespace prova_drawing_ui_FrmOpzQuoteTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 class FrmOpzQuote : public ::testing::Test {
 protected:
@@ -28,8 +26,6 @@ protected:
   ProgettoAperto progetto;
   MessaggiRegistrati box;
 };
-
-}  // namespace
 
 // The grid's steps in cm, its switches; kept whichever button closes.
 TEST_F(FrmOpzQuote, GrigliaESnap) {
@@ -90,5 +86,5 @@ TEST_F(FrmOpzQuote, Immagini) {
   SalvaSchermata(&q, "FrmOpzQuote.png");
 }
 
-}  // namespace prova_drawing_ui_FrmOpzQuoteTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -32,9 +32,7 @@
 #include "support/ui/Schermata.h"
 
 namespace {
-namespace prova_drawing_ui_FrmPreviewTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 // An A4 printer writing PDF, with a printable area of 200 x 287 mm.
 void PreparaStampante(QPrinter& p, const QString& file = QString()) {
@@ -138,8 +136,6 @@ PdfLetto LeggiPdf(const QString& file, const QString& prefisso) {
 bool StrumentiPdf() {
   return !QStandardPaths::findExecutable("pdfinfo").isEmpty() && !QStandardPaths::findExecutable("pdftoppm").isEmpty();
 }
-
-}  // namespace
 
 TEST_F(FrmPreview, PagineDellaCartaEPannelli) {
   auto f = Apri();
@@ -466,5 +462,5 @@ TEST_F(FrmPreview, ApriAnteprimaSuUnImpaginatoreVuoto) {
   EXPECT_EQ(imp.disegni[0].pagina, 0);
 }
 
-}  // namespace prova_drawing_ui_FrmPreviewTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -12,9 +12,7 @@
 #include "platform/ui/FontQt.h"
 
 namespace {
-namespace prova_drawing_ui_SezionePngTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 constexpr int L = 800, H = 500;
 // A pixel differs when a channel moves by more than this; the picture
@@ -72,8 +70,6 @@ std::string Percorso(const char* variabile, const std::string& nome) {
   return std::string(cartella ? cartella : ".") + nome;
 }
 
-}  // namespace
-
 TEST_F(SezionePng, UgualeAlRiferimento) {
   const QImage schermo = Disegna(MODO_SCHERMO);
   // Kept where the build lives, for a look when the comparison fails.
@@ -99,5 +95,5 @@ TEST_F(SezionePng, SullaCartaComeSulloSchermo) {
   EXPECT_EQ(FrazioneDiversi(schermo, carta), 0.0);
 }
 
-}  // namespace prova_drawing_ui_SezionePngTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -26,9 +26,7 @@
 #include "support/ui/Trova.h"
 
 namespace {
-namespace prova_model_ui_FrmCalcSismaTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 std::filesystem::path Cartella() {
   const char* dir = std::getenv("VELMO_BINARY_DIR");
@@ -57,8 +55,6 @@ protected:
   MessaggiRegistrati box;
   cParSisma sito;
 };
-
-}  // namespace
 
 // L'Aquila, VN 50, class II: the values worked out independently from grid2008.csv.
 TEST_F(FrmCalcSisma, CercaLAquilaEAccetta) {
@@ -305,5 +301,5 @@ TEST(FrmLocalitaSisma, MostraIlRecordUnaVolta) {
   EXPECT_EQ(frmLocalitaSisma, nullptr);
 }
 
-}  // namespace prova_model_ui_FrmCalcSismaTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

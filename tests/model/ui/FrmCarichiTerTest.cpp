@@ -25,9 +25,7 @@
 #include "support/ui/Trova.h"
 
 namespace {
-namespace prova_model_ui_FrmCarichiTerTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 constexpr int TUTTI = MSG_GRAPH | MSG_DATACNG | MSG_AZZERAANA | MSG_AZZERAARM;
 
@@ -85,8 +83,6 @@ protected:
   RicevitoreTipoMsg* prima = ImpostaRicevitorePrincipale(&principale);
   ~FrmCarichiTer() override { ImpostaRicevitorePrincipale(prima); }
 };
-
-}  // namespace
 
 // The browser starts on condition 2 in the room a new project has; the
 // first ">>" grows the room by five named spare conditions.
@@ -429,5 +425,5 @@ TEST_F(FrmCarichiTer, Immagini) {
   SalvaSchermata(&psi, "FrmCoeffPsi.png");
 }
 
-}  // namespace prova_model_ui_FrmCarichiTerTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -23,9 +23,7 @@
 #include "support/ui/Trova.h"
 
 namespace {
-namespace prova_model_ui_FrmCombinazioniTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 constexpr int BIT_COMBINAZIONI = MSG_DATACNG | MSG_AZZERAANA;
 
@@ -65,8 +63,6 @@ protected:
   RicevitoreTipoMsg* prima = ImpostaRicevitorePrincipale(&principale);
   ~FrmCombinazioni() override { ImpostaRicevitorePrincipale(prima); }
 };
-
-}  // namespace
 
 // A base combination made by hand: conditions 0 and 1 at 1.0, not seismic
 // until "Sisma" is checked; conditions are added once; ">>" wraps.
@@ -387,5 +383,5 @@ TEST_F(FrmCombinazioni, Immagini) {
   }
 }
 
-}  // namespace prova_model_ui_FrmCombinazioniTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -14,7 +14,7 @@
 #include "support/CartellaTemporanea.h"
 
 namespace {
-namespace prova_platform_ui_CanvasQtTest {
+namespace SPAZIO_PROVA {
 
 TEST(FontQt, FacceInstallateConLeMisureDiQuelleChieste) {
   struct Caso {
@@ -112,5 +112,5 @@ TEST(CanvasQt, StampanteInScalaDiGrigiHaDueColori) {
   EXPECT_EQ(c.GetDeviceCaps(NUMCOLORS), -1);
 }
 
-}  // namespace prova_platform_ui_CanvasQtTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -9,7 +9,7 @@
 #include "support/MessaggiRegistrati.h"
 
 namespace {
-namespace prova_platform_ui_HelpQtTest {
+namespace SPAZIO_PROVA {
 
 // Takes the place of the desktop's handler of local files.
 class GestoreFile : public QObject {
@@ -37,7 +37,7 @@ TEST(HelpQt, IlFileVaAlVisualizzatoreDelDesktop) {
   EXPECT_TRUE(messaggi.mostrati.empty());
 }
 
-}  // namespace prova_platform_ui_HelpQtTest
+}  // namespace SPAZIO_PROVA
 }  // namespace
 
 #include "HelpQtTest.moc"

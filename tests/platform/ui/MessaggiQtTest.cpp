@@ -7,9 +7,7 @@
 #include "support/ui/Finestre.h"
 
 namespace {
-namespace prova_platform_ui_MessaggiQtTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 // Presses the button with the given text in the box that appears.
 void Premi(const QString& testo, QString* titolo = nullptr, QString* messaggio = nullptr) {
@@ -22,8 +20,6 @@ void Premi(const QString& testo, QString* titolo = nullptr, QString* messaggio =
       if (b->text() == testo) b->click();
   });
 }
-
-}  // namespace
 
 TEST(MessaggiQt, PulsantiItalianiERispostaPremuta) {
   GestoreMessaggiQt g;
@@ -38,5 +34,5 @@ TEST(MessaggiQt, PulsantiItalianiERispostaPremuta) {
   ImpostaGestoreMessaggi(prima);
 }
 
-}  // namespace prova_platform_ui_MessaggiQtTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

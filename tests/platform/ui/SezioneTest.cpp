@@ -19,9 +19,7 @@
 #include "support/CartellaTemporanea.h"
 
 namespace {
-namespace prova_platform_ui_SezioneTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 constexpr int L = LARGHEZZA_SEZIONE, H = ALTEZZA_SEZIONE;
 const QColor GRIGIO(225, 225, 225), VERDE(0, 200, 0);
@@ -156,8 +154,6 @@ protected:
   CartellaTemporanea cartella;
 };
 
-}  // namespace
-
 TEST_F(Sezione, SulloSchermoEInBmpJpeg) {
   TCanvasImmagine c(L, H);
   {
@@ -234,5 +230,5 @@ TEST_F(Sezione, NelMetafile) {
   EXPECT_GE(conta({EMR_CREATEBRUSHINDIRECT}), 3u);       // solid, hatched and clear brushes
 }
 
-}  // namespace prova_platform_ui_SezioneTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

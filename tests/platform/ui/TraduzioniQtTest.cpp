@@ -12,7 +12,7 @@
 #include "support/ui/Schermata.h"
 
 namespace {
-namespace prova_platform_ui_TraduzioniQtTest {
+namespace SPAZIO_PROVA {
 
 // Qt's own windows speak Italian once the translations are installed: the
 // standard buttons and the labels of the file chooser.
@@ -35,5 +35,5 @@ TEST(TraduzioniQt, FinestreDiQtInItaliano) {
   EXPECT_EQ(inglese.button(QDialogButtonBox::Cancel)->text(), "Cancel");
 }
 
-}  // namespace prova_platform_ui_TraduzioniQtTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -18,11 +18,9 @@
 #include "support/ui/Schermata.h"
 
 namespace {
-namespace prova_report_ui_EsportaSchedaQtTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
-
-namespace {
 
 class EsportaSchedaQt : public ::testing::Test {
 protected:
@@ -47,8 +45,6 @@ private:
   cRelazione opzioni_;
   Progetto progetto_;
 };
-
-}  // namespace
 
 TEST_F(EsportaSchedaQt, ScriveAnnunciaEApre) {
   const fs::path file = cartella / "Terra Armata.rtf";
@@ -113,5 +109,5 @@ TEST_F(EsportaSchedaQt, NomeRelativoNellaCartellaDelProgetto) {
   EXPECT_EQ(aperti, std::vector<QString>{QString::fromStdString(file.string())});
 }
 
-}  // namespace prova_report_ui_EsportaSchedaQtTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -17,9 +17,7 @@
 #include "support/ui/Finestre.h"
 
 namespace {
-namespace prova_report_ui_FrmFRelTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 class FrmFRel : public ::testing::Test {
 protected:
@@ -44,8 +42,6 @@ protected:
 private:
   cOpzFormato salvati_;
 };
-
-}  // namespace
 
 TEST_F(FrmFRel, PrimaAperturaMostraIPredefiniti) {
   TfrmFRel d;
@@ -136,5 +132,5 @@ TEST_F(FrmFRel, ScelteSubitoNeiStiliEAnnullaNonLeToglie) {
   EXPECT_EQ(OpzFormato.DescrizioneStile(3), "Tahoma - Corsivo - 20");
 }
 
-}  // namespace prova_report_ui_FrmFRelTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

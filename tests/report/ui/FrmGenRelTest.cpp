@@ -30,11 +30,9 @@
 #include "support/ui/Schermata.h"
 
 namespace {
-namespace prova_report_ui_FrmGenRelTest {
+namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
-
-namespace {
 
 class FrmGenRel : public ::testing::Test {
 protected:
@@ -66,8 +64,6 @@ private:
 };
 
 std::vector<int> Voci(const Lista<int>& l) { return std::vector<int>(l.begin(), l.end()); }
-
-}  // namespace
 
 TEST_F(FrmGenRel, AbilitazioniSecondoProgettoEFlag) {
   const struct {
@@ -195,5 +191,5 @@ TEST_F(FrmGenRel, OpzioniSpostamentiAnnullaTieneLeSpunte) {
   EXPECT_EQ(Voci(OpzioniRelazione.SelAccelerogrammi), (std::vector<int>{0, 1}));
 }
 
-}  // namespace prova_report_ui_FrmGenRelTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -22,9 +22,7 @@
 #include "support/ui/Schermata.h"
 
 namespace {
-namespace prova_report_ui_GeneraRelazioneQtTest {
-
-namespace {
+namespace SPAZIO_PROVA {
 
 // A new project and the report's options and styles for the test; the
 // previous ones put back when it ends.
@@ -38,8 +36,6 @@ struct StatoRelazione {
     OpzFormato = formato;
   }
 };
-
-}  // namespace
 
 TEST(GeneraRelazioneQt, ApreSoloUnaRelazioneScrittaEToglieLaClessidra) {
   StatoRelazione stato;
@@ -127,5 +123,5 @@ TEST(GeneraRelazioneQt, ChiedePrimaDiScrivereSopraUnAltroFile) {
   EXPECT_EQ(aperti.size(), 2u);
 }
 
-}  // namespace prova_report_ui_GeneraRelazioneQtTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

@@ -1,9 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+// Braces in comments and literals do not count: }
+#define DUE 2
+
 namespace {
-namespace prova_model_BenFattoTest {
+namespace SPAZIO_PROVA {
 
-TEST(BenFatto, Uno) { EXPECT_EQ(1, 1); }
+/* } } */
+const std::string chiuse = "}}";
+const char graffa = '}';
+const std::string grezza = R"x(} "} )x";
+constexpr int mille = 1'000;
 
-}  // namespace prova_model_BenFattoTest
+TEST(BenFatto, Uno) { EXPECT_EQ(DUE + mille / 1000, 3); }
+
+}  // namespace SPAZIO_PROVA
 }  // namespace
+
+#include "BenFattoTest.moc"
+#undef DUE

@@ -4,9 +4,9 @@
 int Doppio(int x) { return 2 * x; }
 
 namespace {
-namespace prova_model_SenzaSpazioTest {
+namespace SPAZIO_PROVA {
 
 TEST(SenzaSpazio, Doppio) { EXPECT_EQ(Doppio(2), 4); }
 
-}  // namespace prova_model_SenzaSpazioTest
+}  // namespace SPAZIO_PROVA
 }  // namespace

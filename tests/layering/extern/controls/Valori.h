@@ -1,2 +1,0 @@
-#pragma once
-extern int Condiviso;  // read by controls, owned by model

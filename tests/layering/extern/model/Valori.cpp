@@ -1,3 +1,0 @@
-#include "controls/Valori.h"
-
-int Condiviso = 0;
