@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "displacement/GestioneModelli.h"
+#include "displacement/Modello.h"
 #include "displacement/ProgettoLavoro.h"
 #include "model/Progetto.h"
 #include "support/ContaAllocazioni.h"

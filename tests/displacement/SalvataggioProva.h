@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "displacement/GestioneModelli.h"
+#include "displacement/Modello.h"
 #include "displacement/ProgettoLavoro.h"
 #include "model/FileProgetto.h"
 #include "model/Progetto.h"

@@ -1,6 +1,7 @@
 #include "displacement/ui/GraficoSpostamentiDinamici.h"
 
 #include <QApplication>
+#include <QChart>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QLineSeries>
