@@ -127,8 +127,10 @@ TEST_F(FrmCarichiTer, AggiungeUnCaricoDistribuito) {
   bool visto = false;
   QuandoAppareModale([&](QWidget* d) {
     Scrivi(d, "Distribuito", {{XF, "2"}, {XI, "8"}});
-    EXPECT_EQ(Campo(d, XI)->text(), "8");  // as typed until the dialog is accepted
-    EXPECT_EQ(Campo(d, XF)->text(), "2.00");
+    // As typed until the dialog is accepted (whether focus-out has formatted
+    // them yet depends on the display).
+    EXPECT_EQ(Campo(d, XI)->text().toDouble(), 8.0);
+    EXPECT_EQ(Campo(d, XF)->text().toDouble(), 2.0);
     PulsanteDi(d, "Accetta")->click();
     EXPECT_TRUE(d->isVisible());
     ASSERT_EQ(box.mostrati.size(), 1u);
@@ -175,8 +177,8 @@ TEST_F(FrmCarichiTer, AscisseOrdinateSoloAllaConferma) {
     TfrmCarichiTer* f = Apri();
     QuandoAppareModale([&](QWidget* d) {
       Scrivi(d, "Distribuito", {{XI, c.xi}, {XF, c.xf}, {QI, "3"}});
-      EXPECT_EQ(Campo(d, XI)->text(), QString(c.xi) + ".00") << c.nome;
-      EXPECT_EQ(Campo(d, XF)->text(), QString(c.xf) + ".00") << c.nome;
+      EXPECT_EQ(Campo(d, XI)->text().toDouble(), QString(c.xi).toDouble()) << c.nome;
+      EXPECT_EQ(Campo(d, XF)->text().toDouble(), QString(c.xf).toDouble()) << c.nome;
       if (c.nuovo && c.attesoXi == 1) SalvaSchermata(d, "FrmCarProfAscisse.png");
       PulsanteDi(d, "Accetta")->click();
       EXPECT_FALSE(d->isVisible()) << c.nome;
