@@ -1,7 +1,8 @@
 // Looking at a project is no edit: a project saved while no window had drawn
 // it, opened through the main window, drawn and shown in a dynamic model view,
 // then leaves "Nuovo" and the closing of the program with their plain
-// confirmations. The same for a new project saved and opened again.
+// confirmations. The same for a new project saved and opened again, and for
+// a report that reads every displacement model.
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
@@ -18,10 +19,13 @@
 #include "app/ui/AreaClient.h"
 #include "app/ui/FinestreGrafica.h"
 #include "app/ui/FrmMain.h"
+#include "controls/ui/QVCheck.h"
 #include "displacement/GeneraModello.h"
 #include "displacement/GestioneModelli.h"
+#include "displacement/ImmagineSalvata.h"
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
+#include "displacement/ProgettoModello.h"
 #include "displacement/ProgettoLavoro.h"
 #include "drawing/VistaGrafica.h"
 #include "drawing/ui/FrmGrafica.h"
@@ -30,15 +34,19 @@
 #include "model/ProgettoConteggi.h"
 #include "model/ProgettoDati.h"
 #include "model/ProgettoOpzioni.h"
+#include "model/ProgettoRelazione.h"
 #include "model/StatusFile.h"
 #include "platform/Messaggi.h"
 #include "platform/ui/FontQt.h"
+#include "report/OpzFormato.h"
+#include "report/ui/FrmGenRel.h"
 #include "support/CartellaTemporanea.h"
 #include "support/DomandaChiusura.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/ProgettoAperto.h"
 #include "support/StatoFile.h"
 #include "support/UnitaIniziali.h"
+#include "support/ui/Finestre.h"
 #include "tests/displacement/MeccanismiCampione.h"
 #include "tests/displacement/RisultatiModelloCompleti.h"
 #include "tests/displacement/TreModelliMuro.h"
@@ -196,6 +204,59 @@ TEST_F(GuardareNonModifica, NuovoSalvatoERiaperto) {
   ASSERT_EQ(NomeFileProgetto, file);
   Dipingi();
   progetto = file;
+  SoloConferme();
+}
+
+// The report reads each model it reports, each made current in turn: with
+// the first of two models current and nothing to save, writing it with the
+// model chapters leaves the first current and nothing to save.
+TEST_F(GuardareNonModifica, RelazioneConCapitoliDeiModelli) {
+  const cRelazione opzioni = OpzioniRelazione;
+  const cOpzFormato formato = OpzFormato;
+  Apri();
+  // The analysis results as the solver leaves them (the file keeps only
+  // part of them), a second model of the double wedge, then the first model
+  // current, as it was saved.
+  tre_modelli::Meccanismi(muro);
+  DatiProgetto = DatiAllineati(ProgettoCorrente);
+  DatiProgetto.risultatiPresenti = 1;
+  ASSERT_EQ(PreparaModello(1, 0, 0), 1);
+  ASSERT_EQ(ElencoModelli.ID.Numero(), 2);
+  IndiceModelloCorrente = 0;
+  ASSERT_EQ(CaricaModello(progetto, *ElencoModelli.ID[0]), 1);
+  RicordaImmagineSalvata();
+  ASSERT_FALSE(LavoroDaSalvare());
+  const cModello* corrente = ModelloCorrente.get();
+  const int32_t id = ElencoModelli.IDCorrente;
+
+  finestra->apriConShell = [](const QString&) { return true; };
+  bool generata = false;
+  QuandoAppareModale([&](QWidget* w) {
+    auto* d = qobject_cast<TfrmGenRel*>(w);
+    ASSERT_NE(d, nullptr);
+    for (const char* capitolo : {"QVCheck9", "QVCheck10", "QVCheck11"}) {
+      auto* c = d->findChild<TQVCheck*>(capitolo);
+      ASSERT_NE(c, nullptr) << capitolo;
+      ASSERT_TRUE(c->isChecked()) << capitolo;
+    }
+    OpzioniRelazione.SelModelli.Svuota();
+    for (int i = 0; i < ElencoModelli.ID.Numero(); ++i) OpzioniRelazione.SelModelli.Aggiungi(1);
+    d->sceltaFile = [this] { return std::optional<fs::path>(dir / "relazione.rtf"); };
+    d->Button9Click();
+    d->btGenClick();
+    generata = true;
+  });
+  finestra->Azione("Generarelazione1")->trigger();
+  EXPECT_TRUE(generata);
+  EXPECT_TRUE(fs::exists(dir / "relazione.rtf"));
+  OpzioniRelazione = opzioni;
+  OpzFormato = formato;
+
+  EXPECT_EQ(ModelloCorrente.get(), corrente);
+  ASSERT_TRUE(ModelloCorrente);
+  EXPECT_EQ(ModelloCorrente->ID, id);
+  EXPECT_EQ(ElencoModelli.IDCorrente, id);
+  EXPECT_EQ(IndiceModelloCorrente, 0);
   SoloConferme();
 }
 
