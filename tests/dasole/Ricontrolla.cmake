@@ -1,0 +1,20 @@
+# A file that passed alone must be parsed again once a header it reads stops
+# giving it what it needs: the check may skip only what nothing changed under.
+#   cmake -DPYTHON= -DCHECK= -DCXX= -DDIR= -P Ricontrolla.cmake
+file(REMOVE_RECURSE ${DIR})
+set(unity ${DIR}/CMakeFiles/prova.dir/Unity/unity_0_cxx.cxx)
+file(WRITE ${DIR}/Usa.cpp "#include \"Testata.h\"\nstd::string s;\n")
+file(WRITE ${DIR}/Testata.h "#include <string>\n")
+file(WRITE ${unity} "#include \"${DIR}/Usa.cpp\"\n")
+file(WRITE ${DIR}/compile_commands.json "[{\"directory\": \"${DIR}\", \"file\": \"${unity}\", \"arguments\": [\"${CXX}\", \"-std=c++20\", \"-c\", \"${unity}\", \"-o\", \"unity_0_cxx.cxx.o\"]}]\n")
+foreach(passo buono ancora_buono)
+  execute_process(COMMAND ${PYTHON} ${CHECK} ${DIR} prova RESULT_VARIABLE esito)
+  if(NOT esito EQUAL 0)
+    message(FATAL_ERROR "${passo}: the file that compiles alone was refused")
+  endif()
+endforeach()
+file(WRITE ${DIR}/Testata.h "// no longer includes <string>\n")
+execute_process(COMMAND ${PYTHON} ${CHECK} ${DIR} prova RESULT_VARIABLE esito ERROR_VARIABLE errori)
+if(esito EQUAL 0 OR NOT errori MATCHES "only in their batch:\n  [^\n]*/Usa\\.cpp")
+  message(FATAL_ERROR "the file whose header changed passed unchecked: ${errori}")
+endif()
