@@ -79,7 +79,7 @@ FileDinamica::~FileDinamica() {
 }
 
 bool FileDinamica::Apri(const std::filesystem::path& percorso, int tipo, std::string* errore) {
-  FILE* f = std::fopen(percorso.c_str(), "rb");
+  FILE* f = std::fopen(percorso.c_str(), "rbe");
   if (!f) {
     if (errore)
       *errore = "Impossibile aprire il file dei risultati dinamici " + percorso.string() + ": " + MotivoErrore(errno);

@@ -26,7 +26,7 @@ void Spiega(std::string* errore, const std::string& cosa, const fs::path& p, int
 }
 
 // The temporary file of a write to `destinazione`: a dot, the file's name, a
-// dot and the six characters mkstemp fills in.
+// dot and the six characters mkostemp fills in.
 std::string ModelloTemporaneo(const fs::path& destinazione) { return "." + destinazione.filename().string() + "."; }
 
 bool ETemporaneo(const std::string& nome, const std::string& prefisso) {
@@ -167,7 +167,9 @@ int PrendiEntro(int fd, int operazione, Orologio::time_point fine) {
   while ((err = ::flock(fd, operazione | LOCK_NB) != 0 ? errno : 0) == EINTR) {
   }
   if (err != EWOULDBLOCK || Orologio::now() >= fine) return err;
-  const int copia = ::dup(fd);
+  // Close-on-exec, as every descriptor of ours: a program started meanwhile
+  // would hold the lock after our wait has ended.
+  const int copia = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
   if (copia < 0) return errno;
   auto attesa = std::make_shared<Attesa>();
   try {
@@ -240,7 +242,7 @@ void BloccoFile::Rilascia() {
 
 bool LeggiFile(const fs::path& percorso, std::vector<uint8_t>& dati, std::string* errore) {
   dati.clear();
-  FILE* f = std::fopen(percorso.c_str(), "rb");
+  FILE* f = std::fopen(percorso.c_str(), "rbe");
   if (!f) {
     Spiega(errore, "Impossibile aprire il file", percorso, errno);
     return false;
@@ -268,7 +270,7 @@ bool LeggiFile(const fs::path& percorso, std::vector<uint8_t>& dati, std::string
 bool LeggiFile(const fs::path& percorso, ByteFile& dati, std::string* errore) {
   dati.dati_.reset();
   dati.n_ = 0;
-  FILE* f = std::fopen(percorso.c_str(), "rb");
+  FILE* f = std::fopen(percorso.c_str(), "rbe");
   if (!f) {
     Spiega(errore, "Impossibile aprire il file", percorso, errno);
     return false;
@@ -320,7 +322,7 @@ bool FileSostitutivo::Apri(std::string* errore) {
   // has removed it: then another name is drawn.
   for (int tentativo = 0; fd < 0 && tentativo < 8; ++tentativo) {
     modello = (cartella / (ModelloTemporaneo(destinazione_) + "XXXXXX")).string();
-    fd = mkstemp(modello.data());
+    fd = mkostemp(modello.data(), O_CLOEXEC);
     if (fd < 0) {
       Spiega(errore, "Impossibile scrivere il file", destinazione_, errno);
       return false;
@@ -340,8 +342,15 @@ bool FileSostitutivo::Apri(std::string* errore) {
   }
   // The lock lives as long as one descriptor of the file is open: this one
   // keeps it past the close that precedes the rename.
-  blocco_ = ::dup(fd);
-  // mkstemp creates the file readable by the owner only; give it the usual mode.
+  blocco_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (blocco_ < 0) {
+    const int err = errno;
+    ::close(fd);
+    ::unlink(modello.c_str());
+    Spiega(errore, "Impossibile scrivere il file", destinazione_, err);
+    return false;
+  }
+  // mkostemp creates the file readable by the owner only; give it the usual mode.
   const mode_t maschera = umask(0);
   umask(maschera);
   fchmod(fd, 0666 & ~maschera);

@@ -48,7 +48,7 @@ TfrmChart::TfrmChart(QWidget* owner, std::optional<QPoint> posizione)
 
 void TfrmChart::LeggiDaFile(const std::filesystem::path& file) {
   QList<QPointF> punti;
-  if (FILE* f = std::fopen(file.string().c_str(), "r")) {
+  if (FILE* f = std::fopen(file.string().c_str(), "re")) {
     LocaleC localeC;
     double x = 0.0, y = 0.0;
     char separatore = 0;

@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
 
 #include "support/CartellaTemporanea.h"
 #include "support/LimiteFile.h"
@@ -119,6 +123,54 @@ TEST(File, BloccoCondivisoEdEsclusivo) {
   }
   EXPECT_FALSE(std::filesystem::exists(p));
   AttesaMassimaBlocco = attesa;
+}
+
+// The files of `cartella` that this process's descriptors name.
+std::vector<std::string> ApertiQui(const std::string& cartella) {
+  std::vector<std::string> aperti;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator i("/proc/self/fd", ec), fine; !ec && i != fine; i.increment(ec)) {
+    const std::string file = std::filesystem::read_symlink(i->path(), ec).string();
+    if (!ec && file.starts_with(cartella)) aperti.push_back(file);
+    ec.clear();
+  }
+  return aperti;
+}
+
+// The files of `cartella` that a program started now inherits descriptors of:
+// it lists its own.
+std::vector<std::string> ApertiDaUnProgramma(const std::string& cartella) {
+  std::unique_ptr<FILE, int (*)(FILE*)> p(popen("readlink /proc/$$/fd/* 2>/dev/null", "re"), pclose);
+  if (!p) return {"(il programma non parte)"};
+  std::vector<std::string> aperti;
+  for (char riga[4096]; std::fgets(riga, sizeof riga, p.get());) {
+    std::string file(riga);
+    if (file.ends_with('\n')) file.pop_back();
+    if (file.starts_with(cartella)) aperti.push_back(file);
+  }
+  return aperti;
+}
+
+// A program we start (the report's viewer, the help) inherits none of our
+// descriptors: not the lock, not the copy of it that a wait which ran out
+// leaves behind waiting (the program would hold the lock when that wait got
+// it), not the temporary file of a write in progress nor its lock.
+TEST(File, UnProgrammaAvviatoNonEreditaINostriDescrittori) {
+  CartellaTemporanea dir;
+  const std::string cartella = std::filesystem::canonical(dir.Percorso()).string() + "/";
+  const auto p = dir / ".blocco";
+  BloccoFile tenuto(p);
+  ASSERT_TRUE(tenuto.Preso());
+  const std::chrono::milliseconds attesa = AttesaMassimaBlocco;
+  AttesaMassimaBlocco = std::chrono::milliseconds(200);
+  const BloccoFile::Esito esito = BloccoFile(p).Stato();
+  AttesaMassimaBlocco = attesa;
+  ASSERT_EQ(esito, BloccoFile::Esito::Occupato);
+  FileSostitutivo scrittura(dir / "progetto.vlm");
+  ASSERT_TRUE(scrittura.Apri());
+  ASSERT_EQ(ApertiQui(cartella).size(), 4u) << "il blocco, la sua copia in attesa, il temporaneo e il suo blocco";
+
+  EXPECT_EQ(ApertiDaUnProgramma(cartella), std::vector<std::string>{});
 }
 
 // The bytes read without clearing the memory first are those of the vector form.
