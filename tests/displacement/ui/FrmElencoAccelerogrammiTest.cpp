@@ -10,6 +10,7 @@
 #include <QValueAxis>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -248,8 +249,8 @@ TEST(FrmElencoAccelerogrammi, IlComandoUsaLaCartellaDelProgettoEScartaIRisultati
 
 // The .acc files of the folder may be listed by other projects: deleting an
 // entry keeps its file, and an import over a file of the same name with
-// other samples asks first ("No" imports nothing); the same record again
-// asks nothing.
+// other samples asks first ("No" imports nothing); so does the same record
+// again, now under another id.
 TEST(FrmElencoAccelerogrammi, IFileDellaCartellaNonSonoDelProgetto) {
   CartellaTemporanea dir;
   ProgettoCorrente = ProgettoNuovo(Progetto{});
@@ -278,19 +279,102 @@ TEST(FrmElencoAccelerogrammi, IFileDellaCartellaNonSonoDelProgetto) {
     EXPECT_EQ(ElencoAccelerogrammi->GetCount(), 0);
     EXPECT_EQ(LeggiTuttoIlFile(dir / "seno.acc"), seno);
 
-    f.Importa("seno.txt");  // the record the file holds: nothing to ask
-    EXPECT_EQ(messaggi.mostrati.size(), 1u);
+    // Its old id waits with its discarded results: the new entry's differs.
+    messaggi.Rispondi(IDYES);
+    f.Importa("seno.txt");
+    ASSERT_EQ(messaggi.mostrati.size(), 2u);
+    EXPECT_EQ(messaggi.mostrati[1].testo, domanda);
     ASSERT_EQ(ElencoAccelerogrammi->GetCount(), 1);
+    EXPECT_EQ(ElencoAccelerogrammi->Carica(0)->id, 2);
 
     f.Seleziona(0);
     f.Elimina();
     messaggi.Rispondi(IDYES);
     f.Importa(QString::fromStdString((dir / "altro" / "seno.txt").string()));
-    ASSERT_EQ(messaggi.mostrati.size(), 2u);
-    EXPECT_EQ(messaggi.mostrati[1].testo, domanda);
+    ASSERT_EQ(messaggi.mostrati.size(), 3u);
+    EXPECT_EQ(messaggi.mostrati[2].testo, domanda);
     ASSERT_EQ(ElencoAccelerogrammi->GetCount(), 1);
     EXPECT_EQ(ElencoAccelerogrammi->Carica(0)->Numero(), 11);
     f.accept();
+  }
+  ProgettoCorrente = Progetto{};
+}
+
+// Two projects of one folder import the same text. The second asks before it
+// changes a byte of the first one's .acc (its id, its factor): "No" imports
+// nothing and leaves the file as the first project wrote it, which still
+// finds its accelerogram's name there; "Sì" writes the second one's record. A
+// file that holds exactly what the import would write is shared as it is,
+// asking nothing.
+TEST(FrmElencoAccelerogrammi, LImportazioneNonRiscriveInSilenzioIlFileDiUnAltroProgetto) {
+  using Azione = std::function<void(TfrmElencoAccelerogrammi&)>;
+  const Azione soloSeno = [](TfrmElencoAccelerogrammi& f) { f.Importa("seno.txt"); };
+  const Azione senoDopoBreve = [](TfrmElencoAccelerogrammi& f) {
+    f.Importa("breve.txt");
+    f.Importa("seno.txt");
+  };
+  const struct Caso {
+    const char* nome;
+    Azione primo;  // in the first project's manager
+    bool domanda;
+    int risposta;
+  } casi[] = {
+      {"lo stesso record", soloSeno, false, IDNO},
+      {"un altro id, no", senoDopoBreve, true, IDNO},
+      {"un altro fattore, no",
+       [](TfrmElencoAccelerogrammi& f) {
+         f.Importa("seno.txt");
+         Digita(f.Fattore(), "2");
+       },
+       true, IDNO},
+      {"un altro id, sì", senoDopoBreve, true, IDYES},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    CartellaTemporanea dir;
+    ScriviTesto(dir / "seno.txt", Seno(21));
+    ScriviTesto(dir / "breve.txt", Seno(11));
+    const fs::path seno = dir / "seno.acc";
+    ProgettoCorrente = ProgettoNuovo(Progetto{});
+    ElencoAccelerogrammi = std::make_unique<cElencoAccelerogrammi>();
+    ElencoAccelerogrammi->SetCartella(dir.Percorso());
+    {
+      TfrmElencoAccelerogrammi f(nullptr);
+      Mostra(&f);
+      c.primo(f);
+      f.accept();
+    }
+    const cElencoAccelerogrammi primo = *ElencoAccelerogrammi;
+    const int32_t idPrimo = primo.Id(primo.Indice("seno"));
+    const std::vector<unsigned char> filePrimo = LeggiTuttoIlFile(seno);
+    const auto ieri = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    fs::last_write_time(seno, ieri);
+
+    ElencoAccelerogrammi = std::make_unique<cElencoAccelerogrammi>();
+    ElencoAccelerogrammi->SetCartella(dir.Percorso());
+    MessaggiRegistrati messaggi;
+    messaggi.Rispondi(c.risposta);
+    {
+      TfrmElencoAccelerogrammi f(nullptr);
+      f.Importa("seno.txt");
+      f.accept();
+    }
+    EXPECT_EQ(messaggi.mostrati.size(), c.domanda ? 1u : 0u);
+    for (const auto& m : messaggi.mostrati)
+      EXPECT_EQ(m.testo, "Il file " + seno.string() + " già esiste. Sovrascriverlo ?");
+    const bool sovrascritto = c.domanda && c.risposta == IDYES;
+    EXPECT_EQ(ElencoAccelerogrammi->GetCount(), !c.domanda || sovrascritto ? 1 : 0);
+    int manca = -1;
+    EXPECT_EQ(primo.NomeDaId(idPrimo, &manca), sovrascritto ? "" : "seno");
+    if (sovrascritto) {
+      auto a = ElencoAccelerogrammi->Carica(0);
+      ASSERT_TRUE(a);
+      EXPECT_EQ(a->id, 1);
+      EXPECT_EQ(a->fattore, 1.0);
+    } else {
+      EXPECT_EQ(LeggiTuttoIlFile(seno), filePrimo);
+      EXPECT_EQ(fs::last_write_time(seno), ieri);
+    }
   }
   ProgettoCorrente = Progetto{};
 }
