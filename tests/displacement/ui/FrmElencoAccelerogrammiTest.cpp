@@ -379,6 +379,86 @@ TEST(FrmElencoAccelerogrammi, LImportazioneNonRiscriveInSilenzioIlFileDiUnAltroP
   ProgettoCorrente = Progetto{};
 }
 
+// The manager writes an entry's .acc back only when the user edited its
+// factor: looking at the entries, moving between them and closing leave every
+// file as it was, even one another project changed meanwhile. A factor typed
+// goes to the entry it was typed for, never to one imported next.
+TEST(FrmElencoAccelerogrammi, ScriveIlFileSoloSeIlFattoreCambia) {
+  CartellaTemporanea dir;
+  ProgettoCorrente = ProgettoNuovo(Progetto{});
+  ElencoAccelerogrammi = std::make_unique<cElencoAccelerogrammi>();
+  ElencoAccelerogrammi->SetCartella(dir.Percorso());
+  ScriviTesto(dir / "seno.txt", Seno(21));
+  ScriviTesto(dir / "breve.txt", Seno(11));
+  ScriviTesto(dir / "terzo.txt", Seno(15));
+  const auto ieri = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  struct Stato {
+    std::vector<unsigned char> byte;
+    fs::file_time_type ora;
+    bool operator==(const Stato&) const = default;
+  };
+  // Each .acc dated yesterday; then what is on disk.
+  const auto data = [&](std::initializer_list<const char*> nomi) {
+    for (const char* n : nomi) fs::last_write_time(dir / (std::string(n) + ".acc"), ieri);
+  };
+  const auto stato = [&](const char* nome) {
+    const fs::path file = dir / (std::string(nome) + ".acc");
+    return Stato{LeggiTuttoIlFile(file), fs::last_write_time(file)};
+  };
+  const auto fattore = [&](const char* nome) {
+    cAccelerogramma a;
+    EXPECT_TRUE(LeggiFileAccelerogramma(dir / (std::string(nome) + ".acc"), a)) << nome;
+    return a.fattore;
+  };
+  MessaggiRegistrati messaggi;
+  {
+    TfrmElencoAccelerogrammi f(nullptr);
+    Mostra(&f);
+    f.Importa("seno.txt");
+    f.Importa("breve.txt");
+    data({"seno", "breve"});
+    const Stato seno = stato("seno"), breve = stato("breve");
+    const auto clic = [&](int i) { emit f.Elenco()->itemClicked(f.Elenco()->item(i)); };
+    clic(0);
+    clic(1);
+    f.Seleziona(0);
+    f.Seleziona(1);
+    f.ProssimaComponente();
+    clic(0);
+    EXPECT_EQ(stato("seno"), seno);
+    EXPECT_EQ(stato("breve"), breve);
+
+    // "seno" is current: its factor edited, then another entry chosen.
+    Digita(f.Fattore(), "2");
+    clic(1);
+    EXPECT_EQ(fattore("seno"), 2.0);
+    EXPECT_NE(stato("seno").ora, ieri);
+    EXPECT_EQ(stato("breve"), breve);
+
+    // "breve" is current: a factor typed, then a text imported.
+    Digita(f.Fattore(), "3", false);
+    f.Importa("terzo.txt");
+    ASSERT_EQ(ElencoAccelerogrammi->GetCount(), 3);
+    EXPECT_EQ(fattore("breve"), 3.0);
+    EXPECT_EQ(fattore("terzo"), 1.0);
+    EXPECT_EQ(f.Corrente()->fattore, 1.0);
+
+    // Another project of the folder scales "terzo" while it is on show here.
+    cAccelerogramma altro;
+    ASSERT_TRUE(LeggiFileAccelerogramma(dir / "terzo.acc", altro));
+    altro.fattore = 5;
+    ASSERT_TRUE(ScriviFileAccelerogramma(dir / "terzo.acc", altro));
+    data({"seno", "breve", "terzo"});
+    const Stato tutti[] = {stato("seno"), stato("breve"), stato("terzo")};
+    f.accept();
+    EXPECT_EQ(stato("seno"), tutti[0]);
+    EXPECT_EQ(stato("breve"), tutti[1]);
+    EXPECT_EQ(stato("terzo"), tutti[2]);
+  }
+  EXPECT_TRUE(messaggi.mostrati.empty());
+  ProgettoCorrente = Progetto{};
+}
+
 // Whatever the manager changes of the list, the project stored with it is no
 // longer the one on file, and closing the program asks to save it; opened and
 // closed with nothing changed, it asks nothing.
