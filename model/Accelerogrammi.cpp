@@ -7,6 +7,7 @@
 
 #include "model/Accelerogramma.h"
 #include "model/StatusFile.h"
+#include "platform/File.h"
 #include "platform/FlussoBinario.h"
 #include "platform/LocaleC.h"
 #include "platform/Utf8.h"
@@ -45,9 +46,25 @@ std::vector<fs::path> FileRisultati(const fs::path& progetto, int32_t id) {
   return trovati;
 }
 
+// True when the file holds exactly these bytes.
+bool HaIByte(const fs::path& file, const std::vector<uint8_t>& dati) {
+  std::error_code ec;
+  if (fs::file_size(file, ec) != dati.size() || ec) return false;
+  ByteFile letti;
+  return LeggiFile(file, letti) && letti.size() == dati.size() && std::equal(dati.begin(), dati.end(), letti.data());
+}
+
 }  // namespace
 
 fs::path cElencoAccelerogrammi::FileAccelerogramma(int i) const { return cartella_ / (Nome(i) + ".acc"); }
+
+int32_t cElencoAccelerogrammi::NuovoId() const {
+  int32_t id = (id_.empty() ? 0 : *std::max_element(id_.begin(), id_.end())) + 1;
+  while (std::find(risultatiScartati_.begin(), risultatiScartati_.end(), id) != risultatiScartati_.end() ||
+         !FileRisultati(StatusFile.percorsoFile, id).empty())
+    ++id;
+  return id;
+}
 
 int cElencoAccelerogrammi::Aggiungi(cAccelerogramma& a, std::string* errore) {
   if (a.nome.empty() || a.nome.size() >= cAccelerogramma::CampoNome || !NomeAccelerogrammaValido(a.nome)) {
@@ -58,12 +75,8 @@ int cElencoAccelerogrammi::Aggiungi(cAccelerogramma& a, std::string* errore) {
     if (errore) *errore = "L'accelerogramma selezionato è gia presente nell'elenco";
     return -1;
   }
-  int32_t id = (id_.empty() ? 0 : *std::max_element(id_.begin(), id_.end())) + 1;
-  while (std::find(risultatiScartati_.begin(), risultatiScartati_.end(), id) != risultatiScartati_.end() ||
-         !FileRisultati(StatusFile.percorsoFile, id).empty())
-    ++id;
   const int32_t idPrima = a.id;
-  a.id = id;
+  a.id = NuovoId();
   if (!Salva(a, errore)) {
     a.id = idPrima;
     return -1;
@@ -105,10 +118,10 @@ bool cElencoAccelerogrammi::FileDiAltroRecord(const cAccelerogramma& a) const {
   const fs::path file = cartella_ / (a.nome + ".acc");
   std::error_code ec;
   if (!fs::exists(file, ec)) return false;
-  cAccelerogramma esistente;
-  if (!LeggiFileAccelerogramma(file, esistente) || esistente.tempi != a.tempi) return true;
-  const auto uguali = [](const cPoint3D& p, const cPoint3D& q) { return p.x == q.x && p.y == q.y && p.z == q.z; };
-  return !std::equal(esistente.campioni.begin(), esistente.campioni.end(), a.campioni.begin(), a.campioni.end(), uguali);
+  ScrittoreBinario w;
+  a.Scrivi(w);
+  w.IntA(0, NuovoId());  // the id opens the record
+  return !HaIByte(file, w.Dati());
 }
 
 int cElencoAccelerogrammi::Indice(const std::string& nome) const {
@@ -143,7 +156,10 @@ std::unique_ptr<cAccelerogramma> cElencoAccelerogrammi::Carica(int i) const {
 }
 
 bool cElencoAccelerogrammi::Salva(const cAccelerogramma& a, std::string* errore) const {
-  return ScriviFileAccelerogramma(cartella_ / (a.nome + ".acc"), a, errore);
+  const fs::path file = cartella_ / (a.nome + ".acc");
+  ScrittoreBinario w;
+  a.Scrivi(w);
+  return HaIByte(file, w.Dati()) || ScriviFileAtomico(file, w.Dati(), errore);
 }
 
 std::string cElencoAccelerogrammi::NomeDaId(int id, int* nonTrovato) const {

@@ -40,7 +40,7 @@ public:
   // (1 for an empty list), past any id whose dynamic results were discarded
   // or are on disk for the open project (`StatusFile`), so that a new entry
   // never finds the results of another; selected, no results; its file is
-  // written. Returns the index of the new entry; -1, the list and a.id as
+  // written (`Salva`). Returns the index of the new entry; -1, the list and a.id as
   // they were, with the reason in `errore`, when the name cannot be a stored
   // name or the file cannot be written.
   int Aggiungi(cAccelerogramma& a, std::string* errore = nullptr);
@@ -50,9 +50,10 @@ public:
   int Elimina(int i);
   // Discards the dynamic results of entry i: its files wait for the next save.
   void EliminaRisultati(int i);
-  // True when the folder holds a file under the accelerogram's name that is
-  // not the same record (other samples, or no accelerogram at all): adding
-  // it would write over another record.
+  // True when the folder holds a file under the accelerogram's name whose
+  // bytes are not those `Aggiungi` would write (another id, factor or
+  // samples, or no accelerogram at all): adding it would write over another
+  // project's record.
   bool FileDiAltroRecord(const cAccelerogramma& a) const;
   // Index of the entry with that name, -1 when none.
   int Indice(const std::string& nome) const;
@@ -71,7 +72,8 @@ public:
   // The accelerogram of entry i read from its file; null for an index out of
   // range or a file that cannot be read.
   std::unique_ptr<cAccelerogramma> Carica(int i) const;
-  // Rewrites the accelerogram's file (folder / (its name + ".acc")).
+  // Rewrites the accelerogram's file (folder / (its name + ".acc")), unless
+  // it holds those bytes already: other projects of the folder may read it.
   bool Salva(const cAccelerogramma& a, std::string* errore = nullptr) const;
   // The name stored in the first readable .acc file of the list whose id is
   // `id`; empty with *nonTrovato = 1 when none has it.
@@ -85,6 +87,9 @@ public:
   bool Leggi(LettoreBinario& r);
 
 private:
+  // The id `Aggiungi` gives the next entry.
+  int32_t NuovoId() const;
+
   std::vector<std::string> nomi_;
   std::vector<int32_t> selezionato_;
   std::vector<int32_t> id_;

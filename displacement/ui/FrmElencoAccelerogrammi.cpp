@@ -119,9 +119,15 @@ void TfrmElencoAccelerogrammi::LeggiFattore() {
 }
 
 void TfrmElencoAccelerogrammi::SalvaCorrente() {
-  if (!corrente_ || !ElencoAccelerogrammi) return;
+  // The factor is all this window edits; the file may be another project's
+  // too, so looking at an entry must not write it over.
+  if (!corrente_ || !ElencoAccelerogrammi || corrente_->fattore == fattoreLetto_) return;
   std::string errore;
-  if (!ElencoAccelerogrammi->Salva(*corrente_, &errore)) Messaggio(errore);
+  if (!ElencoAccelerogrammi->Salva(*corrente_, &errore)) {
+    Messaggio(errore);
+    return;
+  }
+  fattoreLetto_ = corrente_->fattore;
 }
 
 void TfrmElencoAccelerogrammi::Riempi() {
@@ -159,7 +165,10 @@ void TfrmElencoAccelerogrammi::Seleziona(int k) {
 void TfrmElencoAccelerogrammi::CaricaCorrente(int i) {
   std::string errore;
   corrente_ = std::make_unique<cAccelerogramma>();
-  if (!LeggiFileAccelerogramma(ElencoAccelerogrammi->FileAccelerogramma(i), *corrente_, &errore)) corrente_.reset();
+  if (!LeggiFileAccelerogramma(ElencoAccelerogrammi->FileAccelerogramma(i), *corrente_, &errore))
+    corrente_.reset();
+  else
+    fattoreLetto_ = corrente_->fattore;
   componente_ = 0;
   componenteBtn_->setText("X");
   // Cleared first, so that nothing of the previous accelerogram stays on
@@ -215,7 +224,9 @@ void TfrmElencoAccelerogrammi::Importa(const QString& file) {
   }
   LeggiFattore();
   SalvaCorrente();
-  corrente_ = std::move(nuovo);
+  // Read back from its file below: the field still holds the factor of the
+  // entry it was typed for.
+  corrente_.reset();
   Riempi();
   Seleziona(ElencoAccelerogrammi->GetCount() - 1);
   MostraGrafico();

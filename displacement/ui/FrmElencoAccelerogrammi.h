@@ -42,6 +42,7 @@ private:
   void CaricaCorrente(int i);
   void MostraValori();
   void MostraGrafico();
+  // Writes the current accelerogram back when its factor was edited.
   void SalvaCorrente();
   void LeggiFattore();
   void ElementoCliccato(QListWidgetItem* item);
@@ -51,6 +52,7 @@ private:
   std::unique_ptr<cAccelerogramma> corrente_;
   int componente_ = 0;
   double fattoreCorrente_ = 1.0;  // the field edits this, copied to and from the current one
+  double fattoreLetto_ = 1.0;     // the current one's factor as its file holds it
   bool riempiendo_ = false;
   QListWidget* elenco_;
   QListWidget* risultati_;

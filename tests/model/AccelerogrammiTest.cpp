@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include "model/Accelerogramma.h"
@@ -342,6 +344,77 @@ TEST(ElencoAccelerogrammi, NomiDelleCopie) {
   EXPECT_EQ(e.NomeCopia(lungo), std::string(61, 'x') + "_2");
   EXPECT_EQ(e.Indice("sisma_4"), 2);
   EXPECT_EQ(e.Indice("altro"), -1);
+}
+
+// A file of the folder under the name of an accelerogram being added may be
+// another project's: adding asks first whenever it would change a byte of it
+// (id, factor, samples, anything), and finds nothing to ask, nor writes,
+// when the file holds exactly what would be written.
+TEST(ElencoAccelerogrammi, FileDiAltroRecordAppenaCambiaUnByte) {
+  // The list holds one entry, so the record added gets id 2.
+  cAccelerogramma scritto = Esempio("sisma");
+  scritto.id = 2;
+  const struct Caso {
+    const char* nome;
+    std::function<std::vector<uint8_t>()> file;  // nullptr: no file
+    bool altro;
+  } casi[] = {
+      {"nessun file", nullptr, false},
+      {"gli stessi byte", [&] { return Immagine(scritto); }, false},
+      {"un altro id",
+       [&] {
+         cAccelerogramma a = scritto;
+         a.id = 1;
+         return Immagine(a);
+       },
+       true},
+      {"un altro fattore",
+       [&] {
+         cAccelerogramma a = scritto;
+         a.fattore = 2;
+         return Immagine(a);
+       },
+       true},
+      {"un altro campione",
+       [&] {
+         cAccelerogramma a = scritto;
+         a.campioni[1].y = 2.5;
+         return Immagine(a);
+       },
+       true},
+      {"un byte in coda",
+       [&] {
+         std::vector<uint8_t> b = Immagine(scritto);
+         b.push_back(0);
+         return b;
+       },
+       true},
+      {"nessun accelerogramma", [] { return std::vector<uint8_t>{'x'}; }, true},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    CartellaTemporanea dir;
+    cElencoAccelerogrammi e;
+    e.SetCartella(dir.Percorso());
+    cAccelerogramma primo = Esempio("primo");
+    ASSERT_EQ(e.Aggiungi(primo), 0);
+    const fs::path file = dir / "sisma.acc";
+    const auto ieri = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    if (c.file) {
+      ScriviTuttoIlFile(file, c.file());
+      fs::last_write_time(file, ieri);
+    }
+    cAccelerogramma a = Esempio("sisma");
+    EXPECT_EQ(e.FileDiAltroRecord(a), c.altro);
+    EXPECT_EQ(a.id, 4);
+    // Adding, once asked or with nothing to ask, leaves the record's bytes;
+    // a file that holds them already is not written again.
+    ASSERT_EQ(e.Aggiungi(a), 1);
+    EXPECT_EQ(LeggiTuttoIlFile(file), Immagine(scritto));
+    if (c.file && !c.altro) {
+      EXPECT_EQ(fs::last_write_time(file), ieri);
+    }
+  }
 }
 
 TEST(Accelerogramma, ImportaTesto) {

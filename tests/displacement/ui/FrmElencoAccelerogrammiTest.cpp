@@ -10,6 +10,7 @@
 #include <QValueAxis>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -248,8 +249,8 @@ TEST(FrmElencoAccelerogrammi, IlComandoUsaLaCartellaDelProgettoEScartaIRisultati
 
 // The .acc files of the folder may be listed by other projects: deleting an
 // entry keeps its file, and an import over a file of the same name with
-// other samples asks first ("No" imports nothing); the same record again
-// asks nothing.
+// other samples asks first ("No" imports nothing); so does the same record
+// again, now under another id.
 TEST(FrmElencoAccelerogrammi, IFileDellaCartellaNonSonoDelProgetto) {
   CartellaTemporanea dir;
   ProgettoCorrente = ProgettoNuovo(Progetto{});
@@ -278,20 +279,183 @@ TEST(FrmElencoAccelerogrammi, IFileDellaCartellaNonSonoDelProgetto) {
     EXPECT_EQ(ElencoAccelerogrammi->GetCount(), 0);
     EXPECT_EQ(LeggiTuttoIlFile(dir / "seno.acc"), seno);
 
-    f.Importa("seno.txt");  // the record the file holds: nothing to ask
-    EXPECT_EQ(messaggi.mostrati.size(), 1u);
+    // Its old id waits with its discarded results: the new entry's differs.
+    messaggi.Rispondi(IDYES);
+    f.Importa("seno.txt");
+    ASSERT_EQ(messaggi.mostrati.size(), 2u);
+    EXPECT_EQ(messaggi.mostrati[1].testo, domanda);
     ASSERT_EQ(ElencoAccelerogrammi->GetCount(), 1);
+    EXPECT_EQ(ElencoAccelerogrammi->Carica(0)->id, 2);
 
     f.Seleziona(0);
     f.Elimina();
     messaggi.Rispondi(IDYES);
     f.Importa(QString::fromStdString((dir / "altro" / "seno.txt").string()));
-    ASSERT_EQ(messaggi.mostrati.size(), 2u);
-    EXPECT_EQ(messaggi.mostrati[1].testo, domanda);
+    ASSERT_EQ(messaggi.mostrati.size(), 3u);
+    EXPECT_EQ(messaggi.mostrati[2].testo, domanda);
     ASSERT_EQ(ElencoAccelerogrammi->GetCount(), 1);
     EXPECT_EQ(ElencoAccelerogrammi->Carica(0)->Numero(), 11);
     f.accept();
   }
+  ProgettoCorrente = Progetto{};
+}
+
+// Two projects of one folder import the same text. The second asks before it
+// changes a byte of the first one's .acc (its id, its factor): "No" imports
+// nothing and leaves the file as the first project wrote it, which still
+// finds its accelerogram's name there; "Sì" writes the second one's record. A
+// file that holds exactly what the import would write is shared as it is,
+// asking nothing.
+TEST(FrmElencoAccelerogrammi, LImportazioneNonRiscriveInSilenzioIlFileDiUnAltroProgetto) {
+  using Azione = std::function<void(TfrmElencoAccelerogrammi&)>;
+  const Azione soloSeno = [](TfrmElencoAccelerogrammi& f) { f.Importa("seno.txt"); };
+  const Azione senoDopoBreve = [](TfrmElencoAccelerogrammi& f) {
+    f.Importa("breve.txt");
+    f.Importa("seno.txt");
+  };
+  const struct Caso {
+    const char* nome;
+    Azione primo;  // in the first project's manager
+    bool domanda;
+    int risposta;
+  } casi[] = {
+      {"lo stesso record", soloSeno, false, IDNO},
+      {"un altro id, no", senoDopoBreve, true, IDNO},
+      {"un altro fattore, no",
+       [](TfrmElencoAccelerogrammi& f) {
+         f.Importa("seno.txt");
+         Digita(f.Fattore(), "2");
+       },
+       true, IDNO},
+      {"un altro id, sì", senoDopoBreve, true, IDYES},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    CartellaTemporanea dir;
+    ScriviTesto(dir / "seno.txt", Seno(21));
+    ScriviTesto(dir / "breve.txt", Seno(11));
+    const fs::path seno = dir / "seno.acc";
+    ProgettoCorrente = ProgettoNuovo(Progetto{});
+    ElencoAccelerogrammi = std::make_unique<cElencoAccelerogrammi>();
+    ElencoAccelerogrammi->SetCartella(dir.Percorso());
+    {
+      TfrmElencoAccelerogrammi f(nullptr);
+      Mostra(&f);
+      c.primo(f);
+      f.accept();
+    }
+    const cElencoAccelerogrammi primo = *ElencoAccelerogrammi;
+    const int32_t idPrimo = primo.Id(primo.Indice("seno"));
+    const std::vector<unsigned char> filePrimo = LeggiTuttoIlFile(seno);
+    const auto ieri = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    fs::last_write_time(seno, ieri);
+
+    ElencoAccelerogrammi = std::make_unique<cElencoAccelerogrammi>();
+    ElencoAccelerogrammi->SetCartella(dir.Percorso());
+    MessaggiRegistrati messaggi;
+    messaggi.Rispondi(c.risposta);
+    {
+      TfrmElencoAccelerogrammi f(nullptr);
+      f.Importa("seno.txt");
+      f.accept();
+    }
+    EXPECT_EQ(messaggi.mostrati.size(), c.domanda ? 1u : 0u);
+    for (const auto& m : messaggi.mostrati)
+      EXPECT_EQ(m.testo, "Il file " + seno.string() + " già esiste. Sovrascriverlo ?");
+    const bool sovrascritto = c.domanda && c.risposta == IDYES;
+    EXPECT_EQ(ElencoAccelerogrammi->GetCount(), !c.domanda || sovrascritto ? 1 : 0);
+    int manca = -1;
+    EXPECT_EQ(primo.NomeDaId(idPrimo, &manca), sovrascritto ? "" : "seno");
+    if (sovrascritto) {
+      auto a = ElencoAccelerogrammi->Carica(0);
+      ASSERT_TRUE(a);
+      EXPECT_EQ(a->id, 1);
+      EXPECT_EQ(a->fattore, 1.0);
+    } else {
+      EXPECT_EQ(LeggiTuttoIlFile(seno), filePrimo);
+      EXPECT_EQ(fs::last_write_time(seno), ieri);
+    }
+  }
+  ProgettoCorrente = Progetto{};
+}
+
+// The manager writes an entry's .acc back only when the user edited its
+// factor: looking at the entries, moving between them and closing leave every
+// file as it was, even one another project changed meanwhile. A factor typed
+// goes to the entry it was typed for, never to one imported next.
+TEST(FrmElencoAccelerogrammi, ScriveIlFileSoloSeIlFattoreCambia) {
+  CartellaTemporanea dir;
+  ProgettoCorrente = ProgettoNuovo(Progetto{});
+  ElencoAccelerogrammi = std::make_unique<cElencoAccelerogrammi>();
+  ElencoAccelerogrammi->SetCartella(dir.Percorso());
+  ScriviTesto(dir / "seno.txt", Seno(21));
+  ScriviTesto(dir / "breve.txt", Seno(11));
+  ScriviTesto(dir / "terzo.txt", Seno(15));
+  const auto ieri = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  struct Stato {
+    std::vector<unsigned char> byte;
+    fs::file_time_type ora;
+    bool operator==(const Stato&) const = default;
+  };
+  // Each .acc dated yesterday; then what is on disk.
+  const auto data = [&](std::initializer_list<const char*> nomi) {
+    for (const char* n : nomi) fs::last_write_time(dir / (std::string(n) + ".acc"), ieri);
+  };
+  const auto stato = [&](const char* nome) {
+    const fs::path file = dir / (std::string(nome) + ".acc");
+    return Stato{LeggiTuttoIlFile(file), fs::last_write_time(file)};
+  };
+  const auto fattore = [&](const char* nome) {
+    cAccelerogramma a;
+    EXPECT_TRUE(LeggiFileAccelerogramma(dir / (std::string(nome) + ".acc"), a)) << nome;
+    return a.fattore;
+  };
+  MessaggiRegistrati messaggi;
+  {
+    TfrmElencoAccelerogrammi f(nullptr);
+    Mostra(&f);
+    f.Importa("seno.txt");
+    f.Importa("breve.txt");
+    data({"seno", "breve"});
+    const Stato seno = stato("seno"), breve = stato("breve");
+    const auto clic = [&](int i) { emit f.Elenco()->itemClicked(f.Elenco()->item(i)); };
+    clic(0);
+    clic(1);
+    f.Seleziona(0);
+    f.Seleziona(1);
+    f.ProssimaComponente();
+    clic(0);
+    EXPECT_EQ(stato("seno"), seno);
+    EXPECT_EQ(stato("breve"), breve);
+
+    // "seno" is current: its factor edited, then another entry chosen.
+    Digita(f.Fattore(), "2");
+    clic(1);
+    EXPECT_EQ(fattore("seno"), 2.0);
+    EXPECT_NE(stato("seno").ora, ieri);
+    EXPECT_EQ(stato("breve"), breve);
+
+    // "breve" is current: a factor typed, then a text imported.
+    Digita(f.Fattore(), "3", false);
+    f.Importa("terzo.txt");
+    ASSERT_EQ(ElencoAccelerogrammi->GetCount(), 3);
+    EXPECT_EQ(fattore("breve"), 3.0);
+    EXPECT_EQ(fattore("terzo"), 1.0);
+    EXPECT_EQ(f.Corrente()->fattore, 1.0);
+
+    // Another project of the folder scales "terzo" while it is on show here.
+    cAccelerogramma altro;
+    ASSERT_TRUE(LeggiFileAccelerogramma(dir / "terzo.acc", altro));
+    altro.fattore = 5;
+    ASSERT_TRUE(ScriviFileAccelerogramma(dir / "terzo.acc", altro));
+    data({"seno", "breve", "terzo"});
+    const Stato tutti[] = {stato("seno"), stato("breve"), stato("terzo")};
+    f.accept();
+    EXPECT_EQ(stato("seno"), tutti[0]);
+    EXPECT_EQ(stato("breve"), tutti[1]);
+    EXPECT_EQ(stato("terzo"), tutti[2]);
+  }
+  EXPECT_TRUE(messaggi.mostrati.empty());
   ProgettoCorrente = Progetto{};
 }
 
