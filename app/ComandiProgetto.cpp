@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 #include <string>
 #include <system_error>
 
 #include "app/Principale.h"
 #include "controls/Unita.h"
+#include "displacement/FileNellaCopia.h"
 #include "displacement/ImmagineSalvata.h"
 #include "displacement/ProgettoLavoro.h"
 #include "model/Accelerogrammi.h"
@@ -15,22 +17,96 @@
 #include "model/ImportaTesto.h"
 #include "model/Progetto.h"
 #include "model/StatusFile.h"
+#include "platform/File.h"
 #include "platform/Messaggi.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The same folder on disk, however it is spelt (a trailing separator, "..").
-bool StessaCartella(const fs::path& a, const fs::path& b) {
+// The files carried over wait here, in a subfolder of the new folder, until
+// all of them were copied: a copy that fails leaves every other file as it
+// was; and when the old and new folders are the same, the emptying does not
+// touch the side files it is to keep.
+constexpr const char* CartellaDiPassaggio = ".velmo-file-accessori";
+
+std::set<std::string> FileDellaCartella(const fs::path& cartella) {
+  std::set<std::string> nomi;
   std::error_code ec;
-  if (fs::equivalent(a, b, ec)) return true;
-  return (a / "").lexically_normal() == (b / "").lexically_normal();
+  for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
+    std::error_code ec2;
+    if (it->is_regular_file(ec2)) nomi.insert(it->path().filename().string());
+  }
+  return nomi;
 }
 
-// A subfolder survives the emptying of a folder (only plain files go), so the
-// side files wait there while the folder they come from is emptied.
-constexpr const char* CartellaDiPassaggio = ".velmo-file-accessori";
+// The outermost of the folders that creating `cartella` makes.
+fs::path PrimaCartellaMancante(const fs::path& cartella) {
+  fs::path p = cartella;
+  std::error_code ec;
+  while (p.has_parent_path() && p.parent_path() != p && !fs::exists(p.parent_path(), ec) && !ec)
+    p = p.parent_path();
+  return p;
+}
+
+// Removes the folders from `cartella` up to `creata`, as long as they are
+// empty: those that the save made and left empty.
+void RimuoviCartelleVuote(fs::path cartella, const fs::path& creata) {
+  std::error_code ec;
+  while (fs::remove(cartella, ec) && cartella != creata && cartella.has_parent_path())
+    cartella = cartella.parent_path();
+}
+
+// Fills the folder of `file` for its save: the files the save carries from
+// the folder of the old project at `vecchioFile` (none without it), under
+// the names they take there (displacement/FileNellaCopia.h); with `svuota`
+// nothing else is left of what the folder held. False, with the reason in
+// `errore`, when a file cannot be carried: the folder then holds what it
+// held before (the old folder too, when it is the same).
+bool PreparaCartella(const fs::path& vecchia, const fs::path& vecchioFile, const fs::path& file, bool svuota,
+                     std::string* errore) {
+  const fs::path nuova = file.parent_path();
+  std::error_code ec;
+  // A folder that is no longer there has nothing to carry.
+  if (vecchia.empty() || (!fs::exists(vecchia, ec) && !ec)) {
+    if (svuota) SvuotaCartella(nuova);
+    return true;
+  }
+  const fs::path passaggio = nuova / CartellaDiPassaggio;
+  // What an earlier save that stopped half-way left there is of no use.
+  fs::remove_all(passaggio, ec);
+  if (!fs::create_directory(passaggio, ec)) {
+    *errore = "Impossibile creare la cartella " + passaggio.string() + ": " + MotivoErrore(ec.value());
+    return false;
+  }
+  const auto nome = [&](const std::string& n) { return NomeNellaCopia(n, vecchioFile, file); };
+  if (!cStatusFile::CopiaFile({.percorsoFile = vecchia, .cartellaProgetto = passaggio}, nome, errore)) {
+    fs::remove_all(passaggio, ec);
+    return false;
+  }
+  // Placed first, emptied after: until every file is in place, the files the
+  // folder held (the old project's, when it is the same folder) are there.
+  const std::set<std::string> presenti = FileDellaCartella(nuova);
+  const std::set<std::string> portati = FileDellaCartella(passaggio);
+  std::set<std::string> posati;
+  for (const std::string& n : portati) {
+    std::error_code ec2;
+    fs::rename(passaggio / n, nuova / n, ec2);
+    if (ec2) {
+      *errore = "Impossibile scrivere il file " + (nuova / n).string() + ": " + MotivoErrore(ec2.value());
+      for (const std::string& p : posati)
+        if (!presenti.contains(p)) fs::remove(nuova / p, ec);
+      fs::remove_all(passaggio, ec);
+      return false;
+    }
+    posati.insert(n);
+  }
+  fs::remove(passaggio, ec);
+  if (svuota)
+    for (const std::string& n : presenti)
+      if (!portati.contains(n)) fs::remove(nuova / n, ec);
+  return true;
+}
 
 }  // namespace
 
@@ -137,39 +213,36 @@ bool ComandiProgetto::SalvaConNome() {
 
 bool ComandiProgetto::SalvaLavoroInCartella(const fs::path& scelto, int copia) {
   const fs::path vecchia = StatusFile.cartellaProgetto;
+  const fs::path vecchioFile = StatusFile.percorsoFile;
   const fs::path nuova = CartellaPerFile(scelto);
+  const fs::path file = nuova / scelto.filename();
   std::error_code ec;
+  const bool esiste = fs::exists(nuova, ec);
+  fs::path creata;
   bool pronta;
-  if (fs::exists(nuova, ec)) {
+  if (esiste) {
     if (MessaggioConRisposta("La cartella selezionata già esiste. Sovrascrivere i lavori contenuti ?",
                              MB_YESNO | MB_ICONQUESTION, "VELMO") != IDYES)
       return false;
-    const bool daConservare = copia == 1 && !vecchia.empty() && StessaCartella(vecchia, nuova);
-    if (daConservare) {
-      // Emptying the project's own folder would delete the very side files
-      // that are to be carried over: keep them aside meanwhile.
-      const fs::path passaggio = nuova / CartellaDiPassaggio;
-      fs::create_directory(passaggio, ec);
-      // Should a file not reach the side folder, the folder is not emptied.
-      pronta = !cStatusFile::CopiaFile({.percorsoFile = vecchia, .cartellaProgetto = passaggio}) ||
-               SvuotaCartella(nuova) == 1;
-      cStatusFile::CopiaFile({.percorsoFile = passaggio, .cartellaProgetto = nuova});
-      fs::remove_all(passaggio, ec);
-    } else {
-      pronta = SvuotaCartella(nuova) == 1;
-    }
+    // It must be a folder that can be entered.
+    const fs::directory_iterator prova(nuova, ec);
+    pronta = !ec;
   } else {
+    creata = PrimaCartellaMancante(nuova);
     pronta = fs::create_directories(nuova, ec);
   }
   if (!pronta) {
     Messaggio("Non riesco a creare la cartella " + nuova.string());
     return false;
   }
-  if (copia == 1 && !vecchia.empty() && !StessaCartella(vecchia, nuova))
-    cStatusFile::CopiaFile({.percorsoFile = vecchia, .cartellaProgetto = nuova});
+  std::string errore;
+  if (!PreparaCartella(copia == 1 ? vecchia : fs::path(), vecchioFile, file, esiste, &errore)) {
+    // Nothing is saved: the folders made for the save go again.
+    if (!creata.empty()) RimuoviCartelleVuote(nuova, creata);
+    Messaggio(errore + "\nIl progetto non è stato salvato.");
+    return false;
+  }
 
-  const fs::path file = nuova / scelto.filename();
-  const fs::path vecchioFile = StatusFile.percorsoFile;
   StatusFile.percorsoFile = file;
   StatusFile.cartellaProgetto = nuova;
   if (!ScriviProgetto(file)) {
@@ -178,6 +251,8 @@ bool ComandiProgetto::SalvaLavoroInCartella(const fs::path& scelto, int copia) {
     return false;
   }
   NomeFileProgetto = file;
+  // The accelerograms' files are the new folder's now.
+  if (ElencoAccelerogrammi) ElencoAccelerogrammi->SetCartella(CartellaDelFile(file));
   FileScritto();
   return true;
 }
@@ -205,9 +280,7 @@ bool ComandiProgetto::ImportaTesto() {
   DatiModificati = 1;
   DimenticaImmagineSalvata();
   finestra_.FileCambiato();
-  if (SalvaLavoroInCartella(NomeFileProgetto, 0)) {
-    if (ElencoAccelerogrammi) ElencoAccelerogrammi->SetCartella(CartellaDelFile(NomeFileProgetto));
-  } else {
+  if (!SalvaLavoroInCartella(NomeFileProgetto, 0)) {
     // Unsaved, the project has no file yet: "Salva" must ask where, rather
     // than write beside the text, outside a folder of its own.
     NomeFileProgetto.clear();

@@ -43,8 +43,12 @@ public:
   bool Salva();
   bool SalvaConNome();
   // Saves into the folder named after `scelto` (the path without its last
-  // extension), carrying the old folder's side files over when `copia`.
-  // True when written; otherwise the project's path and folder are as before.
+  // extension); with `copia` 1 the files of the old project's folder come
+  // along, its models and their results under the new project's name
+  // (displacement/FileNellaCopia.h). True when written; otherwise the
+  // project's path and folder are as before. When a file cannot be carried
+  // over the user is told which, nothing is written and the folders hold
+  // what they held (a folder made for the save is removed).
   bool SalvaLavoroInCartella(const std::filesystem::path& scelto, int copia);
   // Reads NomeFileProgetto; true when read.
   bool ApriLavoro();

@@ -31,3 +31,11 @@ void EliminaFileScartati(const std::filesystem::path& percorso) {
   modelliScartati.clear();
   if (ElencoAccelerogrammi) ElencoAccelerogrammi->EliminaRisultatiScartati(percorso);
 }
+
+bool FileScartato(const std::string& nomeFile, const std::filesystem::path& percorso) {
+  if (percorso.empty()) return false;
+  const std::string base = BaseFileProgetto(percorso).filename().string();
+  for (int id : modelliScartati)
+    if (ElencoModelli.ID.Cerca(id) < 0 && FileDelModello(nomeFile, base, id)) return true;
+  return ElencoAccelerogrammi && ElencoAccelerogrammi->RisultatoScartato(nomeFile, percorso);
+}

@@ -7,6 +7,7 @@
 // files of the discarded models that the saved list does not hold and the
 // dynamic results of the discarded accelerograms are deleted beside it.
 #include <filesystem>
+#include <string>
 
 // The model of that ID is discarded.
 void ScartaModello(int id);
@@ -17,3 +18,6 @@ void DimenticaFileScartati();
 // After a save of the project at `percorso`: deletes beside it what was
 // discarded and is no longer named, and forgets the discards.
 void EliminaFileScartati(const std::filesystem::path& percorso);
+// True for the name of a file beside the project at `percorso` that the
+// next save of that project deletes.
+bool FileScartato(const std::string& nomeFile, const std::filesystem::path& percorso);

@@ -114,6 +114,14 @@ void cElencoAccelerogrammi::EliminaRisultatiScartati(const fs::path& progetto) {
   risultatiScartati_.clear();
 }
 
+bool cElencoAccelerogrammi::RisultatoScartato(const std::string& nomeFile, const fs::path& progetto) const {
+  if (progetto.empty()) return false;
+  const std::string base = progetto.stem().string() + "_";
+  return std::any_of(risultatiScartati_.begin(), risultatiScartati_.end(), [&](int32_t id) {
+    return FileRisultatiDinamici(nomeFile, base, "_A" + FormatoC("%.4i", id) + ".din");
+  });
+}
+
 bool cElencoAccelerogrammi::FileDiAltroRecord(const cAccelerogramma& a) const {
   const fs::path file = cartella_ / (a.nome + ".acc");
   std::error_code ec;

@@ -67,6 +67,9 @@ public:
   // project, B_NNNN_Disp_AMMMM.din, _Soll_, _All_, never another project's)
   // and forgets them.
   void EliminaRisultatiScartati(const std::filesystem::path& progetto);
+  // True for the name of a file beside the project at `progetto` that
+  // EliminaRisultatiScartati would delete now.
+  bool RisultatoScartato(const std::string& nomeFile, const std::filesystem::path& progetto) const;
   // Another project is open: what this list discarded stays on disk.
   void DimenticaRisultatiScartati() { risultatiScartati_.clear(); }
   // The accelerogram of entry i read from its file; null for an index out of

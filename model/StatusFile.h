@@ -5,6 +5,8 @@
 // the path separator); the save routine sets it to the folder it created.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 class cStatusFile {
 public:
@@ -12,11 +14,15 @@ public:
   std::filesystem::path percorsoFile;
   std::filesystem::path cartellaProgetto;
 
+  // The name a file takes in the folder it is copied to; empty: not copied.
+  using Rinomina = std::function<std::string(const std::string&)>;
   // Copies every plain file of the folder `s.percorsoFile` into the folder
   // `s.cartellaProgetto`, overwriting, except the project files (extension
-  // ".vlm", exactly: ".VLM" is copied). A file that cannot be copied is
-  // skipped. False when any was skipped or the source cannot be read.
-  static bool CopiaFile(const cStatusFile& s);
+  // ".vlm", exactly: ".VLM" is copied), each under the name `nome` gives it
+  // (its own without `nome`). Stops at the first file that cannot be copied,
+  // or when the source cannot be read: false, with the reason naming that
+  // file (and its new name) or the folder in `errore`.
+  static bool CopiaFile(const cStatusFile& s, const Rinomina& nome = nullptr, std::string* errore = nullptr);
   // Deletes every plain file of the project folder; failures are skipped.
   void SvuotaCartellaProgetto() const;
   // Called by AzzeraModelli once the model list is emptied, before the current

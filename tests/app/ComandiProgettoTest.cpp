@@ -230,7 +230,12 @@ TEST_F(ComandiProgettoTest, SalvaConNomePortaIFileAccessori) {
     EXPECT_EQ(NomeFileProgetto, dir / c.attesoFile);
     EXPECT_EQ(VerificaFileProgetto(NomeFileProgetto), 1);
     const fs::path cartella = NomeFileProgetto.parent_path();
-    EXPECT_EQ(LeggiTesto(cartella / "Muro_0001.mgr"), "modello");
+    // The model takes the name of the project saved.
+    const std::string base = NomeFileProgetto.stem().string();
+    EXPECT_EQ(LeggiTesto(cartella / (base + "_0001.mgr")), "modello");
+    if (base != "Muro") {
+      EXPECT_FALSE(fs::exists(cartella / "Muro_0001.mgr"));
+    }
     // Project files are not carried over, and an emptied folder keeps none.
     EXPECT_FALSE(fs::exists(cartella / "vecchio.vlm"));
     EXPECT_EQ(DatiModificati, 0);

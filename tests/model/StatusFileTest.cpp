@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "model/Cartelle.h"
 #include "model/StatusFile.h"
@@ -37,6 +38,38 @@ TEST(StatusFile, CopiaFileSaltaSoloIFileProgetto) {
 
   s.percorsoFile = dir / "non esiste";
   EXPECT_FALSE(cStatusFile::CopiaFile(s));
+}
+
+// Each file under the name given, none where it is empty; a file that cannot
+// be copied ends the copy, and the reason names it.
+TEST(StatusFile, CopiaFileConIlNomeDato) {
+  CartellaTemporanea dir;
+  const fs::path da = dir / "vecchia";
+  const fs::path a = dir / "nuova";
+  fs::create_directories(da);
+  fs::create_directories(a);
+  for (const char* nome : {"Muro_0001.mgr", "Muro.mds", "sisma.acc"}) ScriviTesto(da / nome, nome);
+  const cStatusFile s{.percorsoFile = da, .cartellaProgetto = a};
+  std::string errore;
+  EXPECT_TRUE(cStatusFile::CopiaFile(
+      s,
+      [](const std::string& n) {
+        return n == "Muro.mds" ? std::string() : n == "Muro_0001.mgr" ? std::string("Nuovo_0001.mgr") : n;
+      },
+      &errore));
+  EXPECT_EQ(errore, "");
+  EXPECT_EQ(LeggiTesto(a / "Nuovo_0001.mgr"), "Muro_0001.mgr");
+  EXPECT_EQ(LeggiTesto(a / "sisma.acc"), "sisma.acc");
+  EXPECT_FALSE(fs::exists(a / "Muro_0001.mgr"));
+  EXPECT_FALSE(fs::exists(a / "Muro.mds"));
+
+  const std::string lungo(300, 'x');
+  fs::remove_all(da);
+  fs::create_directories(da);
+  ScriviTesto(da / "Muro_0001.mgr", "x");
+  EXPECT_FALSE(cStatusFile::CopiaFile(s, [&](const std::string&) { return lungo; }, &errore));
+  EXPECT_EQ(errore, "Impossibile copiare il file " + (da / "Muro_0001.mgr").string() + " con il nome " + lungo +
+                        ": percorso troppo lungo");
 }
 
 TEST(StatusFile, SvuotaCartellaLasciaLeSottocartelle) {

@@ -1,0 +1,39 @@
+#include "displacement/FileNellaCopia.h"
+
+#include <string_view>
+
+#include "displacement/FileScartati.h"
+#include "displacement/GestioneModelli.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The list, a side file or a file of work of the project of base `base`. The
+// files of work are named by dots and the name of a file of the project
+// (".muro.vlm.blocco-salvataggio", ".muro_0000.mgr.Ab12Cd", and the
+// journals' temporaries with two dots).
+bool DelProgetto(std::string_view nome, std::string_view base) {
+  if (base.empty()) return false;
+  if (nome.starts_with(base) && nome.substr(base.size()) == ".mds") return true;
+  if (FileDelModello(std::string(nome), std::string(base), -1)) return true;
+  if (!nome.starts_with('.')) return false;
+  while (nome.starts_with('.')) nome.remove_prefix(1);
+  while (base.starts_with('.')) base.remove_prefix(1);
+  return nome.size() > base.size() && nome.starts_with(base) && (nome[base.size()] == '.' || nome[base.size()] == '_');
+}
+
+}  // namespace
+
+std::string NomeNellaCopia(const std::string& nomeFile, const fs::path& vecchio, const fs::path& nuovo) {
+  const std::string vecchiaBase = BaseFileProgetto(vecchio).filename().string();
+  const std::string nuovaBase = BaseFileProgetto(nuovo).filename().string();
+  if (!vecchio.empty()) {
+    if (nomeFile == vecchio.filename().string()) return {};
+    if (FileDelModello(nomeFile, vecchiaBase, -1))
+      return FileScartato(nomeFile, vecchio) ? std::string() : nuovaBase + nomeFile.substr(vecchiaBase.size());
+    if (DelProgetto(nomeFile, vecchiaBase)) return {};
+  }
+  if (nomeFile == nuovo.filename().string() || DelProgetto(nomeFile, nuovaBase)) return {};
+  return nomeFile;
+}

@@ -1,0 +1,323 @@
+// "Salva con nome" under another name, through the main window, of a project
+// opened with three displacement models, two of them with static and dynamic
+// results as the solver leaves them: the new project reopens with every model
+// and all its results, and the folder it came from stays as it was. A model
+// deleted before the save stays behind; a file that cannot be carried over
+// saves nothing.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SceltePreparate.h"
+#include "app/Principale.h"
+#include "app/ui/FinestreGrafica.h"
+#include "app/ui/FrmMain.h"
+#include "controls/ui/QVGrid.h"
+#include "displacement/FileDinamica.h"
+#include "displacement/GestioneModelli.h"
+#include "displacement/ImmagineSalvata.h"
+#include "displacement/Modello.h"
+#include "displacement/ModelloCorrente.h"
+#include "displacement/ProgettoModello.h"
+#include "displacement/ui/FinestreModello.h"
+#include "displacement/ui/FrmGestioneModelli.h"
+#include "drawing/VistaGrafica.h"
+#include "drawing/ui/FrmGrafica.h"
+#include "model/Accelerogramma.h"
+#include "model/Accelerogrammi.h"
+#include "model/ProgettoConteggi.h"
+#include "model/ProgettoDati.h"
+#include "model/StatusFile.h"
+#include "platform/ui/FontQt.h"
+#include "support/CartellaTemporanea.h"
+#include "support/ContenutoCartella.h"
+#include "support/MessaggiRegistrati.h"
+#include "support/StatoFile.h"
+#include "support/UnitaIniziali.h"
+#include "support/ui/Griglia.h"
+#include "tests/displacement/MeccanismiCampione.h"
+#include "tests/displacement/RisultatiModelloCompleti.h"
+#include "tests/displacement/TreModelliMuro.h"
+
+namespace {
+namespace SPAZIO_PROVA {
+
+namespace fs = std::filesystem;
+
+void EliminaDifferite() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+bool FileDiModello(const std::string& nome) {
+  const std::string estensione = fs::path(nome).extension().string();
+  return estensione == ".mgr" || estensione == ".rmd" || estensione == ".din";
+}
+
+// The wall saved as muro/muro.vlm with the accelerograms "Tolmezzo" (1) and
+// "Friuli" (2) and the three default models; the first two have static
+// results and the dynamic results of accelerogram 1.
+class SalvaConNome : public ::testing::Test {
+protected:
+  void SetUp() override {
+    AboutMostrato = 1;
+    AzzeraStatoFile();
+    InstallaMisuratoreTestoQt();
+    InstallaFinestreGrafica();
+    finestra = std::make_unique<TfrmMain>();
+    finestra->sceltaFile = SceltePreparate(scelte);
+    meccanismi::ApriMuro(muro);
+    scelte.push_back(dir / "muro.vlm");
+    Esegui("Salvaconnome1");
+    ASSERT_EQ(NomeFileProgetto, dir / "muro" / "muro.vlm");
+    RisultatiInMemoria();
+
+    if (!ElencoAccelerogrammi) ElencoAccelerogrammi = std::make_unique<cElencoAccelerogrammi>();
+    ElencoAccelerogrammi->SetCartella(dir / "muro" / "");
+    for (const char* nome : {"Tolmezzo", "Friuli"}) {
+      cAccelerogramma a;
+      a.nome = nome;
+      ASSERT_GE(ElencoAccelerogrammi->Aggiungi(a), 0);
+    }
+    ElencoAccelerogrammi->Risultati(0) = 1;
+    Esegui("GestioneModelli1");
+    ASSERT_TRUE(frmGestioneModelli);
+    frmGestioneModelli->Button5->click();
+    ASSERT_EQ(ElencoModelli.ID.Numero(), 3);
+    for (int riga : {0, 1}) {
+      IndiceModelloCorrente = riga;
+      const TPOINT3D k = *ElencoModelli.Chiavi[riga];
+      PreparaModello(k.x, k.y, k.z);
+      ASSERT_TRUE(ModelloCorrente);
+      ASSERT_EQ(ModelloCorrente->ID, *ElencoModelli.ID[riga]);
+      risultati_completi::Scrivi(NomeFileProgetto, riga, 20);
+    }
+    ElencoModelli.RisultatiPresenti = 1;
+    Esegui("Salva1");
+    ContenutoFile file = ContenutoCartella(dir / "muro");
+    std::erase_if(file, [](const auto& f) { return !FileDiModello(f.first); });
+    ASSERT_EQ(file.size(), 13u);
+    messaggi.mostrati.clear();
+  }
+  void TearDown() override {
+    ChiudiFinestreModello();
+    EliminaDifferite();
+    finestra.reset();
+    EliminaDifferite();
+    ChiudiLavoro();
+    LiberaModelloCorrente();
+    ElencoModelli.Azzera();
+    IndiceModelloCorrente = -1;
+    AzzeraStatoFile();
+  }
+
+  void Esegui(const char* comando) {
+    finestra->AggiornaStatoComandi();
+    QAction* a = finestra->Azione(comando);
+    ASSERT_NE(a, nullptr) << comando;
+    ASSERT_TRUE(a->isEnabled()) << comando;
+    a->trigger();
+  }
+  // The mechanisms the models come from, as an analysis leaves them, for the
+  // model manager. The sample's results are not whole enough for the file,
+  // which leaves them out (and says so at each save): they live in memory
+  // only.
+  void RisultatiInMemoria() {
+    tre_modelli::Meccanismi(muro);
+    DatiProgetto = DatiAllineati(ProgettoCorrente);
+    DatiProgetto.risultatiPresenti = 1;
+  }
+  void Apri(const fs::path& file) {
+    scelte.push_back(file);
+    Esegui("Apri1");
+    // The windows the open closed go.
+    EliminaDifferite();
+    ASSERT_EQ(NomeFileProgetto, file);
+  }
+  // The project at `file` opened again: its models, each loaded in the model
+  // manager with its results, and the dynamic view of the graphics window.
+  void RiapreConIRisultati(const fs::path& file, const std::vector<int>& id) {
+    // Choosing the current model is an edit: "No" at the save question.
+    if (LavoroDaSalvare()) messaggi.Rispondi(IDNO);
+    Apri(file);
+    messaggi.mostrati.clear();
+    RisultatiInMemoria();
+    ASSERT_EQ(std::vector<int>(ElencoModelli.ID.begin(), ElencoModelli.ID.end()), id);
+    Esegui("GestioneModelli1");
+    ASSERT_TRUE(frmGestioneModelli);
+    for (int riga = 0; riga < ElencoModelli.ID.Numero(); ++riga) {
+      SCOPED_TRACE(riga);
+      const bool risultati = *ElencoModelli.ID[riga] < 2;
+      EXPECT_EQ(frmGestioneModelli->Tabella().SommaCalcolata(riga), risultati);
+      ClicCella(frmGestioneModelli->QVGrid1, 1, riga + 1);
+      ASSERT_TRUE(ModelloCorrente);
+      EXPECT_EQ(ModelloCorrente->ID, *ElencoModelli.ID[riga]);
+      EXPECT_EQ(frmGestioneModelli->Label3->text(), QString::number(ModelloCorrente->nBlocchi()));
+      if (!risultati) continue;
+      EXPECT_EQ(frmGestioneModelli->Label5->text(), "OK");
+      EXPECT_EQ(frmGestioneModelli->Label7->text(), "OK [2 acc.]");
+      std::string errore;
+      Vettore u;
+      for (int fase : {0, 1}) EXPECT_EQ(ModelloCorrente->LeggiRisultati(fase, u, nullptr, file, &errore), 1) << errore;
+      EXPECT_EQ(ModelloCorrente->CaricaRisultati(1, 1, file, &errore), 1) << errore;
+      for (int tipo : {0, 1}) EXPECT_EQ(LeggiTestataDinamica(file, tipo, &errore), 1) << errore;
+      EXPECT_EQ(TestataSpostamentiDinamica.nPassi, 20);
+    }
+    ClicCella(frmGestioneModelli->QVGrid1, 1, 1);
+    ASSERT_TRUE(frmGrafica);
+    QAction* dinamica = frmGrafica->findChild<QAction*>("btDinamica");
+    ASSERT_NE(dinamica, nullptr);
+    ASSERT_TRUE(dinamica->isEnabled());
+    dinamica->trigger();
+    QApplication::processEvents();
+    (void)frmGrafica->grab();
+    EXPECT_EQ(frmGrafica->GetVista(), VISTA_SPOSTAMENTI_DINAMICI);
+    for (const auto& m : messaggi.mostrati) ADD_FAILURE() << m.testo;
+  }
+
+  UnitaIniziali unita;
+  MessaggiRegistrati messaggi;
+  CartellaTemporanea dir;
+  meccanismi::Muro muro;
+  std::deque<fs::path> scelte;
+  std::unique_ptr<TfrmMain> finestra;
+};
+
+struct Caso {
+  const char* nome;
+  const char* cartella;  // where the project muro.vlm is opened from, under dir
+  const char* scelto;    // the name chosen, under dir
+  const char* nuovo;     // the project written, under dir
+};
+
+// Into the folder it was opened from the project goes only when that folder
+// is named after the new file, and the question to overwrite it comes first.
+const Caso casi[] = {
+    {"AltraCartella", "muro", "muro2.vlm", "muro2/muro2.vlm"},
+    {"Sottocartella", "muro", "muro/muro2.vlm", "muro/muro2/muro2.vlm"},
+    {"StessaCartella", "lavoro", "lavoro.vlm", "lavoro/lavoro.vlm"},
+};
+
+class SalvaConAltroNome : public SalvaConNome, public ::testing::WithParamInterface<Caso> {};
+
+TEST_P(SalvaConAltroNome, PortaIModelliEIRisultati) {
+  const Caso& c = GetParam();
+  const fs::path cartella = dir / c.cartella;
+  if (cartella != dir / "muro") fs::rename(dir / "muro", cartella);
+  Apri(cartella / "muro.vlm");
+  ASSERT_TRUE(messaggi.mostrati.empty());
+  const ContenutoFile prima = ContenutoCartella(cartella);
+  const fs::path nuovo = dir / c.nuovo;
+  const bool stessa = cartella == nuovo.parent_path();
+
+  if (stessa) messaggi.Rispondi(IDYES);  // "La cartella selezionata già esiste. ..."
+  scelte.push_back(dir / c.scelto);
+  Esegui("Salvaconnome1");
+  ASSERT_EQ(NomeFileProgetto, nuovo);
+  ASSERT_EQ(messaggi.mostrati.size(), stessa ? 1u : 0u);
+
+  // Each side file of the old project under the new name, with its bytes
+  // (but the current model's, which the save writes again); the
+  // accelerograms as they are; nothing under the old name.
+  const std::string base = nuovo.stem().string();
+  const ContenutoFile dopo = ContenutoCartella(nuovo.parent_path());
+  int portati = 0;
+  for (const auto& [nome, dati] : prima) {
+    if (FileDiModello(nome)) {
+      const std::string rinominato = base + nome.substr(4);
+      EXPECT_FALSE(dopo.contains(nome)) << nome;
+      if (!dopo.contains(rinominato)) continue;
+      if (!nome.ends_with(".mgr")) {
+        EXPECT_EQ(dopo.at(rinominato), dati) << nome;
+      }
+      ++portati;
+    } else if (nome.ends_with(".acc")) {
+      EXPECT_EQ(dopo.at(nome), dati) << nome;
+    }
+  }
+  EXPECT_EQ(portati, 13);
+  EXPECT_FALSE(dopo.contains("muro.vlm"));
+  EXPECT_FALSE(dopo.contains("muro.mds"));
+  if (stessa) {
+    EXPECT_FALSE(fs::exists(cartella / ".velmo-file-accessori"));
+  } else {
+    EXPECT_EQ(ContenutoCartella(cartella), prima);
+  }
+  EXPECT_EQ(ElencoAccelerogrammi->Cartella(), nuovo.parent_path() / "");
+
+  RiapreConIRisultati(nuovo, {0, 1, 2});
+  if (!stessa) RiapreConIRisultati(cartella / "muro.vlm", {0, 1, 2});
+}
+
+INSTANTIATE_TEST_SUITE_P(SalvaConNome, SalvaConAltroNome, ::testing::ValuesIn(casi),
+                         [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
+
+// The second model deleted in the model manager before the save: its files
+// wait for the next save of the old project, and the new one never has them.
+TEST_F(SalvaConNome, IlModelloEliminatoResta) {
+  const fs::path vecchio = dir / "muro" / "muro.vlm";
+  Apri(vecchio);
+  const ContenutoFile prima = ContenutoCartella(vecchio.parent_path());
+  RisultatiInMemoria();
+  Esegui("GestioneModelli1");
+  ASSERT_TRUE(frmGestioneModelli);
+  ClicCella(frmGestioneModelli->QVGrid1, 1, 2);
+  ASSERT_EQ(ModelloCorrente->ID, 1);
+  frmGestioneModelli->Button2->click();
+  ASSERT_EQ(ElencoModelli.ID.Numero(), 2);
+
+  scelte.push_back(dir / "muro2.vlm");
+  Esegui("Salvaconnome1");
+  ASSERT_EQ(NomeFileProgetto, dir / "muro2" / "muro2.vlm");
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_TRUE(messaggi.mostrati[0].testo.starts_with("I risultati dell'analisi non corrispondono più ai dati"));
+  for (const auto& [nome, dati] : ContenutoCartella(dir / "muro2"))
+    EXPECT_FALSE(nome.starts_with("muro2_0001")) << nome;
+  EXPECT_TRUE(fs::exists(dir / "muro2" / "muro2_0000_Disp_A0001.din"));
+  EXPECT_EQ(ContenutoCartella(vecchio.parent_path()), prima);
+  RiapreConIRisultati(NomeFileProgetto, {0, 2});
+}
+
+// A side file whose new name is too long for the disk: the user is told
+// which, and nothing is saved: the open project keeps its file, the folder
+// it came from is as it was, and no folder is left where the project would
+// have gone. Saved into its own folder, which is to be emptied, that folder
+// too is as it was.
+TEST_F(SalvaConNome, CopiaFallitaNonSalvaNulla) {
+  // 240 characters: the folder, the project and its list fit; a dynamic
+  // results file does not.
+  const std::string lungo(240, 'x');
+  for (const bool stessa : {false, true}) {
+    SCOPED_TRACE(stessa ? "stessa cartella" : "altra cartella");
+    const fs::path cartella = dir / (stessa ? lungo : "muro");
+    if (stessa) fs::rename(dir / "muro", cartella);
+    const fs::path vecchio = cartella / "muro.vlm";
+    Apri(vecchio);
+    const ContenutoFile prima = ContenutoCartella(cartella);
+    const cStatusFile stato = StatusFile;
+    messaggi.mostrati.clear();
+    if (stessa) messaggi.Rispondi(IDYES);  // "La cartella selezionata già esiste. ..."
+    scelte.push_back(dir / (lungo + ".vlm"));
+    Esegui("Salvaconnome1");
+    ASSERT_EQ(messaggi.mostrati.size(), stessa ? 2u : 1u);
+    const std::string& testo = messaggi.mostrati.back().testo;
+    EXPECT_TRUE(testo.starts_with("Impossibile copiare il file " + (cartella / "muro_000").string())) << testo;
+    EXPECT_NE(testo.find(".din con il nome " + lungo + "_000"), std::string::npos) << testo;
+    EXPECT_TRUE(testo.ends_with(": percorso troppo lungo\nIl progetto non è stato salvato.")) << testo;
+    EXPECT_EQ(NomeFileProgetto, vecchio);
+    EXPECT_EQ(StatusFile.percorsoFile, stato.percorsoFile);
+    EXPECT_EQ(StatusFile.cartellaProgetto, stato.cartellaProgetto);
+    EXPECT_EQ(DatiModificati, 0);
+    EXPECT_EQ(ContenutoCartella(cartella), prima);
+    EXPECT_EQ(fs::exists(dir / lungo), stessa);
+    EXPECT_FALSE(fs::exists(cartella / ".velmo-file-accessori"));
+  }
+}
+
+}  // namespace SPAZIO_PROVA
+}  // namespace
