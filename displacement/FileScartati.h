@@ -7,6 +7,7 @@
 // files of the discarded models that the saved list does not hold and the
 // dynamic results of the discarded accelerograms are deleted beside it.
 #include <filesystem>
+#include <string>
 
 // The model of that ID is discarded.
 void ScartaModello(int id);
@@ -15,5 +16,8 @@ void ScartaModelliElencati();
 // Another project is open: what the previous one discarded stays on disk.
 void DimenticaFileScartati();
 // After a save of the project at `percorso`: deletes beside it what was
-// discarded and is no longer named, and forgets the discards.
-void EliminaFileScartati(const std::filesystem::path& percorso);
+// discarded and is no longer named, and forgets the discards. The models
+// that list discarded dynamic results are written again without them first;
+// when one cannot be, those results and their files stay discarded for the
+// next save, and the text returned says why (empty otherwise).
+std::string EliminaFileScartati(const std::filesystem::path& percorso);
