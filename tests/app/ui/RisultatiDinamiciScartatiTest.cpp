@@ -40,6 +40,7 @@
 #include "platform/ui/FontQt.h"
 #include "support/CartellaTemporanea.h"
 #include "support/ContenutoCartella.h"
+#include "support/DomandaChiusura.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/StatoFile.h"
 #include "support/UnitaIniziali.h"
@@ -163,7 +164,9 @@ struct RisultatiDinamiciScartati : ::testing::Test {
     m.accelerogrammaCorrente = *ids.begin();
     ASSERT_EQ(ScriviModello(file), 1);
     const int gdl = 3 * (m.nBlocchi() + m.nNodi());
-    const auto scrivi = [](const fs::path& p, const std::vector<uint8_t>& d) { ScriviTuttoIlFile(p, {d.begin(), d.end()}); };
+    const auto scrivi = [](const fs::path& p, const std::vector<uint8_t>& d) {
+      ScriviTuttoIlFile(p, {d.begin(), d.end()});
+    };
     for (int id : ids) {
       scrivi(NomeFileDinamica(file, m.ID, 0, id), campione_modello::FileSpostamenti(20, gdl, 0.01));
       scrivi(NomeFileDinamica(file, m.ID, 1, id), campione_modello::FileSollecitazioni(m, 20, 0.01));
@@ -221,9 +224,9 @@ struct RisultatiDinamiciScartati : ::testing::Test {
 
 // "sisma" deselected: the first model has no dynamic results any more, the
 // second those of "sisma2" only; the window of the first model's dynamic
-// displacements closes. The same after the save, the project reopened with
-// the planar model current, so that the other two are read from the files
-// that the save left as they were.
+// displacements closes, the graphics window's dynamic view has nothing to
+// step through. The same after the save, the project reopened with the
+// planar model current, so that the other two are read from their files.
 TEST_F(RisultatiDinamiciScartati, DeselezionatoNonEPiuDeiModelli) {
   EXPECT_EQ(StatoDinamica(0), "OK [1 acc.]");
   EXPECT_NE(Somma(0), "--");
@@ -250,7 +253,8 @@ TEST_F(RisultatiDinamiciScartati, DeselezionatoNonEPiuDeiModelli) {
   Dipingi();
   EXPECT_FALSE(vistaDinamica->isEnabled());
   EXPECT_EQ(ModelloInGrafica->NumeroPassi(VISTA_SPOSTAMENTI_DINAMICI), 0);
-  for (const char* c : {"SintesiDinamica1", "SpostamentiDinamica1", "SforziRinforziDinamica1", "TensioniInterfacceDinamica1"})
+  for (const char* c :
+       {"SintesiDinamica1", "SpostamentiDinamica1", "SforziRinforziDinamica1", "TensioniInterfacceDinamica1"})
     EXPECT_FALSE(Abilitato(c)) << c;
   EXPECT_EQ(Valori(ElencoModelli.Dinamici), (std::vector<int>{0, 1, 0}));
   EXPECT_EQ(StatoDinamica(1), "OK [1 acc.]");
@@ -283,17 +287,21 @@ TEST_F(RisultatiDinamiciScartati, DeselezionatoNonEPiuDeiModelli) {
 
 // Its results box unticked, and "No" to the save question: nothing on disk
 // changed, and the project reopens with both models claiming "sisma".
-TEST_F(RisultatiDinamiciScartati, RisultatiTolti_NoLasciaTutto) {
+TEST_F(RisultatiDinamiciScartati, CasellaRisultatiTolta) {
   Accelerogrammi([](TfrmElencoAccelerogrammi& f) { f.Risultati()->item(0)->setCheckState(Qt::Unchecked); });
   EXPECT_EQ(ElencoAccelerogrammi->Risultati(0), 0);
   EXPECT_EQ(StatoDinamica(0), "NO");
   EXPECT_EQ(StatoDinamica(1), "OK [1 acc.]");
   EXPECT_EQ(ContenutoCartella(cartella), salvati);
 
+  NessunErrore();
+  messaggi.mostrati.clear();
   messaggi.Rispondi(IDNO);
   scelte.push_back(file);
   Esegui("Apri1");
   ASSERT_EQ(NomeFileProgetto, file);
+  ASSERT_FALSE(messaggi.mostrati.empty());
+  EXPECT_EQ(messaggi.mostrati.front().testo, DomandaSalva);
   EXPECT_EQ(ContenutoCartella(cartella), salvati);
   RisultatiInMemoria();
   EXPECT_EQ(ElencoAccelerogrammi->Risultati(0), 1);
