@@ -1,7 +1,9 @@
 #include "displacement/FileScartati.h"
 
 #include <set>
+#include <string>
 
+#include "displacement/AccelerogrammiModello.h"
 #include "displacement/GestioneModelli.h"
 #include "model/Accelerogrammi.h"
 #include "model/Progetto.h"
@@ -23,13 +25,21 @@ void DimenticaFileScartati() {
   if (ElencoAccelerogrammi) ElencoAccelerogrammi->DimenticaRisultatiScartati();
 }
 
-void EliminaFileScartati(const std::filesystem::path& percorso) {
+std::string EliminaFileScartati(const std::filesystem::path& percorso) {
   // A model the saved list holds keeps its files, whatever was discarded
   // before (a new model never takes the ID of one whose files wait).
   for (int id : modelliScartati)
     if (ElencoModelli.ID.Cerca(id) < 0) ElencoModelli.EliminaModello(percorso, id);
   modelliScartati.clear();
-  if (ElencoAccelerogrammi) ElencoAccelerogrammi->EliminaRisultatiScartati(percorso);
+  if (!ElencoAccelerogrammi) return {};
+  // The models on disk first stop naming the results that go; should one
+  // not be written, they all stay, to go at the next save.
+  std::string errore;
+  if (!RiscriviModelliSenzaScartati(percorso, &errore))
+    return "Impossibile aggiornare un modello numerico: " + errore +
+           "\nI risultati dinamici scartati restano su disco fino al prossimo salvataggio.";
+  ElencoAccelerogrammi->EliminaRisultatiScartati(percorso);
+  return {};
 }
 
 bool FileScartato(const std::string& nomeFile, const std::filesystem::path& percorso) {

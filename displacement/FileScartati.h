@@ -16,8 +16,11 @@ void ScartaModelliElencati();
 // Another project is open: what the previous one discarded stays on disk.
 void DimenticaFileScartati();
 // After a save of the project at `percorso`: deletes beside it what was
-// discarded and is no longer named, and forgets the discards.
-void EliminaFileScartati(const std::filesystem::path& percorso);
+// discarded and is no longer named, and forgets the discards. The models
+// that list discarded dynamic results are written again without them first;
+// when one cannot be, those results and their files stay discarded for the
+// next save, and the text returned says why (empty otherwise).
+std::string EliminaFileScartati(const std::filesystem::path& percorso);
 // True for the name of a file beside the project at `percorso` that the
 // next save of that project deletes.
 bool FileScartato(const std::string& nomeFile, const std::filesystem::path& percorso);

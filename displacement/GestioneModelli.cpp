@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "displacement/AccelerogrammiModello.h"
 #include "displacement/FileScartati.h"
 #include "displacement/Geometria.h"
 #include "displacement/Modello.h"
@@ -169,6 +170,7 @@ void GestioneModelli::EliminaModelloCorrente() {
   ModelloCorrente.reset();
   GeometriaCorrente.reset();
   IDCorrente = -1;
+  if (ID.Numero() == 0) AccelerogrammiSenzaModelli();
 }
 
 int GestioneModelli::ProssimoIdLibero(const fs::path& progetto) {
@@ -273,6 +275,7 @@ void AzzeraModelli() {
   ScartaModelliElencati();
   LiberaModelloCorrente();
   ElencoModelli.Azzera();
+  AccelerogrammiSenzaModelli();
   StatusFile.DopoAzzeraModelli();
   IndiceModelloCorrente = -1;
 }

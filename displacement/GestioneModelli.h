@@ -53,6 +53,7 @@ public:
   int EliminaModello(const std::filesystem::path& progetto, int id);
   // When a model is current: removes its row, frees it and its geometry,
   // current ID -1. Its files wait for the next save (displacement/FileScartati.h).
+  // The last model gone, no accelerogram has results.
   void EliminaModelloCorrente();
   // Moves `ProssimoID` past the IDs that are listed or have side files
   // beside the project (those of a discarded model wait there for the next
@@ -107,5 +108,6 @@ int LeggiElencoModelli(const std::filesystem::path& progetto, std::string* error
 // The same from the bytes of B.mds, read beforehand (`file` names it in the reason).
 int LeggiElencoModelliDa(const std::vector<uint8_t>& dati, const std::filesystem::path& file, std::string* errore);
 // Discards every model: frees the current one, empties the list and sets no
-// current row. No file changes: the models' files go at the next save.
+// current row; no accelerogram has results then. No file changes: the
+// models' files go at the next save.
 void AzzeraModelli();

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "displacement/AccelerogrammiModello.h"
 #include "displacement/Geometria.h"
 #include "displacement/GestioneModelli.h"
 #include "displacement/Modello.h"
@@ -58,6 +59,7 @@ int CaricaModello(const std::filesystem::path& progetto, int id, std::string* er
     if (errore) *errore += ": " + nome.string();
     return 0;
   }
+  TogliRisultatiScartati(*m);
   ModelloCorrente = std::move(m);
   GeometriaCorrente = std::move(g);
   ElencoModelli.IDCorrente = ModelloCorrente->ID;

@@ -31,8 +31,10 @@ bool LeggiFileModello(const uint8_t* dati, size_t n, cGeometria& g, cModello& m,
 
 // Loads the model of that ID from its file beside the project and makes it
 // current with its geometry, freeing the previous ones, and sets the list's
-// current ID; 1 when loaded. 0 when the file is missing, or (the reason in
-// `errore`) cannot be read or is not a model file: nothing then changes.
+// current ID; dynamic results discarded since the last save are no longer
+// the model's (displacement/AccelerogrammiModello.h). 1 when loaded. 0 when
+// the file is missing, or (the reason in `errore`) cannot be read or is not
+// a model file: nothing then changes.
 int CaricaModello(const std::filesystem::path& progetto, int id, std::string* errore = nullptr);
 // Frees the current model and geometry; no file is touched. The argument is ignored.
 void LiberaModelloCorrente(int = 0);

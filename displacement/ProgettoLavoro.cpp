@@ -377,8 +377,9 @@ int ScriviProgetto(const fs::path& percorso) {
   if (interrotto(PassoSalvataggio::ProgettoSostituito)) return 0;
   fs::remove(giornale, ec);
   SincronizzaCartella(Cartella(percorso));
-  EliminaFileScartati(percorso);
+  const std::string avviso = EliminaFileScartati(percorso);
   blocco.Rilascia();
+  if (!avviso.empty()) Messaggio(avviso);
 
   if (scartati) {
     // What was written: the results are gone from the project too.

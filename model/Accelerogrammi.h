@@ -72,6 +72,8 @@ public:
   bool RisultatoScartato(const std::string& nomeFile, const std::filesystem::path& progetto) const;
   // Another project is open: what this list discarded stays on disk.
   void DimenticaRisultatiScartati() { risultatiScartati_.clear(); }
+  // The ids whose dynamic results were discarded since the last save.
+  const std::vector<int32_t>& RisultatiScartati() const { return risultatiScartati_; }
   // The accelerogram of entry i read from its file; null for an index out of
   // range or a file that cannot be read.
   std::unique_ptr<cAccelerogramma> Carica(int i) const;

@@ -50,6 +50,8 @@ void ApriInfoModello(QWidget* owner);
 // --- What the graphics window tells the open windows ---
 // The model manager: shows the current model and selects its row.
 void GestioneModelliMostraCorrente();
+// The model manager, when open, reads every model again (their results changed).
+void GestioneModelliRileggi();
 // The model manager after the graphics window generated a model (its result).
 void GestioneModelliDopoGenerazione(int risultato);
 // The dynamic displacements window and the dynamic reinforcement-force window

@@ -14,11 +14,15 @@
 
 #include "controls/Unita.h"
 #include "controls/ui/QVEdit.h"
+#include "displacement/AccelerogrammiModello.h"
+#include "displacement/ModelloCorrente.h"
+#include "displacement/ui/FinestreModello.h"
 #include "displacement/ui/FrmChart.h"
 #include "model/Accelerogramma.h"
 #include "model/Accelerogrammi.h"
 #include "model/Cartelle.h"
 #include "platform/Messaggi.h"
+#include "platform/TipoMsg.h"
 
 namespace {
 
@@ -196,7 +200,11 @@ void TfrmElencoAccelerogrammi::RisultatoCambiato(QListWidgetItem* item) {
   riempiendo_ = true;
   item->setCheckState(Qt::Unchecked);
   riempiendo_ = false;
-  ElencoAccelerogrammi->Risultati(risultati_->row(item)) = 0;
+  // Results the box no longer shows are discarded: no model claims them, and
+  // their files go at the next save.
+  const int i = risultati_->row(item);
+  if (ElencoAccelerogrammi->Risultati(i) != 0) ElencoAccelerogrammi->EliminaRisultati(i);
+  ElencoAccelerogrammi->Risultati(i) = 0;
 }
 
 void TfrmElencoAccelerogrammi::Importa(const QString& file) {
@@ -314,9 +322,16 @@ void ComandoGestioneAccelerogrammi(QWidget* principale, const std::filesystem::p
   }
   if (!ElencoAccelerogrammi) ElencoAccelerogrammi = std::make_unique<cElencoAccelerogrammi>();
   ElencoAccelerogrammi->SetCartella(CartellaDelFile(progetto));
+  const size_t scartati = ElencoAccelerogrammi->RisultatiScartati().size();
   {
     TfrmElencoAccelerogrammi finestra(principale);
     finestra.exec();
   }
   ElencoAccelerogrammi->EliminaRisultatiNonSelezionati();
+  if (ElencoAccelerogrammi->RisultatiScartati().size() == scartati) return;
+  // The models drop what was discarded at once; the model windows follow.
+  if (!ModelliSenzaRisultatiScartati(progetto)) return;
+  GestioneModelliRileggi();
+  FlagModelloCambiato = 1;
+  InviaTipoMsg(0);
 }

@@ -67,5 +67,6 @@ private:
 
 // "Gestione Accelerogrammi": the window on the project's list, then the
 // dynamic results of the accelerograms no longer selected are discarded
-// (deleted by the next save).
+// (deleted by the next save), and the models no longer claim any results
+// discarded.
 void ComandoGestioneAccelerogrammi(QWidget* principale, const std::filesystem::path& progetto);

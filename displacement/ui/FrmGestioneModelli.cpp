@@ -160,6 +160,11 @@ void TfrmGestioneModelli::MostraModelloCorrente() {
   Label7->setText(QString::fromStdString(s.dinamica));
 }
 
+void TfrmGestioneModelli::Rileggi() {
+  Ridisegna(tabella_.Apri());
+  MostraModelloCorrente();
+}
+
 void TfrmGestioneModelli::AggiornaBottoni() {
   Button2->setEnabled(tabella_.Righe() > 0);
   Button6->setEnabled(frmGrafica && frmGrafica->PuoGenerareModello());
@@ -216,6 +221,10 @@ void GestioneModelliMostraCorrente() {
   if (!frmGestioneModelli) return;
   frmGestioneModelli->MostraModelloCorrente();
   if (IndiceModelloCorrente >= 0) frmGestioneModelli->QVGrid1->SetCurrentDataRow(IndiceModelloCorrente + 1);
+}
+
+void GestioneModelliRileggi() {
+  if (frmGestioneModelli) frmGestioneModelli->Rileggi();
 }
 
 void GestioneModelliDopoGenerazione(int risultato) {

@@ -28,6 +28,8 @@ public:
   // elsewhere: its row gets a sum of 0 and the main window is told.
   void AggiornaElenco(bool notifica);
   void MostraModelloCorrente();
+  // Every model read again, as at opening: their results changed elsewhere.
+  void Rileggi();
   void AggiornaBottoni();
   // The buttons' commands.
   void EliminaModello();

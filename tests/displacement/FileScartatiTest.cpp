@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "displacement/Geometria.h"
 #include "displacement/GestioneModelli.h"
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
@@ -18,7 +20,9 @@
 #include "support/CartellaTemporanea.h"
 #include "support/ContenutoCartella.h"
 #include "support/MessaggiRegistrati.h"
+#include "support/LimiteFile.h"
 #include "support/ProgettoCampione.h"
+#include "tests/displacement/ModelloCampione.h"
 
 namespace {
 namespace SPAZIO_PROVA {
@@ -130,6 +134,47 @@ TEST_F(FileScartatiTest, UnModelloNuovoNonPrendeIFileInAttesa) {
   ASSERT_EQ(ScriviProgetto(progetto), 1);
   EXPECT_EQ(ElencoModelli.ProssimoIdLibero(progetto), 0);
   EXPECT_EQ(ElencoModelli.ProssimoIdLibero({}), 0);
+}
+
+// Model 1 with the results of accelerograms 11 and 12, then those of 12
+// discarded: read before the save, the model lists 11 only; the save writes
+// its .mgr again without 12 before 12's files go, and when it cannot, 12's
+// results and files stay discarded for the next save.
+TEST_F(FileScartatiTest, IModelliNonNominanoPiuIRisultatiCancellati) {
+  const std::unique_ptr<cGeometria> g = campione_modello::Geometria();
+  const std::unique_ptr<cModello> m = campione_modello::Modello();
+  m->ID = 1;
+  m->accelerogrammi.Svuota();
+  m->accelerogrammi.Aggiungi(11);
+  m->accelerogrammi.Aggiungi(12);
+  m->accelerogrammaCorrente = 12;
+  const std::vector<uint8_t> salvato = campione_modello::FileModello(*g, *m);
+  ScriviTuttoIlFile(dir / "Muro_0001.mgr", {salvato.begin(), salvato.end()});
+  ElencoAccelerogrammi->EliminaRisultati(1);
+  const auto letto = [this] {
+    std::vector<int> v;
+    if (CaricaModello(progetto, 1) != 1) return v;
+    v.assign(ModelloCorrente->accelerogrammi.begin(), ModelloCorrente->accelerogrammi.end());
+    v.push_back(ModelloCorrente->accelerogrammaCorrente);
+    v.push_back(ModelloCorrente->dinamica);
+    return v;
+  };
+  EXPECT_EQ(letto(), (std::vector<int>{11, 11, 1}));
+
+  {
+    LimiteDimensioneFile limite(16);
+    ASSERT_TRUE(limite.Attivo());
+    EXPECT_NE(EliminaFileScartati(progetto).find("Impossibile aggiornare un modello numerico"), std::string::npos);
+  }
+  EXPECT_EQ(LeggiTuttoIlFile(dir / "Muro_0001.mgr"), salvato);
+  EXPECT_TRUE(fs::exists(dir / "Muro_0001_Soll_A0012.din"));
+  EXPECT_EQ(ElencoAccelerogrammi->RisultatiScartati(), std::vector<int32_t>{12});
+
+  EXPECT_EQ(EliminaFileScartati(progetto), "");
+  EXPECT_FALSE(fs::exists(dir / "Muro_0001_Soll_A0012.din"));
+  EXPECT_TRUE(fs::exists(dir / "Muro_0001_Disp_A0011.din"));
+  EXPECT_TRUE(ElencoAccelerogrammi->RisultatiScartati().empty());
+  EXPECT_EQ(letto(), (std::vector<int>{11, 11, 1}));
 }
 
 }  // namespace SPAZIO_PROVA
