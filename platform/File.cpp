@@ -421,3 +421,15 @@ bool ScriviFileAtomico(const fs::path& percorso, const void* dati, size_t n, std
   const bool scritto = n == 0 || std::fwrite(dati, 1, n, f.File()) == n;
   return f.Conferma(scritto, errore);
 }
+
+bool FileSostitutivo::RinominaOConserva(std::string* errore) {
+  if (file_ || temporaneo_.empty()) return false;
+  if (std::rename(temporaneo_.c_str(), destinazione_.c_str()) != 0) {
+    Spiega(errore, "Impossibile scrivere il file", destinazione_, errno);
+    return false;
+  }
+  temporaneo_.clear();
+  Sblocca();
+  SincronizzaCartella(Cartella(destinazione_));
+  return true;
+}

@@ -62,6 +62,9 @@ public:
   // removed by `Annulla`), then renamed.
   bool Chiudi(bool scritto, std::string* errore = nullptr);
   bool Rinomina(std::string* errore = nullptr);
+  // As `Rinomina`, but a temporary that cannot be renamed stays where it is
+  // (locked until `Annulla` or `Abbandona`), for a journal that names it.
+  bool RinominaOConserva(std::string* errore = nullptr);
   // The path of the temporary file, empty when there is none.
   const std::string& Temporaneo() const { return temporaneo_; }
   void Annulla();

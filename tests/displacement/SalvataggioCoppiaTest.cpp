@@ -43,6 +43,31 @@ protected:
   }
   const fs::path f = dir / "Muro.vlm";
   Coppia vecchia;  // the pair of the first state, on disk at the start
+
+  // The files of the folder whose names start with a dot: temporaries, journals.
+  std::vector<std::string> Nascosti() const {
+    std::vector<std::string> v;
+    for (const auto& e : fs::directory_iterator(dir.Percorso()))
+      if (e.path().filename().string().starts_with(".")) v.push_back(e.path().filename().string());
+    return v;
+  }
+  // At the step where the new list is in, the project can no longer be
+  // replaced: it goes aside and a folder takes its place (a share, or another
+  // program holding the file, refuses the rename alike). `Libera` puts it back.
+  void ProgettoInsostituibile(const std::function<void()>& ancora = nullptr) {
+    InterrompiSalvataggio = [this, ancora](PassoSalvataggio p) {
+      if (p == PassoSalvataggio::ElencoSostituito) {
+        fs::rename(f, dir / "Muro.da-parte");
+        fs::create_directory(f);
+        if (ancora) ancora();
+      }
+      return false;
+    };
+  }
+  void Libera() {
+    fs::remove(f);
+    if (fs::exists(dir / "Muro.da-parte")) fs::rename(dir / "Muro.da-parte", f);
+  }
 };
 
 // One program saves the two states in turn while another opens the project
@@ -101,6 +126,88 @@ TEST_F(SalvataggioCoppia, AperturaDuranteISalvataggiLeggeUnaCoppia) {
   EXPECT_GT(cambiate, 0);
   EXPECT_LT(cambiate, aperture);
   for (const auto& m : messaggi.mostrati) ADD_FAILURE() << m.testo;
+}
+
+// The project refuses its place once the new list is in: the old list goes
+// back, and the old pair stands whole, as the message says; with no list
+// before, none is left.
+TEST_F(SalvataggioCoppia, ProgettoInsostituibileRimetteLElencoDiPrima) {
+  for (const bool conElenco : {true, false}) {
+    SCOPED_TRACE(conElenco ? "con l'elenco di prima" : "senza elenco");
+    if (!conElenco) fs::remove(NomeFileElencoModelli(f));
+    const Coppia prima = SuDisco(f);
+    ProgettoInsostituibile();
+    CambiaProgetto();
+    messaggi.mostrati.clear();
+    EXPECT_EQ(ScriviProgetto(f), 0);
+    InterrompiSalvataggio = nullptr;
+    Libera();
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    const std::string& testo = messaggi.mostrati[0].testo;
+    EXPECT_TRUE(Contiene(testo, "Impossibile scrivere il file " + f.string() + ": è una cartella")) << testo;
+    EXPECT_TRUE(Contiene(testo, "Il progetto non è stato salvato.")) << testo;
+    EXPECT_EQ(SuDisco(f), prima);
+    EXPECT_EQ(fs::exists(NomeFileElencoModelli(f)), conElenco);
+    EXPECT_EQ(Nascosti(), std::vector<std::string>{});
+    ASSERT_EQ(LeggiProgetto(f), 1);
+    EXPECT_FALSE(ProgettoCambiato() || ElencoCambiato());
+  }
+  EXPECT_EQ(messaggi.mostrati.size(), 1u);
+}
+
+// Nor can the new list go back: the journal stays. While the project cannot
+// be replaced, an open and a save say why and leave everything as it is; the
+// first open after completes the save.
+TEST_F(SalvataggioCoppia, SalvataggioAMetaCompletatoQuandoSiPuo) {
+  fs::path temporaneoElenco;
+  ProgettoInsostituibile([&] {
+    const std::vector<fs::path> giornali = GiornaliSalvataggio(f);
+    ASSERT_EQ(giornali.size(), 1u);
+    const std::string testo = LeggiTesto(giornali[0]);
+    temporaneoElenco = dir / testo.substr(0, testo.find('\n'));
+    fs::create_directory(temporaneoElenco);
+  });
+  CambiaProgetto();
+  ASSERT_EQ(ScriviProgetto(f), 0);
+  InterrompiSalvataggio = nullptr;
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_TRUE(Contiene(messaggi.mostrati[0].testo, "Il salvataggio è rimasto a metà")) << messaggi.mostrati[0].testo;
+  const std::vector<fs::path> giornali = GiornaliSalvataggio(f);
+  ASSERT_EQ(giornali.size(), 1u);
+  const Byte nuovoElenco = LeggiTuttoIlFile(NomeFileElencoModelli(f));
+
+  const struct {
+    const char* caso;
+    std::function<int()> lavoro;
+    const char* esito;
+  } casi[] = {
+      {"apertura", [&] { return LeggiProgetto(f); }, "Progetto non letto."},
+      {"salvataggio", [&] { return ScriviProgetto(f); }, "Il progetto non è stato salvato."},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    ProgettoA();
+    messaggi.mostrati.clear();
+    EXPECT_EQ(c.lavoro(), 0);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    const std::string& testo = messaggi.mostrati[0].testo;
+    EXPECT_TRUE(Contiene(testo, "Impossibile completare il salvataggio interrotto del progetto " + f.string()))
+        << testo;
+    EXPECT_TRUE(Contiene(testo, "Impossibile scrivere il file " + f.string() + ": è una cartella")) << testo;
+    EXPECT_TRUE(Contiene(testo, c.esito)) << testo;
+    EXPECT_FALSE(ProgettoCambiato() || ElencoCambiato());
+    EXPECT_EQ(GiornaliSalvataggio(f), giornali);
+    EXPECT_EQ(LeggiTuttoIlFile(NomeFileElencoModelli(f)), nuovoElenco);
+  }
+
+  fs::remove(f);
+  fs::remove(temporaneoElenco);
+  messaggi.mostrati.clear();
+  ASSERT_EQ(LeggiProgetto(f), 1);
+  EXPECT_TRUE(ProgettoCambiato() && ElencoCambiato());
+  EXPECT_TRUE(GiornaliSalvataggio(f).empty());
+  EXPECT_EQ(Nascosti(), std::vector<std::string>{});
+  EXPECT_TRUE(messaggi.mostrati.empty());
 }
 
 // Another program stopped while it held the lock: a save and an open wait a

@@ -121,6 +121,26 @@ TEST(File, BloccoCondivisoEdEsclusivo) {
   AttesaMassimaBlocco = attesa;
 }
 
+// A rename refused (a folder where the file goes): `Rinomina` takes its
+// temporary away, `RinominaOConserva` leaves it for a journal that names it.
+TEST(File, RinominaRifiutataConservaIlTemporaneoSeRichiesto) {
+  CartellaTemporanea dir;
+  const auto p = dir / "progetto.vlm";
+  std::filesystem::create_directory(p);
+  for (const bool conserva : {false, true}) {
+    FileSostitutivo f(p);
+    ASSERT_TRUE(f.Apri());
+    ASSERT_TRUE(f.Chiudi(true));
+    const std::string temporaneo = f.Temporaneo();
+    std::string errore;
+    EXPECT_FALSE(conserva ? f.RinominaOConserva(&errore) : f.Rinomina(&errore));
+    EXPECT_EQ(errore, "Impossibile scrivere il file " + p.string() + ": è una cartella");
+    EXPECT_EQ(std::filesystem::exists(temporaneo), conserva);
+    f.Abbandona();
+    EXPECT_EQ(std::filesystem::exists(temporaneo), conserva);
+  }
+}
+
 // The bytes read without clearing the memory first are those of the vector form.
 TEST(File, LetturaSenzaAzzerareDaGliStessiByte) {
   CartellaTemporanea dir;
