@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -29,6 +32,7 @@
 namespace fs = std::filesystem;
 
 std::function<bool(PassoSalvataggio)> InterrompiSalvataggio;
+std::function<void()> DopoAperturaProgetto;
 
 namespace {
 
@@ -231,17 +235,55 @@ namespace {
 // The pair as an open finds it: the project file open, the list's bytes read.
 struct CoppiaAperta {
   AperturaFile progetto = AperturaFile::Illeggibile;
+  std::unique_ptr<FileInLettura> file;
   bool elencoPresente = false;
   std::vector<uint8_t> elenco;
   std::string erroreElenco;  // the list is there but could not be read
 };
 
+// A file already open keeps what it held when a save renames another over
+// it, so the project is read on afterwards.
+CoppiaAperta LeggiCoppia(const fs::path& percorso, bool conElenco) {
+  CoppiaAperta coppia;
+  coppia.file = std::make_unique<FileInLettura>();
+  coppia.progetto = ApriFileProgetto(percorso, *coppia.file);
+  if (DopoAperturaProgetto) DopoAperturaProgetto();
+  const fs::path fileElenco = NomeFileElencoModelli(percorso);
+  std::error_code ec;
+  coppia.elencoPresente = conElenco && fs::exists(fileElenco, ec);
+  if (coppia.elencoPresente) LeggiFile(fileElenco, coppia.elenco, &coppia.erroreElenco);
+  return coppia;
+}
+
+// Where the lock cannot be had (a folder this user may read but not write,
+// read-only media, a file system that keeps no locks) somebody who can lock
+// may still save meanwhile. What was read is one save's pair when neither
+// file changed while it was read and, after that, no save was midway (its
+// journal there); otherwise the pair is read again, while the save ends.
+bool LeggiCoppiaSenzaBlocco(const fs::path& percorso, bool conElenco, const BloccoFile& blocco,
+                            CoppiaAperta& coppia) {
+  const fs::path fileElenco = NomeFileElencoModelli(percorso);
+  for (int volta = 0; volta < 5; ++volta) {
+    if (volta > 0) std::this_thread::sleep_for(std::chrono::milliseconds(20 << volta));
+    const ImprontaFile progetto = ImprontaDelFile(percorso), elenco = ImprontaDelFile(fileElenco);
+    coppia = LeggiCoppia(percorso, conElenco);
+    // The journals first: the files unchanged past that moment were then a whole pair.
+    const bool salvataggioAMeta = !GiornaliSalvataggio(percorso).empty();
+    if (!salvataggioAMeta && ImprontaDelFile(percorso) == progetto && ImprontaDelFile(fileElenco) == elenco)
+      return true;
+  }
+  coppia = CoppiaAperta{};
+  Messaggio("Impossibile leggere il progetto " + percorso.string() +
+            ": un altro programma lo sta salvando, e non si può attendere che abbia finito.\n" + SpiegaBlocco(blocco) +
+            "\nProgetto non letto.");
+  return false;
+}
+
 // Opens the project file and reads its list under a shared lock, which no
-// save holds at the same time: the two are then one save's pair. A file
-// already open keeps what it held when a save renames another over it, so
-// the project is read on after the lock is let go, and the messages wait
-// for that too. False after a message when the pair cannot be had whole.
-bool ApriCoppia(const fs::path& percorso, bool conElenco, FileInLettura& file, CoppiaAperta& coppia) {
+// save holds at the same time: the two are then one save's pair. The messages
+// wait for the lock to be let go. False after a message when the pair cannot
+// be had whole.
+bool ApriCoppia(const fs::path& percorso, bool conElenco, CoppiaAperta& coppia) {
   // A journal found under the lock is of a save killed since the completion
   // before it: its pair is half replaced, and is completed first.
   for (int giro = 0; giro < 3; ++giro) {
@@ -251,15 +293,9 @@ bool ApriCoppia(const fs::path& percorso, bool conElenco, FileInLettura& file, C
       Messaggio(SpiegaBlocco(blocco) + "\nProgetto non letto.");
       return false;
     }
-    // Where the lock cannot be had (a folder in read-only media, a file
-    // system that keeps no locks) no save can run either: the pair is read
-    // as it is.
-    if (blocco.Preso() && !GiornaliSalvataggio(percorso).empty()) continue;
-    coppia.progetto = ApriFileProgetto(percorso, file);
-    const fs::path fileElenco = NomeFileElencoModelli(percorso);
-    std::error_code ec;
-    coppia.elencoPresente = conElenco && fs::exists(fileElenco, ec);
-    if (coppia.elencoPresente) LeggiFile(fileElenco, coppia.elenco, &coppia.erroreElenco);
+    if (!blocco.Preso()) return LeggiCoppiaSenzaBlocco(percorso, conElenco, blocco, coppia);
+    if (!GiornaliSalvataggio(percorso).empty()) continue;
+    coppia = LeggiCoppia(percorso, conElenco);
     return true;
   }
   Messaggio("Impossibile completare il salvataggio interrotto del progetto " + percorso.string() +
@@ -270,9 +306,9 @@ bool ApriCoppia(const fs::path& percorso, bool conElenco, FileInLettura& file, C
 }  // namespace
 
 int LeggiProgetto(const fs::path& percorso) {
-  FileInLettura file;
   CoppiaAperta coppia;
-  if (!ApriCoppia(percorso, OpzioniLettura.leggiModelli != 0, file, coppia)) return 0;
+  if (!ApriCoppia(percorso, OpzioniLettura.leggiModelli != 0, coppia)) return 0;
+  FileInLettura& file = *coppia.file;
   if (!VerificaFileAperto(coppia.progetto, file)) return 0;
 
   Progetto nuovo = ProgettoNuovo(ProgettoCorrente);

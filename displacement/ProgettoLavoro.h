@@ -17,8 +17,9 @@
 // list is in gets the old list back; should that fail too, the journal stays
 // for the next open or save to complete. An open or save that cannot
 // complete a save says why and reads or writes nothing. An open reads the
-// pair under the same lock, shared. Either way the project is never read
-// with a list that belongs to another save. A save that cannot
+// pair under the same lock, shared; where that lock cannot be had, it reads
+// again until neither file changed while it read. Either way the project is
+// never read with a list that belongs to another save. A save that cannot
 // take the lock (another program keeps it too long, or it cannot be locked
 // at all) writes nothing and says why.
 #include <filesystem>
@@ -53,8 +54,8 @@ void AzzeraAnalisi(int soloSePresenti, int cancellaFileModelli);
 // list is read from its side file (or emptied by the options) and the current
 // model loaded. 0 when the check refused the file or the file is damaged or
 // incomplete, or comes from a newer version, or another program's save keeps
-// the project past the longest wait, or a save left half done cannot be
-// completed (a message says so): the open project
+// the project past the longest wait or changes it at every read, or a save
+// left half done cannot be completed (a message says so): the open project
 // is then untouched.
 int LeggiProgetto(const std::filesystem::path& percorso);
 
@@ -93,6 +94,9 @@ std::vector<std::filesystem::path> GiornaliSalvataggio(const std::filesystem::pa
 // kill would, leaving every file as it is at that moment.
 enum class PassoSalvataggio { ElencoPronto = 1, ProgettoPronto, Giornale, ElencoSostituito, ProgettoSostituito };
 extern std::function<bool(PassoSalvataggio)> InterrompiSalvataggio;
+// Called by an open between its two reads, the project file opened and its
+// list not yet read: a test saves there, as another program may.
+extern std::function<void()> DopoAperturaProgetto;
 
 // Reads the earlier program's text file into a new project and, when the
 // whole file was read, calls `primaDiSostituire` (the windows that show the

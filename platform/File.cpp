@@ -433,3 +433,15 @@ bool FileSostitutivo::RinominaOConserva(std::string* errore) {
   SincronizzaCartella(Cartella(destinazione_));
   return true;
 }
+
+ImprontaFile ImprontaDelFile(const fs::path& percorso) {
+  struct stat st {};
+  if (::stat(percorso.c_str(), &st) != 0) return {};
+  const auto ns = [](const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; };
+  return {.presente = true,
+          .dispositivo = static_cast<uint64_t>(st.st_dev),
+          .inode = static_cast<uint64_t>(st.st_ino),
+          .dimensione = static_cast<int64_t>(st.st_size),
+          .modificato = ns(st.st_mtim),
+          .cambiato = ns(st.st_ctim)};
+}

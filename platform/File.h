@@ -122,6 +122,17 @@ extern std::chrono::milliseconds AttesaMassimaBlocco;
 // write holds any more (their process was killed), leaving those in progress.
 void RimuoviTemporaneiAbbandonati(const std::vector<std::filesystem::path>& file);
 
+// What tells one state of a file from another: the file itself (device and
+// inode), its size and its times to the nanosecond. A file replaced (even by
+// the same bytes), removed or written between two looks gives two that differ.
+struct ImprontaFile {
+  bool presente = false;
+  uint64_t dispositivo = 0, inode = 0;
+  int64_t dimensione = 0, modificato = 0, cambiato = 0;  // the times in nanoseconds
+  bool operator==(const ImprontaFile&) const = default;
+};
+ImprontaFile ImprontaDelFile(const std::filesystem::path& percorso);
+
 // Makes renames in the folder durable (best effort).
 void SincronizzaCartella(const std::filesystem::path& cartella);
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <new>
 #include <string>
+#include <thread>
 
 #include "displacement/GestioneModelli.h"
 #include "displacement/ProgettoLavoro.h"
@@ -106,6 +107,14 @@ TEST_F(SalvataggioCoppia, AperturaDuranteISalvataggiLeggeUnaCoppia) {
   }
   ASSERT_GT(salvatore, 0);
   close(basta[0]);
+  // The reads of an open are microseconds apart: between them the open waits
+  // a while for a save to end, which only the lock keeps from happening.
+  DopoAperturaProgetto = [&] {
+    const int prima = *salvati;
+    const auto fine = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+    while (*salvati == prima && std::chrono::steady_clock::now() < fine)
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+  };
   // Opens all through enough saves to meet many of them midway.
   const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(1);
   int aperture = 0, nonLette = 0, mescolate = 0, cambiate = 0;
@@ -208,6 +217,51 @@ TEST_F(SalvataggioCoppia, SalvataggioAMetaCompletatoQuandoSiPuo) {
   EXPECT_TRUE(GiornaliSalvataggio(f).empty());
   EXPECT_EQ(Nascosti(), std::vector<std::string>{});
   EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+// Nobody can take the lock here (a folder where its file goes), and another
+// program that can saves between the open's two reads: the open reads the
+// pair again and gets one save's; when a save meets every read, it says so
+// and reads nothing.
+TEST_F(SalvataggioCoppia, AperturaSenzaBloccoRileggeDopoUnSalvataggio) {
+  const fs::path blocco = FileBloccoSalvataggio(f);
+  for (const bool sempre : {false, true}) {
+    SCOPED_TRACE(sempre ? "un salvataggio a ogni lettura" : "un salvataggio");
+    ProgettoA();
+    ASSERT_EQ(ScriviProgetto(f), 1);
+    fs::create_directory(blocco);
+    int salvataggi = 0;
+    DopoAperturaProgetto = [&] {
+      if (!sempre && salvataggi > 0) return;
+      // The other program's lock is free for the moment of its save.
+      fs::remove(blocco);
+      const bool cambiato = salvataggi++ % 2 == 0;
+      EXPECT_EQ(InAltroProcesso([&] {
+                  if (cambiato) CambiaProgetto();
+                  return ScriviProgetto(f);
+                }).stato,
+                1);
+      fs::create_directory(blocco);
+    };
+    messaggi.mostrati.clear();
+    const int letto = LeggiProgetto(f);
+    DopoAperturaProgetto = nullptr;
+    fs::remove(blocco);
+    if (!sempre) {
+      EXPECT_EQ(letto, 1);
+      EXPECT_TRUE(ProgettoCambiato() && ElencoCambiato());
+      EXPECT_TRUE(messaggi.mostrati.empty());
+    } else {
+      EXPECT_EQ(letto, 0);
+      EXPECT_GT(salvataggi, 2);
+      ASSERT_EQ(messaggi.mostrati.size(), 1u);
+      const std::string& testo = messaggi.mostrati[0].testo;
+      EXPECT_TRUE(Contiene(testo, "Impossibile leggere il progetto " + f.string())) << testo;
+      EXPECT_TRUE(Contiene(testo, "Impossibile bloccare il file " + blocco.string())) << testo;
+      EXPECT_TRUE(Contiene(testo, "Progetto non letto.")) << testo;
+      EXPECT_FALSE(ProgettoCambiato() || ElencoCambiato());
+    }
+  }
 }
 
 // Another program stopped while it held the lock: a save and an open wait a

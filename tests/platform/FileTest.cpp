@@ -141,6 +141,24 @@ TEST(File, RinominaRifiutataConservaIlTemporaneoSeRichiesto) {
   }
 }
 
+// A file looks the same until it is replaced, even by the same bytes, or removed.
+TEST(File, ImprontaCambiaColFile) {
+  CartellaTemporanea dir;
+  const auto p = dir / "progetto.vlm";
+  ScriviTesto(p, "uguale");
+  const ImprontaFile prima = ImprontaDelFile(p);
+  EXPECT_TRUE(prima.presente);
+  std::vector<uint8_t> letti;
+  ASSERT_TRUE(LeggiFile(p, letti));
+  EXPECT_EQ(ImprontaDelFile(p), prima);
+  ASSERT_TRUE(ScriviFileAtomico(p, letti));
+  const ImprontaFile sostituito = ImprontaDelFile(p);
+  EXPECT_TRUE(sostituito.presente);
+  EXPECT_NE(sostituito, prima);
+  std::filesystem::remove(p);
+  EXPECT_EQ(ImprontaDelFile(p), ImprontaFile{});
+}
+
 // The bytes read without clearing the memory first are those of the vector form.
 TEST(File, LetturaSenzaAzzerareDaGliStessiByte) {
   CartellaTemporanea dir;
