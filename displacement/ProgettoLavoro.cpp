@@ -217,6 +217,10 @@ bool CompletaSalvataggioInterrotto(const fs::path& percorso) {
   BloccoFile blocco(FileBloccoSalvataggio(percorso));
   // Temporaries alone are only clutter, left for the next time.
   if (!blocco.Preso() && !giornali.empty()) {
+    if (blocco.Stato() == BloccoFile::Esito::Occupato) {
+      Messaggio(SpiegaBlocco(blocco) + "\nProgetto non letto.");
+      return false;
+    }
     // Who cannot lock may see the journal of a save that has ended since.
     if (GiornaliSalvataggio(percorso).empty()) return true;
     Messaggio(NonCompletato(percorso) + SpiegaBlocco(blocco) + "\nProgetto non letto.");
@@ -480,7 +484,9 @@ int ScriviProgetto(const fs::path& percorso) {
     AllineaConteggi(ProgettoCorrente);
     Messaggio("I risultati dell'analisi non corrispondono più ai dati e sono stati scartati; i dati sono stati salvati.");
   }
-  if (GeometriaCorrente && ElencoModelli.Chiavi.Numero() > 0) ScriviModello();
+  // The pair is saved whatever happens to the model's own file.
+  if (GeometriaCorrente && ElencoModelli.Chiavi.Numero() > 0 && !ScriviModello(percorso, &errore))
+    Messaggio("Il progetto è stato salvato, ma non il modello numerico corrente.\n" + errore);
   return 1;
 }
 

@@ -63,8 +63,9 @@ int LeggiProgetto(const std::filesystem::path& percorso);
 // above), after any other save of the same project has ended and any save
 // left half done was completed (else it writes nothing); with the pair
 // in place, the side files it no longer names are deleted
-// (displacement/FileScartati.h). A name that would be the list's own
-// (extension .mds) is refused. 1 when both were written; 0 after a
+// (displacement/FileScartati.h), and the current model is written to its
+// file (a message names it when that fails). A name that would be the list's
+// own (extension .mds) is refused. 1 when both were written; 0 after a
 // message when anything failed: the old pair, if any, is then as it was, and
 // of the files beside it only this save's own are gone; but for a save that
 // could put neither the new pair nor the old one in place, whose journal

@@ -13,6 +13,8 @@
 #include <thread>
 
 #include "displacement/GestioneModelli.h"
+#include "displacement/Modello.h"
+#include "displacement/ModelloCorrente.h"
 #include "displacement/ProgettoLavoro.h"
 #include "model/FileProgetto.h"
 #include "model/Progetto.h"
@@ -262,6 +264,46 @@ TEST_F(SalvataggioCoppia, AperturaSenzaBloccoRileggeDopoUnSalvataggio) {
       EXPECT_FALSE(ProgettoCambiato() || ElencoCambiato());
     }
   }
+}
+
+// Another program's save still running, past its journal: an open says that
+// the project is being saved, not that a save was interrupted.
+TEST_F(SalvataggioCoppia, AperturaDuranteUnSalvataggioLoDice) {
+  InterrompiSalvataggio = [](PassoSalvataggio p) { return p == PassoSalvataggio::Giornale; };
+  CambiaProgetto();
+  ASSERT_EQ(ScriviProgetto(f), 0);
+  InterrompiSalvataggio = nullptr;
+  BloccoFile tenuto(FileBloccoSalvataggio(f));
+  ASSERT_TRUE(tenuto.Preso());
+  const EsitoFiglio esito = InAltroProcesso(
+      [&] {
+        AttesaMassimaBlocco = std::chrono::milliseconds(100);
+        return LeggiProgetto(f);
+      },
+      std::chrono::seconds(20));
+  EXPECT_EQ(esito.stato, 0);
+  EXPECT_TRUE(Contiene(esito.messaggi, SalvataggioAltrui)) << esito.messaggi;
+  EXPECT_FALSE(Contiene(esito.messaggi, "interrotto")) << esito.messaggi;
+  EXPECT_EQ(SuDisco(f), vecchia);
+}
+
+// The pair is saved but the current model's file cannot be written (a folder
+// in its place): the save says which file was not written.
+TEST_F(SalvataggioCoppia, ModelloCorrenteNonScrittoDetto) {
+  CambiaProgetto();
+  ModelloCorrente = std::make_unique<cModello>();
+  ModelloCorrente->ID = 1;
+  GeometriaCorrente = std::make_unique<cGeometria>();
+  const fs::path modello = NomeFileModello(f, 1);
+  fs::create_directory(modello);
+  EXPECT_EQ(ScriviProgetto(f), 1);
+  LiberaModelloCorrente();
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  const std::string& testo = messaggi.mostrati[0].testo;
+  EXPECT_TRUE(Contiene(testo, "Il progetto è stato salvato, ma non il modello numerico corrente")) << testo;
+  EXPECT_TRUE(Contiene(testo, "Impossibile scrivere il file " + modello.string())) << testo;
+  ASSERT_EQ(LeggiProgetto(f), 1);
+  EXPECT_TRUE(ProgettoCambiato() && ElencoCambiato());
 }
 
 // Another program stopped while it held the lock: a save and an open wait a
