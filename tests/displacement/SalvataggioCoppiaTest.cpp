@@ -387,7 +387,13 @@ TEST_F(SalvataggioCoppia, DueUtentiDellaStessaCartella) {
   }
   {
     SCOPED_TRACE("the lock file of a killed save of this user");
-    ScriviTesto(FileBloccoSalvataggio(f), "");
+    // Made as a save makes it, whatever the umask of the tests.
+    ASSERT_EQ(InAltroProcesso([&] {
+                new BloccoFile(FileBloccoSalvataggio(f));
+                return 0;
+              }).stato,
+              0);
+    ASSERT_TRUE(fs::exists(FileBloccoSalvataggio(f)));
     const EsitoFiglio esito = daAltroUtente([&] {
       ProgettoA();
       return ScriviProgetto(f);
