@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -29,6 +32,7 @@
 namespace fs = std::filesystem;
 
 std::function<bool(PassoSalvataggio)> InterrompiSalvataggio;
+std::function<void()> DopoAperturaProgetto;
 
 namespace {
 
@@ -108,28 +112,37 @@ bool ChiaveGiornale(const std::string& chiave) {
          });
 }
 
-void CompletaGiornale(const fs::path& percorso, const fs::path& giornale) {
+// Each temporary that the journal names and that is still there is renamed,
+// in the order of the save; the journal goes once both are in place. False,
+// with the reason, when the journal cannot be read or a rename fails: the
+// journal and what it names then stay for the next try, for without them
+// nobody could tell that the pair is half replaced.
+bool CompletaGiornale(const fs::path& percorso, const fs::path& giornale, std::string* errore) {
   std::error_code ec;
   std::vector<uint8_t> dati;
-  if (LeggiFile(giornale, dati)) {
-    // The journal was put in place whole, after both temporaries were: each
-    // temporary still there is renamed, in the order of the save.
-    const std::string testo(dati.begin(), dati.end());
-    const size_t a = testo.find('\n');
-    const size_t b = a == std::string::npos ? a : testo.find('\n', a + 1);
-    if (b != std::string::npos) {
-      const std::pair<std::string, fs::path> coppia[] = {{testo.substr(0, a), NomeFileElencoModelli(percorso)},
-                                                          {testo.substr(a + 1, b - a - 1), percorso}};
-      for (const auto& [nome, destinazione] : coppia) {
-        const fs::path temporaneo = Cartella(percorso) / nome;
-        if (TemporaneoDi(nome, destinazione) && fs::is_regular_file(temporaneo, ec))
-          fs::rename(temporaneo, destinazione, ec);
+  if (!LeggiFile(giornale, dati, errore)) return !fs::exists(giornale, ec) && !ec;
+  // The journal was put in place whole, after both temporaries were.
+  const std::string testo(dati.begin(), dati.end());
+  const size_t a = testo.find('\n');
+  const size_t b = a == std::string::npos ? a : testo.find('\n', a + 1);
+  if (b != std::string::npos) {
+    const std::pair<std::string, fs::path> coppia[] = {{testo.substr(0, a), NomeFileElencoModelli(percorso)},
+                                                        {testo.substr(a + 1, b - a - 1), percorso}};
+    for (const auto& [nome, destinazione] : coppia) {
+      const fs::path temporaneo = Cartella(percorso) / nome;
+      if (!TemporaneoDi(nome, destinazione) || !fs::is_regular_file(temporaneo, ec)) continue;
+      fs::rename(temporaneo, destinazione, ec);
+      if (ec) {
+        *errore = "Impossibile scrivere il file " + destinazione.string() + ": " + MotivoErrore(ec.value());
+        SincronizzaCartella(Cartella(percorso));
+        return false;
       }
-      SincronizzaCartella(Cartella(percorso));
     }
+    SincronizzaCartella(Cartella(percorso));
   }
   fs::remove(giornale, ec);
   SincronizzaCartella(Cartella(percorso));
+  return true;
 }
 
 // The journals beside the project and the temporaries that writes of
@@ -155,13 +168,22 @@ void FileDeiGiornali(const fs::path& percorso, std::vector<fs::path>* giornali, 
 }
 
 // Only with the lock held: then every journal there is of a save that was
-// killed, and so is every temporary of a journal that no write still locks.
-void CompletaGiornali(const fs::path& percorso, const BloccoFile& blocco) {
-  if (!blocco.Preso()) return;
+// killed or failed, and every temporary of a journal that no write still
+// locks was left by a kill. False, with the reason, when a save cannot be
+// completed.
+bool CompletaGiornali(const fs::path& percorso, const BloccoFile& blocco, std::string* errore) {
+  if (!blocco.Preso()) return true;
   std::vector<fs::path> giornali, temporanei;
   FileDeiGiornali(percorso, &giornali, &temporanei);
-  for (const fs::path& giornale : giornali) CompletaGiornale(percorso, giornale);
+  bool completati = true;
+  for (const fs::path& giornale : giornali)
+    if (!(completati = CompletaGiornale(percorso, giornale, errore))) break;
   RimuoviTemporaneiAbbandonati(temporanei);
+  return completati;
+}
+
+std::string NonCompletato(const fs::path& percorso) {
+  return "Impossibile completare il salvataggio interrotto del progetto " + percorso.string() + ".\n";
 }
 
 std::string SpiegaBlocco(const BloccoFile& blocco) {
@@ -195,11 +217,20 @@ bool CompletaSalvataggioInterrotto(const fs::path& percorso) {
   BloccoFile blocco(FileBloccoSalvataggio(percorso));
   // Temporaries alone are only clutter, left for the next time.
   if (!blocco.Preso() && !giornali.empty()) {
-    Messaggio("Impossibile completare il salvataggio interrotto del progetto " + percorso.string() + ".\n" +
-              SpiegaBlocco(blocco) + "\nProgetto non letto.");
+    if (blocco.Stato() == BloccoFile::Esito::Occupato) {
+      Messaggio(SpiegaBlocco(blocco) + "\nProgetto non letto.");
+      return false;
+    }
+    // Who cannot lock may see the journal of a save that has ended since.
+    if (GiornaliSalvataggio(percorso).empty()) return true;
+    Messaggio(NonCompletato(percorso) + SpiegaBlocco(blocco) + "\nProgetto non letto.");
     return false;
   }
-  CompletaGiornali(percorso, blocco);
+  std::string errore;
+  if (!CompletaGiornali(percorso, blocco, &errore)) {
+    Messaggio(NonCompletato(percorso) + errore + ".\nProgetto non letto.");
+    return false;
+  }
   return true;
 }
 
@@ -208,17 +239,55 @@ namespace {
 // The pair as an open finds it: the project file open, the list's bytes read.
 struct CoppiaAperta {
   AperturaFile progetto = AperturaFile::Illeggibile;
+  std::unique_ptr<FileInLettura> file;
   bool elencoPresente = false;
   std::vector<uint8_t> elenco;
   std::string erroreElenco;  // the list is there but could not be read
 };
 
+// A file already open keeps what it held when a save renames another over
+// it, so the project is read on afterwards.
+CoppiaAperta LeggiCoppia(const fs::path& percorso, bool conElenco) {
+  CoppiaAperta coppia;
+  coppia.file = std::make_unique<FileInLettura>();
+  coppia.progetto = ApriFileProgetto(percorso, *coppia.file);
+  if (DopoAperturaProgetto) DopoAperturaProgetto();
+  const fs::path fileElenco = NomeFileElencoModelli(percorso);
+  std::error_code ec;
+  coppia.elencoPresente = conElenco && fs::exists(fileElenco, ec);
+  if (coppia.elencoPresente) LeggiFile(fileElenco, coppia.elenco, &coppia.erroreElenco);
+  return coppia;
+}
+
+// Where the lock cannot be had (a folder this user may read but not write,
+// read-only media, a file system that keeps no locks) somebody who can lock
+// may still save meanwhile. What was read is one save's pair when neither
+// file changed while it was read and, after that, no save was midway (its
+// journal there); otherwise the pair is read again, while the save ends.
+bool LeggiCoppiaSenzaBlocco(const fs::path& percorso, bool conElenco, const BloccoFile& blocco,
+                            CoppiaAperta& coppia) {
+  const fs::path fileElenco = NomeFileElencoModelli(percorso);
+  for (int volta = 0; volta < 5; ++volta) {
+    if (volta > 0) std::this_thread::sleep_for(std::chrono::milliseconds(20 << volta));
+    const ImprontaFile progetto = ImprontaDelFile(percorso), elenco = ImprontaDelFile(fileElenco);
+    coppia = LeggiCoppia(percorso, conElenco);
+    // The journals first: the files unchanged past that moment were then a whole pair.
+    const bool salvataggioAMeta = !GiornaliSalvataggio(percorso).empty();
+    if (!salvataggioAMeta && ImprontaDelFile(percorso) == progetto && ImprontaDelFile(fileElenco) == elenco)
+      return true;
+  }
+  coppia = CoppiaAperta{};
+  Messaggio("Impossibile leggere il progetto " + percorso.string() +
+            ": un altro programma lo sta salvando, e non si può attendere che abbia finito.\n" + SpiegaBlocco(blocco) +
+            "\nProgetto non letto.");
+  return false;
+}
+
 // Opens the project file and reads its list under a shared lock, which no
-// save holds at the same time: the two are then one save's pair. A file
-// already open keeps what it held when a save renames another over it, so
-// the project is read on after the lock is let go, and the messages wait
-// for that too. False after a message when the pair cannot be had whole.
-bool ApriCoppia(const fs::path& percorso, bool conElenco, FileInLettura& file, CoppiaAperta& coppia) {
+// save holds at the same time: the two are then one save's pair. The messages
+// wait for the lock to be let go. False after a message when the pair cannot
+// be had whole.
+bool ApriCoppia(const fs::path& percorso, bool conElenco, CoppiaAperta& coppia) {
   // A journal found under the lock is of a save killed since the completion
   // before it: its pair is half replaced, and is completed first.
   for (int giro = 0; giro < 3; ++giro) {
@@ -228,15 +297,9 @@ bool ApriCoppia(const fs::path& percorso, bool conElenco, FileInLettura& file, C
       Messaggio(SpiegaBlocco(blocco) + "\nProgetto non letto.");
       return false;
     }
-    // Where the lock cannot be had (a folder in read-only media, a file
-    // system that keeps no locks) no save can run either: the pair is read
-    // as it is.
-    if (blocco.Preso() && !GiornaliSalvataggio(percorso).empty()) continue;
-    coppia.progetto = ApriFileProgetto(percorso, file);
-    const fs::path fileElenco = NomeFileElencoModelli(percorso);
-    std::error_code ec;
-    coppia.elencoPresente = conElenco && fs::exists(fileElenco, ec);
-    if (coppia.elencoPresente) LeggiFile(fileElenco, coppia.elenco, &coppia.erroreElenco);
+    if (!blocco.Preso()) return LeggiCoppiaSenzaBlocco(percorso, conElenco, blocco, coppia);
+    if (!GiornaliSalvataggio(percorso).empty()) continue;
+    coppia = LeggiCoppia(percorso, conElenco);
     return true;
   }
   Messaggio("Impossibile completare il salvataggio interrotto del progetto " + percorso.string() +
@@ -247,9 +310,9 @@ bool ApriCoppia(const fs::path& percorso, bool conElenco, FileInLettura& file, C
 }  // namespace
 
 int LeggiProgetto(const fs::path& percorso) {
-  FileInLettura file;
   CoppiaAperta coppia;
-  if (!ApriCoppia(percorso, OpzioniLettura.leggiModelli != 0, file, coppia)) return 0;
+  if (!ApriCoppia(percorso, OpzioniLettura.leggiModelli != 0, coppia)) return 0;
+  FileInLettura& file = *coppia.file;
   if (!VerificaFileAperto(coppia.progetto, file)) return 0;
 
   Progetto nuovo = ProgettoNuovo(ProgettoCorrente);
@@ -329,7 +392,6 @@ int ScriviProgetto(const fs::path& percorso) {
     Messaggio(erroreProgetto + SpiegaBlocco(blocco) + "\nIl progetto non è stato salvato.");
     return 0;
   }
-  CompletaGiornali(percorso, blocco);
   FileSostitutivo nuovoElenco(fileElenco), nuovoProgetto(percorso);
   fs::path giornale;
   std::error_code ec;
@@ -343,11 +405,21 @@ int ScriviProgetto(const fs::path& percorso) {
     Messaggio(messaggio);
     return 0;
   };
+  // A save left half done by one before it, which cannot be completed, would
+  // be completed later over this one's pair.
+  if (!CompletaGiornali(percorso, blocco, &errore))
+    return fallito(erroreProgetto + NonCompletato(percorso) + errore + ".\nIl progetto non è stato salvato.");
 
   // A folder in place of either file would refuse its rename only once the
   // other file was replaced.
   if (fs::is_directory(fileElenco, ec)) return fallito(erroreElenco + SpiegaCartella(fileElenco));
   if (fs::is_directory(percorso, ec)) return fallito(erroreProgetto + SpiegaCartella(percorso));
+  // The old list, to be put back should the project refuse its place once
+  // the new list is in (a share, or another program holding the file, may
+  // refuse a rename).
+  std::vector<uint8_t> elencoVecchio;
+  const bool elencoPresente = fs::exists(fileElenco, ec) || ec;
+  const bool elencoLetto = elencoPresente && LeggiFile(fileElenco, elencoVecchio);
 
   auto interrotto = [&](PassoSalvataggio passo) {
     if (!InterrompiSalvataggio || !InterrompiSalvataggio(passo)) return false;
@@ -365,15 +437,41 @@ int ScriviProgetto(const fs::path& percorso) {
   // temporary, which no other save can hold at the same time.
   const std::string temporaneo = fs::path(nuovoProgetto.Temporaneo()).filename().string();
   const fs::path nomeGiornale = GiornaleSalvataggio(percorso, temporaneo.substr(temporaneo.size() - 6));
-  const std::string testo = fs::path(nuovoElenco.Temporaneo()).filename().string() + "\n" + temporaneo + "\n";
+  const fs::path temporaneoElenco = nuovoElenco.Temporaneo();
+  const std::string testo = temporaneoElenco.filename().string() + "\n" + temporaneo + "\n";
   if (!ScriviFileAtomico(nomeGiornale, testo.data(), testo.size(), &errore)) return fallito(erroreProgetto + errore);
   giornale = nomeGiornale;
   if (interrotto(PassoSalvataggio::Giornale)) return 0;
   if (!nuovoElenco.Rinomina(&errore)) return fallito(erroreElenco + errore);
   if (interrotto(PassoSalvataggio::ElencoSostituito)) return 0;
-  if (!nuovoProgetto.Rinomina(&errore))
+
+  // The project refused its place: the old list goes back, so that the old
+  // pair stands whole. The journal still names the new list's temporary and
+  // the project's: the new list goes back to its temporary before the old
+  // one takes the list's place, and the journal goes last, so that every
+  // step leaves either the old pair or what the journal completes. The old
+  // list is written before the new one moves back, or its write would clear
+  // that temporary away as a killed write's.
+  auto rimettiElencoVecchio = [&] {
+    FileSostitutivo vecchio(fileElenco);
+    if (elencoPresente && !(elencoLetto && ScriviTemporaneo(vecchio, elencoVecchio, nullptr))) return false;
+    if (std::rename(fileElenco.c_str(), temporaneoElenco.c_str()) != 0) return false;
+    if (elencoPresente && !vecchio.Rinomina()) return false;
+    if (!fs::remove(giornale, ec)) return false;
+    giornale.clear();
+    SincronizzaCartella(Cartella(percorso));
+    fs::remove(temporaneoElenco, ec);
+    return true;
+  };
+  if (!nuovoProgetto.RinominaOConserva(&errore)) {
+    if (rimettiElencoVecchio()) return fallito(erroreProgetto + errore + "\nIl progetto non è stato salvato.");
+    // The journal is left to complete the new pair.
+    nuovoProgetto.Abbandona();
+    giornale.clear();
     return fallito(erroreProgetto + errore +
-                   "\nL'elenco dei modelli numerici è già quello nuovo: salvare di nuovo il progetto.");
+                   "\nIl salvataggio è rimasto a metà: la prossima apertura o il prossimo salvataggio del progetto "
+                   "proveranno a completarlo.");
+  }
   if (interrotto(PassoSalvataggio::ProgettoSostituito)) return 0;
   fs::remove(giornale, ec);
   SincronizzaCartella(Cartella(percorso));
@@ -387,7 +485,9 @@ int ScriviProgetto(const fs::path& percorso) {
     AllineaConteggi(ProgettoCorrente);
     Messaggio("I risultati dell'analisi non corrispondono più ai dati e sono stati scartati; i dati sono stati salvati.");
   }
-  if (GeometriaCorrente && ElencoModelli.Chiavi.Numero() > 0) ScriviModello();
+  // The pair is saved whatever happens to the model's own file.
+  if (GeometriaCorrente && ElencoModelli.Chiavi.Numero() > 0 && !ScriviModello(percorso, &errore))
+    Messaggio("Il progetto è stato salvato, ma non il modello numerico corrente.\n" + errore);
   return 1;
 }
 

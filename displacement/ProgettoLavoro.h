@@ -13,10 +13,15 @@
 // from its first temporary to the removal of its journal. Opening or saving
 // the project first completes, under that lock, a save that a kill
 // interrupted after its journal was written; one interrupted before that
-// left the old pair untouched. An open reads the pair under the same lock,
-// shared. Either way the project is never read with a list that belongs to
-// another save. A save that cannot take the lock (another program keeps it
-// too long, or it cannot be locked at all) writes nothing and says why.
+// left the old pair untouched. A project that refuses its place once the new
+// list is in gets the old list back; should that fail too, the journal stays
+// for the next open or save to complete. An open or save that cannot
+// complete a save says why and reads or writes nothing. An open reads the
+// pair under the same lock, shared; where that lock cannot be had, it reads
+// again until neither file changed while it read. Either way the project is
+// never read with a list that belongs to another save. A save that cannot
+// take the lock (another program keeps it too long, or it cannot be locked
+// at all) writes nothing and says why.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -49,25 +54,31 @@ void AzzeraAnalisi(int soloSePresenti, int cancellaFileModelli);
 // list is read from its side file (or emptied by the options) and the current
 // model loaded. 0 when the check refused the file or the file is damaged or
 // incomplete, or comes from a newer version, or another program's save keeps
-// the project past the longest wait (a message says so): the open project is
-// then untouched.
+// the project past the longest wait or changes it at every read, or a save
+// left half done cannot be completed (a message says so): the open project
+// is then untouched.
 int LeggiProgetto(const std::filesystem::path& percorso);
 
 // Writes the open project and its displacement-model list as one pair (see
-// above), after any other save of the same project has ended; with the pair
+// above), after any other save of the same project has ended and any save
+// left half done was completed (else it writes nothing); with the pair
 // in place, the side files it no longer names are deleted
-// (displacement/FileScartati.h). A name that would be the list's own
-// (extension .mds) is refused. 1 when both were written; 0 after a message
-// when anything failed: the old pair, if any, is then as it was, and of the
-// files beside it only this save's own are gone.
+// (displacement/FileScartati.h), and the current model is written to its
+// file (a message names it when that fails). A name that would be the list's
+// own (extension .mds) is refused. 1 when both were written; 0 after a
+// message when anything failed: the old pair, if any, is then as it was, and
+// of the files beside it only this save's own are gone; but for a save that
+// could put neither the new pair nor the old one in place, whose journal
+// stays (the message says so).
 int ScriviProgetto(const std::filesystem::path& percorso);
 
 // Completes the save of the project at `percorso` that was interrupted after
 // its journal was written, and removes the temporaries that killed writes of
 // journals left; does nothing when there is neither. Waits a while for a save
 // of the project in progress, and leaves its files alone. False, after a
-// message, when a journal is there and the lock cannot be taken: the files
-// are then as they were.
+// message, when a journal is there and the lock cannot be taken, or the save
+// cannot be completed (the project cannot be replaced): the journal then
+// stays, with what it names.
 bool CompletaSalvataggioInterrotto(const std::filesystem::path& percorso);
 // The lock file of the saves of the project at `percorso` (a `BloccoFile`):
 // held by a save from its first temporary to the removal of its journal, and
@@ -84,6 +95,9 @@ std::vector<std::filesystem::path> GiornaliSalvataggio(const std::filesystem::pa
 // kill would, leaving every file as it is at that moment.
 enum class PassoSalvataggio { ElencoPronto = 1, ProgettoPronto, Giornale, ElencoSostituito, ProgettoSostituito };
 extern std::function<bool(PassoSalvataggio)> InterrompiSalvataggio;
+// Called by an open between its two reads, the project file opened and its
+// list not yet read: a test saves there, as another program may.
+extern std::function<void()> DopoAperturaProgetto;
 
 // Reads the earlier program's text file into a new project and, when the
 // whole file was read, calls `primaDiSostituire` (the windows that show the

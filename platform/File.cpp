@@ -430,3 +430,27 @@ bool ScriviFileAtomico(const fs::path& percorso, const void* dati, size_t n, std
   const bool scritto = n == 0 || std::fwrite(dati, 1, n, f.File()) == n;
   return f.Conferma(scritto, errore);
 }
+
+bool FileSostitutivo::RinominaOConserva(std::string* errore) {
+  if (file_ || temporaneo_.empty()) return false;
+  if (std::rename(temporaneo_.c_str(), destinazione_.c_str()) != 0) {
+    Spiega(errore, "Impossibile scrivere il file", destinazione_, errno);
+    return false;
+  }
+  temporaneo_.clear();
+  Sblocca();
+  SincronizzaCartella(Cartella(destinazione_));
+  return true;
+}
+
+ImprontaFile ImprontaDelFile(const fs::path& percorso) {
+  struct stat st {};
+  if (::stat(percorso.c_str(), &st) != 0) return {};
+  const auto ns = [](const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; };
+  return {.presente = true,
+          .dispositivo = static_cast<uint64_t>(st.st_dev),
+          .inode = static_cast<uint64_t>(st.st_ino),
+          .dimensione = static_cast<int64_t>(st.st_size),
+          .modificato = ns(st.st_mtim),
+          .cambiato = ns(st.st_ctim)};
+}

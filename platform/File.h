@@ -62,6 +62,9 @@ public:
   // removed by `Annulla`), then renamed.
   bool Chiudi(bool scritto, std::string* errore = nullptr);
   bool Rinomina(std::string* errore = nullptr);
+  // As `Rinomina`, but a temporary that cannot be renamed stays where it is
+  // (locked until `Annulla` or `Abbandona`), for a journal that names it.
+  bool RinominaOConserva(std::string* errore = nullptr);
   // The path of the temporary file, empty when there is none.
   const std::string& Temporaneo() const { return temporaneo_; }
   void Annulla();
@@ -118,6 +121,17 @@ extern std::chrono::milliseconds AttesaMassimaBlocco;
 // Removes the temporary files of `FileSostitutivo` writes among `file` that no
 // write holds any more (their process was killed), leaving those in progress.
 void RimuoviTemporaneiAbbandonati(const std::vector<std::filesystem::path>& file);
+
+// What tells one state of a file from another: the file itself (device and
+// inode), its size and its times to the nanosecond. A file replaced (even by
+// the same bytes), removed or written between two looks gives two that differ.
+struct ImprontaFile {
+  bool presente = false;
+  uint64_t dispositivo = 0, inode = 0;
+  int64_t dimensione = 0, modificato = 0, cambiato = 0;  // the times in nanoseconds
+  bool operator==(const ImprontaFile&) const = default;
+};
+ImprontaFile ImprontaDelFile(const std::filesystem::path& percorso);
 
 // Makes renames in the folder durable (best effort).
 void SincronizzaCartella(const std::filesystem::path& cartella);

@@ -10,8 +10,11 @@
 #include <functional>
 #include <new>
 #include <string>
+#include <thread>
 
 #include "displacement/GestioneModelli.h"
+#include "displacement/Modello.h"
+#include "displacement/ModelloCorrente.h"
 #include "displacement/ProgettoLavoro.h"
 #include "model/FileProgetto.h"
 #include "model/Progetto.h"
@@ -43,6 +46,31 @@ protected:
   }
   const fs::path f = dir / "Muro.vlm";
   Coppia vecchia;  // the pair of the first state, on disk at the start
+
+  // The files of the folder whose names start with a dot: temporaries, journals.
+  std::vector<std::string> Nascosti() const {
+    std::vector<std::string> v;
+    for (const auto& e : fs::directory_iterator(dir.Percorso()))
+      if (e.path().filename().string().starts_with(".")) v.push_back(e.path().filename().string());
+    return v;
+  }
+  // At the step where the new list is in, the project can no longer be
+  // replaced: it goes aside and a folder takes its place (a share, or another
+  // program holding the file, refuses the rename alike). `Libera` puts it back.
+  void ProgettoInsostituibile(const std::function<void()>& ancora = nullptr) {
+    InterrompiSalvataggio = [this, ancora](PassoSalvataggio p) {
+      if (p == PassoSalvataggio::ElencoSostituito) {
+        fs::rename(f, dir / "Muro.da-parte");
+        fs::create_directory(f);
+        if (ancora) ancora();
+      }
+      return false;
+    };
+  }
+  void Libera() {
+    fs::remove(f);
+    if (fs::exists(dir / "Muro.da-parte")) fs::rename(dir / "Muro.da-parte", f);
+  }
 };
 
 // One program saves the two states in turn while another opens the project
@@ -81,6 +109,14 @@ TEST_F(SalvataggioCoppia, AperturaDuranteISalvataggiLeggeUnaCoppia) {
   }
   ASSERT_GT(salvatore, 0);
   close(basta[0]);
+  // The reads of an open are microseconds apart: between them the open waits
+  // a while for a save to end, which only the lock keeps from happening.
+  DopoAperturaProgetto = [&] {
+    const int prima = *salvati;
+    const auto fine = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+    while (*salvati == prima && std::chrono::steady_clock::now() < fine)
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+  };
   // Opens all through enough saves to meet many of them midway.
   const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(1);
   int aperture = 0, nonLette = 0, mescolate = 0, cambiate = 0;
@@ -101,6 +137,173 @@ TEST_F(SalvataggioCoppia, AperturaDuranteISalvataggiLeggeUnaCoppia) {
   EXPECT_GT(cambiate, 0);
   EXPECT_LT(cambiate, aperture);
   for (const auto& m : messaggi.mostrati) ADD_FAILURE() << m.testo;
+}
+
+// The project refuses its place once the new list is in: the old list goes
+// back, and the old pair stands whole, as the message says; with no list
+// before, none is left.
+TEST_F(SalvataggioCoppia, ProgettoInsostituibileRimetteLElencoDiPrima) {
+  for (const bool conElenco : {true, false}) {
+    SCOPED_TRACE(conElenco ? "con l'elenco di prima" : "senza elenco");
+    if (!conElenco) fs::remove(NomeFileElencoModelli(f));
+    const Coppia prima = SuDisco(f);
+    ProgettoInsostituibile();
+    CambiaProgetto();
+    messaggi.mostrati.clear();
+    EXPECT_EQ(ScriviProgetto(f), 0);
+    InterrompiSalvataggio = nullptr;
+    Libera();
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    const std::string& testo = messaggi.mostrati[0].testo;
+    EXPECT_TRUE(Contiene(testo, "Impossibile scrivere il file " + f.string() + ": è una cartella")) << testo;
+    EXPECT_TRUE(Contiene(testo, "Il progetto non è stato salvato.")) << testo;
+    EXPECT_EQ(SuDisco(f), prima);
+    EXPECT_EQ(fs::exists(NomeFileElencoModelli(f)), conElenco);
+    EXPECT_EQ(Nascosti(), std::vector<std::string>{});
+    ASSERT_EQ(LeggiProgetto(f), 1);
+    EXPECT_FALSE(ProgettoCambiato() || ElencoCambiato());
+  }
+  EXPECT_EQ(messaggi.mostrati.size(), 1u);
+}
+
+// Nor can the new list go back: the journal stays. While the project cannot
+// be replaced, an open and a save say why and leave everything as it is; the
+// first open after completes the save.
+TEST_F(SalvataggioCoppia, SalvataggioAMetaCompletatoQuandoSiPuo) {
+  fs::path temporaneoElenco;
+  ProgettoInsostituibile([&] {
+    const std::vector<fs::path> giornali = GiornaliSalvataggio(f);
+    ASSERT_EQ(giornali.size(), 1u);
+    const std::string testo = LeggiTesto(giornali[0]);
+    temporaneoElenco = dir / testo.substr(0, testo.find('\n'));
+    fs::create_directory(temporaneoElenco);
+  });
+  CambiaProgetto();
+  ASSERT_EQ(ScriviProgetto(f), 0);
+  InterrompiSalvataggio = nullptr;
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_TRUE(Contiene(messaggi.mostrati[0].testo, "Il salvataggio è rimasto a metà")) << messaggi.mostrati[0].testo;
+  const std::vector<fs::path> giornali = GiornaliSalvataggio(f);
+  ASSERT_EQ(giornali.size(), 1u);
+  const Byte nuovoElenco = LeggiTuttoIlFile(NomeFileElencoModelli(f));
+
+  const struct {
+    const char* caso;
+    std::function<int()> lavoro;
+    const char* esito;
+  } casi[] = {
+      {"apertura", [&] { return LeggiProgetto(f); }, "Progetto non letto."},
+      {"salvataggio", [&] { return ScriviProgetto(f); }, "Il progetto non è stato salvato."},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    ProgettoA();
+    messaggi.mostrati.clear();
+    EXPECT_EQ(c.lavoro(), 0);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    const std::string& testo = messaggi.mostrati[0].testo;
+    EXPECT_TRUE(Contiene(testo, "Impossibile completare il salvataggio interrotto del progetto " + f.string()))
+        << testo;
+    EXPECT_TRUE(Contiene(testo, "Impossibile scrivere il file " + f.string() + ": è una cartella")) << testo;
+    EXPECT_TRUE(Contiene(testo, c.esito)) << testo;
+    EXPECT_FALSE(ProgettoCambiato() || ElencoCambiato());
+    EXPECT_EQ(GiornaliSalvataggio(f), giornali);
+    EXPECT_EQ(LeggiTuttoIlFile(NomeFileElencoModelli(f)), nuovoElenco);
+  }
+
+  fs::remove(f);
+  fs::remove(temporaneoElenco);
+  messaggi.mostrati.clear();
+  ASSERT_EQ(LeggiProgetto(f), 1);
+  EXPECT_TRUE(ProgettoCambiato() && ElencoCambiato());
+  EXPECT_TRUE(GiornaliSalvataggio(f).empty());
+  EXPECT_EQ(Nascosti(), std::vector<std::string>{});
+  EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+// Nobody can take the lock here (a folder where its file goes), and another
+// program that can saves between the open's two reads: the open reads the
+// pair again and gets one save's; when a save meets every read, it says so
+// and reads nothing.
+TEST_F(SalvataggioCoppia, AperturaSenzaBloccoRileggeDopoUnSalvataggio) {
+  const fs::path blocco = FileBloccoSalvataggio(f);
+  for (const bool sempre : {false, true}) {
+    SCOPED_TRACE(sempre ? "un salvataggio a ogni lettura" : "un salvataggio");
+    ProgettoA();
+    ASSERT_EQ(ScriviProgetto(f), 1);
+    fs::create_directory(blocco);
+    int salvataggi = 0;
+    DopoAperturaProgetto = [&] {
+      if (!sempre && salvataggi > 0) return;
+      // The other program's lock is free for the moment of its save.
+      fs::remove(blocco);
+      const bool cambiato = salvataggi++ % 2 == 0;
+      EXPECT_EQ(InAltroProcesso([&] {
+                  if (cambiato) CambiaProgetto();
+                  return ScriviProgetto(f);
+                }).stato,
+                1);
+      fs::create_directory(blocco);
+    };
+    messaggi.mostrati.clear();
+    const int letto = LeggiProgetto(f);
+    DopoAperturaProgetto = nullptr;
+    fs::remove(blocco);
+    if (!sempre) {
+      EXPECT_EQ(letto, 1);
+      EXPECT_TRUE(ProgettoCambiato() && ElencoCambiato());
+      EXPECT_TRUE(messaggi.mostrati.empty());
+    } else {
+      EXPECT_EQ(letto, 0);
+      EXPECT_GT(salvataggi, 2);
+      ASSERT_EQ(messaggi.mostrati.size(), 1u);
+      const std::string& testo = messaggi.mostrati[0].testo;
+      EXPECT_TRUE(Contiene(testo, "Impossibile leggere il progetto " + f.string())) << testo;
+      EXPECT_TRUE(Contiene(testo, "Impossibile bloccare il file " + blocco.string())) << testo;
+      EXPECT_TRUE(Contiene(testo, "Progetto non letto.")) << testo;
+      EXPECT_FALSE(ProgettoCambiato() || ElencoCambiato());
+    }
+  }
+}
+
+// Another program's save still running, past its journal: an open says that
+// the project is being saved, not that a save was interrupted.
+TEST_F(SalvataggioCoppia, AperturaDuranteUnSalvataggioLoDice) {
+  InterrompiSalvataggio = [](PassoSalvataggio p) { return p == PassoSalvataggio::Giornale; };
+  CambiaProgetto();
+  ASSERT_EQ(ScriviProgetto(f), 0);
+  InterrompiSalvataggio = nullptr;
+  BloccoFile tenuto(FileBloccoSalvataggio(f));
+  ASSERT_TRUE(tenuto.Preso());
+  const EsitoFiglio esito = InAltroProcesso(
+      [&] {
+        AttesaMassimaBlocco = std::chrono::milliseconds(100);
+        return LeggiProgetto(f);
+      },
+      std::chrono::seconds(20));
+  EXPECT_EQ(esito.stato, 0);
+  EXPECT_TRUE(Contiene(esito.messaggi, SalvataggioAltrui)) << esito.messaggi;
+  EXPECT_FALSE(Contiene(esito.messaggi, "interrotto")) << esito.messaggi;
+  EXPECT_EQ(SuDisco(f), vecchia);
+}
+
+// The pair is saved but the current model's file cannot be written (a folder
+// in its place): the save says which file was not written.
+TEST_F(SalvataggioCoppia, ModelloCorrenteNonScrittoDetto) {
+  CambiaProgetto();
+  ModelloCorrente = std::make_unique<cModello>();
+  ModelloCorrente->ID = 1;
+  GeometriaCorrente = std::make_unique<cGeometria>();
+  const fs::path modello = NomeFileModello(f, 1);
+  fs::create_directory(modello);
+  EXPECT_EQ(ScriviProgetto(f), 1);
+  LiberaModelloCorrente();
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  const std::string& testo = messaggi.mostrati[0].testo;
+  EXPECT_TRUE(Contiene(testo, "Il progetto è stato salvato, ma non il modello numerico corrente")) << testo;
+  EXPECT_TRUE(Contiene(testo, "Impossibile scrivere il file " + modello.string())) << testo;
+  ASSERT_EQ(LeggiProgetto(f), 1);
+  EXPECT_TRUE(ProgettoCambiato() && ElencoCambiato());
 }
 
 // Another program stopped while it held the lock: a save and an open wait a
@@ -184,7 +387,13 @@ TEST_F(SalvataggioCoppia, DueUtentiDellaStessaCartella) {
   }
   {
     SCOPED_TRACE("the lock file of a killed save of this user");
-    ScriviTesto(FileBloccoSalvataggio(f), "");
+    // Made as a save makes it, whatever the umask of the tests.
+    ASSERT_EQ(InAltroProcesso([&] {
+                new BloccoFile(FileBloccoSalvataggio(f));
+                return 0;
+              }).stato,
+              0);
+    ASSERT_TRUE(fs::exists(FileBloccoSalvataggio(f)));
     const EsitoFiglio esito = daAltroUtente([&] {
       ProgettoA();
       return ScriviProgetto(f);

@@ -51,7 +51,7 @@ inline void CambiaProgetto() {
 }
 
 // A folder to save in and the message boxes recorded; the longest wait for a
-// lock and the interruption of saves are put back afterwards.
+// lock and the hooks of saves and opens are put back afterwards.
 class ProvaSalvataggio : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -61,6 +61,7 @@ protected:
   void TearDown() override {
     AttesaMassimaBlocco = attesa;
     InterrompiSalvataggio = nullptr;
+    DopoAperturaProgetto = nullptr;
     ChiudiLavoro();
   }
   CartellaTemporanea dir;

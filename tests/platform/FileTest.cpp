@@ -173,6 +173,44 @@ TEST(File, UnProgrammaAvviatoNonEreditaINostriDescrittori) {
   EXPECT_EQ(ApertiDaUnProgramma(cartella), std::vector<std::string>{});
 }
 
+// A rename refused (a folder where the file goes): `Rinomina` takes its
+// temporary away, `RinominaOConserva` leaves it for a journal that names it.
+TEST(File, RinominaRifiutataConservaIlTemporaneoSeRichiesto) {
+  CartellaTemporanea dir;
+  const auto p = dir / "progetto.vlm";
+  std::filesystem::create_directory(p);
+  for (const bool conserva : {false, true}) {
+    FileSostitutivo f(p);
+    ASSERT_TRUE(f.Apri());
+    ASSERT_TRUE(f.Chiudi(true));
+    const std::string temporaneo = f.Temporaneo();
+    std::string errore;
+    EXPECT_FALSE(conserva ? f.RinominaOConserva(&errore) : f.Rinomina(&errore));
+    EXPECT_EQ(errore, "Impossibile scrivere il file " + p.string() + ": è una cartella");
+    EXPECT_EQ(std::filesystem::exists(temporaneo), conserva);
+    f.Abbandona();
+    EXPECT_EQ(std::filesystem::exists(temporaneo), conserva);
+  }
+}
+
+// A file looks the same until it is replaced, even by the same bytes, or removed.
+TEST(File, ImprontaCambiaColFile) {
+  CartellaTemporanea dir;
+  const auto p = dir / "progetto.vlm";
+  ScriviTesto(p, "uguale");
+  const ImprontaFile prima = ImprontaDelFile(p);
+  EXPECT_TRUE(prima.presente);
+  std::vector<uint8_t> letti;
+  ASSERT_TRUE(LeggiFile(p, letti));
+  EXPECT_EQ(ImprontaDelFile(p), prima);
+  ASSERT_TRUE(ScriviFileAtomico(p, letti));
+  const ImprontaFile sostituito = ImprontaDelFile(p);
+  EXPECT_TRUE(sostituito.presente);
+  EXPECT_NE(sostituito, prima);
+  std::filesystem::remove(p);
+  EXPECT_EQ(ImprontaDelFile(p), ImprontaFile{});
+}
+
 // The bytes read without clearing the memory first are those of the vector form.
 TEST(File, LetturaSenzaAzzerareDaGliStessiByte) {
   CartellaTemporanea dir;
