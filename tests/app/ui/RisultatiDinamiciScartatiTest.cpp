@@ -130,6 +130,9 @@ struct RisultatiDinamiciScartati : ::testing::Test {
     ASSERT_NE(a, nullptr) << comando;
     ASSERT_TRUE(a->isEnabled()) << comando;
     a->trigger();
+    // The windows a command closed go, as the event loop would see to
+    // before the user's next click.
+    EliminaDifferite();
   }
   bool Abilitato(const char* comando) {
     finestra->AggiornaStatoComandi();
