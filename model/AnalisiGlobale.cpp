@@ -391,4 +391,11 @@ void CalcolaSuperficie(const Progetto& p, cSuperficieScorrimento& s, int combina
   cAnalisiGlobale(p).Calcola(s, combinazione);
 }
 
+cPoligono MassaScorrimento(const Progetto& p, const cSuperficieScorrimento& s, int combinazione) {
+  if (s.tipo != SUPERFICIE_CERCHIO || !s.poligono.Vuoto()) return s.poligono;
+  cSuperficieScorrimento copia = s;
+  CalcolaSuperficie(p, copia, combinazione);
+  return copia.poligono;
+}
+
 void cSuperficieScorrimento::Calcola(int combinazione) { CalcolaSuperficie(ProgettoCorrente, *this, combinazione); }

@@ -203,7 +203,7 @@ TEST_F(FinestreSuperfici, DettagliStrisceEValori) {
   SalvaSchermata(c, "valori_doppio_cuneo.png");
   const PointR punto{0.5, -1.0};
   s.strisce[0].contorno = composti::Triangolo(PointR{0.0, 0.0}, PointR{1.0, -2.0}, PointR{1.0, 0.0});
-  TfrmVisValueStriscia* v = MostraValoriStriscia(nullptr, 6, s, punto);
+  TfrmVisValueStriscia* v = MostraValoriStriscia(nullptr, 6, s, 1, punto);
   EXPECT_EQ(v->Label[0]->text(), Q("Striscia n° 1    [ Cerchio n°2 ]"));
   SalvaSchermata(v, "valori_striscia.png");
   TfrmVisValue* p = MostraValoriPressione(nullptr, 1, nullptr, -1);
