@@ -78,7 +78,7 @@ int PreparaModello(int tipo, int superficie, int combinazione, int* caricato) {
   if (tipo == 0) {
     // A circle stored without its sliding body gets it from its arc; the stored surface stays as read.
     const cSuperficieScorrimento& s = SuperficiComposte[static_cast<size_t>(superficie)];
-    const cPoligono corpo = MassaScorrimento(ProgettoCorrente, s, combinazione);
+    const cPoligono corpo = MassaScorrimento(ProgettoCorrente, s);
     return GeneraModello(combinazione, 0, superficie, &corpo, s.P1, s.P2);
   }
   PointR fine;

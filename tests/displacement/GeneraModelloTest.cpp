@@ -14,6 +14,7 @@
 #include "displacement/GeneraTravi.h"
 #include "displacement/Geometria.h"
 #include "displacement/Modello.h"
+#include "model/AnalisiGlobale.h"
 #include "model/ParametriProgetto.h"
 #include "displacement/ProgettoModello.h"
 #include "tests/displacement/MeccanismiCampione.h"
@@ -341,8 +342,8 @@ TEST_F(GeneraTest, ModelliDeiTreMeccanismi) {
 }
 
 // A circle as files bring it, its arc and no sliding body: the model is
-// generated from the body its arc closes in the block, and the stored surface
-// stays as read.
+// generated from the body its arc closes in the block, the one the views cut
+// into slices, and the stored surface stays as read.
 TEST_F(GeneraTest, CerchioSenzaCorpoDalSuoArco) {
   CartellaTemporanea dir;
   StatusFile.percorsoFile = dir / "muro.vlm";
@@ -359,7 +360,9 @@ TEST_F(GeneraTest, CerchioSenzaCorpoDalSuoArco) {
   cerchio.altezzaStrisce = 5.0;
   cerchio.fs = {1.25};
   SuperficiComposte = {cerchio};
-  const cPoligono corpo = cerchio.cerchio.PoligonoRacchiuso(TerraArmata.contorno, cerchio.numeroStrisce);
+  cSuperficieScorrimento vista = cerchio;
+  CalcolaSuperficie(ProgettoCorrente, vista, 0);
+  const cPoligono& corpo = vista.poligono;
   ASSERT_GT(corpo.Area(), 1.0);
 
   ASSERT_EQ(PreparaModello(0, 0, 0), 1);
