@@ -457,6 +457,14 @@ protected:
     EXPECT_TRUE(generata);
     EXPECT_TRUE(fs::exists(file));
   }
+  // The seismic data sheet, written where the user chose.
+  void Scheda(const char* nome) {
+    const fs::path file = dir / nome;
+    finestra->sceltaFileScheda = [file] { return std::optional<fs::path>(file); };
+    finestra->apriConShell = [](const QString&) { return true; };
+    Menu("EsportadatiKANDRO1");
+    EXPECT_TRUE(fs::exists(file));
+  }
   // The placed drawings on the pages of the preview, then printed.
   void AnteprimaEStampa() {
     StampanteCorrente().setOutputFileName(QString::fromStdString((dir / "stampa.pdf").string()));
@@ -487,13 +495,14 @@ protected:
 };
 
 // Every view of the graphics window with its browsing, pop-ups and detail
-// windows, every result and model window, the pager's preview and print,
-// the exports and a report with every chapter, first on the wall with
-// surfaces, double wedge and a model with static and dynamic results, then on
-// a debris-flow barrier with its impact checks. Each step starts from the
-// project opened anew: "Apri" asks nothing, and after the step the project
-// is still as its file holds it. Then "Nuovo", "Apri", a recent file and the
-// closing of the program ask only their plain confirmations.
+// windows, every result and model window, the pager's preview and print, the
+// exports, a report with every chapter and the seismic data sheet, first on
+// the wall with surfaces, double wedge and a model with static and dynamic
+// results, then on a debris-flow barrier with its impact checks. Each step
+// starts from the project opened anew: "Apri" asks nothing, and after the
+// step the project is still as its file holds it. Then "Nuovo", "Apri", a
+// recent file and the closing of the program ask only their plain
+// confirmations.
 TEST_F(GuardareOgniRisultato, OgniVistaFinestraERelazione) {
   SalvaBarriera();
   finestra->resize(1200, 900);
@@ -580,12 +589,14 @@ TEST_F(GuardareOgniRisultato, OgniVistaFinestraERelazione) {
              "TensioniInterfacceDinamica1"}),
        true},
       {"Relazione", [this] { Relazione("muro.rtf"); }},
+      {"Scheda sismica", [this] { Scheda("scheda muro.rtf"); }},
   };
   const std::vector<Sguardo> barriera = {
       {"Viste della barriera", premi({"ToolButton1", "ToolButton2", "ToolButton4", "ToolButton7"})},
       {"Esportazioni della barriera", esporta(nullptr)},
       {"Verifiche della barriera", menu({"VerificheEsterne1", "Verificheimpatti1", "Verificherinforziimpatti1"})},
       {"Relazione della barriera", [this] { Relazione("barriera.rtf"); }},
+      {"Scheda sismica della barriera", [this] { Scheda("scheda barriera.rtf"); }},
   };
   const auto guarda = [&](const fs::path& file, const std::vector<Sguardo>& sguardi) {
     for (const Sguardo& s : sguardi) {
