@@ -211,8 +211,9 @@ TEST_F(FinestreSuperfici, DettagliStrisceEValori) {
 }
 
 TEST_F(FinestreSuperfici, StrisceTagliateDallaSuperficie) {
-  // What the graphics window does before it shows the slices of a surface.
-  cSuperficieScorrimento& s = SuperficiGlobali[0];
+  // What the graphics window does before it shows the slices of a surface:
+  // they are worked out into a copy of it.
+  cSuperficieScorrimento s = SuperficiGlobali[0];
   s.Calcola(0);
   ASSERT_FALSE(s.strisce.empty());
   TfrmRisStrisce* t = MostraRisultatiStrisce(nullptr, &s, 0);
