@@ -4,6 +4,7 @@
 
 #include "controls/Unita.h"
 #include "geometry/Numerica.h"
+#include "model/AnalisiGlobale.h"
 #include "model/Combinazione.h"
 #include "model/CombinazioneElenco.h"
 #include "model/Progetto.h"
@@ -124,7 +125,7 @@ std::string CellaDoppioCuneo(const RigaSuperficie& r, int colonna) {
   if (!ValoreSlot(s.rrinfReq, s, r.combinazione, &req) || !ValoreSlot(s.rrinfDisp, s, r.combinazione, &disp))
     return colonna >= 3 && colonna <= 6 ? "--" : "";
   switch (colonna) {
-    case 3: return Valore(s.poligono.Area(), UDIM);
+    case 3: return Valore(MassaScorrimento(ProgettoCorrente, s).Area(), UDIM);
     case 4: return Valore(req, FORZA1);
     case 5: return Valore(disp, FORZA1);
     case 6: return ValoreSlot(s.fs, s, r.combinazione, &fs) ? Valore(fs, UDIM) : "--";

@@ -44,7 +44,9 @@ struct RigaSuperficie {
   cSuperficieScorrimento* superficie = nullptr;
 };
 RigaSuperficie RigaDoppioCuneo(int modo, int riga, const Lista<TPoint>& coppie);
-// Columns 1 to 6 of the double-wedge window.
+// Columns 1 to 6 of the double-wedge window; the volume is the area of the
+// sliding mass (MassaScorrimento: a circle stored without one shows the mass
+// its arc closes, as the views draw it).
 std::string CellaDoppioCuneo(const RigaSuperficie& r, int colonna);
 
 // The critical surface and combination of each mechanism, taken once.

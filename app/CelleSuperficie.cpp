@@ -1,6 +1,8 @@
 #include "app/CelleSuperficie.h"
 
 #include "controls/Unita.h"
+#include "model/AnalisiGlobale.h"
+#include "model/Progetto.h"
 #include "model/ProgettoDati.h"
 #include "model/ProgettoOpzioni.h"
 #include "model/Risultati.h"
@@ -63,7 +65,7 @@ LineeDettagli DettagliSuperficie(const cSuperficieScorrimento& s, int indice) {
   l.valle = Punto("Pv = ", s.P1.x, s.P1.y);
   l.monte = Punto("Pm = ", s.P2.x, s.P2.y);
   const std::string unita = " " + EtichettaUnita(LUNG1);
-  const std::string area = "A = " + V(s.poligono.Area(), UDIM) + " [mq]";
+  const std::string area = "A = " + V(MassaScorrimento(ProgettoCorrente, s).Area(), UDIM) + " [mq]";
   const std::string fs = Dentro(indice, s.fs) ? "Fs = " + V(s.fs[static_cast<size_t>(indice)], UDIM, 3) : "Fs = ";
   if (s.tipo == SUPERFICIE_CERCHIO) {
     l.valori[0] = "R = " + V(s.Raggio(), LUNG1) + unita;

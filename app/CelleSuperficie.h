@@ -14,7 +14,9 @@ class cSuperficieScorrimento;
 bool SuperficieDelProgetto(const cSuperficieScorrimento* s);
 
 // "Dettagli Superficie": shape line, centre, downstream and upstream point,
-// value lines 1 to 6. `indice` is the slot of the safety factor.
+// value lines 1 to 6. `indice` is the slot of the safety factor; the area is
+// that of the sliding mass (MassaScorrimento: a circle stored without one
+// shows the mass its arc closes).
 struct LineeDettagli {
   std::string forma, centro, valle, monte;
   std::array<std::string, 6> valori;

@@ -143,9 +143,3 @@ std::array<std::optional<std::string>, 14> TestiStriscia(const cStriscia& s, int
   }
   return r;
 }
-
-int NumeroSuperficie(const cSuperficieScorrimento* s, int vista) {
-  const auto& v = vista == VISTA_STABILITA ? SuperficiGlobali : SuperficiComposte;
-  if (!s || v.empty() || s < v.data() || s >= v.data() + v.size()) return -1;
-  return static_cast<int>(s - v.data());
-}

@@ -50,6 +50,3 @@ std::optional<std::array<std::string, 7>> TestiDoppioCuneo(int indice);
 // 13 and 14 are empty optionals unless the method is Janbu: they then keep
 // what they showed.
 std::array<std::optional<std::string>, 14> TestiStriscia(const cStriscia& s, int indiceStriscia, int numero);
-// The number of a surface in the array of its view: the global surfaces for
-// view 7, the compound ones otherwise; -1 when it is not there.
-int NumeroSuperficie(const cSuperficieScorrimento* s, int vista);

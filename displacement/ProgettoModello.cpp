@@ -7,6 +7,8 @@
 #include "displacement/GestioneModelli.h"
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
+#include "model/AnalisiGlobale.h"
+#include "model/Progetto.h"
 #include "model/ProgettoCarichi.h"
 #include "model/ProgettoDati.h"
 #include "model/ProgettoRelazione.h"
@@ -74,8 +76,10 @@ int PreparaModello(int tipo, int superficie, int combinazione, int* caricato) {
     return 0;
   }
   if (tipo == 0) {
+    // A circle stored without its sliding body gets it from its arc; the stored surface stays as read.
     const cSuperficieScorrimento& s = SuperficiComposte[static_cast<size_t>(superficie)];
-    return GeneraModello(combinazione, 0, superficie, &s.poligono, s.P1, s.P2);
+    const cPoligono corpo = MassaScorrimento(ProgettoCorrente, s);
+    return GeneraModello(combinazione, 0, superficie, &corpo, s.P1, s.P2);
   }
   PointR fine;
   const cPoligono* corpo = PoligonoMeccanismo(tipo, combinazione, CombinazioniCalcolo, &fine);

@@ -13,11 +13,15 @@
 #include "geometry/DisegnoFont.h"
 #include "geometry/Numerica.h"
 #include "geometry/QV_Dxf.h"
+#include "model/AnalisiGlobale.h"
 #include "model/Progetto.h"
 
 namespace {
 
 int A(double v) { return Arrotonda(v * ScalaDisegno, 1); }
+
+// The family of surfaces a view shows: the global ones in view 7, else the compound ones.
+int FamigliaSuperfici(int v) { return v == VISTA_STABILITA ? VISTA_STABILITA : VISTA_COMPOUND; }
 int T(double v) { return static_cast<int>(v); }
 
 struct Blocco {
@@ -442,7 +446,29 @@ void VistaGrafica::ImpostaCombinazioneSuperficie(int c, int s) {
   AggiornaCombinazione();
 }
 
+void VistaGrafica::CalcolaSuperficie(int v, int indice, int combinazione, cAnalisiGlobale& analisi) {
+  const int famiglia = FamigliaSuperfici(v);
+  const std::vector<cSuperficieScorrimento>& superfici =
+      famiglia == VISTA_STABILITA ? SuperficiGlobali : SuperficiComposte;
+  calcolata.famiglia = calcolata.indice = -1;
+  if (indice < 0 || indice >= static_cast<int>(superfici.size())) {
+    calcolata.superficie = {};
+    return;
+  }
+  calcolata.superficie = superfici[static_cast<size_t>(indice)];
+  analisi.Calcola(calcolata.superficie, combinazione);
+  calcolata.famiglia = famiglia;
+  calcolata.indice = indice;
+}
+
+const cSuperficieScorrimento* VistaGrafica::Calcolata() const {
+  const bool suaSuperficie = calcolata.indice >= 0 && calcolata.indice == superficie &&
+                             calcolata.famiglia == FamigliaSuperfici(vista);
+  return suaSuperficie ? &calcolata.superficie : nullptr;
+}
+
 void VistaGrafica::Reimposta() {
+  calcolata = {};
   if (DatiProgetto.risultatiPresenti) {
     combinazione = 0;
     cuneo = -1;

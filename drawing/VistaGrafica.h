@@ -14,9 +14,11 @@
 
 #include "drawing/DisegnoSezione.h"
 #include "geometry/PointR.h"
+#include "model/SuperficieScorrimento.h"
 #include "platform/CanvasTipi.h"
 
 class QV_Dxf;
+class cAnalisiGlobale;
 struct FONT_DISEGNO;
 class TCanvas;
 struct TFont;
@@ -96,6 +98,22 @@ public:
   std::vector<CaricoCombinazione> carichi;  // loads of the combination
   std::vector<PointR> diagrammaCarichi;     // resultant of its distributed loads
 
+  // The surface of views 6 and 7 as they draw it: a copy of the stored one
+  // with its sliding mass and slices worked out. Looking is no edit: the
+  // stored results are only read.
+  struct SuperficieCalcolata {
+    int famiglia = -1;  // VISTA_STABILITA for the global surfaces, VISTA_COMPOUND for the compound ones
+    int indice = -1;    // -1: none worked out
+    cSuperficieScorrimento superficie;
+  };
+  SuperficieCalcolata calcolata;
+  // Surface `indice` of view v's family (7 the global surfaces, any other the
+  // compound ones) worked out for the combination by `analisi` into
+  // `calcolata`; an index outside the results leaves none.
+  void CalcolaSuperficie(int v, int indice, int combinazione, cAnalisiGlobale& analisi);
+  // The copy worked out for the surface the view shows; null when none is.
+  const cSuperficieScorrimento* Calcolata() const;
+
   // --- Fonts ---
   // Fills every logical font of FontDisegno that has no height yet with the
   // window's default font, then ImpostaFont.
@@ -124,7 +142,8 @@ public:
   // After a change of combination.
   void AggiornaCombinazione();
   // After the results were discarded: with results combination 0, all
-  // wedges and the load list again; without, the section.
+  // wedges and the load list again; without, the section. No surface stays
+  // worked out.
   void Reimposta();
   // Sets the combination and the surface and rebuilds the load list.
   void ImpostaCombinazioneSuperficie(int c, int s);

@@ -330,7 +330,7 @@ void VistaGrafica::DisegnaVistaCompound(QV_Dxf* dc, int strisce) {
     else s.cerchio.DisegnaEtichette(dc, S, 1, 1, 1, 1);
     if (strisce) {
       ImpostaPennello(dc, clWhite, bsClear, 0);
-      s.DisegnaStrisce(dc, S);
+      if (const cSuperficieScorrimento* calcolata = Calcolata()) calcolata->DisegnaStrisce(dc, S);
     }
     DisegnaRiquadroSuperficie(dc, superficie, riquadroCompound);
   }
@@ -380,7 +380,7 @@ void VistaGrafica::DisegnaVistaStabilita(QV_Dxf* dc) {
     } else if (superficie >= 0 && superficie < static_cast<int>(SuperficiGlobali.size())) {
       const cSuperficieScorrimento& s = SuperficiGlobali[static_cast<size_t>(superficie)];
       s.cerchio.DisegnaEtichette(dc, S, 1, 1, 1, 1);
-      s.DisegnaStrisce(dc, S);
+      if (const cSuperficieScorrimento* calcolata = Calcolata()) calcolata->DisegnaStrisce(dc, S);
       DisegnaRiquadroSuperficie(dc, superficie, riquadroStabilita);
     }
     RipristinaPennaPennello(dc, 1, 0);

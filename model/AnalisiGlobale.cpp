@@ -391,4 +391,11 @@ void CalcolaSuperficie(const Progetto& p, cSuperficieScorrimento& s, int combina
   cAnalisiGlobale(p).Calcola(s, combinazione);
 }
 
+cPoligono MassaScorrimento(const Progetto& p, const cSuperficieScorrimento& s) {
+  if (s.tipo != SUPERFICIE_CERCHIO || !s.poligono.Vuoto()) return s.poligono;
+  // As the analysis closes it (MassaCerchio): against the ground alone, within the block otherwise.
+  const bool isolata = s.codice == CODICE_ISOLATA;
+  return s.cerchio.PoligonoRacchiuso(isolata ? PoligonoTerrenoAnalisi(p) : p.terraArmata.contorno, s.numeroStrisce);
+}
+
 void cSuperficieScorrimento::Calcola(int combinazione) { CalcolaSuperficie(ProgettoCorrente, *this, combinazione); }

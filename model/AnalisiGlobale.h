@@ -219,4 +219,10 @@ private:
 // Recomputes the slices of surface `s` of project `p` for the combination:
 // stand-alone for a surface with code CODICE_ISOLATA, block mode otherwise,
 // by an analysis of its own (cAnalisiGlobale::Calcola for many surfaces).
+// `s` is a copy: what a view or a report works out never goes into the
+// stored results.
 void CalcolaSuperficie(const Progetto& p, cSuperficieScorrimento& s, int combinazione);
+// The sliding mass of stored surface `s` of project `p`: the polygon stored
+// with it, or for a circle stored without one (as files bring circles) the
+// mass its arc closes, as the slices are cut from it. The surface is only read.
+cPoligono MassaScorrimento(const Progetto& p, const cSuperficieScorrimento& s);

@@ -113,8 +113,8 @@ void cSuperficieScorrimento::LiberaStrisce() {
   strisce.clear();
 }
 
-cStriscia* cSuperficieScorrimento::StrisciaInPunto(const PointR& p) {
-  for (cStriscia& s : strisce)
+const cStriscia* cSuperficieScorrimento::StrisciaInPunto(const PointR& p) const {
+  for (const cStriscia& s : strisce)
     if (s.Contiene(p)) return &s;
   return nullptr;
 }

@@ -2,7 +2,8 @@
 // `cSuperficieScorrimento`: a slip surface with its results per design
 // combination, as the project file brings them (the analysis run that finds
 // them is not part of the system), and the slices it is cut into when it is
-// shown or reported.
+// shown or reported. Those are cut into a copy of the stored surface: looking
+// at the results leaves them as the file holds them.
 //
 // Result slots: a double-wedge surface (type 3) belongs to one design
 // combination and has one slot; every other surface has one slot per design
@@ -133,11 +134,11 @@ public:
   // Empties every slice and frees them; the slice count stays.
   void LiberaStrisce();
   // Cuts and loads the slices again for a design combination of the open
-  // project (model/AnalisiGlobale.h, CalcolaSuperficie); the stored safety
-  // factors are not changed.
+  // project (model/AnalisiGlobale.h, CalcolaSuperficie), into this surface:
+  // a copy, never one of the stored results. The safety factors are not changed.
   void Calcola(int combinazione);
   // The first slice that contains p; null when none does.
-  cStriscia* StrisciaInPunto(const PointR& p);
+  const cStriscia* StrisciaInPunto(const PointR& p) const;
 
   // The first and the last crossing of the line AB with the polygon, their
   // number into *numero. With `segmento` the two are ordered by x and the

@@ -30,7 +30,7 @@ constexpr int CERCHIO_FS_MINORE = 2;
 // What tells the global family from the compound one.
 struct Famiglia {
   bool globale;
-  std::vector<cSuperficieScorrimento>& superfici;
+  const std::vector<cSuperficieScorrimento>& superfici;
   int32_t elenco;
   int32_t modo;
   Lista<int>& selezione;
@@ -208,23 +208,26 @@ void Strisce(GeneratoreRelazione& r, const Famiglia& f) {
     r.Titolo("Stabilità globale della terra armata", 2, SALTO);
   LegendaStrisce(r, f.globale);
   AdattaSelezione(f);
-  // One analysis for every surface of the chapter, made at the first one.
+  // One analysis for every surface of the chapter, made at the first one,
+  // into a copy of the stored surface: the report leaves the results as read.
   std::optional<cAnalisiGlobale> analisi;
+  cSuperficieScorrimento calcolata;
   for (int i : CombinazioniRiportate(f.filtro)) {
     IntestazioneCombinazione(r, i, 0);
     const int minimo = f.modo == CERCHIO_FS_MINORE ? SuperficieFsMinimo(f.globale, i) : -1;
     MarcaTemporanea marca(f.selezione, minimo);
     for (int s = 0; s < f.selezione.Numero(); ++s) {
       if (*f.selezione[s] == 0) continue;
-      cSuperficieScorrimento& x = f.superfici[static_cast<size_t>(s)];
+      const cSuperficieScorrimento& x = f.superfici[static_cast<size_t>(s)];
       const double* fs = FsSuperficie(x, i);
       const std::string valore = fs ? FormatoC("%.2f", *fs) : std::string(NON_APPLICABILE);
       r.ScriviF(f.globale ? "{\\i Superficie di scorrimento n° %d  -  Fs = %s}\\par "
                           : "\\par {\\i Superficie di scorrimento n° %d  -  Fs = %s}\\par ",
                 s + 1, valore.c_str());
       if (!analisi) analisi.emplace(ProgettoCorrente);
-      analisi->Calcola(x, i);
-      TabellaStrisce(r, x, f.globale);
+      calcolata = x;
+      analisi->Calcola(calcolata, i);
+      TabellaStrisce(r, calcolata, f.globale);
     }
   }
 }

@@ -36,6 +36,13 @@ cSuperficieScorrimento* SuperficieDellaVista(TfrmGrafica& g) {
   }
 }
 
+// The surface of the view as it is drawn: in views 6 and 7 the copy with the
+// sliding mass and the slices worked out, else the stored surface.
+const cSuperficieScorrimento* SuperficieMostrata(TfrmGrafica& g) {
+  if (const cSuperficieScorrimento* s = g.Vista().Calcolata()) return s;
+  return SuperficieDellaVista(g);
+}
+
 PointR Metri(TPoint p) { return PointR(p.x / ScalaDisegno, p.y / ScalaDisegno); }
 
 bool VistaPressioni(int v) {
@@ -45,7 +52,7 @@ bool VistaPressioni(int v) {
 void DettagliSuperficie(TfrmGrafica& g) {
   const int v = g.GetVista();
   if (v != VISTA_COMPOUND && v != VISTA_STABILITA && v != VISTA_DOPPIO_CUNEO) return;
-  const cSuperficieScorrimento* s = SuperficieDellaVista(g);
+  const cSuperficieScorrimento* s = SuperficieMostrata(g);
   if (!s) return;
   MostraDettagliSuperficie(&g, *s, v == VISTA_DOPPIO_CUNEO ? 0 : g.Vista().combinazione);
 }
@@ -54,7 +61,7 @@ void DettagliSforzi(TfrmGrafica& g) {
   const int v = g.GetVista();
   const int c = g.Vista().combinazione;
   if (v == VISTA_STABILITA) {
-    if (cSuperficieScorrimento* s = SuperficieDellaVista(g)) MostraRisultatiStrisce(&g, s, c);
+    if (const cSuperficieScorrimento* s = SuperficieMostrata(g)) MostraRisultatiStrisce(&g, s, c);
   } else if (v == VISTA_COMPOUND || v == VISTA_DOPPIO_CUNEO) {
     if (cSuperficieScorrimento* s = SuperficieDellaVista(g)) MostraSforzoRinforzi(&g, s, c);
   } else if (v == VISTA_TIEBACK) {
@@ -81,8 +88,8 @@ void InstallaFinestreGrafica() {
     if (VistaPressioni(v)) {
       const PointR punto(p.x, p.y);
       MostraValoriPressione(&g, v, &punto, g.Vista().combinazione);
-    } else if (cSuperficieScorrimento* s = SuperficieDellaVista(g)) {
-      MostraValoriStriscia(&g, v, *s, Metri(p));
+    } else if (const cSuperficieScorrimento* s = SuperficieMostrata(g)) {
+      MostraValoriStriscia(&g, v, *s, g.Vista().superficie, Metri(p));
     }
   };
   FinestreRisultati.aggiornaValori = [](TfrmGrafica& g, TPoint p) {
@@ -91,7 +98,8 @@ void InstallaFinestreGrafica() {
       const PointR punto(p.x, p.y);
       frmVisValue->AggiornaValori(&punto, g.Vista().combinazione);
     } else if ((v == VISTA_STABILITA || (v == VISTA_COMPOUND && g.Vista().mostraStrisce)) && frmVisValueStriscia) {
-      if (cSuperficieScorrimento* s = SuperficieDellaVista(g)) frmVisValueStriscia->MostraStriscia(*s, Metri(p));
+      if (const cSuperficieScorrimento* s = SuperficieMostrata(g))
+        frmVisValueStriscia->MostraStriscia(*s, g.Vista().superficie, Metri(p));
     }
   };
   FinestreRisultati.superficieCambiata = [](TfrmGrafica& g) {
@@ -99,8 +107,9 @@ void InstallaFinestreGrafica() {
     const int m = g.Vista().superficie;
     if (cSuperficieScorrimento* s = Elemento(SuperficiComposte, m); frmResRinforziCerchio && s)
       frmResRinforziCerchio->ImpostaSuperficie(c, s);
-    if (cSuperficieScorrimento* s = Elemento(SuperficiGlobali, m); frmRisStrisce && s)
-      frmRisStrisce->ImpostaSuperficie(s, c);
+    const cSuperficieScorrimento* s =
+        g.GetVista() == VISTA_STABILITA ? SuperficieMostrata(g) : Elemento(SuperficiGlobali, m);
+    if (frmRisStrisce && s) frmRisStrisce->ImpostaSuperficie(s, c);
     if (frmDettagliSuperficie) DettagliSuperficie(g);
   };
   FinestreRisultati.combinazioneCambiata = [](TfrmGrafica& g) {

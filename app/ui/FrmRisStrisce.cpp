@@ -11,7 +11,7 @@
 
 QPointer<TfrmRisStrisce> frmRisStrisce;
 
-TfrmRisStrisce::TfrmRisStrisce(QWidget* owner, cSuperficieScorrimento* superficie, int combinazione)
+TfrmRisStrisce::TfrmRisStrisce(QWidget* owner, const cSuperficieScorrimento* superficie, int combinazione)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Risultati Strisce");
@@ -58,12 +58,11 @@ void TfrmRisStrisce::closeEvent(QCloseEvent* e) {
   QWidget::closeEvent(e);
 }
 
-cSuperficieScorrimento* TfrmRisStrisce::Superficie() const {
-  return SuperficieDelProgetto(superficie_) ? superficie_ : nullptr;
-}
-
-void TfrmRisStrisce::ImpostaSuperficie(cSuperficieScorrimento* superficie, int combinazione) {
-  superficie_ = superficie;
+void TfrmRisStrisce::ImpostaSuperficie(const cSuperficieScorrimento* superficie, int combinazione) {
+  if (superficie)
+    superficie_ = *superficie;
+  else
+    superficie_.reset();
   combinazione_ = combinazione;
   const cSuperficieScorrimento* s = Superficie();
   QVGrid1->SetDataRowCount(s ? static_cast<int>(s->strisce.size()) : 0);
@@ -71,7 +70,7 @@ void TfrmRisStrisce::ImpostaSuperficie(cSuperficieScorrimento* superficie, int c
   lbFs->setText(QString::fromStdString(TestoFsStrisce(s, combinazione_)));
 }
 
-TfrmRisStrisce* MostraRisultatiStrisce(QWidget* owner, cSuperficieScorrimento* superficie, int combinazione) {
+TfrmRisStrisce* MostraRisultatiStrisce(QWidget* owner, const cSuperficieScorrimento* superficie, int combinazione) {
   if (!frmRisStrisce)
     new TfrmRisStrisce(owner, superficie, combinazione);
   else

@@ -118,11 +118,12 @@ void TfrmVisValueStriscia::closeEvent(QCloseEvent* e) {
   QWidget::closeEvent(e);
 }
 
-void TfrmVisValueStriscia::MostraStriscia(cSuperficieScorrimento& superficie, const PointR& punto) {
+void TfrmVisValueStriscia::MostraStriscia(const cSuperficieScorrimento& superficie, int numero,
+                                          const PointR& punto) {
   const cStriscia* s = superficie.StrisciaInPunto(punto);
   if (!s) return;
   const int indice = static_cast<int>(s - superficie.strisce.data());
-  const auto righe = TestiStriscia(*s, indice, NumeroSuperficie(&superficie, vista_));
+  const auto righe = TestiStriscia(*s, indice, numero);
   for (size_t i = 0; i < Label.size(); ++i)
     if (righe[i]) Label[i]->setText(Q(*righe[i]));
 }
@@ -144,11 +145,11 @@ TfrmVisValueCuneo2* MostraValoriDoppioCuneo(QWidget* owner, int indice) {
   return frmVisValueCuneo2;
 }
 
-TfrmVisValueStriscia* MostraValoriStriscia(QWidget* owner, int vista, cSuperficieScorrimento& superficie,
-                                           const PointR& punto) {
+TfrmVisValueStriscia* MostraValoriStriscia(QWidget* owner, int vista, const cSuperficieScorrimento& superficie,
+                                           int numero, const PointR& punto) {
   if (frmVisValueStriscia && frmVisValueStriscia->Vista() != vista) frmVisValueStriscia->close();
   if (!frmVisValueStriscia) new TfrmVisValueStriscia(owner, vista);
-  frmVisValueStriscia->MostraStriscia(superficie, punto);
+  frmVisValueStriscia->MostraStriscia(superficie, numero, punto);
   Mostra(frmVisValueStriscia);
   return frmVisValueStriscia;
 }

@@ -65,9 +65,10 @@ public:
   TfrmVisValueStriscia(QWidget* owner, int vista);
   ~TfrmVisValueStriscia() override;
 
-  // The slice of the surface that holds the point (section coordinates, m);
-  // the window keeps what it shows when none does.
-  void MostraStriscia(cSuperficieScorrimento& superficie, const PointR& punto);
+  // The slice of the surface that holds the point (section coordinates, m),
+  // `numero` the surface's index in its family; the window keeps what it
+  // shows when none does.
+  void MostraStriscia(const cSuperficieScorrimento& superficie, int numero, const PointR& punto);
   int Vista() const { return vista_; }
 
   std::array<QLabel*, 14> Label;
@@ -87,5 +88,5 @@ extern QPointer<TfrmVisValueStriscia> frmVisValueStriscia;
 // view), fed and shown beside `owner`.
 TfrmVisValue* MostraValoriPressione(QWidget* owner, int tipo, const PointR* punto, int combinazione);
 TfrmVisValueCuneo2* MostraValoriDoppioCuneo(QWidget* owner, int indice);
-TfrmVisValueStriscia* MostraValoriStriscia(QWidget* owner, int vista, cSuperficieScorrimento& superficie,
-                                           const PointR& punto);
+TfrmVisValueStriscia* MostraValoriStriscia(QWidget* owner, int vista, const cSuperficieScorrimento& superficie,
+                                           int numero, const PointR& punto);

@@ -88,13 +88,12 @@ TfrmGrafica::TfrmGrafica(QWidget* owner) : QWidget(owner) {
 
 TfrmGrafica::~TfrmGrafica() = default;
 
-void TfrmGrafica::CalcolaStrisce(cSuperficieScorrimento& s, int combinazione) {
-  s.LiberaStrisce();
+void TfrmGrafica::CalcolaStrisce(int v, int indice, int combinazione) {
   if (analisi_)
     analisi_->Rileggi();
   else
     analisi_ = std::make_unique<cAnalisiGlobale>(ProgettoCorrente);
-  analisi_->Calcola(s, combinazione);
+  vista_.CalcolaSuperficie(v, indice, combinazione, *analisi_);
 }
 
 // --- Bars ---
@@ -457,7 +456,7 @@ void TfrmGrafica::MostraVista(int v) {
     const int s = SuperficieFsMinimo(1, vista_.combinazione);
     if (s >= 0 && s < static_cast<int>(SuperficiGlobali.size())) {
       vista_.superficie = s;
-      CalcolaStrisce(SuperficiGlobali[static_cast<size_t>(s)], vista_.combinazione);
+      CalcolaStrisce(VISTA_STABILITA, s, vista_.combinazione);
     }
   }
   if (v == VISTA_COMPOUND) {
@@ -472,7 +471,7 @@ void TfrmGrafica::MostraVista(int v) {
       if (c < OrdineCerchi.size() && !OrdineCerchi[c].empty()) s = OrdineCerchi[c].front();
       if (s >= 0 && s < static_cast<int>(SuperficiComposte.size())) {
         vista_.superficie = s;
-        CalcolaStrisce(SuperficiComposte[static_cast<size_t>(s)], vista_.combinazione);
+        CalcolaStrisce(VISTA_COMPOUND, s, vista_.combinazione);
       }
     }
   }

@@ -36,7 +36,6 @@ class QToolBar;
 class QToolButton;
 class TCanvas;
 class cAnalisiGlobale;
-class cSuperficieScorrimento;
 
 class TfrmGrafica : public QWidget, public SorgenteDisegni {
   Q_OBJECT
@@ -165,9 +164,10 @@ private:
   void VistaCliccata(int v, int banda);
   void CambiaCombinazione(int passo);
   void CambiaCerchio(int passo);
-  // The slices of a surface for the combination, by the window's one
-  // analysis; the project is read again each time, as it may have changed.
-  void CalcolaStrisce(cSuperficieScorrimento& s, int combinazione);
+  // Surface `indice` of view v's family worked out for the combination into
+  // the view's copy, by the window's one analysis; the project is read again
+  // each time, as it may have changed.
+  void CalcolaStrisce(int v, int indice, int combinazione);
   void AggiornaPannelli();
   void MostraMenu(const QPoint& dove);
   // The model views' bars and handlers.

@@ -30,10 +30,6 @@ constexpr const char* MESSAGGIO_GIA_INSERITO = "Disegno già inserito";
 
 bool VistaConSuperficie(int v) { return v == VISTA_COMPOUND || v == VISTA_STABILITA; }
 
-std::vector<cSuperficieScorrimento>& SuperficiDellaVista(int v) {
-  return v == VISTA_COMPOUND ? SuperficiComposte : SuperficiGlobali;
-}
-
 }  // namespace
 
 // --- Pager ---
@@ -67,14 +63,15 @@ void TfrmGrafica::AggiungiDisegnoCorrente(IMPAGINATORE& impaginatore) {
 void TfrmGrafica::DisegnaDisegno(QV_Dxf* dc, const DISEGNO_PAGINA& disegno) {
   if (!dc) return;
   const int vista = vista_.vista, superficie = vista_.superficie;
-  const bool altraSuperficie = VistaConSuperficie(disegno.vista) && disegno.superficie != superficie;
-  auto& superfici = SuperficiDellaVista(disegno.vista);
-  const int n = static_cast<int>(superfici.size());
   // The placed surface is drawn with its own slices; the window's come back after.
+  const int famiglia = disegno.vista == VISTA_STABILITA ? VISTA_STABILITA : VISTA_COMPOUND;
+  const bool altraSuperficie = VistaConSuperficie(disegno.vista) &&
+                               (disegno.superficie != vista_.calcolata.indice || famiglia != vista_.calcolata.famiglia);
+  VistaGrafica::SuperficieCalcolata tenuta;
   if (altraSuperficie) {
+    tenuta = std::move(vista_.calcolata);
     vista_.superficie = disegno.superficie;
-    if (disegno.superficie >= 0 && disegno.superficie < n)
-      CalcolaStrisce(superfici[static_cast<size_t>(disegno.superficie)], disegno.combinazione);
+    CalcolaStrisce(disegno.vista, disegno.superficie, disegno.combinazione);
   }
   vista_.vista = disegno.vista;
   vista_.ImpostaFont();
@@ -85,11 +82,8 @@ void TfrmGrafica::DisegnaDisegno(QV_Dxf* dc, const DISEGNO_PAGINA& disegno) {
   vista_.ImpostaFont();
   if (carichi) vista_.AggiornaCombinazione();
   if (altraSuperficie) {
-    if (disegno.superficie >= 0 && disegno.superficie < n)
-      superfici[static_cast<size_t>(disegno.superficie)].LiberaStrisce();
     vista_.superficie = superficie;
-    if (VistaConSuperficie(vista) && superficie >= 0 && superficie < static_cast<int>(SuperficiDellaVista(vista).size()))
-      CalcolaStrisce(SuperficiDellaVista(vista)[static_cast<size_t>(superficie)], vista_.combinazione);
+    vista_.calcolata = std::move(tenuta);
   }
 }
 
@@ -186,7 +180,7 @@ void TfrmGrafica::OrdinamentoCerchi() {
       const int s = OrdineCerchi[c].front();
       if (s >= 0 && s < static_cast<int>(SuperficiComposte.size())) {
         vista_.superficie = s;
-        CalcolaStrisce(SuperficiComposte[static_cast<size_t>(s)], vista_.combinazione);
+        CalcolaStrisce(VISTA_COMPOUND, s, vista_.combinazione);
       }
     }
   }

@@ -103,9 +103,8 @@ bool TfrmGrafica::Seleziona(TPoint p) {
   if (v == VISTA_COMPOUND || v == VISTA_STABILITA) {
     auto& superfici = v == VISTA_COMPOUND ? SuperficiComposte : SuperficiGlobali;
     const PointR q(p.x / ScalaDisegno, p.y / ScalaDisegno);
-    const int n = static_cast<int>(superfici.size());
-    const int s = vista_.superficie;
-    const bool inStriscia = s >= 0 && s < n && superfici[static_cast<size_t>(s)].StrisciaInPunto(q) != nullptr;
+    const cSuperficieScorrimento* calcolata = vista_.Calcolata();
+    const bool inStriscia = calcolata && calcolata->StrisciaInPunto(q) != nullptr;
     if ((v == VISTA_COMPOUND && !vista_.mostraStrisce) || !inStriscia) {
       const int m = SuperficiePiuVicina(superfici, q, TOLLERANZA_SUPERFICIE);
       if (m != -1) SelezionaSuperficie(m);
@@ -283,7 +282,7 @@ void TfrmGrafica::keyPressEvent(QKeyEvent* evento) {
       const int s = SuperficieSforzoMassimo(0, vista_.combinazione);
       if (s >= 0 && s < static_cast<int>(SuperficiComposte.size())) {
         vista_.superficie = s;
-        CalcolaStrisce(SuperficiComposte[static_cast<size_t>(s)], vista_.combinazione);
+        CalcolaStrisce(VISTA_COMPOUND, s, vista_.combinazione);
       }
       vista_.ImpostaFont();
       AdattaVista();

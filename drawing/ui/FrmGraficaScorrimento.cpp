@@ -110,24 +110,22 @@ void TfrmGrafica::ScegliCerchio(const std::string& risposta) {
 
 void TfrmGrafica::InvertiCerchi() {
   const int v = vista_.vista;
-  auto& superfici = v == VISTA_COMPOUND ? SuperficiComposte : SuperficiGlobali;
-  const int n = static_cast<int>(superfici.size());
-  if (vista_.superficie >= 0 && vista_.superficie < n) superfici[static_cast<size_t>(vista_.superficie)].LiberaStrisce();
+  const int n = static_cast<int>(v == VISTA_COMPOUND ? SuperficiComposte.size() : SuperficiGlobali.size());
+  vista_.calcolata = {};
   if (v == VISTA_COMPOUND || v == VISTA_STABILITA) {
     vista_.superficie = vista_.superficie == -1 ? 0 : -1;
-    if (vista_.superficie == 0 && n > 0) CalcolaStrisce(superfici.front(), vista_.combinazione);
+    if (vista_.superficie == 0 && n > 0) CalcolaStrisce(v, 0, vista_.combinazione);
   }
   AggiornaPannelli();
   update();
 }
 
 void TfrmGrafica::SelezionaSuperficie(int m) {
-  auto& superfici = vista_.vista == VISTA_COMPOUND ? SuperficiComposte : SuperficiGlobali;
-  const int n = static_cast<int>(superfici.size());
+  const int famiglia = vista_.vista == VISTA_COMPOUND ? VISTA_COMPOUND : VISTA_STABILITA;
+  const int n = static_cast<int>(famiglia == VISTA_COMPOUND ? SuperficiComposte.size() : SuperficiGlobali.size());
   if (m < 0 || m >= n) return;
-  if (vista_.superficie >= 0 && vista_.superficie < n) superfici[static_cast<size_t>(vista_.superficie)].LiberaStrisce();
   vista_.superficie = m;
-  CalcolaStrisce(superfici[static_cast<size_t>(m)], vista_.combinazione);
+  CalcolaStrisce(famiglia, m, vista_.combinazione);
   if (FinestreRisultati.superficieCambiata) FinestreRisultati.superficieCambiata(*this);
   AggiornaPannelli();
   update();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/VerificheTesti.h"
+#include "controls/Unita.h"
+#include "model/AnalisiGlobale.h"
 #include "model/Combinazione.h"
 #include "model/ProgettoCarichi.h"
 #include "model/ProgettoDati.h"
@@ -163,6 +165,27 @@ TEST_F(CelleComposte, DoppioCuneoESintesiPiede) {
   SuperficiDoppioCuneo[0].rrinfReq.clear();
   EXPECT_EQ(CellaDoppioCuneo(RigaDoppioCuneo(0, 0, coppie), 3), "--");
   EXPECT_EQ(CellaDoppioCuneo(RigaDoppioCuneo(0, 0, coppie), 6), "--");
+}
+
+// A circle stored without its sliding body, as files bring circles, shows the
+// volume of the body its arc closes in the block: the body the views cut into
+// slices, whether a view has shown it or not.
+TEST_F(CelleComposte, VolumeDiUnCerchioSenzaCorpo) {
+  Lista<TPoint> coppie;
+  SuperficiCritichePiede(coppie, NumeroCombinazioniRisultati(), TerraArmata);
+  cSuperficieScorrimento& s = SuperficiComposte[1];  // the surface of row 2 of the summary
+  ASSERT_EQ(s.tipo, SUPERFICIE_CERCHIO);
+  s.poligono.Svuota();
+  s.cerchio.centro = {-3.75, -0.75};
+  s.cerchio.inizio = s.P1 = {-3.0, -4.0};  // the toe of the block
+  s.cerchio.fine = s.P2 = {-0.5, 0.0};
+  s.cerchio.raggio = (s.P1 - s.cerchio.centro).Modulo();
+  s.cerchio.arco = 1;
+  cSuperficieScorrimento vista = s;
+  CalcolaSuperficie(ProgettoCorrente, vista, 2);
+  ASSERT_GT(vista.poligono.Area(), 1.0);
+  EXPECT_EQ(CellaDoppioCuneo(RigaDoppioCuneo(1, 1, coppie), 3), FormattaValore(vista.poligono.Area(), UDIM, 2));
+  EXPECT_TRUE(s.poligono.Vuoto());
 }
 
 TEST_F(CelleComposte, MeccanismiCritici) {

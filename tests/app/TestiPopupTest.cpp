@@ -115,9 +115,6 @@ TEST_F(TestiPopup, Striscia) {
   EXPECT_EQ(*r[11], "rtx = 5.00 rty = 0.00 kg");
   EXPECT_EQ(*r[12], "El = 0.00 kg");
   EXPECT_EQ(*r[13], "Er = 7.00 kg");
-  EXPECT_EQ(NumeroSuperficie(&SuperficiGlobali[0], 7), 0);
-  EXPECT_EQ(NumeroSuperficie(&SuperficiComposte[2], 6), 2);
-  EXPECT_EQ(NumeroSuperficie(&SuperficiComposte[2], 7), -1);
 }
 
 }  // namespace SPAZIO_PROVA

@@ -14,6 +14,7 @@
 #include "displacement/GeneraTravi.h"
 #include "displacement/Geometria.h"
 #include "displacement/Modello.h"
+#include "model/AnalisiGlobale.h"
 #include "model/ParametriProgetto.h"
 #include "displacement/ProgettoModello.h"
 #include "tests/displacement/MeccanismiCampione.h"
@@ -338,6 +339,39 @@ TEST_F(GeneraTest, ModelliDeiTreMeccanismi) {
   }
   EXPECT_EQ(ElencoModelli.ID.Numero(), 3);
   for (int id : {0, 1, 2}) EXPECT_TRUE(std::filesystem::exists(NomeFileModello(StatusFile.percorsoFile, id))) << id;
+}
+
+// A circle as files bring it, its arc and no sliding body: the model is
+// generated from the body its arc closes in the block, the one the views cut
+// into slices, and the stored surface stays as read.
+TEST_F(GeneraTest, CerchioSenzaCorpoDalSuoArco) {
+  CartellaTemporanea dir;
+  StatusFile.percorsoFile = dir / "muro.vlm";
+  cSuperficieScorrimento cerchio;
+  cerchio.tipo = SUPERFICIE_CERCHIO;
+  cerchio.codice = TerraArmata.NumeroRinforzi();  // through the toe
+  cerchio.cerchio.centro = {-4.25, -0.25};
+  cerchio.cerchio.inizio = cerchio.P1 = meccanismi::Piede(muro);
+  cerchio.cerchio.fine = cerchio.P2 = {-0.5, 0.0};
+  cerchio.cerchio.raggio = (cerchio.P1 - cerchio.cerchio.centro).Modulo();
+  cerchio.cerchio.arco = 1;
+  cerchio.numeroStrisce = 20;
+  cerchio.larghezzaStrisce = 3.5 / 20;
+  cerchio.altezzaStrisce = 5.0;
+  cerchio.fs = {1.25};
+  SuperficiComposte = {cerchio};
+  cSuperficieScorrimento vista = cerchio;
+  CalcolaSuperficie(ProgettoCorrente, vista, 0);
+  const cPoligono& corpo = vista.poligono;
+  ASSERT_GT(corpo.Area(), 1.0);
+
+  ASSERT_EQ(PreparaModello(0, 0, 0), 1);
+  EXPECT_TRUE(messaggi.mostrati.empty());
+  double area = 0.0;
+  for (const cBlock& b : ModelloCorrente->blocchi) area += b.area;
+  EXPECT_NEAR(area, corpo.Area(), 1e-6);
+  EXPECT_TRUE(SuperficiComposte.front().poligono.Vuoto());
+  EXPECT_TRUE(SuperficiComposte.front().strisce.empty());
 }
 
 TEST_F(GeneraTest, OrizzontaleUnaRigaPerStratoSenzaRotazioni) {

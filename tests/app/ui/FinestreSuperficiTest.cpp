@@ -203,7 +203,7 @@ TEST_F(FinestreSuperfici, DettagliStrisceEValori) {
   SalvaSchermata(c, "valori_doppio_cuneo.png");
   const PointR punto{0.5, -1.0};
   s.strisce[0].contorno = composti::Triangolo(PointR{0.0, 0.0}, PointR{1.0, -2.0}, PointR{1.0, 0.0});
-  TfrmVisValueStriscia* v = MostraValoriStriscia(nullptr, 6, s, punto);
+  TfrmVisValueStriscia* v = MostraValoriStriscia(nullptr, 6, s, 1, punto);
   EXPECT_EQ(v->Label[0]->text(), Q("Striscia n° 1    [ Cerchio n°2 ]"));
   SalvaSchermata(v, "valori_striscia.png");
   TfrmVisValue* p = MostraValoriPressione(nullptr, 1, nullptr, -1);
@@ -211,8 +211,9 @@ TEST_F(FinestreSuperfici, DettagliStrisceEValori) {
 }
 
 TEST_F(FinestreSuperfici, StrisceTagliateDallaSuperficie) {
-  // What the graphics window does before it shows the slices of a surface.
-  cSuperficieScorrimento& s = SuperficiGlobali[0];
+  // What the graphics window does before it shows the slices of a surface:
+  // they are worked out into a copy of it.
+  cSuperficieScorrimento s = SuperficiGlobali[0];
   s.Calcola(0);
   ASSERT_FALSE(s.strisce.empty());
   TfrmRisStrisce* t = MostraRisultatiStrisce(nullptr, &s, 0);
