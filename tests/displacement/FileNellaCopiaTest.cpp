@@ -19,7 +19,7 @@
 #include "support/CartellaTemporanea.h"
 #include "support/ContenutoCartella.h"
 #include "support/MessaggiRegistrati.h"
-#include "support/ProgettoCampione.h"
+#include "tests/displacement/FileScartatiProva.h"
 
 namespace {
 namespace SPAZIO_PROVA {
@@ -81,14 +81,7 @@ TEST(NomeNellaCopia, NonPortaCioCheIlSalvataggioCancellerebbe) {
   CartellaTemporanea dir;
   MessaggiRegistrati messaggi;
   const fs::path progetto = dir / "Muro.vlm";
-  OpzioniLettura = OPZIONI_LETTURA{};
-  ProgettoCorrente = campione::Crea({.risultati = false});
-  ProgettoCorrente.accelerogrammi = campione::Accelerogrammi({"uno", "due"});
-  ElencoModelli.Azzera();
-  ElencoModelli.AggiungiModello(1, -1, 0);
-  ElencoModelli.AggiungiModello(2, -1, 0);
-  ElencoModelli.ModelliPresenti = 1;
-  ASSERT_EQ(ScriviProgetto(progetto), 1);
+  ASSERT_NO_FATAL_FAILURE(file_scartati::SalvaDueModelli(progetto));
   for (const char* n : {"Muro_0000.mgr", "Muro_0000_Res0.rmd", "Muro_0000_Disp_A0011.din", "Muro_0001.mgr",
                         "Muro_0001_Res1.rmd", "Muro_0001_Disp_A0011.din", "Muro_0001_Soll_A0012.din",
                         "Muro_0001_All_A0012.din", "Altro_0000.mgr", "Altro_0001_Soll_A0012.din"})

@@ -21,7 +21,7 @@
 #include "support/ContenutoCartella.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/LimiteFile.h"
-#include "support/ProgettoCampione.h"
+#include "tests/displacement/FileScartatiProva.h"
 #include "tests/displacement/ModelloCampione.h"
 
 namespace {
@@ -47,14 +47,7 @@ std::vector<std::string> FileAccessori(const fs::path& cartella) {
 class FileScartatiTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    OpzioniLettura = OPZIONI_LETTURA{};
-    ProgettoCorrente = campione::Crea({.risultati = false});
-    ProgettoCorrente.accelerogrammi = campione::Accelerogrammi({"uno", "due"});
-    ElencoModelli.Azzera();
-    ElencoModelli.AggiungiModello(1, -1, 0);
-    ElencoModelli.AggiungiModello(2, -1, 0);
-    ElencoModelli.ModelliPresenti = 1;
-    ASSERT_EQ(ScriviProgetto(progetto), 1);
+    ASSERT_NO_FATAL_FAILURE(file_scartati::SalvaDueModelli(progetto));
     for (const char* n : FileDiModelli) ScriviTesto(dir / n, n);
     for (const char* n : FileEstranei) ScriviTesto(dir / n, n);
   }

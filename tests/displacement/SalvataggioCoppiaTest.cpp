@@ -71,6 +71,14 @@ protected:
     fs::remove(f);
     if (fs::exists(dir / "Muro.da-parte")) fs::rename(dir / "Muro.da-parte", f);
   }
+  // A save of the new state stopped past its journal, as one still running
+  // leaves the folder.
+  void SalvataggioOltreIlGiornale() {
+    InterrompiSalvataggio = [](PassoSalvataggio p) { return p == PassoSalvataggio::Giornale; };
+    CambiaProgetto();
+    ASSERT_EQ(ScriviProgetto(f), 0);
+    InterrompiSalvataggio = nullptr;
+  }
 };
 
 // One program saves the two states in turn while another opens the project
@@ -269,10 +277,7 @@ TEST_F(SalvataggioCoppia, AperturaSenzaBloccoRileggeDopoUnSalvataggio) {
 // Another program's save still running, past its journal: an open says that
 // the project is being saved, not that a save was interrupted.
 TEST_F(SalvataggioCoppia, AperturaDuranteUnSalvataggioLoDice) {
-  InterrompiSalvataggio = [](PassoSalvataggio p) { return p == PassoSalvataggio::Giornale; };
-  CambiaProgetto();
-  ASSERT_EQ(ScriviProgetto(f), 0);
-  InterrompiSalvataggio = nullptr;
+  ASSERT_NO_FATAL_FAILURE(SalvataggioOltreIlGiornale());
   BloccoFile tenuto(FileBloccoSalvataggio(f));
   ASSERT_TRUE(tenuto.Preso());
   const EsitoFiglio esito = InAltroProcesso(
@@ -362,10 +367,7 @@ TEST_F(SalvataggioCoppia, DueUtentiDellaStessaCartella) {
 
   {
     SCOPED_TRACE("a save of this user in progress, after its journal");
-    InterrompiSalvataggio = [](PassoSalvataggio p) { return p == PassoSalvataggio::Giornale; };
-    CambiaProgetto();
-    ASSERT_EQ(ScriviProgetto(f), 0);
-    InterrompiSalvataggio = nullptr;
+    ASSERT_NO_FATAL_FAILURE(SalvataggioOltreIlGiornale());
     BloccoFile tenuto(FileBloccoSalvataggio(f));
     ASSERT_TRUE(tenuto.Preso());
     const std::vector<fs::path> giornali = GiornaliSalvataggio(f);

@@ -5,15 +5,12 @@
 // report that reads every displacement model, and for every view, window,
 // print and report of a project with results of every kind.
 #include <QAction>
-#include <QApplication>
 #include <QMdiArea>
-#include <QMenu>
 #include <QPrinter>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -21,9 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "FinestraPrincipaleProva.h"
 #include "app/Principale.h"
 #include "app/ui/AreaClient.h"
-#include "app/ui/FinestreGrafica.h"
 #include "app/ui/FrmMain.h"
 #include "app/ui/FrmRisStrisce.h"
 #include "app/ui/FrmVisValue.h"
@@ -51,16 +48,12 @@
 #include "model/ProgettoRelazione.h"
 #include "model/StatusFile.h"
 #include "platform/Messaggi.h"
-#include "platform/ui/FontQt.h"
 #include "report/OpzFormato.h"
 #include "report/ui/FrmGenRel.h"
 #include "support/CartellaTemporanea.h"
 #include "support/DomandaChiusura.h"
-#include "support/MessaggiRegistrati.h"
 #include "support/ProgettoAperto.h"
 #include "support/RisultatiCampione.h"
-#include "support/StatoFile.h"
-#include "support/UnitaIniziali.h"
 #include "support/ui/Finestre.h"
 #include "tests/displacement/MeccanismiCampione.h"
 #include "tests/displacement/RisultatiModelloCompleti.h"
@@ -71,33 +64,28 @@ namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
 
-class GuardareNonModifica : public ::testing::Test {
+using principale_prova::EliminaDifferite;
+using principale_prova::ProvaFinestraPrincipale;
+
+// Every global and compound surface and every model chosen for the report.
+void SceltiTutti() {
+  const auto tutte = [](Lista<int>& l, size_t n) {
+    l.Svuota();
+    for (size_t i = 0; i < n; ++i) l.Aggiungi(1);
+  };
+  tutte(OpzioniRelazione.SelCerchiEsterni, SuperficiGlobali.size());
+  tutte(OpzioniRelazione.SelCerchiComposti, SuperficiComposte.size());
+  tutte(OpzioniRelazione.SelModelli, static_cast<size_t>(ElencoModelli.ID.Numero()));
+}
+
+class GuardareNonModifica : public ProvaFinestraPrincipale {
 protected:
   void SetUp() override {
-    AboutMostrato = 1;
-    AzzeraStatoFile();
-    // As the program starts: the graphics window with its model views.
-    InstallaMisuratoreTestoQt();
-    InstallaFinestreGrafica();
+    Avvia();
     fs::create_directories(progetto.parent_path());
     SalvaSenzaDisegno();
-    finestra = std::make_unique<TfrmMain>();
-    // Each file chooser takes the next file given, or is cancelled.
-    finestra->sceltaFile = [this](bool) {
-      std::optional<fs::path> p;
-      if (!scelte.empty()) p = scelte.front(), scelte.pop_front();
-      return p;
-    };
+    CreaFinestra();
     finestra->show();
-  }
-  void TearDown() override {
-    finestra.reset();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    LiberaModelloCorrente();
-    ElencoModelli.Azzera();
-    IndiceModelloCorrente = -1;
-    if (ElencoAccelerogrammi) ElencoAccelerogrammi->Svuota();
-    AzzeraStatoFile();
   }
 
   // The sample wall with a model that has every result, saved before any
@@ -209,17 +197,20 @@ protected:
     DatiProgetto.risultatiPresenti = 1;
   }
 
+  using ProvaFinestraPrincipale::Apri;
   void Apri() {
-    scelte.push_back(progetto);
-    finestra->Azione("Apri1")->trigger();
-    ASSERT_EQ(NomeFileProgetto, progetto);
+    ASSERT_NO_FATAL_FAILURE(Apri(progetto));
     ASSERT_TRUE(frmGrafica);
     ASSERT_TRUE(ModelloCorrente);
   }
-  // The graphics window painted as it is.
-  static void Dipingi() {
-    QApplication::processEvents();
-    (void)frmGrafica->grab();
+  // "Apri" cancelled, then the recent file `f` opened again: neither asks anything.
+  void AnnullaERecente(const fs::path& f) {
+    messaggi.mostrati.clear();
+    Esegui("Apri1");  // the chooser cancelled
+    EXPECT_TRUE(messaggi.mostrati.empty());
+    ASSERT_NO_FATAL_FAILURE(ApriRecente());
+    EXPECT_TRUE(messaggi.mostrati.empty());
+    ASSERT_EQ(NomeFileProgetto, f);
   }
 
   // "Nuovo" and the closing of the program ask only for their confirmation
@@ -227,7 +218,7 @@ protected:
   void SoloConferme() {
     messaggi.mostrati.clear();
     messaggi.Rispondi(IDNO);
-    finestra->Azione("Nuovo1")->trigger();
+    Esegui("Nuovo1");
     messaggi.Rispondi(IDNO);
     EXPECT_FALSE(finestra->close());
     ASSERT_EQ(messaggi.mostrati.size(), 2u);
@@ -236,15 +227,9 @@ protected:
     EXPECT_EQ(NomeFileProgetto, progetto);
   }
 
-  UnitaIniziali unita;
   ProgettoAperto aperto;
-  CartellaTemporanea dir;
-  fs::path progetto = dir / "muro" / "muro.vlm";
-  meccanismi::Muro muro;
+  fs::path progetto = file;  // the project open, as SoloConferme finds it
   double scalaSalvata = 0.0;
-  MessaggiRegistrati messaggi;
-  std::deque<fs::path> scelte;
-  std::unique_ptr<TfrmMain> finestra;
   bool ogniRisultato = false;  // the project saved holds the results of the checks too
 };
 
@@ -276,30 +261,21 @@ TEST_F(GuardareNonModifica, VistaSpostamentiDinamica) {
 // draws it, and nothing asks to save it.
 TEST_F(GuardareNonModifica, NuovoSalvatoERiaperto) {
   messaggi.Rispondi(IDYES);  // "Avviare un nuovo lavoro ?"
-  finestra->Azione("Nuovo1")->trigger();
+  Esegui("Nuovo1");
   finestra->Area()->closeAllSubWindows();
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EliminaDifferite();
   ASSERT_FALSE(frmGrafica);
-  const fs::path file = dir / "Nuovo" / "Nuovo.vlm";
+  const fs::path nuovo = dir / "Nuovo" / "Nuovo.vlm";
   scelte.push_back(dir / "Nuovo.vlm");
-  finestra->Azione("Salvaconnome1")->trigger();
-  ASSERT_TRUE(fs::exists(file));
-  scelte.push_back(file);
-  finestra->Azione("Apri1")->trigger();
-  ASSERT_EQ(NomeFileProgetto, file);
+  Esegui("Salvaconnome1");
+  ASSERT_TRUE(fs::exists(nuovo));
+  ASSERT_NO_FATAL_FAILURE(Apri(nuovo));
   ASSERT_TRUE(frmGrafica);
   Dipingi();
 
-  messaggi.mostrati.clear();
-  finestra->Azione("Apri1")->trigger();  // the chooser cancelled
-  EXPECT_TRUE(messaggi.mostrati.empty());
-  QAction* recente = finestra->Menu("MenuFile")->findChild<QAction*>("FileRecente0");
-  ASSERT_NE(recente, nullptr);
-  recente->trigger();
-  EXPECT_TRUE(messaggi.mostrati.empty());
-  ASSERT_EQ(NomeFileProgetto, file);
+  ASSERT_NO_FATAL_FAILURE(AnnullaERecente(nuovo));
   Dipingi();
-  progetto = file;
+  progetto = nuovo;
   SoloConferme();
 }
 
@@ -313,9 +289,7 @@ TEST_F(GuardareNonModifica, RelazioneConCapitoliDeiModelli) {
   // The analysis results as the solver leaves them (the file keeps only
   // part of them), a second model of the double wedge, then the first model
   // current, as it was saved.
-  tre_modelli::Meccanismi(muro);
-  DatiProgetto = DatiAllineati(ProgettoCorrente);
-  DatiProgetto.risultatiPresenti = 1;
+  RisultatiInMemoria();
   ASSERT_EQ(PreparaModello(1, 0, 0), 1);
   ASSERT_EQ(ElencoModelli.ID.Numero(), 2);
   IndiceModelloCorrente = 0;
@@ -335,19 +309,13 @@ TEST_F(GuardareNonModifica, RelazioneConCapitoliDeiModelli) {
       ASSERT_NE(c, nullptr) << capitolo;
       ASSERT_TRUE(c->isChecked()) << capitolo;
     }
-    const auto tutte = [](Lista<int>& l, size_t n) {
-      l.Svuota();
-      for (size_t i = 0; i < n; ++i) l.Aggiungi(1);
-    };
-    tutte(OpzioniRelazione.SelCerchiEsterni, SuperficiGlobali.size());
-    tutte(OpzioniRelazione.SelCerchiComposti, SuperficiComposte.size());
-    tutte(OpzioniRelazione.SelModelli, static_cast<size_t>(ElencoModelli.ID.Numero()));
+    SceltiTutti();
     d->sceltaFile = [this] { return std::optional<fs::path>(dir / "relazione.rtf"); };
     d->Button9Click();
     d->btGenClick();
     generata = true;
   });
-  finestra->Azione("Generarelazione1")->trigger();
+  Esegui("Generarelazione1");
   EXPECT_TRUE(generata);
   EXPECT_TRUE(fs::exists(dir / "relazione.rtf"));
   OpzioniRelazione = opzioni;
@@ -396,12 +364,6 @@ protected:
     ASSERT_TRUE(a->isEnabled()) << nome;
     a->trigger();
   }
-  void Menu(const char* nome) {
-    QAction* a = finestra->Azione(nome);
-    ASSERT_NE(a, nullptr) << nome;
-    ASSERT_TRUE(a->isEnabled()) << nome;
-    a->trigger();
-  }
 
   // The point of the graphics window that shows the point p of the section (m).
   static QPoint Schermo(PointR p) {
@@ -435,13 +397,7 @@ protected:
       *c = 1;
     OpzioniRelazione.ModoCombinazioni = 0;
     OpzioniRelazione.ModoCerchiEsterni = OpzioniRelazione.ModoCerchiComposti = 0;
-    const auto tutte = [](Lista<int>& l, size_t n) {
-      l.Svuota();
-      for (size_t i = 0; i < n; ++i) l.Aggiungi(1);
-    };
-    tutte(OpzioniRelazione.SelCerchiEsterni, SuperficiGlobali.size());
-    tutte(OpzioniRelazione.SelCerchiComposti, SuperficiComposte.size());
-    tutte(OpzioniRelazione.SelModelli, static_cast<size_t>(ElencoModelli.ID.Numero()));
+    SceltiTutti();
     const fs::path file = dir / nome;
     finestra->apriConShell = [](const QString&) { return true; };
     bool generata = false;
@@ -453,7 +409,7 @@ protected:
       d->btGenClick();
       generata = true;
     });
-    Menu("Generarelazione1");
+    Esegui("Generarelazione1");
     EXPECT_TRUE(generata);
     EXPECT_TRUE(fs::exists(file));
   }
@@ -462,7 +418,7 @@ protected:
     const fs::path file = dir / nome;
     finestra->sceltaFileScheda = [file] { return std::optional<fs::path>(file); };
     finestra->apriConShell = [](const QString&) { return true; };
-    Menu("EsportadatiKANDRO1");
+    Esegui("EsportadatiKANDRO1");
     EXPECT_TRUE(fs::exists(file));
   }
   // The placed drawings on the pages of the preview, then printed.
@@ -521,7 +477,7 @@ TEST_F(GuardareOgniRisultato, OgniVistaFinestraERelazione) {
   };
   const auto menu = [this](std::initializer_list<const char*> nomi) {
     return [this, nomi = std::vector<const char*>(nomi)] {
-      for (const char* n : nomi) Menu(n);
+      for (const char* n : nomi) Esegui(n);
     };
   };
   const auto esporta = [this](const char* vista) {
@@ -602,10 +558,8 @@ TEST_F(GuardareOgniRisultato, OgniVistaFinestraERelazione) {
     for (const Sguardo& s : sguardi) {
       SCOPED_TRACE(s.nome);
       messaggi.mostrati.clear();
-      scelte.push_back(file);
-      Menu("Apri1");
+      ASSERT_NO_FATAL_FAILURE(Apri(file));
       EXPECT_TRUE(messaggi.mostrati.empty());
-      ASSERT_EQ(NomeFileProgetto, file);
       ASSERT_TRUE(frmGrafica);
       std::optional<SuOgniModale> chiudi;
       if (s.modale) chiudi.emplace([](QWidget* w) { w->close(); });
@@ -628,14 +582,7 @@ TEST_F(GuardareOgniRisultato, OgniVistaFinestraERelazione) {
   if (HasFatalFailure()) return;
   ASSERT_EQ(RisultatiImpatto.size(), 3u);
 
-  messaggi.mostrati.clear();
-  Menu("Apri1");  // the chooser cancelled
-  EXPECT_TRUE(messaggi.mostrati.empty());
-  QAction* recente = finestra->Menu("MenuFile")->findChild<QAction*>("FileRecente0");
-  ASSERT_NE(recente, nullptr);
-  recente->trigger();
-  EXPECT_TRUE(messaggi.mostrati.empty());
-  ASSERT_EQ(NomeFileProgetto, this->barriera);
+  ASSERT_NO_FATAL_FAILURE(AnnullaERecente(this->barriera));
   progetto = this->barriera;
   SoloConferme();
 }

@@ -5,23 +5,19 @@
 // are gone and nothing looks for their files; a reopened project agrees
 // after the save, and holds them whole after "No".
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "SceltePreparate.h"
+#include "FinestraPrincipaleProva.h"
 #include "app/Principale.h"
-#include "app/ui/FinestreGrafica.h"
 #include "app/ui/FrmMain.h"
 #include "controls/ui/QVGrid.h"
 #include "displacement/FileDinamica.h"
@@ -34,27 +30,21 @@
 #include "drawing/VistaGrafica.h"
 #include "drawing/ui/FrmGrafica.h"
 #include "model/Accelerogrammi.h"
-#include "model/ProgettoConteggi.h"
-#include "model/ProgettoDati.h"
 #include "model/ProgettoRelazione.h"
-#include "platform/ui/FontQt.h"
 #include "support/CartellaTemporanea.h"
 #include "support/ContenutoCartella.h"
 #include "support/DomandaChiusura.h"
 #include "support/MessaggiRegistrati.h"
-#include "support/StatoFile.h"
-#include "support/UnitaIniziali.h"
-#include "support/ui/Finestre.h"
 #include "support/ui/Griglia.h"
 #include "tests/displacement/ModelloCampione.h"
-#include "tests/displacement/TreModelliMuro.h"
 
 namespace {
 namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
 
-void EliminaDifferite() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+using principale_prova::EliminaDifferite;
+using principale_prova::ProvaFinestraPrincipale;
 
 std::vector<int> Valori(const Lista<int>& l) { return {l.begin(), l.end()}; }
 
@@ -65,23 +55,12 @@ QString Somma(int riga) {
   return v.toString();
 }
 
-struct RisultatiDinamiciScartati : ::testing::Test {
+struct RisultatiDinamiciScartati : ProvaFinestraPrincipale {
   void SetUp() override {
-    AboutMostrato = 1;
-    AzzeraStatoFile();
-    InstallaMisuratoreTestoQt();
-    InstallaFinestreGrafica();
-    CreaFinestra();
-    meccanismi::ApriMuro(muro);
-    scelte.push_back(dir / "muro.vlm");
-    Esegui("Salvaconnome1");
-    ASSERT_EQ(NomeFileProgetto, file);
-    RisultatiInMemoria();
-
-    Esegui("GestioneModelli1");
-    ASSERT_TRUE(frmGestioneModelli);
-    frmGestioneModelli->Button5->click();
-    ASSERT_EQ(ElencoModelli.ID.Numero(), 3);
+    ProvaFinestraPrincipale::SetUp();
+    finestra->show();
+    ASSERT_NO_FATAL_FAILURE(SalvaIlMuro());
+    ASSERT_NO_FATAL_FAILURE(GeneraModelliDefault());
     for (const char* nome : {"sisma", "sisma2"})
       ScriviTesto(cartella / (std::string(nome) + ".txt"), "0 0 0 0\n0.01 100 50 10\n0.02 -100 -50 -10\n");
     Accelerogrammi([](TfrmElencoAccelerogrammi& f) {
@@ -101,61 +80,10 @@ struct RisultatiDinamiciScartati : ::testing::Test {
     EliminaDifferite();
     messaggi.mostrati.clear();
   }
-  void TearDown() override {
-    ChiudiFinestreModello();
-    EliminaDifferite();
-    finestra.reset();
-    ChiudiLavoro();
-    LiberaModelloCorrente();
-    ElencoModelli.Azzera();
-    IndiceModelloCorrente = -1;
-    AzzeraStatoFile();
-  }
 
-  // The mechanisms the models come from, as an analysis leaves them (the
-  // file keeps only part of them).
-  void RisultatiInMemoria() {
-    tre_modelli::Meccanismi(muro);
-    DatiProgetto = DatiAllineati(ProgettoCorrente);
-    DatiProgetto.risultatiPresenti = 1;
-  }
-  void CreaFinestra() {
-    finestra = std::make_unique<TfrmMain>();
-    finestra->sceltaFile = SceltePreparate(scelte);
-    finestra->show();
-  }
-  void Esegui(const char* comando) {
-    finestra->AggiornaStatoComandi();
-    QAction* a = finestra->Azione(comando);
-    ASSERT_NE(a, nullptr) << comando;
-    ASSERT_TRUE(a->isEnabled()) << comando;
-    a->trigger();
-    // The windows a command closed go, as the event loop would see to
-    // before the user's next click.
-    EliminaDifferite();
-  }
   bool Abilitato(const char* comando) {
     finestra->AggiornaStatoComandi();
     return finestra->Azione(comando)->isEnabled();
-  }
-  void Accelerogrammi(const std::function<void(TfrmElencoAccelerogrammi&)>& azione) {
-    bool aperta = false;
-    QuandoAppareModale([&](QWidget* w) {
-      auto* f = qobject_cast<TfrmElencoAccelerogrammi*>(w);
-      ASSERT_TRUE(f);
-      aperta = true;
-      azione(*f);
-      f->accept();
-    });
-    Esegui("GestioneAccelerogrammi1");
-    EXPECT_TRUE(aperta);
-  }
-  void RendiCorrente(int riga) {
-    IndiceModelloCorrente = riga;
-    const TPOINT3D k = *ElencoModelli.Chiavi[riga];
-    PreparaModello(k.x, k.y, k.z);
-    ASSERT_TRUE(ModelloCorrente);
-    ASSERT_EQ(ModelloCorrente->ID, *ElencoModelli.ID[riga]);
   }
   // The model of the row with the dynamic results of the accelerograms
   // `ids` (20 steps), as the solver leaves them.
@@ -206,22 +134,10 @@ struct RisultatiDinamiciScartati : ::testing::Test {
     r.DinSpostNodi = r.DinSforzoRinforzi = r.DinTensioniInterfacce = 0;
     return TabelleModelloDinamico(r);
   }
-  static void Dipingi() {
-    QApplication::processEvents();
-    (void)frmGrafica->grab();
-  }
   void NessunErrore() {
     for (const auto& m : messaggi.mostrati) EXPECT_EQ(m.testo.find("Impossibile"), std::string::npos) << m.testo;
   }
 
-  UnitaIniziali unita;
-  MessaggiRegistrati messaggi;
-  CartellaTemporanea dir;
-  const fs::path cartella = dir / "muro";
-  const fs::path file = cartella / "muro.vlm";
-  meccanismi::Muro muro;
-  std::deque<fs::path> scelte;
-  std::unique_ptr<TfrmMain> finestra;
   ContenutoFile salvati;
 };
 
@@ -273,9 +189,7 @@ TEST_F(RisultatiDinamiciScartati, DeselezionatoNonEPiuDeiModelli) {
   Esegui("Salva1");
   EXPECT_FALSE(fs::exists(NomeFileDinamica(file, *ElencoModelli.ID[1], 0, 1)));
   EXPECT_TRUE(fs::exists(NomeFileDinamica(file, *ElencoModelli.ID[1], 0, 2)));
-  scelte.push_back(file);
-  Esegui("Apri1");
-  ASSERT_EQ(NomeFileProgetto, file);
+  ASSERT_NO_FATAL_FAILURE(Apri(file));
   RisultatiInMemoria();
   EXPECT_EQ(Valori(ElencoModelli.Dinamici), (std::vector<int>{0, 1, 0}));
   EXPECT_EQ(ElencoAccelerogrammi->Risultati(0), 0);
@@ -300,9 +214,7 @@ TEST_F(RisultatiDinamiciScartati, CasellaRisultatiTolta) {
   NessunErrore();
   messaggi.mostrati.clear();
   messaggi.Rispondi(IDNO);
-  scelte.push_back(file);
-  Esegui("Apri1");
-  ASSERT_EQ(NomeFileProgetto, file);
+  ASSERT_NO_FATAL_FAILURE(Apri(file));
   ASSERT_FALSE(messaggi.mostrati.empty());
   EXPECT_EQ(messaggi.mostrati.front().testo, DomandaSalva);
   EXPECT_EQ(ContenutoCartella(cartella), salvati);
@@ -337,9 +249,7 @@ TEST_P(SenzaModelli, NessunAccelerogrammaHaRisultati) {
   const std::vector<Qt::CheckState> vuote{Qt::Unchecked, Qt::Unchecked};
   EXPECT_EQ(caselle(), vuote);
   Esegui("Salva1");
-  scelte.push_back(file);
-  Esegui("Apri1");
-  ASSERT_EQ(NomeFileProgetto, file);
+  ASSERT_NO_FATAL_FAILURE(Apri(file));
   EXPECT_EQ(caselle(), vuote);
   EXPECT_FALSE(fs::exists(NomeFileDinamica(file, 0, 0, 1)));
   NessunErrore();

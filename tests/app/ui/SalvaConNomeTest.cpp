@@ -5,20 +5,17 @@
 // deleted before the save stays behind; a file that cannot be carried over
 // saves nothing.
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "SceltePreparate.h"
+#include "FinestraPrincipaleProva.h"
 #include "app/Principale.h"
-#include "app/ui/FinestreGrafica.h"
 #include "app/ui/FrmMain.h"
 #include "controls/ui/QVGrid.h"
 #include "displacement/FileDinamica.h"
@@ -26,33 +23,24 @@
 #include "displacement/ImmagineSalvata.h"
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
-#include "displacement/ProgettoModello.h"
-#include "displacement/ui/FinestreModello.h"
 #include "displacement/ui/FrmGestioneModelli.h"
 #include "drawing/VistaGrafica.h"
 #include "drawing/ui/FrmGrafica.h"
 #include "model/Accelerogramma.h"
 #include "model/Accelerogrammi.h"
-#include "model/ProgettoConteggi.h"
-#include "model/ProgettoDati.h"
 #include "model/StatusFile.h"
-#include "platform/ui/FontQt.h"
 #include "support/CartellaTemporanea.h"
 #include "support/ContenutoCartella.h"
 #include "support/MessaggiRegistrati.h"
-#include "support/StatoFile.h"
-#include "support/UnitaIniziali.h"
 #include "support/ui/Griglia.h"
-#include "tests/displacement/MeccanismiCampione.h"
 #include "tests/displacement/RisultatiModelloCompleti.h"
-#include "tests/displacement/TreModelliMuro.h"
 
 namespace {
 namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
 
-void EliminaDifferite() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+using principale_prova::ProvaFinestraPrincipale;
 
 bool FileDiModello(const std::string& nome) {
   const std::string estensione = fs::path(nome).extension().string();
@@ -62,83 +50,33 @@ bool FileDiModello(const std::string& nome) {
 // The wall saved as muro/muro.vlm with the accelerograms "Tolmezzo" (1) and
 // "Friuli" (2) and the three default models; the first two have static
 // results and the dynamic results of accelerogram 1.
-class SalvaConNome : public ::testing::Test {
+class SalvaConNome : public ProvaFinestraPrincipale {
 protected:
   void SetUp() override {
-    AboutMostrato = 1;
-    AzzeraStatoFile();
-    InstallaMisuratoreTestoQt();
-    InstallaFinestreGrafica();
-    finestra = std::make_unique<TfrmMain>();
-    finestra->sceltaFile = SceltePreparate(scelte);
-    meccanismi::ApriMuro(muro);
-    scelte.push_back(dir / "muro.vlm");
-    Esegui("Salvaconnome1");
-    ASSERT_EQ(NomeFileProgetto, dir / "muro" / "muro.vlm");
-    RisultatiInMemoria();
+    ProvaFinestraPrincipale::SetUp();
+    ASSERT_NO_FATAL_FAILURE(SalvaIlMuro());
 
     if (!ElencoAccelerogrammi) ElencoAccelerogrammi = std::make_unique<cElencoAccelerogrammi>();
-    ElencoAccelerogrammi->SetCartella(dir / "muro" / "");
+    ElencoAccelerogrammi->SetCartella(cartella / "");
     for (const char* nome : {"Tolmezzo", "Friuli"}) {
       cAccelerogramma a;
       a.nome = nome;
       ASSERT_GE(ElencoAccelerogrammi->Aggiungi(a), 0);
     }
     ElencoAccelerogrammi->Risultati(0) = 1;
-    Esegui("GestioneModelli1");
-    ASSERT_TRUE(frmGestioneModelli);
-    frmGestioneModelli->Button5->click();
-    ASSERT_EQ(ElencoModelli.ID.Numero(), 3);
+    ASSERT_NO_FATAL_FAILURE(GeneraModelliDefault());
     for (int riga : {0, 1}) {
-      IndiceModelloCorrente = riga;
-      const TPOINT3D k = *ElencoModelli.Chiavi[riga];
-      PreparaModello(k.x, k.y, k.z);
-      ASSERT_TRUE(ModelloCorrente);
-      ASSERT_EQ(ModelloCorrente->ID, *ElencoModelli.ID[riga]);
+      ASSERT_NO_FATAL_FAILURE(RendiCorrente(riga));
       risultati_completi::Scrivi(NomeFileProgetto, riga, 20);
     }
     ElencoModelli.RisultatiPresenti = 1;
     Esegui("Salva1");
-    ContenutoFile file = ContenutoCartella(dir / "muro");
-    std::erase_if(file, [](const auto& f) { return !FileDiModello(f.first); });
-    ASSERT_EQ(file.size(), 13u);
+    ContenutoFile accessori = ContenutoCartella(cartella);
+    std::erase_if(accessori, [](const auto& f) { return !FileDiModello(f.first); });
+    ASSERT_EQ(accessori.size(), 13u);
     messaggi.mostrati.clear();
   }
-  void TearDown() override {
-    ChiudiFinestreModello();
-    EliminaDifferite();
-    finestra.reset();
-    EliminaDifferite();
-    ChiudiLavoro();
-    LiberaModelloCorrente();
-    ElencoModelli.Azzera();
-    IndiceModelloCorrente = -1;
-    AzzeraStatoFile();
-  }
 
-  void Esegui(const char* comando) {
-    finestra->AggiornaStatoComandi();
-    QAction* a = finestra->Azione(comando);
-    ASSERT_NE(a, nullptr) << comando;
-    ASSERT_TRUE(a->isEnabled()) << comando;
-    a->trigger();
-  }
-  // The mechanisms the models come from, as an analysis leaves them, for the
-  // model manager. The sample's results are not whole enough for the file,
-  // which leaves them out (and says so at each save): they live in memory
-  // only.
-  void RisultatiInMemoria() {
-    tre_modelli::Meccanismi(muro);
-    DatiProgetto = DatiAllineati(ProgettoCorrente);
-    DatiProgetto.risultatiPresenti = 1;
-  }
-  void Apri(const fs::path& file) {
-    scelte.push_back(file);
-    Esegui("Apri1");
-    // The windows the open closed go.
-    EliminaDifferite();
-    ASSERT_EQ(NomeFileProgetto, file);
-  }
   // The project at `file` opened again: its models, each loaded in the model
   // manager with its results, and the dynamic view of the graphics window.
   void RiapreConIRisultati(const fs::path& file, const std::vector<int>& id) {
@@ -174,18 +112,10 @@ protected:
     ASSERT_NE(dinamica, nullptr);
     ASSERT_TRUE(dinamica->isEnabled());
     dinamica->trigger();
-    QApplication::processEvents();
-    (void)frmGrafica->grab();
+    Dipingi();
     EXPECT_EQ(frmGrafica->GetVista(), VISTA_SPOSTAMENTI_DINAMICI);
     for (const auto& m : messaggi.mostrati) ADD_FAILURE() << m.testo;
   }
-
-  UnitaIniziali unita;
-  MessaggiRegistrati messaggi;
-  CartellaTemporanea dir;
-  meccanismi::Muro muro;
-  std::deque<fs::path> scelte;
-  std::unique_ptr<TfrmMain> finestra;
 };
 
 struct Caso {

@@ -4,22 +4,16 @@
 // leaves every file of the last save as it was and the project reopens whole;
 // a save deletes what the saved pair no longer names; a model made after the
 // discard never finds the results of a discarded one.
-#include <QAction>
-#include <QApplication>
 #include <QListWidget>
-#include <QMenu>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
 #include <functional>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "SceltePreparate.h"
+#include "FinestraPrincipaleProva.h"
 #include "app/Principale.h"
 #include "app/ui/FrmMain.h"
 #include "app/ui/FrmTerreni.h"
@@ -29,8 +23,6 @@
 #include "displacement/ui/FrmElencoAccelerogrammi.h"
 #include "displacement/ui/FrmGestioneModelli.h"
 #include "model/Accelerogrammi.h"
-#include "model/ProgettoConteggi.h"
-#include "model/ProgettoDati.h"
 #include "support/CartellaTemporanea.h"
 #include "support/ContenutoCartella.h"
 #include "support/DomandaChiusura.h"
@@ -47,7 +39,8 @@ namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
 
-void EliminaDifferite() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+using principale_prova::EliminaDifferite;
+using principale_prova::ProvaFinestraPrincipale;
 
 // The model and accelerogram side files of a folder, by name.
 ContenutoFile FileAccessori(const fs::path& cartella) {
@@ -63,21 +56,11 @@ ContenutoFile FileAccessori(const fs::path& cartella) {
 // two with static results, and the accelerogram "sisma" whose dynamic
 // results the second model holds, as the solver leaves them; the files
 // beside it are then those of the last save.
-struct ScartiNonSalvati : ::testing::Test {
+struct ScartiNonSalvati : ProvaFinestraPrincipale {
   void SetUp() override {
-    AboutMostrato = 1;
-    AzzeraStatoFile();
-    CreaFinestra();
-    meccanismi::ApriMuro(muro);
-    scelte.push_back(dir / "muro.vlm");
-    Esegui("Salvaconnome1");
-    ASSERT_EQ(NomeFileProgetto, file);
-    RisultatiInMemoria();
-
-    Esegui("GestioneModelli1");
-    ASSERT_TRUE(frmGestioneModelli);
-    frmGestioneModelli->Button5->click();
-    ASSERT_EQ(ElencoModelli.ID.Numero(), 3);
+    ProvaFinestraPrincipale::SetUp();
+    ASSERT_NO_FATAL_FAILURE(SalvaIlMuro());
+    ASSERT_NO_FATAL_FAILURE(GeneraModelliDefault());
     tre_modelli::ScriviStatica(0, {});
     tre_modelli::ScriviStatica(1, {});
     ElencoModelli.RisultatiPresenti = 1;
@@ -94,49 +77,7 @@ struct ScartiNonSalvati : ::testing::Test {
     ASSERT_EQ(FileAccessori(cartella).size(), 9u);
     messaggi.mostrati.clear();
   }
-  void TearDown() override {
-    ChiudiFinestreModello();
-    EliminaDifferite();
-    finestra.reset();
-    ChiudiLavoro();
-    LiberaModelloCorrente();
-    ElencoModelli.Azzera();
-    IndiceModelloCorrente = -1;
-    AzzeraStatoFile();
-  }
 
-  // The mechanisms the models come from, as an analysis leaves them. The
-  // sample's results are not whole enough for the file, which leaves them
-  // out: they live in memory only.
-  void RisultatiInMemoria() {
-    tre_modelli::Meccanismi(muro);
-    DatiProgetto = DatiAllineati(ProgettoCorrente);
-    DatiProgetto.risultatiPresenti = 1;
-  }
-  void CreaFinestra() {
-    finestra = std::make_unique<TfrmMain>();
-    finestra->sceltaFile = SceltePreparate(scelte);
-  }
-  void Esegui(const char* comando) {
-    finestra->AggiornaStatoComandi();
-    QAction* a = finestra->Azione(comando);
-    ASSERT_NE(a, nullptr) << comando;
-    ASSERT_TRUE(a->isEnabled()) << comando;
-    a->trigger();
-  }
-  // "Gestione Accelerogrammi", with `azione` done in its window before "Chiudi".
-  void Accelerogrammi(const std::function<void(TfrmElencoAccelerogrammi&)>& azione) {
-    bool aperta = false;
-    QuandoAppareModale([&](QWidget* w) {
-      auto* f = qobject_cast<TfrmElencoAccelerogrammi*>(w);
-      ASSERT_TRUE(f);
-      aperta = true;
-      azione(*f);
-      f->accept();
-    });
-    Esegui("GestioneAccelerogrammi1");
-    EXPECT_TRUE(aperta);
-  }
   // The project of the last save as it reopens: its three models, the two
   // with results, and its accelerogram's results.
   void RiapreIntero() {
@@ -151,14 +92,6 @@ struct ScartiNonSalvati : ::testing::Test {
     EXPECT_EQ(ElencoAccelerogrammi->Risultati(0), 1);
   }
 
-  UnitaIniziali unita;
-  MessaggiRegistrati messaggi;
-  CartellaTemporanea dir;
-  const fs::path cartella = dir / "muro";
-  const fs::path file = cartella / "muro.vlm";
-  meccanismi::Muro muro;
-  std::deque<fs::path> scelte;
-  std::unique_ptr<TfrmMain> finestra;
   ContenutoFile salvati;
 };
 
@@ -208,21 +141,17 @@ void DeselezionaAccelerogramma(ScartiNonSalvati& t) {
 void NuovoPoiApri(ScartiNonSalvati& t) {
   t.messaggi.Rispondi(IDNO);
   t.Esegui("Nuovo1");
-  t.scelte.push_back(t.file);
-  t.Esegui("Apri1");
+  t.Apri(t.file);
 }
 
-void Apri(ScartiNonSalvati& t) {
+void NoEApri(ScartiNonSalvati& t) {
   t.messaggi.Rispondi(IDNO);
-  t.scelte.push_back(t.file);
-  t.Esegui("Apri1");
+  t.Apri(t.file);
 }
 
 void Recente(ScartiNonSalvati& t) {
   t.messaggi.Rispondi(IDNO);
-  QAction* recente = t.finestra->Menu("MenuFile")->findChild<QAction*>("FileRecente0");
-  ASSERT_TRUE(recente);
-  recente->trigger();
+  t.ApriRecente();
 }
 
 void ChiudePoiApri(ScartiNonSalvati& t) {
@@ -234,16 +163,15 @@ void ChiudePoiApri(ScartiNonSalvati& t) {
   ChiudiLavoro();
   InizializzaLavoro();
   t.CreaFinestra();
-  t.scelte.push_back(t.file);
-  t.Esegui("Apri1");
+  t.Apri(t.file);
 }
 
 const Caso casi[] = {
     {"AzzeraModelliENuovo", AzzeraModelliDalMenu, NuovoPoiApri},
-    {"AzzeraAnalisiEApri", AzzeraAnalisiDalMenu, Apri},
+    {"AzzeraAnalisiEApri", AzzeraAnalisiDalMenu, NoEApri},
     {"ModuloEERecente", CambiaModuloE, Recente},
     {"EliminaModelloEChiusura", EliminaModelloDalGestore, ChiudePoiApri},
-    {"DeselezionaEApri", DeselezionaAccelerogramma, Apri},
+    {"DeselezionaEApri", DeselezionaAccelerogramma, NoEApri},
 };
 
 class NoAllaDomanda : public ScartiNonSalvati, public ::testing::WithParamInterface<Caso> {};
@@ -279,8 +207,7 @@ TEST_F(ScartiNonSalvati, IlSalvataggioCancellaCioCheNonENominato) {
   EXPECT_TRUE(rimasti.contains("altro_0000.mgr"));
   EXPECT_TRUE(rimasti.contains("altro_0001_Disp_A0001.din"));
 
-  scelte.push_back(file);
-  Esegui("Apri1");
+  Apri(file);
   EXPECT_EQ(ElencoModelli.ID.Numero(), 0);
   EXPECT_EQ(ElencoAccelerogrammi->Risultati(0), 0);
   EXPECT_EQ(DomandaAllaChiusura(), DomandaEsci);
@@ -290,17 +217,14 @@ TEST_F(ScartiNonSalvati, IlSalvataggioCancellaCioCheNonENominato) {
 // none finds their results, and "No" still leaves the last save whole.
 TEST_F(ScartiNonSalvati, IModelliNuoviNonTrovanoIRisultatiInAttesa) {
   AzzeraModelliDalMenu(*this);
-  Esegui("GestioneModelli1");
-  ASSERT_TRUE(frmGestioneModelli);
-  frmGestioneModelli->Button5->click();
-  ASSERT_EQ(ElencoModelli.ID.Numero(), 3);
+  ASSERT_NO_FATAL_FAILURE(GeneraModelliDefault());
   EXPECT_EQ(std::vector<int>(ElencoModelli.ID.begin(), ElencoModelli.ID.end()), (std::vector<int>{3, 4, 5}));
   ASSERT_TRUE(ModelloCorrente);
   EXPECT_EQ(ModelloCorrente->statica, 0);
   EXPECT_EQ(ModelloCorrente->risultati, nullptr);
   for (const auto& [nome, dati] : salvati) EXPECT_EQ(LeggiTuttoIlFile(cartella / nome), dati) << nome;
 
-  Apri(*this);
+  NoEApri(*this);
   for (const auto& [nome, dati] : salvati) EXPECT_EQ(LeggiTuttoIlFile(cartella / nome), dati) << nome;
   RiapreIntero();
 

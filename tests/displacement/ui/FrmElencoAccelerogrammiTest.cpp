@@ -53,11 +53,16 @@ std::string Seno(int n) {
   return t;
 }
 
-TEST(FrmElencoAccelerogrammi, ImportaScalaSelezionaERiapre) {
-  CartellaTemporanea dir;
+// A new project whose accelerogram list, empty, is kept in `dir`.
+void ProgettoNuovoIn(const CartellaTemporanea& dir) {
   ProgettoCorrente = ProgettoNuovo(Progetto{});
   ElencoAccelerogrammi = std::make_unique<cElencoAccelerogrammi>();
   ElencoAccelerogrammi->SetCartella(dir.Percorso());
+}
+
+TEST(FrmElencoAccelerogrammi, ImportaScalaSelezionaERiapre) {
+  CartellaTemporanea dir;
+  ProgettoNuovoIn(dir);
   StatusFile.percorsoFile = dir / "prova.vlm";  // the results deleted are this project's
   ScriviTesto(dir / "seno.txt", Seno(101));
   ScriviTesto(dir / "breve.dati.txt", Seno(11));
@@ -146,9 +151,7 @@ TEST(FrmElencoAccelerogrammi, ImportaScalaSelezionaERiapre) {
 // chart).
 TEST(FrmElencoAccelerogrammi, FileMancanteDettoEValoriPuliti) {
   CartellaTemporanea dir;
-  ProgettoCorrente = ProgettoNuovo(Progetto{});
-  ElencoAccelerogrammi = std::make_unique<cElencoAccelerogrammi>();
-  ElencoAccelerogrammi->SetCartella(dir.Percorso());
+  ProgettoNuovoIn(dir);
   ScriviTesto(dir / "seno.txt", Seno(21));
   ScriviTesto(dir / "perso.txt", Seno(11));
   MessaggiRegistrati messaggi;
@@ -253,9 +256,7 @@ TEST(FrmElencoAccelerogrammi, IlComandoUsaLaCartellaDelProgettoEScartaIRisultati
 // again, now under another id.
 TEST(FrmElencoAccelerogrammi, IFileDellaCartellaNonSonoDelProgetto) {
   CartellaTemporanea dir;
-  ProgettoCorrente = ProgettoNuovo(Progetto{});
-  ElencoAccelerogrammi = std::make_unique<cElencoAccelerogrammi>();
-  ElencoAccelerogrammi->SetCartella(dir.Percorso());
+  ProgettoNuovoIn(dir);
   ScriviTesto(dir / "seno.txt", Seno(21));
   fs::create_directory(dir / "altro");
   ScriviTesto(dir / "altro" / "seno.txt", Seno(11));
@@ -335,9 +336,7 @@ TEST(FrmElencoAccelerogrammi, LImportazioneNonRiscriveInSilenzioIlFileDiUnAltroP
     ScriviTesto(dir / "seno.txt", Seno(21));
     ScriviTesto(dir / "breve.txt", Seno(11));
     const fs::path seno = dir / "seno.acc";
-    ProgettoCorrente = ProgettoNuovo(Progetto{});
-    ElencoAccelerogrammi = std::make_unique<cElencoAccelerogrammi>();
-    ElencoAccelerogrammi->SetCartella(dir.Percorso());
+    ProgettoNuovoIn(dir);
     {
       TfrmElencoAccelerogrammi f(nullptr);
       Mostra(&f);
@@ -385,9 +384,7 @@ TEST(FrmElencoAccelerogrammi, LImportazioneNonRiscriveInSilenzioIlFileDiUnAltroP
 // goes to the entry it was typed for, never to one imported next.
 TEST(FrmElencoAccelerogrammi, ScriveIlFileSoloSeIlFattoreCambia) {
   CartellaTemporanea dir;
-  ProgettoCorrente = ProgettoNuovo(Progetto{});
-  ElencoAccelerogrammi = std::make_unique<cElencoAccelerogrammi>();
-  ElencoAccelerogrammi->SetCartella(dir.Percorso());
+  ProgettoNuovoIn(dir);
   ScriviTesto(dir / "seno.txt", Seno(21));
   ScriviTesto(dir / "breve.txt", Seno(11));
   ScriviTesto(dir / "terzo.txt", Seno(15));
@@ -489,9 +486,7 @@ TEST(FrmElencoAccelerogrammi, OgniModificaDellElencoChiedeDiSalvare) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     CartellaTemporanea dir;
-    ProgettoCorrente = ProgettoNuovo(Progetto{});
-    ElencoAccelerogrammi = std::make_unique<cElencoAccelerogrammi>();
-    ElencoAccelerogrammi->SetCartella(dir.Percorso());
+    ProgettoNuovoIn(dir);
     ScriviTesto(dir / "seno.txt", Seno(21));
     ScriviTesto(dir / "breve.txt", Seno(11));
     {
