@@ -9,6 +9,7 @@
 #include "app/Principale.h"
 #include "controls/Unita.h"
 #include "displacement/FileNellaCopia.h"
+#include "displacement/GestioneModelli.h"
 #include "displacement/ImmagineSalvata.h"
 #include "displacement/ProgettoLavoro.h"
 #include "model/Accelerogrammi.h"
@@ -57,21 +58,26 @@ void RimuoviCartelleVuote(fs::path cartella, const fs::path& creata) {
     cartella = cartella.parent_path();
 }
 
-// Fills the folder of `file` for its save: the files the save carries from
-// the folder of the old project at `vecchioFile` (none without it), under
-// the names they take there (displacement/FileNellaCopia.h); with `svuota`
-// nothing else is left of what the folder held. False, with the reason in
-// `errore`, when a file cannot be carried: the folder then holds what it
-// held before (the old folder too, when it is the same).
-bool PreparaCartella(const fs::path& vecchia, const fs::path& vecchioFile, const fs::path& file, bool svuota,
-                     std::string* errore) {
+// What the folder of a save held before it, and what the save carried
+// there (by name).
+struct CartellaPreparata {
+  std::set<std::string> presenti;
+  std::set<std::string> portati;
+};
+
+// Fills the folder of `file` for its save with the files the save carries
+// from the folder of the old project at `vecchioFile` (none without it),
+// under the names they take there (displacement/FileNellaCopia.h). Nothing
+// the folder held goes yet: a save that fails must find the old project
+// whole, when the folder is its own. False, with the reason in `errore`,
+// when a file cannot be carried: the folder then holds what it held before.
+bool PreparaCartella(const fs::path& vecchia, const fs::path& vecchioFile, const fs::path& file,
+                     CartellaPreparata& preparata, std::string* errore) {
   const fs::path nuova = file.parent_path();
+  preparata.presenti = FileDellaCartella(nuova);
   std::error_code ec;
   // A folder that is no longer there has nothing to carry.
-  if (vecchia.empty() || (!fs::exists(vecchia, ec) && !ec)) {
-    if (svuota) SvuotaCartella(nuova);
-    return true;
-  }
+  if (vecchia.empty() || (!fs::exists(vecchia, ec) && !ec)) return true;
   const fs::path passaggio = nuova / CartellaDiPassaggio;
   // What an earlier save that stopped half-way left there is of no use.
   fs::remove_all(passaggio, ec);
@@ -84,28 +90,39 @@ bool PreparaCartella(const fs::path& vecchia, const fs::path& vecchioFile, const
     fs::remove_all(passaggio, ec);
     return false;
   }
-  // Placed first, emptied after: until every file is in place, the files the
-  // folder held (the old project's, when it is the same folder) are there.
-  const std::set<std::string> presenti = FileDellaCartella(nuova);
   const std::set<std::string> portati = FileDellaCartella(passaggio);
-  std::set<std::string> posati;
   for (const std::string& n : portati) {
     std::error_code ec2;
     fs::rename(passaggio / n, nuova / n, ec2);
     if (ec2) {
       *errore = "Impossibile scrivere il file " + (nuova / n).string() + ": " + MotivoErrore(ec2.value());
-      for (const std::string& p : posati)
-        if (!presenti.contains(p)) fs::remove(nuova / p, ec);
       fs::remove_all(passaggio, ec);
       return false;
     }
-    posati.insert(n);
+    preparata.portati.insert(n);
   }
   fs::remove(passaggio, ec);
-  if (svuota)
-    for (const std::string& n : presenti)
-      if (!portati.contains(n)) fs::remove(nuova / n, ec);
   return true;
+}
+
+// A save that failed: the files it carried that the folder did not hold go
+// again. Not while a half save waits there to be completed, which would
+// then want them.
+void AnnullaCartella(const fs::path& file, const CartellaPreparata& preparata) {
+  if (!GiornaliSalvataggio(file).empty()) return;
+  std::error_code ec;
+  for (const std::string& n : preparata.portati)
+    if (!preparata.presenti.contains(n)) fs::remove(file.parent_path() / n, ec);
+}
+
+// A save done into a folder the user agreed to overwrite: what the folder
+// held before goes, but for what the save carried or wrote there.
+void SvuotaDopoIlSalvataggio(const fs::path& file, const CartellaPreparata& preparata) {
+  const std::set<std::string> scritti = {file.filename().string(), NomeFileElencoModelli(file).filename().string(),
+                                         NomeFileModello(file, ElencoModelli.IDCorrente).filename().string()};
+  std::error_code ec;
+  for (const std::string& n : preparata.presenti)
+    if (!preparata.portati.contains(n) && !scritti.contains(n)) fs::remove(file.parent_path() / n, ec);
 }
 
 }  // namespace
@@ -236,7 +253,8 @@ bool ComandiProgetto::SalvaLavoroInCartella(const fs::path& scelto, int copia) {
     return false;
   }
   std::string errore;
-  if (!PreparaCartella(copia == 1 ? vecchia : fs::path(), vecchioFile, file, esiste, &errore)) {
+  CartellaPreparata preparata;
+  if (!PreparaCartella(copia == 1 ? vecchia : fs::path(), vecchioFile, file, preparata, &errore)) {
     // Nothing is saved: the folders made for the save go again.
     if (!creata.empty()) RimuoviCartelleVuote(nuova, creata);
     Messaggio(errore + "\nIl progetto non è stato salvato.");
@@ -248,8 +266,11 @@ bool ComandiProgetto::SalvaLavoroInCartella(const fs::path& scelto, int copia) {
   if (!ScriviProgetto(file)) {
     StatusFile.percorsoFile = vecchioFile;
     StatusFile.cartellaProgetto = vecchia;
+    AnnullaCartella(file, preparata);
+    if (!creata.empty()) RimuoviCartelleVuote(nuova, creata);
     return false;
   }
+  if (esiste) SvuotaDopoIlSalvataggio(file, preparata);
   NomeFileProgetto = file;
   // The accelerograms' files are the new folder's now.
   if (ElencoAccelerogrammi) ElencoAccelerogrammi->SetCartella(CartellaDelFile(file));

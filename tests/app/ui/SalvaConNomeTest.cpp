@@ -249,5 +249,37 @@ TEST_F(SalvaConNome, CopiaFallitaNonSalvaNulla) {
   }
 }
 
+// The project that cannot be written (a folder in place of its model list)
+// into a folder the user agreed to overwrite: the folder keeps what it held,
+// the old project's own files among them when it is its folder, and nothing
+// the save carried is left there.
+TEST_F(SalvaConNome, ScritturaFallitaLasciaLaCartella) {
+  for (const bool stessa : {true, false}) {
+    SCOPED_TRACE(stessa ? "stessa cartella" : "altra cartella");
+    const fs::path cartella = dir / (stessa ? "lavoro" : "muro");
+    if (stessa) fs::rename(dir / "muro", cartella);
+    const fs::path vecchio = cartella / "muro.vlm";
+    const fs::path nuova = stessa ? cartella : dir / "muro2";
+    fs::create_directories(nuova / (nuova.filename().string() + ".mds"));
+    if (!stessa) ScriviTesto(nuova / "appunti.txt", "del progettista");
+    if (LavoroDaSalvare()) messaggi.Rispondi(IDNO);
+    Apri(vecchio);
+    const ContenutoFile prima = ContenutoCartella(cartella), primaNuova = ContenutoCartella(nuova);
+    messaggi.mostrati.clear();
+    messaggi.Rispondi(IDYES);  // "La cartella selezionata già esiste. ..."
+    scelte.push_back(dir / (nuova.filename().string() + ".vlm"));
+    Esegui("Salvaconnome1");
+    ASSERT_EQ(messaggi.mostrati.size(), 2u);
+    EXPECT_TRUE(messaggi.mostrati.back().testo.starts_with("Impossibile salvare l'elenco dei modelli numerici"))
+        << messaggi.mostrati.back().testo;
+    EXPECT_EQ(NomeFileProgetto, vecchio);
+    EXPECT_EQ(ContenutoCartella(cartella), prima);
+    EXPECT_EQ(ContenutoCartella(nuova), primaNuova);
+    fs::remove(nuova / (nuova.filename().string() + ".mds"));
+    RiapreConIRisultati(vecchio, {0, 1, 2});
+    if (stessa) fs::rename(cartella, dir / "muro");
+  }
+}
+
 }  // namespace SPAZIO_PROVA
 }  // namespace
