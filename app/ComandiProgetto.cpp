@@ -26,9 +26,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // The files carried over wait here, in a subfolder of the new folder, until
-// all of them were copied: a copy that fails leaves every other file as it
-// was; and when the old and new folders are the same, the emptying does not
-// touch the side files it is to keep.
+// all of them were copied: a copy that fails leaves every file of the folder
+// as it was, the old project's too when the folder is the same.
 constexpr const char* CartellaDiPassaggio = ".velmo-file-accessori";
 
 std::set<std::string> FileDellaCartella(const fs::path& cartella) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <system_error>
 #include <vector>
 
 #include "displacement/Geometria.h"
@@ -25,16 +24,6 @@ bool Scartato(int id) {
 }
 
 bool CiSonoScartati() { return ElencoAccelerogrammi && !ElencoAccelerogrammi->RisultatiScartati().empty(); }
-
-// The model of that ID as its .mgr beside the project holds it, with its
-// geometry; false when there is none or it cannot be read.
-bool LeggiModello(const fs::path& progetto, int id, cGeometria& g, cModello& m) {
-  const fs::path file = NomeFileModello(progetto, id);
-  // As CaricaModello: a pipe under the name would wait for a writer.
-  std::error_code ec;
-  ByteFile dati;
-  return fs::is_regular_file(file, ec) && LeggiFile(file, dati) && LeggiFileModello(dati.data(), dati.size(), g, m);
-}
 
 }  // namespace
 
@@ -73,7 +62,7 @@ bool ModelliSenzaRisultatiScartati(const fs::path& progetto) {
       // A model that cannot be read keeps its row as it is.
       cGeometria g;
       cModello m;
-      senza = LeggiModello(progetto, id, g, m) && TogliRisultatiScartati(m) && !m.dinamica;
+      senza = LeggiModelloDelProgetto(progetto, id, g, m) && TogliRisultatiScartati(m) && !m.dinamica;
     }
     if (!senza) continue;
     *ElencoModelli.Dinamici[r] = 0;
@@ -88,7 +77,7 @@ bool RiscriviModelliSenzaScartati(const fs::path& progetto, std::string* errore)
   for (int id : ElencoModelli.ID) {
     cGeometria g;
     cModello m;
-    if (!LeggiModello(progetto, id, g, m) || !TogliRisultatiScartati(m)) continue;
+    if (!LeggiModelloDelProgetto(progetto, id, g, m) || !TogliRisultatiScartati(m)) continue;
     ScrittoreBinario w;
     ScriviFileModello(w, g, m);
     std::string motivo;

@@ -45,7 +45,8 @@ bool LeggiFileModello(const uint8_t* dati, size_t n, cGeometria& g, cModello& m,
   return true;
 }
 
-int CaricaModello(const std::filesystem::path& progetto, int id, std::string* errore) {
+int LeggiModelloDelProgetto(const std::filesystem::path& progetto, int id, cGeometria& g, cModello& m,
+                            std::string* errore) {
   const std::filesystem::path nome = NomeFileModello(progetto, id);
   // The look at what the name is stays before the open: opening a pipe
   // waits for a writer, and a device reads on without end.
@@ -53,12 +54,17 @@ int CaricaModello(const std::filesystem::path& progetto, int id, std::string* er
   if (!std::filesystem::is_regular_file(nome, ec)) return 0;
   ByteFile dati;
   if (!LeggiFile(nome, dati, errore)) return 0;
-  auto g = std::make_unique<cGeometria>();
-  auto m = std::make_unique<cModello>();
-  if (!LeggiInNuovi(dati.data(), dati.size(), *g, *m, errore)) {
+  if (!LeggiInNuovi(dati.data(), dati.size(), g, m, errore)) {
     if (errore) *errore += ": " + nome.string();
     return 0;
   }
+  return 1;
+}
+
+int CaricaModello(const std::filesystem::path& progetto, int id, std::string* errore) {
+  auto g = std::make_unique<cGeometria>();
+  auto m = std::make_unique<cModello>();
+  if (!LeggiModelloDelProgetto(progetto, id, *g, *m, errore)) return 0;
   TogliRisultatiScartati(*m);
   ModelloCorrente = std::move(m);
   GeometriaCorrente = std::move(g);

@@ -29,6 +29,11 @@ void ScriviFileModello(ScrittoreBinario& w, const cGeometria& g, const cModello&
 // outside their arrays, bytes left over); g and m are then unchanged.
 bool LeggiFileModello(const uint8_t* dati, size_t n, cGeometria& g, cModello& m, std::string* errore = nullptr);
 
+// Reads the model of that ID from its file beside the project into `g` and
+// `m`, just made (the caller drops them on 0). 1 when read; 0 when the file
+// is missing, or (the reason in `errore`) cannot be read or is not a model file.
+int LeggiModelloDelProgetto(const std::filesystem::path& progetto, int id, cGeometria& g, cModello& m,
+                            std::string* errore = nullptr);
 // Loads the model of that ID from its file beside the project and makes it
 // current with its geometry, freeing the previous ones, and sets the list's
 // current ID; dynamic results discarded since the last save are no longer

@@ -20,8 +20,6 @@ namespace {
 
 int A(double v) { return Arrotonda(v * ScalaDisegno, 1); }
 
-// The family of surfaces a view shows: the global ones in view 7, else the compound ones.
-int FamigliaSuperfici(int v) { return v == VISTA_STABILITA ? VISTA_STABILITA : VISTA_COMPOUND; }
 int T(double v) { return static_cast<int>(v); }
 
 struct Blocco {
@@ -446,10 +444,15 @@ void VistaGrafica::ImpostaCombinazioneSuperficie(int c, int s) {
   AggiornaCombinazione();
 }
 
+int FamigliaSuperfici(int v) { return v == VISTA_STABILITA ? VISTA_STABILITA : VISTA_COMPOUND; }
+
+const std::vector<cSuperficieScorrimento>& SuperficiDellaFamiglia(int v) {
+  return FamigliaSuperfici(v) == VISTA_STABILITA ? SuperficiGlobali : SuperficiComposte;
+}
+
 void VistaGrafica::CalcolaSuperficie(int v, int indice, int combinazione, cAnalisiGlobale& analisi) {
   const int famiglia = FamigliaSuperfici(v);
-  const std::vector<cSuperficieScorrimento>& superfici =
-      famiglia == VISTA_STABILITA ? SuperficiGlobali : SuperficiComposte;
+  const std::vector<cSuperficieScorrimento>& superfici = SuperficiDellaFamiglia(v);
   calcolata.famiglia = calcolata.indice = -1;
   if (indice < 0 || indice >= static_cast<int>(superfici.size())) {
     calcolata.superficie = {};

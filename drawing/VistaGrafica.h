@@ -71,6 +71,11 @@ struct CaricoCombinazione {
   int moltiplicatore = 0;
 };
 
+// The family of slip surfaces view v shows: VISTA_STABILITA the global
+// ones, any other view the compound ones (VISTA_COMPOUND); and those surfaces.
+int FamigliaSuperfici(int v);
+const std::vector<cSuperficieScorrimento>& SuperficiDellaFamiglia(int v);
+
 class VistaGrafica {
 public:
   VistaGrafica();

@@ -32,17 +32,21 @@ bool FileRisultatiDinamici(std::string_view nome, const std::string& base, const
   return false;
 }
 
+// True for the name of a dynamic results file of accelerogram `id`, of any
+// model of the project at `progetto` (not empty).
+bool FileRisultatiDi(std::string_view nome, const fs::path& progetto, int32_t id) {
+  return FileRisultatiDinamici(nome, progetto.stem().string() + "_", "_A" + FormatoC("%.4i", id) + ".din");
+}
+
 // The dynamic results files of accelerogram `id` beside the project at
 // `progetto`, of every model of that project.
 std::vector<fs::path> FileRisultati(const fs::path& progetto, int32_t id) {
   std::vector<fs::path> trovati;
   if (progetto.empty()) return trovati;
-  const std::string base = progetto.stem().string() + "_";
-  const std::string coda = "_A" + FormatoC("%.4i", id) + ".din";
   const fs::path cartella = progetto.has_parent_path() ? progetto.parent_path() : fs::path(".");
   std::error_code ec;
   for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec))
-    if (FileRisultatiDinamici(it->path().filename().string(), base, coda)) trovati.push_back(it->path());
+    if (FileRisultatiDi(it->path().filename().string(), progetto, id)) trovati.push_back(it->path());
   return trovati;
 }
 
@@ -116,10 +120,8 @@ void cElencoAccelerogrammi::EliminaRisultatiScartati(const fs::path& progetto) {
 
 bool cElencoAccelerogrammi::RisultatoScartato(const std::string& nomeFile, const fs::path& progetto) const {
   if (progetto.empty()) return false;
-  const std::string base = progetto.stem().string() + "_";
-  return std::any_of(risultatiScartati_.begin(), risultatiScartati_.end(), [&](int32_t id) {
-    return FileRisultatiDinamici(nomeFile, base, "_A" + FormatoC("%.4i", id) + ".din");
-  });
+  return std::any_of(risultatiScartati_.begin(), risultatiScartati_.end(),
+                     [&](int32_t id) { return FileRisultatiDi(nomeFile, progetto, id); });
 }
 
 bool cElencoAccelerogrammi::FileDiAltroRecord(const cAccelerogramma& a) const {

@@ -388,10 +388,15 @@ bool FileSostitutivo::Chiudi(bool scritto, std::string* errore) {
 
 bool FileSostitutivo::Rinomina(std::string* errore) {
   if (file_ || temporaneo_.empty()) return false;
+  if (RinominaOConserva(errore)) return true;
+  Annulla();
+  return false;
+}
+
+bool FileSostitutivo::RinominaOConserva(std::string* errore) {
+  if (file_ || temporaneo_.empty()) return false;
   if (std::rename(temporaneo_.c_str(), destinazione_.c_str()) != 0) {
-    const int err = errno;
-    Annulla();
-    Spiega(errore, "Impossibile scrivere il file", destinazione_, err);
+    Spiega(errore, "Impossibile scrivere il file", destinazione_, errno);
     return false;
   }
   temporaneo_.clear();
@@ -429,18 +434,6 @@ bool ScriviFileAtomico(const fs::path& percorso, const void* dati, size_t n, std
   if (!f.Apri(errore)) return false;
   const bool scritto = n == 0 || std::fwrite(dati, 1, n, f.File()) == n;
   return f.Conferma(scritto, errore);
-}
-
-bool FileSostitutivo::RinominaOConserva(std::string* errore) {
-  if (file_ || temporaneo_.empty()) return false;
-  if (std::rename(temporaneo_.c_str(), destinazione_.c_str()) != 0) {
-    Spiega(errore, "Impossibile scrivere il file", destinazione_, errno);
-    return false;
-  }
-  temporaneo_.clear();
-  Sblocca();
-  SincronizzaCartella(Cartella(destinazione_));
-  return true;
 }
 
 ImprontaFile ImprontaDelFile(const fs::path& percorso) {

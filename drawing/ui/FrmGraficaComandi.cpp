@@ -64,9 +64,9 @@ void TfrmGrafica::DisegnaDisegno(QV_Dxf* dc, const DISEGNO_PAGINA& disegno) {
   if (!dc) return;
   const int vista = vista_.vista, superficie = vista_.superficie;
   // The placed surface is drawn with its own slices; the window's come back after.
-  const int famiglia = disegno.vista == VISTA_STABILITA ? VISTA_STABILITA : VISTA_COMPOUND;
   const bool altraSuperficie = VistaConSuperficie(disegno.vista) &&
-                               (disegno.superficie != vista_.calcolata.indice || famiglia != vista_.calcolata.famiglia);
+                               (disegno.superficie != vista_.calcolata.indice ||
+                                FamigliaSuperfici(disegno.vista) != vista_.calcolata.famiglia);
   VistaGrafica::SuperficieCalcolata tenuta;
   if (altraSuperficie) {
     tenuta = std::move(vista_.calcolata);

@@ -110,7 +110,7 @@ void TfrmGrafica::ScegliCerchio(const std::string& risposta) {
 
 void TfrmGrafica::InvertiCerchi() {
   const int v = vista_.vista;
-  const int n = static_cast<int>(v == VISTA_COMPOUND ? SuperficiComposte.size() : SuperficiGlobali.size());
+  const int n = static_cast<int>(SuperficiDellaFamiglia(v).size());
   vista_.calcolata = {};
   if (v == VISTA_COMPOUND || v == VISTA_STABILITA) {
     vista_.superficie = vista_.superficie == -1 ? 0 : -1;
@@ -121,11 +121,10 @@ void TfrmGrafica::InvertiCerchi() {
 }
 
 void TfrmGrafica::SelezionaSuperficie(int m) {
-  const int famiglia = vista_.vista == VISTA_COMPOUND ? VISTA_COMPOUND : VISTA_STABILITA;
-  const int n = static_cast<int>(famiglia == VISTA_COMPOUND ? SuperficiComposte.size() : SuperficiGlobali.size());
+  const int n = static_cast<int>(SuperficiDellaFamiglia(vista_.vista).size());
   if (m < 0 || m >= n) return;
   vista_.superficie = m;
-  CalcolaStrisce(famiglia, m, vista_.combinazione);
+  CalcolaStrisce(vista_.vista, m, vista_.combinazione);
   if (FinestreRisultati.superficieCambiata) FinestreRisultati.superficieCambiata(*this);
   AggiornaPannelli();
   update();
