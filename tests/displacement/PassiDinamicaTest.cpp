@@ -7,10 +7,14 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "displacement/FileDinamica.h"
 #include "displacement/GestioneModelli.h"
 #include "support/CartellaTemporanea.h"
+#include "support/DescrittoriAperti.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/UnitaIniziali.h"
 #include "tests/displacement/ModelloCampione.h"
@@ -183,6 +187,16 @@ TEST_F(PassiFile, CambioModelloRilegge) {
   EXPECT_EQ(p.spostamentiPasso.Dimensione(), 4);
   EXPECT_DOUBLE_EQ(p.tempo, 0.2);
   EXPECT_EQ(p.NumeroPassi(), 5);
+}
+
+// The file held open while its header and steps are read passes to no
+// program started meanwhile (the report's viewer, the help).
+TEST_F(PassiFile, UnProgrammaAvviatoNonEreditaIlFileAperto) {
+  FileDinamica f;
+  ASSERT_TRUE(f.Apri(File(), 0));
+  const std::string cartella = fs::canonical(dir.Percorso()).string() + "/";
+  ASSERT_EQ(ApertiQui(cartella).size(), 1u);
+  EXPECT_EQ(ApertiDaUnProgramma(cartella), std::vector<std::string>{});
 }
 
 }  // namespace SPAZIO_PROVA

@@ -1,6 +1,9 @@
 #include "platform/File.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -8,12 +11,15 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
-#include <system_error>
+#include <thread>
 #include <vector>
 
+#include "platform/FileInLettura.h"
 #include "support/CartellaTemporanea.h"
+#include "support/DescrittoriAperti.h"
 #include "support/LimiteFile.h"
 
 namespace {
@@ -125,36 +131,11 @@ TEST(File, BloccoCondivisoEdEsclusivo) {
   AttesaMassimaBlocco = attesa;
 }
 
-// The files of `cartella` that this process's descriptors name.
-std::vector<std::string> ApertiQui(const std::string& cartella) {
-  std::vector<std::string> aperti;
-  std::error_code ec;
-  for (std::filesystem::directory_iterator i("/proc/self/fd", ec), fine; !ec && i != fine; i.increment(ec)) {
-    const std::string file = std::filesystem::read_symlink(i->path(), ec).string();
-    if (!ec && file.starts_with(cartella)) aperti.push_back(file);
-    ec.clear();
-  }
-  return aperti;
-}
-
-// The files of `cartella` that a program started now inherits descriptors of:
-// it lists its own.
-std::vector<std::string> ApertiDaUnProgramma(const std::string& cartella) {
-  std::unique_ptr<FILE, int (*)(FILE*)> p(popen("readlink /proc/$$/fd/* 2>/dev/null", "re"), pclose);
-  if (!p) return {"(il programma non parte)"};
-  std::vector<std::string> aperti;
-  for (char riga[4096]; std::fgets(riga, sizeof riga, p.get());) {
-    std::string file(riga);
-    if (file.ends_with('\n')) file.pop_back();
-    if (file.starts_with(cartella)) aperti.push_back(file);
-  }
-  return aperti;
-}
-
 // A program we start (the report's viewer, the help) inherits none of our
 // descriptors: not the lock, not the copy of it that a wait which ran out
 // leaves behind waiting (the program would hold the lock when that wait got
-// it), not the temporary file of a write in progress nor its lock.
+// it), not the temporary file of a write in progress nor its lock, not a
+// file read a piece at a time.
 TEST(File, UnProgrammaAvviatoNonEreditaINostriDescrittori) {
   CartellaTemporanea dir;
   const std::string cartella = std::filesystem::canonical(dir.Percorso()).string() + "/";
@@ -168,9 +149,69 @@ TEST(File, UnProgrammaAvviatoNonEreditaINostriDescrittori) {
   ASSERT_EQ(esito, BloccoFile::Esito::Occupato);
   FileSostitutivo scrittura(dir / "progetto.vlm");
   ASSERT_TRUE(scrittura.Apri());
-  ASSERT_EQ(ApertiQui(cartella).size(), 4u) << "il blocco, la sua copia in attesa, il temporaneo e il suo blocco";
+  ScriviTesto(dir / "modello.bin", "dati");
+  FileInLettura lettura;
+  ASSERT_TRUE(lettura.Apri(dir / "modello.bin"));
+  ASSERT_EQ(ApertiQui(cartella).size(), 5u)
+      << "il blocco, la sua copia in attesa, il temporaneo, il suo blocco e il file in lettura";
 
   EXPECT_EQ(ApertiDaUnProgramma(cartella), std::vector<std::string>{});
+}
+
+// Nor the file of a read in progress, which holds it only while it reads:
+// the file is a named pipe, whose read waits for the bytes the test writes.
+// The test holds the pipe open for writing from before the read starts, so
+// that the reader's open never waits, and writes and closes it before any
+// check, so that the read always ends; it waits for the reader (on a thread
+// of its own) a bounded time only.
+TEST(File, UnProgrammaAvviatoNonEreditaUnaLetturaInCorso) {
+  using Lettore = std::vector<uint8_t> (*)(const std::filesystem::path&);
+  const struct {
+    const char* nome;
+    Lettore leggi;
+  } lettori[] = {
+      {"in un vettore",
+       [](const std::filesystem::path& p) {
+         std::vector<uint8_t> dati;
+         return LeggiFile(p, dati) ? dati : std::vector<uint8_t>{};
+       }},
+      {"in un ByteFile",
+       [](const std::filesystem::path& p) {
+         ByteFile dati;
+         return LeggiFile(p, dati) ? std::vector<uint8_t>(dati.data(), dati.data() + dati.size())
+                                   : std::vector<uint8_t>{};
+       }},
+  };
+  const std::vector<uint8_t> scritti = {'d', 'a', 't', 'i'};
+  constexpr auto attesa = std::chrono::seconds(5);
+  for (const auto& l : lettori) {
+    SCOPED_TRACE(l.nome);
+    CartellaTemporanea dir;
+    const std::string cartella = std::filesystem::canonical(dir.Percorso()).string() + "/";
+    const auto tubo = dir / "tubo";
+    ASSERT_EQ(::mkfifo(tubo.c_str(), 0600), 0) << std::strerror(errno);
+    // Read and write: the open waits for no reader.
+    const int scrittore = ::open(tubo.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(scrittore, 0) << std::strerror(errno);
+    std::packaged_task<std::vector<uint8_t>()> lettura([leggi = l.leggi, tubo] { return leggi(tubo); });
+    std::future<std::vector<uint8_t>> letti = lettura.get_future();
+    std::thread(std::move(lettura)).detach();
+    // The reader's descriptor beside the test's own.
+    const auto fine = std::chrono::steady_clock::now() + attesa;
+    while (ApertiQui(cartella).size() < 2 && letti.wait_for(std::chrono::seconds(0)) != std::future_status::ready &&
+           std::chrono::steady_clock::now() < fine)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const bool inCorso = ApertiQui(cartella).size() == 2;
+    const std::vector<std::string> ereditati = inCorso ? ApertiDaUnProgramma(cartella) : std::vector<std::string>{};
+    const bool scritto = ::write(scrittore, scritti.data(), scritti.size()) == static_cast<ssize_t>(scritti.size());
+    ::close(scrittore);
+
+    ASSERT_TRUE(inCorso) << "la lettura non ha aperto il file";
+    EXPECT_EQ(ereditati, std::vector<std::string>{});
+    ASSERT_TRUE(scritto);
+    ASSERT_EQ(letti.wait_for(attesa), std::future_status::ready) << "la lettura non finisce";
+    EXPECT_EQ(letti.get(), scritti);
+  }
 }
 
 // A rename refused (a folder where the file goes): `Rinomina` takes its
