@@ -84,3 +84,16 @@ StatoControlli CalcolaStatoControlli(int vista, int famiglia, const StatoModello
   s.diagrammaRinforzi = vista == VISTA_COMPOUND || vista == VISTA_TIEBACK || vista == VISTA_DOPPIO_CUNEO;
   return s;
 }
+
+bool VistaModelloDisponibile(int vista, const StatoModello& m) {
+  switch (vista) {
+    case VISTA_MODI: return m.presente && m.modale;
+    case VISTA_SPOSTAMENTI_STATICI:
+    case VISTA_SFORZI_STATICI:
+    case VISTA_TENSIONI_STATICHE: return m.presente && m.statico;
+    case VISTA_SPOSTAMENTI_DINAMICI:
+    case VISTA_SFORZI_DINAMICI:
+    case VISTA_TENSIONI_DINAMICHE: return m.presente && m.dinamico;
+    default: return true;
+  }
+}

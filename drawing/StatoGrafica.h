@@ -47,6 +47,8 @@ struct StatoControlli {
   bool dettagliVisibile = false;    // btdett
   bool barraModello = false;        // ToolBarUp3
   bool accelerogrammi = false;      // PanelAc, btaccprec, btaccsucc
+  // btModello, btModale, btStatica, btDinamica; statica and dinamica also
+  // the commands of the static and dynamic bands.
   bool modello = false, modale = false, statica = false, dinamica = false;
   bool scorriModelli = false;       // btModPrec, btModSucc
   bool viste = false;               // btPressCunei, btPressF, btStab and the reduced bar's tagged buttons
@@ -58,3 +60,8 @@ struct StatoControlli {
 };
 
 StatoControlli CalcolaStatoControlli(int vista, int famiglia, const StatoModello& m);
+
+// Whether the current model has the results view v shows: the modes for view
+// 13, the static results for 14, 15 and 18, the dynamic ones for 16, 17 and
+// 19. The model view and the views of the checks ask nothing of the model.
+bool VistaModelloDisponibile(int vista, const StatoModello& m);

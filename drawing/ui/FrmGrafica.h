@@ -113,7 +113,8 @@ public:
   // without the model layer.
   const int* Passo() const { return ModelloInGrafica ? &ModelloInGrafica->passo : nullptr; }
   // Another model may have become current: the model view reloads or empties,
-  // and in every view the model buttons follow it.
+  // and in every view the model buttons follow it. A view of modes, static or
+  // dynamic results that model does not have gives way to the model view.
   void ModelloCambiato();
 
   // --- Commands ---
@@ -179,6 +180,8 @@ private:
   void VistaModelloStatica(int v);
   void VistaModelloDinamica(int v);
   void btModelloClick();
+  // The plain model view, the right bar hidden, the playback stopped.
+  void TornaAlModello();
   void btModaleClick();
   void btStaticaClick();
   void btDinamicaClick();

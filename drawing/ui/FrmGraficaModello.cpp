@@ -20,6 +20,13 @@ namespace {
 // The playback's first pace, ms.
 constexpr int INTERVALLO_TIMER = 100;
 
+// The commands of the static and dynamic bands, which read the current
+// model's results of their family.
+constexpr const char* COMANDI_STATICA[] = {"btSpostatica", "btSforziStat", "btTensIntSta", "btRisStatica",
+                                           "btIntStatica"};
+constexpr const char* COMANDI_DINAMICA[] = {"btSpostaDin",   "btSforziDin",  "btTensIntDin",
+                                            "btRisDinamica", "btIntinamica", "btAndamentoSpostamenti"};
+
 bool VistaDinamica(int v) {
   return v == VISTA_SPOSTAMENTI_DINAMICI || v == VISTA_SFORZI_DINAMICI || v == VISTA_TENSIONI_DINAMICHE;
 }
@@ -109,7 +116,8 @@ void TfrmGrafica::CostruisciBandeModello() {
   diagramma(dinamica, "btIntinamica");
   connect(Bottone(dinamica, "btAndamentoSpostamenti", "Andamento spostamenti", nullptr), &QAction::triggered, this,
           [this] {
-            if (FinestreDelModello.andamentoSpostamenti) FinestreDelModello.andamentoSpostamenti(*this);
+            if (ModelloInGrafica && ModelloInGrafica->Stato().dinamico && FinestreDelModello.andamentoSpostamenti)
+              FinestreDelModello.andamentoSpostamenti(*this);
           });
 }
 
@@ -122,6 +130,8 @@ void TfrmGrafica::AggiornaControlliModello(const StatoControlli& s, const StatoM
   abilita("btModale", installato && s.modale);
   abilita("btStatica", installato && s.statica);
   abilita("btDinamica", installato && s.dinamica);
+  for (const char* n : COMANDI_STATICA) abilita(n, installato && s.statica);
+  for (const char* n : COMANDI_DINAMICA) abilita(n, installato && s.dinamica);
   abilita("btInfoModello", installato && s.modello);
   for (const char* n : {"btModPrec", "btModSucc"}) abilita(n, installato && s.scorriModelli);
   for (const char* n : {"btaccprec", "btaccsucc"}) abilita(n, s.accelerogrammi);
@@ -175,6 +185,11 @@ void TfrmGrafica::btModelloClick() {
     AggiornaControlli();
     return;
   }
+  TornaAlModello();
+}
+
+void TfrmGrafica::TornaAlModello() {
+  timer1_->stop();
   ModelloInGrafica->bloccoEvidenziato = -1;
   famiglia_ = FAMIGLIA_NESSUNA;
   MostraBarraDestra(-1);
@@ -314,6 +329,12 @@ void TfrmGrafica::ModelloCambiato() {
   if (!ModelloInGrafica) return;
   const bool vistaModello = vista_.vista >= VISTA_MODELLO;
   if (vistaModello) ModelloInGrafica->ModelloCambiato(vista_.vista);
+  // A view of results the model now current does not have gives way to the
+  // plain model view, as "Modello" shows it.
+  if (vistaModello && !VistaModelloDisponibile(vista_.vista, ModelloInGrafica->Stato())) {
+    TornaAlModello();
+    return;
+  }
   // In every view the model buttons follow the model now current: one
   // generated elsewhere enables "Modello" at once.
   AggiornaControlli();

@@ -4,6 +4,7 @@
 
 #include "drawing/InterazioneGrafica.h"
 #include "drawing/StatoGrafica.h"
+#include "drawing/VistaGrafica.h"
 #include "model/Progetto.h"
 #include "support/ProgettoAperto.h"
 #include "support/ProgettoCampione.h"
@@ -254,6 +255,20 @@ TEST(PannelliGrafica, StatoDeiControlli) {
   s = CalcolaStatoControlli(6, FAMIGLIA_VERIFICHE, {});
   EXPECT_FALSE(s.risultati || s.superfici || s.viste || s.generaModello);
   EXPECT_TRUE(s.combinazioni);
+}
+
+// A results view asks the current model for the results of its family; the
+// model view and the views of the checks ask it for nothing.
+TEST(PannelliGrafica, VistaModelloDisponibile) {
+  const StatoModello soloStatica{true, false, true, false, false};
+  for (int v : {12, 14, 15, 18, 0, 7}) EXPECT_TRUE(VistaModelloDisponibile(v, soloStatica)) << v;
+  for (int v : {13, 16, 17, 19}) EXPECT_FALSE(VistaModelloDisponibile(v, soloStatica)) << v;
+  const StatoModello tutti{true, true, true, true, false};
+  for (int v = 0; v < NUMERO_VISTE; ++v) EXPECT_TRUE(VistaModelloDisponibile(v, tutti)) << v;
+  // No model: whatever it claims, none of its results.
+  const StatoModello nessuno{false, true, true, true, false};
+  for (int v : {13, 14, 15, 16, 17, 18, 19}) EXPECT_FALSE(VistaModelloDisponibile(v, nessuno)) << v;
+  EXPECT_TRUE(VistaModelloDisponibile(12, nessuno));
 }
 
 }  // namespace SPAZIO_PROVA

@@ -143,8 +143,8 @@ struct RisultatiDinamiciScartati : ProvaFinestraPrincipale {
 
 // "sisma" deselected: the first model has no dynamic results any more, the
 // second those of "sisma2" only; the window of the first model's dynamic
-// displacements closes, the graphics window's dynamic view has nothing to
-// step through. The same after the save, the project reopened with the
+// displacements closes, the graphics window leaves its dynamic view for the
+// model view. The same after the save, the project reopened with the
 // planar model current, so that the other two are read from their files.
 TEST_F(RisultatiDinamiciScartati, DeselezionatoNonEPiuDeiModelli) {
   EXPECT_EQ(StatoDinamica(0), "OK [1 acc.]");
@@ -168,8 +168,9 @@ TEST_F(RisultatiDinamiciScartati, DeselezionatoNonEPiuDeiModelli) {
   EXPECT_EQ(Somma(0), "--");  // no analysis left to sum
   EXPECT_NE(Somma(1), "--");
   EXPECT_FALSE(spostamenti);
-  // The view shows the model without a history to step through.
+  // The window is back to the model view, with no history to step through.
   Dipingi();
+  EXPECT_EQ(frmGrafica->GetVista(), VISTA_MODELLO);
   EXPECT_FALSE(vistaDinamica->isEnabled());
   EXPECT_EQ(ModelloInGrafica->NumeroPassi(VISTA_SPOSTAMENTI_DINAMICI), 0);
   for (const char* c :
