@@ -99,6 +99,14 @@ void SincronizzaCartella(const fs::path& cartella) {
   ::close(fd);
 }
 
+bool SincronizzaFile(const fs::path& file, std::string* errore) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  const int err = fd < 0 ? errno : ::fsync(fd) != 0 ? errno : 0;
+  if (fd >= 0) ::close(fd);
+  if (err) Spiega(errore, "Impossibile scrivere il file", file, err);
+  return err == 0;
+}
+
 namespace {
 
 fs::path Cartella(const fs::path& destinazione) {
@@ -197,7 +205,10 @@ int PrendiEntro(int fd, int operazione, Orologio::time_point fine) {
 BloccoFile::BloccoFile(fs::path file, ModoBlocco modo) : file_(std::move(file)), modo_(modo) {
   const Orologio::time_point fine = Orologio::now() + AttesaMassimaBlocco;
   const int operazione = modo == ModoBlocco::Esclusivo ? LOCK_EX : LOCK_SH;
-  for (int tentativo = 0; tentativo < 100; ++tentativo) {
+  // Each lost race (the file removed by the holder as it let go, then taken
+  // by another) is tried again while the wait lasts: a count of tries would
+  // give up at once against a program that saves again and again.
+  for (bool prima = true; prima || Orologio::now() < fine; prima = false) {
     const int fd = ApriFileBlocco(file_, &motivo_);
     if (fd < 0) return;
     const int err = PrendiEntro(fd, operazione, fine);
