@@ -2,16 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
-#include <set>
 #include <string>
 #include <system_error>
 
 #include "app/Principale.h"
 #include "controls/Unita.h"
-#include "displacement/FileNellaCopia.h"
 #include "displacement/GestioneModelli.h"
 #include "displacement/ImmagineSalvata.h"
 #include "displacement/ProgettoLavoro.h"
+#include "displacement/SalvataggioInCartella.h"
 #include "model/Accelerogrammi.h"
 #include "model/Cartelle.h"
 #include "model/FileProgetto.h"
@@ -24,21 +23,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The files carried over wait here, in a subfolder of the new folder, until
-// all of them were copied: a copy that fails leaves every file of the folder
-// as it was, the old project's too when the folder is the same.
-constexpr const char* CartellaDiPassaggio = ".velmo-file-accessori";
-
-std::set<std::string> FileDellaCartella(const fs::path& cartella) {
-  std::set<std::string> nomi;
-  std::error_code ec;
-  for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
-    std::error_code ec2;
-    if (it->is_regular_file(ec2)) nomi.insert(it->path().filename().string());
-  }
-  return nomi;
-}
 
 // The outermost of the folders that creating `cartella` makes.
 fs::path PrimaCartellaMancante(const fs::path& cartella) {
@@ -55,73 +39,6 @@ void RimuoviCartelleVuote(fs::path cartella, const fs::path& creata) {
   std::error_code ec;
   while (fs::remove(cartella, ec) && cartella != creata && cartella.has_parent_path())
     cartella = cartella.parent_path();
-}
-
-// What the folder of a save held before it, and what the save carried
-// there (by name).
-struct CartellaPreparata {
-  std::set<std::string> presenti;
-  std::set<std::string> portati;
-};
-
-// Fills the folder of `file` for its save with the files the save carries
-// from the folder of the old project at `vecchioFile` (none without it),
-// under the names they take there (displacement/FileNellaCopia.h). Nothing
-// the folder held goes yet: a save that fails must find the old project
-// whole, when the folder is its own. False, with the reason in `errore`,
-// when a file cannot be carried: the folder then holds what it held before.
-bool PreparaCartella(const fs::path& vecchia, const fs::path& vecchioFile, const fs::path& file,
-                     CartellaPreparata& preparata, std::string* errore) {
-  const fs::path nuova = file.parent_path();
-  preparata.presenti = FileDellaCartella(nuova);
-  std::error_code ec;
-  // A folder that is no longer there has nothing to carry.
-  if (vecchia.empty() || (!fs::exists(vecchia, ec) && !ec)) return true;
-  const fs::path passaggio = nuova / CartellaDiPassaggio;
-  // What an earlier save that stopped half-way left there is of no use.
-  fs::remove_all(passaggio, ec);
-  if (!fs::create_directory(passaggio, ec)) {
-    *errore = "Impossibile creare la cartella " + passaggio.string() + ": " + MotivoErrore(ec.value());
-    return false;
-  }
-  const auto nome = [&](const std::string& n) { return NomeNellaCopia(n, vecchioFile, file); };
-  if (!cStatusFile::CopiaFile({.percorsoFile = vecchia, .cartellaProgetto = passaggio}, nome, errore)) {
-    fs::remove_all(passaggio, ec);
-    return false;
-  }
-  const std::set<std::string> portati = FileDellaCartella(passaggio);
-  for (const std::string& n : portati) {
-    std::error_code ec2;
-    fs::rename(passaggio / n, nuova / n, ec2);
-    if (ec2) {
-      *errore = "Impossibile scrivere il file " + (nuova / n).string() + ": " + MotivoErrore(ec2.value());
-      fs::remove_all(passaggio, ec);
-      return false;
-    }
-    preparata.portati.insert(n);
-  }
-  fs::remove(passaggio, ec);
-  return true;
-}
-
-// A save that failed: the files it carried that the folder did not hold go
-// again. Not while a half save waits there to be completed, which would
-// then want them.
-void AnnullaCartella(const fs::path& file, const CartellaPreparata& preparata) {
-  if (!GiornaliSalvataggio(file).empty()) return;
-  std::error_code ec;
-  for (const std::string& n : preparata.portati)
-    if (!preparata.presenti.contains(n)) fs::remove(file.parent_path() / n, ec);
-}
-
-// A save done into a folder the user agreed to overwrite: what the folder
-// held before goes, but for what the save carried or wrote there.
-void SvuotaDopoIlSalvataggio(const fs::path& file, const CartellaPreparata& preparata) {
-  const std::set<std::string> scritti = {file.filename().string(), NomeFileElencoModelli(file).filename().string(),
-                                         NomeFileModello(file, ElencoModelli.IDCorrente).filename().string()};
-  std::error_code ec;
-  for (const std::string& n : preparata.presenti)
-    if (!preparata.portati.contains(n) && !scritti.contains(n)) fs::remove(file.parent_path() / n, ec);
 }
 
 }  // namespace
@@ -224,57 +141,87 @@ bool ComandiProgetto::SalvaConNome() {
   std::transform(estensione.begin(), estensione.end(), estensione.begin(),
                  [](unsigned char c) { return std::tolower(c); });
   if (estensione != ".vlm") *scelto += ".vlm";
+  // The file of a project in the folder named after it is that project,
+  // which the save replaces (after the question on its folder), rather than
+  // a folder inside its own.
+  std::error_code ec;
+  if (scelto->has_parent_path() && scelto->parent_path().filename() == scelto->stem() &&
+      fs::is_regular_file(*scelto, ec))
+    return SalvaIn(scelto->parent_path(), *scelto, 1) == EsitoSalvataggioInCartella::Salvato;
   return SalvaLavoroInCartella(*scelto, 1);
 }
 
 bool ComandiProgetto::SalvaLavoroInCartella(const fs::path& scelto, int copia) {
+  const fs::path nuova = CartellaPerFile(scelto);
+  return SalvaIn(nuova, nuova / scelto.filename(), copia) == EsitoSalvataggioInCartella::Salvato;
+}
+
+EsitoSalvataggioInCartella ComandiProgetto::SalvaIn(const fs::path& nuova, const fs::path& file, int copia) {
+  using Esito = EsitoSalvataggioInCartella;
   const fs::path vecchia = StatusFile.cartellaProgetto;
   const fs::path vecchioFile = StatusFile.percorsoFile;
-  const fs::path nuova = CartellaPerFile(scelto);
-  const fs::path file = nuova / scelto.filename();
+  const std::string nonCreata = "Non riesco a creare la cartella " + nuova.string();
   std::error_code ec;
-  const bool esiste = fs::exists(nuova, ec);
+  bool esiste = fs::exists(nuova, ec);
   fs::path creata;
-  bool pronta;
+  if (!esiste && !ec) {
+    creata = PrimaCartellaMancante(nuova);
+    if (!fs::create_directories(nuova, ec)) {
+      // Made meanwhile by another program: a folder that is there, as any other.
+      esiste = !ec && fs::is_directory(nuova, ec);
+      creata.clear();
+      if (!esiste) ec = std::make_error_code(std::errc::io_error);
+    }
+  }
+  if (ec) {
+    Messaggio(nonCreata);
+    return Esito::NonSalvato;
+  }
   if (esiste) {
+    if (!fs::is_directory(nuova, ec)) {
+      Messaggio(nonCreata + ": al suo posto c'è un file con lo stesso nome.\nIl progetto non è stato salvato.");
+      return Esito::NonSalvato;
+    }
     if (MessaggioConRisposta("La cartella selezionata già esiste. Sovrascrivere i lavori contenuti ?",
                              MB_YESNO | MB_ICONQUESTION, "VELMO") != IDYES)
-      return false;
+      return Esito::NonSalvato;
     // It must be a folder that can be entered.
     const fs::directory_iterator prova(nuova, ec);
-    pronta = !ec;
-  } else {
-    creata = PrimaCartellaMancante(nuova);
-    pronta = fs::create_directories(nuova, ec);
-  }
-  if (!pronta) {
-    Messaggio("Non riesco a creare la cartella " + nuova.string());
-    return false;
-  }
-  std::string errore;
-  CartellaPreparata preparata;
-  if (!PreparaCartella(copia == 1 ? vecchia : fs::path(), vecchioFile, file, preparata, &errore)) {
-    // Nothing is saved: the folders made for the save go again.
-    if (!creata.empty()) RimuoviCartelleVuote(nuova, creata);
-    Messaggio(errore + "\nIl progetto non è stato salvato.");
-    return false;
+    if (ec) {
+      Messaggio(nonCreata);
+      return Esito::NonSalvato;
+    }
   }
 
   StatusFile.percorsoFile = file;
   StatusFile.cartellaProgetto = nuova;
-  if (!ScriviProgetto(file)) {
+  std::string messaggio;
+  const Esito esito = SalvaInCartella(
+      {.file = file, .vecchioFile = vecchioFile, .vecchiaCartella = copia == 1 ? vecchia : fs::path(), .svuota = esiste},
+      &messaggio);
+  if (esito == Esito::NonSalvato) {
     StatusFile.percorsoFile = vecchioFile;
     StatusFile.cartellaProgetto = vecchia;
-    AnnullaCartella(file, preparata);
+    // Nothing is saved: the folders made for the save go again.
     if (!creata.empty()) RimuoviCartelleVuote(nuova, creata);
-    return false;
+    if (!messaggio.empty()) Messaggio(messaggio);
+    return esito;
   }
-  if (esiste) SvuotaDopoIlSalvataggio(file, preparata);
   NomeFileProgetto = file;
   // The accelerograms' files are the new folder's now.
   if (ElencoAccelerogrammi) ElencoAccelerogrammi->SetCartella(CartellaDelFile(file));
+  if (esito == Esito::AMeta) {
+    // The new project is the saved one once its journal is completed, which
+    // the next "Salva" does: until then it is not saved, and the question
+    // before the project is replaced asks to.
+    DatiModificati = 1;
+    DimenticaImmagineSalvata();
+    finestra_.FileCambiato();
+    Messaggio(messaggio);
+    return esito;
+  }
   FileScritto();
-  return true;
+  return esito;
 }
 
 void ComandiProgetto::FileScritto() {
@@ -300,7 +247,8 @@ bool ComandiProgetto::ImportaTesto() {
   DatiModificati = 1;
   DimenticaImmagineSalvata();
   finestra_.FileCambiato();
-  if (!SalvaLavoroInCartella(NomeFileProgetto, 0)) {
+  const fs::path nuova = CartellaPerFile(NomeFileProgetto);
+  if (SalvaIn(nuova, nuova / NomeFileProgetto.filename(), 0) == EsitoSalvataggioInCartella::NonSalvato) {
     // Unsaved, the project has no file yet: "Salva" must ask where, rather
     // than write beside the text, outside a folder of its own.
     NomeFileProgetto.clear();

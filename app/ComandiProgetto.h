@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/FileRecenti.h"
+#include "displacement/SalvataggioInCartella.h"
 
 class FinestraProgetto {
 public:
@@ -45,10 +46,7 @@ public:
   // Saves into the folder named after `scelto` (the path without its last
   // extension); with `copia` 1 the files of the old project's folder come
   // along, its models and their results under the new project's name
-  // (displacement/FileNellaCopia.h). True when written; otherwise the
-  // project's path and folder are as before. When a file cannot be carried
-  // over the user is told which, nothing is written and the folders hold
-  // what they held (a folder made for the save is removed).
+  // (displacement/SalvataggioInCartella.h). True when written.
   bool SalvaLavoroInCartella(const std::filesystem::path& scelto, int copia);
   // Reads NomeFileProgetto; true when read.
   bool ApriLavoro();
@@ -65,6 +63,12 @@ public:
   const ElencoFileRecenti& Recenti() const { return recenti_; }
 
 private:
+  // Saves as `file` in the folder `nuova`, after the question when the folder
+  // is there. Not saved: the project's path and folder are as before, and so
+  // are the folders (one made for the save is removed); the user was told
+  // why. Half done: the project is the new one, not yet saved, and the next
+  // "Salva" completes it, as the user was told.
+  EsitoSalvataggioInCartella SalvaIn(const std::filesystem::path& nuova, const std::filesystem::path& file, int copia);
   // The question before the project is replaced, asked only when "Salva"
   // would write other bytes than the last open or save; true to go on (also
   // after a "Yes" only when the save happened).

@@ -4,6 +4,7 @@
 
 #include "displacement/FileScartati.h"
 #include "displacement/GestioneModelli.h"
+#include "displacement/ProgettoLavoro.h"
 
 namespace fs = std::filesystem;
 
@@ -30,8 +31,11 @@ std::string NomeNellaCopia(const std::string& nomeFile, const fs::path& vecchio,
   const std::string nuovaBase = BaseFileProgetto(nuovo).filename().string();
   if (!vecchio.empty()) {
     if (nomeFile == vecchio.filename().string()) return {};
-    if (FileDelModello(nomeFile, vecchiaBase, -1))
-      return FileScartato(nomeFile, vecchio) ? std::string() : nuovaBase + nomeFile.substr(vecchiaBase.size());
+    if (FileDelModello(nomeFile, vecchiaBase, -1)) {
+      // Models whose list the open could not read are not the new project's.
+      if (FileScartato(nomeFile, vecchio) || ElencoNonLetto() == NomeFileElencoModelli(vecchio)) return {};
+      return nuovaBase + nomeFile.substr(vecchiaBase.size());
+    }
     if (DelProgetto(nomeFile, vecchiaBase)) return {};
   }
   if (nomeFile == nuovo.filename().string() || DelProgetto(nomeFile, nuovaBase)) return {};

@@ -4,28 +4,19 @@
 // the DXF layers. Opening, saving, importing, emptying and discarding the
 // results go through here, so that the project and its models change together.
 //
-// A save replaces two files, the project (.vlm) and its model list (.mds).
-// Both are written whole beside their destinations first; then a small
-// journal of the save's own beside the project names the two finished
-// temporaries, and only then are they renamed over the old files (the list
-// first) and the journal removed. Saves of one project, by this program or
-// another, run one at a time: each holds a lock (a file beside the project)
-// from its first temporary to the removal of its journal. Opening or saving
-// the project first completes, under that lock, a save that a kill
-// interrupted after its journal was written; one interrupted before that
-// left the old pair untouched. A project that refuses its place once the new
-// list is in gets the old list back; should that fail too, the journal stays
-// for the next open or save to complete. An open or save that cannot
-// complete a save says why and reads or writes nothing. An open reads the
-// pair under the same lock, shared; where that lock cannot be had, it reads
-// again until neither file changed while it read. Either way the project is
-// never read with a list that belongs to another save. A save that cannot
-// take the lock (another program keeps it too long, or it cannot be locked
-// at all) writes nothing and says why.
+// A save replaces the project and its model list as one pair
+// (displacement/SalvataggioCoppia.h). An open reads the pair under the saves'
+// lock, shared; where that lock cannot be had, it reads again until neither
+// file changed while it read. Either way the project is never read with a
+// list that belongs to another save. A save that cannot take the lock
+// (another program keeps it too long, or it cannot be locked at all) writes
+// nothing and says why.
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "displacement/SalvataggioCoppia.h"
 
 // Fills the open project with a new project: its records, the default soils,
 // strata, reinforcement type, block and load conditions, the building code
@@ -72,29 +63,29 @@ int LeggiProgetto(const std::filesystem::path& percorso);
 // stays (the message says so).
 int ScriviProgetto(const std::filesystem::path& percorso);
 
-// Completes the save of the project at `percorso` that was interrupted after
-// its journal was written, and removes the temporaries that killed writes of
-// journals left; does nothing when there is neither. Waits a while for a save
-// of the project in progress, and leaves its files alone. False, after a
-// message, when a journal is there and the lock cannot be taken, or the save
-// cannot be completed (the project cannot be replaced): the journal then
-// stays, with what it names.
-bool CompletaSalvataggioInterrotto(const std::filesystem::path& percorso);
-// The lock file of the saves of the project at `percorso` (a `BloccoFile`):
-// held by a save from its first temporary to the removal of its journal, and
-// by the completion of an interrupted save; an open holds it shared while it
-// reads the pair.
-std::filesystem::path FileBloccoSalvataggio(const std::filesystem::path& percorso);
-// The journal of a save of the project at `percorso`, named by the six
-// characters that end the name of that save's project temporary.
-std::filesystem::path GiornaleSalvataggio(const std::filesystem::path& percorso, const std::string& chiave);
-// The journals beside the project at `percorso`.
-std::vector<std::filesystem::path> GiornaliSalvataggio(const std::filesystem::path& percorso);
+// The model list that the last open could not read (one that is there but
+// unreadable, damaged or truncated), empty when there is none: the project
+// then shows no models, and a save that would replace that list is refused,
+// so that the models and their files stay as they are until an open reads
+// them again.
+const std::filesystem::path& ElencoNonLetto();
 
-// The steps of a save, in order; a test stops a save after any of them as a
-// kill would, leaving every file as it is at that moment.
-enum class PassoSalvataggio { ElencoPronto = 1, ProgettoPronto, Giornale, ElencoSostituito, ProgettoSostituito };
-extern std::function<bool(PassoSalvataggio)> InterrompiSalvataggio;
+// What a save of the open project as `percorso` writes: the project and its
+// list, and whether the results, which no longer match the data, were left
+// out. False, with the message, when the project cannot be saved there (data
+// that do not hold together, the name of its own list, a list that the open
+// could not read).
+struct ProgettoDaScrivere {
+  std::vector<uint8_t> progetto, elenco;
+  bool scartati = false;
+};
+bool PreparaProgettoDaScrivere(const std::filesystem::path& percorso, ProgettoDaScrivere& dati, std::string* messaggio);
+// What follows the save of the open project as `percorso` once its pair (and
+// what came with it) is in place: the lock let go, the discarded side files
+// deleted, the results left out gone from memory too, the current model
+// written to its file; each failure is told.
+void ProgettoScritto(const std::filesystem::path& percorso, BloccoFile& blocco, bool scartati);
+
 // Called by an open between its two reads, the project file opened and its
 // list not yet read: a test saves there, as another program may.
 extern std::function<void()> DopoAperturaProgetto;

@@ -16,7 +16,8 @@ constexpr const char* EstensioneProgetto = ".vlm";
 
 }  // namespace
 
-bool cStatusFile::CopiaFile(const cStatusFile& s, const Rinomina& nome, std::string* errore) {
+bool cStatusFile::CopiaFile(const cStatusFile& s, const Rinomina& nome, std::string* errore,
+                            std::vector<std::string>* copiati) {
   std::error_code ec;
   fs::directory_iterator it(s.percorsoFile, ec);
   // Stepping with an error code: a folder that fails half-way ends the copy
@@ -36,6 +37,7 @@ bool cStatusFile::CopiaFile(const cStatusFile& s, const Rinomina& nome, std::str
       }
       return false;
     }
+    if (copiati) copiati->push_back(destinazione);
   }
   if (ec && errore)
     *errore = "Impossibile leggere la cartella " + s.percorsoFile.string() + ": " + MotivoErrore(ec.value());

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 class cStatusFile {
 public:
@@ -21,8 +22,10 @@ public:
   // ".vlm", exactly: ".VLM" is copied), each under the name `nome` gives it
   // (its own without `nome`). Stops at the first file that cannot be copied,
   // or when the source cannot be read: false, with the reason naming that
-  // file (and its new name) or the folder in `errore`.
-  static bool CopiaFile(const cStatusFile& s, const Rinomina& nome = nullptr, std::string* errore = nullptr);
+  // file (and its new name) or the folder in `errore`. The names the copies
+  // took are added to `copiati`.
+  static bool CopiaFile(const cStatusFile& s, const Rinomina& nome = nullptr, std::string* errore = nullptr,
+                        std::vector<std::string>* copiati = nullptr);
   // Deletes every plain file of the project folder; failures are skipped.
   void SvuotaCartellaProgetto() const;
   // Called by AzzeraModelli once the model list is emptied, before the current

@@ -135,6 +135,9 @@ ImprontaFile ImprontaDelFile(const std::filesystem::path& percorso);
 
 // Makes renames in the folder durable (best effort).
 void SincronizzaCartella(const std::filesystem::path& cartella);
+// Flushes a file written by other means (a copy) to disk; false, with the
+// reason in `errore`, when it cannot be.
+bool SincronizzaFile(const std::filesystem::path& file, std::string* errore = nullptr);
 
 inline bool ScriviFileAtomico(const std::filesystem::path& percorso, const std::vector<uint8_t>& dati,
                               std::string* errore = nullptr) {

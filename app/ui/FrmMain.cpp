@@ -639,6 +639,9 @@ std::optional<fs::path> TfrmMain::ScegliFileDaSalvare() {
   if (sceltaFile) return sceltaFile(true);
   QFileDialog d(this, "Salva con nome", ".", "File di dati Velmo (*.vlm)");
   d.setAcceptMode(QFileDialog::AcceptSave);
+  // The save asks before it replaces anything, and about the folder it
+  // writes in: the chosen file's own is seldom what goes.
+  d.setOption(QFileDialog::DontConfirmOverwrite);
   d.setDefaultSuffix("vlm");
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
   return fs::path(d.selectedFiles().front().toStdString());

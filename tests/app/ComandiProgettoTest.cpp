@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <deque>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <thread>
 
 #include "app/ComandiProgetto.h"
 #include "app/Principale.h"
@@ -19,6 +23,7 @@
 #include "model/Progetto.h"
 #include "model/StatusFile.h"
 #include "model/ValoriAutomatici.h"
+#include "platform/File.h"
 #include "support/CartellaTemporanea.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/StatoFile.h"
@@ -212,7 +217,9 @@ TEST_F(ComandiProgettoTest, SalvaConNomePortaIFileAccessori) {
   };
   const Caso casi[] = {
       {"altra cartella", "Altro.vlm", "Altro/Altro.vlm", false},
-      {"sottocartella del progetto", "Muro/Muro.vlm", "Muro/Muro/Muro.vlm", false},
+      {"sottocartella del progetto", "Muro/Altro.vlm", "Muro/Altro/Altro.vlm", false},
+      // The project's own file is that project, saved over after the question.
+      {"il file del progetto stesso", "Muro/Muro.vlm", "Muro/Muro.vlm", true},
       // The project's own folder: emptying it must not lose its side files.
       {"cartella superiore: la cartella del progetto stesso", "Muro.vlm", "Muro/Muro.vlm", true},
   };
@@ -241,6 +248,75 @@ TEST_F(ComandiProgettoTest, SalvaConNomePortaIFileAccessori) {
     EXPECT_EQ(DatiModificati, 0);
     // Nothing of the side folder that kept the files is left behind.
     for (const auto& e : fs::directory_iterator(cartella)) EXPECT_FALSE(e.is_directory()) << e.path();
+  }
+}
+
+// Two programs save "con nome" into the same folder at once, each bringing
+// the models of a project of its own (A with one, B with two): the folder
+// then holds one of the two whole, never one's list with the other's models.
+// A is midway when B saves; B either gives up waiting and leaves the folder
+// to A, or waits and replaces A's project with its own.
+TEST_F(ComandiProgettoTest, DueSalvataggiConNomeNellaStessaCartella) {
+  const auto progetto = [&](const std::string& nome, int modelli) {
+    const fs::path f = dir / nome / (nome + ".vlm");
+    fs::create_directories(f.parent_path());
+    ElencoModelli.Azzera();
+    for (int i = 0; i < modelli; ++i) ElencoModelli.AggiungiModello(1, -1, i);
+    EXPECT_EQ(ScriviProgetto(f), 1);
+    for (int id : ElencoModelli.ID) ScriviTesto(NomeFileModello(f, id), "di " + nome);
+    return f;
+  };
+  const fs::path a = progetto("A", 1), b = progetto("B", 2), c = dir / "C" / "C.vlm";
+  const fs::path aMeta = dir / "A a metà";
+  const std::chrono::milliseconds attesa = AttesaMassimaBlocco;
+  for (const bool bAspetta : {false, true}) {
+    SCOPED_TRACE(bAspetta ? "B aspetta A" : "B rinuncia");
+    fs::remove_all(c.parent_path());
+    fs::create_directories(c.parent_path());
+    fs::remove(aMeta);
+    NomeFileProgetto = a;
+    ASSERT_TRUE(comandi.ApriLavoro());
+    const pid_t programmaA = fork();
+    if (programmaA == 0) {
+      InterrompiSalvataggio = [&](PassoSalvataggio p) {
+        if (p == PassoSalvataggio::ProgettoPronto) {
+          ScriviTesto(aMeta, "");
+          std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+        return false;
+      };
+      messaggi.Rispondi(IDYES);  // "La cartella selezionata già esiste. ..."
+      SalvaConNome(dir / "C.vlm");
+      _exit(NomeFileProgetto == c ? 0 : 1);
+    }
+    ASSERT_GT(programmaA, 0);
+    NomeFileProgetto = b;
+    EXPECT_TRUE(comandi.ApriLavoro());
+    for (int i = 0; i < 1000 && !fs::exists(aMeta); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(fs::exists(aMeta));
+    AttesaMassimaBlocco = bAspetta ? std::chrono::milliseconds(20000) : std::chrono::milliseconds(100);
+    messaggi.mostrati.clear();
+    messaggi.Rispondi(IDYES);
+    SalvaConNome(dir / "C.vlm");
+    AttesaMassimaBlocco = attesa;
+    int stato = 0;
+    ASSERT_EQ(waitpid(programmaA, &stato, 0), programmaA);
+    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0) << "A non ha salvato";
+    EXPECT_EQ(NomeFileProgetto, bAspetta ? c : b);
+    ASSERT_EQ(messaggi.mostrati.size(), bAspetta ? 1u : 2u);
+    if (!bAspetta)
+      EXPECT_NE(messaggi.mostrati[1].testo.find("in corso di salvataggio da parte di un altro programma"),
+                std::string::npos)
+          << messaggi.mostrati[1].testo;
+
+    NomeFileProgetto = c;
+    ASSERT_TRUE(comandi.ApriLavoro());
+    const std::string chi = bAspetta ? "B" : "A";
+    EXPECT_EQ(ElencoModelli.ID.Numero(), bAspetta ? 2 : 1);
+    for (int id : ElencoModelli.ID) EXPECT_EQ(LeggiTesto(NomeFileModello(c, id)), "di " + chi) << id;
+    int modelli = 0;
+    for (const auto& e : fs::directory_iterator(c.parent_path())) modelli += e.path().extension() == ".mgr";
+    EXPECT_EQ(modelli, ElencoModelli.ID.Numero());
   }
 }
 

@@ -58,19 +58,9 @@ protected:
   // replaced: it goes aside and a folder takes its place (a share, or another
   // program holding the file, refuses the rename alike). `Libera` puts it back.
   void ProgettoInsostituibile(const std::function<void()>& ancora = nullptr) {
-    InterrompiSalvataggio = [this, ancora](PassoSalvataggio p) {
-      if (p == PassoSalvataggio::ElencoSostituito) {
-        fs::rename(f, dir / "Muro.da-parte");
-        fs::create_directory(f);
-        if (ancora) ancora();
-      }
-      return false;
-    };
+    salvataggio::ProgettoInsostituibile(f, dir / "Muro.da-parte", ancora);
   }
-  void Libera() {
-    fs::remove(f);
-    if (fs::exists(dir / "Muro.da-parte")) fs::rename(dir / "Muro.da-parte", f);
-  }
+  void Libera() { LiberaProgetto(f, dir / "Muro.da-parte"); }
   // A save of the new state stopped past its journal, as one still running
   // leaves the folder.
   void SalvataggioOltreIlGiornale() {

@@ -50,6 +50,27 @@ inline void CambiaProgetto() {
   ElencoModelli.AggiungiModello(2, -1, 1);
 }
 
+// At the step where the new list is in, the project at `f` can no longer be
+// replaced: it goes aside to `daParte` and a folder takes its place (a share,
+// or another program holding the file, refuses the rename alike); `ancora`
+// may stand in the way of more. `LiberaProgetto` puts it back.
+inline void ProgettoInsostituibile(const fs::path& f, const fs::path& daParte,
+                                   const std::function<void()>& ancora = nullptr) {
+  InterrompiSalvataggio = [=](PassoSalvataggio p) {
+    if (p == PassoSalvataggio::ElencoSostituito) {
+      fs::rename(f, daParte);
+      fs::create_directory(f);
+      if (ancora) ancora();
+    }
+    return false;
+  };
+}
+inline void LiberaProgetto(const fs::path& f, const fs::path& daParte) {
+  InterrompiSalvataggio = nullptr;
+  fs::remove(f);
+  if (fs::exists(daParte)) fs::rename(daParte, f);
+}
+
 // A folder to save in and the message boxes recorded; the longest wait for a
 // lock and the hooks of saves and opens are put back afterwards.
 class ProvaSalvataggio : public ::testing::Test {

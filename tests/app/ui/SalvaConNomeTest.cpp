@@ -9,7 +9,10 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,11 +32,13 @@
 #include "model/Accelerogramma.h"
 #include "model/Accelerogrammi.h"
 #include "model/StatusFile.h"
+#include "platform/File.h"
 #include "support/CartellaTemporanea.h"
 #include "support/ContenutoCartella.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/ui/Griglia.h"
 #include "tests/displacement/RisultatiModelloCompleti.h"
+#include "tests/displacement/SalvataggioProva.h"
 
 namespace {
 namespace SPAZIO_PROVA {
@@ -213,39 +218,47 @@ TEST_F(SalvaConNome, IlModelloEliminatoResta) {
   RiapreConIRisultati(NomeFileProgetto, {0, 2});
 }
 
-// A side file whose new name is too long for the disk: the user is told
-// which, and nothing is saved: the open project keeps its file, the folder
-// it came from is as it was, and no folder is left where the project would
-// have gone. Saved into its own folder, which is to be emptied, that folder
-// too is as it was.
+// A side file that cannot be copied (its copy's path too long: the new
+// folder lies deep, and the project's long name doubles in the path of a
+// copy waiting beside the project): the user is told which, and nothing is
+// saved: the open project keeps its file, the folder it came from is as it
+// was, and no folder is left where the project would have gone. Saved into
+// its own folder, which is to be emptied, that folder too is as it was.
 TEST_F(SalvaConNome, CopiaFallitaNonSalvaNulla) {
-  // 240 characters: the folder, the project and its list fit; a dynamic
-  // results file does not.
-  const std::string lungo(240, 'x');
+  // The save's files of work fit in the path; a copy waiting does not.
+  const std::string nome(200, 'x');
+  const fs::path primaProfonda = dir / std::string(200, 'p');
+  fs::path profonda = primaProfonda;
+  while (profonda.string().size() < 3549)
+    profonda /= std::string(std::min<size_t>(200, 3549 - profonda.string().size()), 'p');
   for (const bool stessa : {false, true}) {
     SCOPED_TRACE(stessa ? "stessa cartella" : "altra cartella");
-    const fs::path cartella = dir / (stessa ? lungo : "muro");
-    if (stessa) fs::rename(dir / "muro", cartella);
+    const fs::path cartella = stessa ? profonda / nome : dir / "muro";
+    if (stessa) {
+      fs::create_directories(profonda);
+      fs::rename(dir / "muro", cartella);
+    }
     const fs::path vecchio = cartella / "muro.vlm";
     Apri(vecchio);
     const ContenutoFile prima = ContenutoCartella(cartella);
     const cStatusFile stato = StatusFile;
     messaggi.mostrati.clear();
     if (stessa) messaggi.Rispondi(IDYES);  // "La cartella selezionata già esiste. ..."
-    scelte.push_back(dir / (lungo + ".vlm"));
+    scelte.push_back(profonda / (nome + ".vlm"));
     Esegui("Salvaconnome1");
     ASSERT_EQ(messaggi.mostrati.size(), stessa ? 2u : 1u);
     const std::string& testo = messaggi.mostrati.back().testo;
     EXPECT_TRUE(testo.starts_with("Impossibile copiare il file " + (cartella / "muro_000").string())) << testo;
-    EXPECT_NE(testo.find(".din con il nome " + lungo + "_000"), std::string::npos) << testo;
+    EXPECT_NE(testo.find(" con il nome " + nome + "_000"), std::string::npos) << testo;
     EXPECT_TRUE(testo.ends_with(": percorso troppo lungo\nIl progetto non è stato salvato.")) << testo;
     EXPECT_EQ(NomeFileProgetto, vecchio);
     EXPECT_EQ(StatusFile.percorsoFile, stato.percorsoFile);
     EXPECT_EQ(StatusFile.cartellaProgetto, stato.cartellaProgetto);
     EXPECT_EQ(DatiModificati, 0);
     EXPECT_EQ(ContenutoCartella(cartella), prima);
-    EXPECT_EQ(fs::exists(dir / lungo), stessa);
-    EXPECT_FALSE(fs::exists(cartella / ".velmo-file-accessori"));
+    EXPECT_EQ(fs::exists(primaProfonda), stessa);
+    for (const auto& e : fs::directory_iterator(cartella))
+      EXPECT_FALSE(e.path().filename().string().starts_with(".")) << e.path();
   }
 }
 
@@ -279,6 +292,204 @@ TEST_F(SalvaConNome, ScritturaFallitaLasciaLaCartella) {
     RiapreConIRisultati(vecchio, {0, 1, 2});
     if (stessa) fs::rename(cartella, dir / "muro");
   }
+}
+
+// The hooks and the longest wait for a lock back as they were.
+struct AttesaEPassiDiPrima {
+  ~AttesaEPassiDiPrima() {
+    AttesaMassimaBlocco = attesa;
+    InterrompiSalvataggio = nullptr;
+  }
+  const std::chrono::milliseconds attesa = AttesaMassimaBlocco;
+};
+
+// Nothing of a save's work is left in the folder.
+void SenzaFileDiLavoro(const fs::path& cartella) {
+  for (const auto& e : fs::directory_iterator(cartella))
+    EXPECT_FALSE(e.path().filename().string().starts_with(".")) << e.path();
+}
+
+// The wall saved over another project Q, in nuovo/Q, whose folder the user
+// agreed to overwrite. Q is the wall saved there before with its second
+// model deleted, and an accelerogram file of its own. A save that another
+// program's save keeps waiting, or whose project file refuses its place,
+// leaves Q's folder as it was, and Q opens with its own models; once nothing
+// stands in the way, Q's folder holds the wall whole.
+TEST_F(SalvaConNome, SuUnAltroProgettoFallitaLoLasciaComEra) {
+  AttesaEPassiDiPrima ripristino;
+  const fs::path q = dir / "nuovo" / "Q" / "Q.vlm";
+  Apri(file);
+  scelte.push_back(dir / "nuovo" / "Q.vlm");
+  Esegui("Salvaconnome1");
+  ASSERT_EQ(NomeFileProgetto, q);
+  RisultatiInMemoria();
+  Esegui("GestioneModelli1");
+  ASSERT_TRUE(frmGestioneModelli);
+  ClicCella(frmGestioneModelli->QVGrid1, 1, 2);
+  frmGestioneModelli->Button2->click();
+  ASSERT_EQ(ElencoModelli.ID.Numero(), 2);
+  Esegui("Salva1");
+  ScriviTesto(q.parent_path() / "sisma.acc", "di Q");
+  ScriviTesto(cartella / "sisma.acc", "del muro");
+  const ContenutoFile primaQ = ContenutoCartella(q.parent_path());
+
+  const fs::path daParte = dir / "nuovo" / "Q.vlm.da-parte";
+  std::unique_ptr<BloccoFile> altro;
+  const struct {
+    const char* caso;
+    std::function<void()> prima, dopo;
+    const char* motivo;
+  } casi[] = {
+      {"un altro programma salva Q",
+       [&] {
+         AttesaMassimaBlocco = std::chrono::milliseconds(300);
+         altro = std::make_unique<BloccoFile>(FileBloccoSalvataggio(q));
+         ASSERT_TRUE(altro->Preso());
+       },
+       [&] { altro.reset(); },
+       "Il progetto è in corso di salvataggio da parte di un altro programma: riprovare più tardi."},
+      {"Q.vlm non si lascia sostituire", [&] { salvataggio::ProgettoInsostituibile(q, daParte); },
+       [&] { salvataggio::LiberaProgetto(q, daParte); }, ": è una cartella"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    if (LavoroDaSalvare()) messaggi.Rispondi(IDNO);
+    Apri(file);
+    messaggi.mostrati.clear();
+    c.prima();
+    messaggi.Rispondi(IDYES);  // "La cartella selezionata già esiste. ..."
+    scelte.push_back(dir / "nuovo" / "Q.vlm");
+    Esegui("Salvaconnome1");
+    InterrompiSalvataggio = nullptr;
+    c.dopo();
+    ASSERT_EQ(messaggi.mostrati.size(), 2u);
+    const std::string& testo = messaggi.mostrati.back().testo;
+    EXPECT_NE(testo.find(c.motivo), std::string::npos) << testo;
+    EXPECT_TRUE(testo.ends_with("Il progetto non è stato salvato.")) << testo;
+    EXPECT_EQ(NomeFileProgetto, file);
+    EXPECT_EQ(ContenutoCartella(q.parent_path()), primaQ);
+    SenzaFileDiLavoro(q.parent_path());
+  }
+  RiapreConIRisultati(q, {0, 2});
+
+  if (LavoroDaSalvare()) messaggi.Rispondi(IDNO);
+  Apri(file);
+  messaggi.mostrati.clear();
+  messaggi.Rispondi(IDYES);
+  scelte.push_back(dir / "nuovo" / "Q.vlm");
+  Esegui("Salvaconnome1");
+  ASSERT_EQ(NomeFileProgetto, q);
+  EXPECT_EQ(LeggiTesto(q.parent_path() / "sisma.acc"), "del muro");
+  SenzaFileDiLavoro(q.parent_path());
+  RiapreConIRisultati(q, {0, 1, 2});
+}
+
+// Into a new folder, the project refuses its place once the new list is in,
+// and the new list cannot make way for the old one (none there): the save
+// stays half done, and the folder holds no project file that "Apri" could
+// choose. The user is told that the next save completes it, and it does: the
+// open project is the new one, and "Salva" writes it there.
+TEST_F(SalvaConNome, AMetaLoCompletaIlProssimoSalva) {
+  AttesaEPassiDiPrima ripristino;
+  const fs::path r = dir / "r" / "r.vlm";
+  std::vector<fs::path> intralci;
+  InterrompiSalvataggio = [&](PassoSalvataggio p) {
+    if (p == PassoSalvataggio::ElencoSostituito) {
+      const std::string giornale = LeggiTesto(GiornaliSalvataggio(r).at(0));
+      intralci = {r, r.parent_path() / giornale.substr(0, giornale.find('\n'))};
+      for (const fs::path& d : intralci) fs::create_directory(d);
+    }
+    return false;
+  };
+  Apri(file);
+  messaggi.mostrati.clear();
+  scelte.push_back(dir / "r.vlm");
+  Esegui("Salvaconnome1");
+  InterrompiSalvataggio = nullptr;
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  const std::string& testo = messaggi.mostrati[0].testo;
+  EXPECT_TRUE(testo.ends_with("Il salvataggio in " + r.string() +
+                              " è rimasto a metà: il prossimo salvataggio del progetto proverà a completarlo."))
+      << testo;
+  EXPECT_EQ(NomeFileProgetto, r);
+  EXPECT_TRUE(LavoroDaSalvare());
+  EXPECT_EQ(ContenutoCartella(cartella).count("muro.vlm"), 1u);
+
+  for (const fs::path& d : intralci) fs::remove(d);
+  messaggi.mostrati.clear();
+  Esegui("Salva1");
+  EXPECT_TRUE(messaggi.mostrati.empty());
+  EXPECT_FALSE(LavoroDaSalvare());
+  SenzaFileDiLavoro(r.parent_path());
+  RiapreConIRisultati(r, {0, 1, 2});
+}
+
+// The file of a project chosen in its own folder is that project, replaced
+// after the question on its folder; a plain file where the new folder goes
+// is told at once, without the question.
+TEST_F(SalvaConNome, IlFileScelto) {
+  Apri(file);
+  messaggi.mostrati.clear();
+  messaggi.Rispondi(IDYES);  // "La cartella selezionata già esiste. ..."
+  scelte.push_back(file);
+  Esegui("Salvaconnome1");
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_EQ(NomeFileProgetto, file);
+  EXPECT_FALSE(fs::exists(cartella / "muro"));
+  EXPECT_EQ(DatiModificati, 0);
+
+  ScriviTesto(dir / "blocco", "del progettista");
+  messaggi.mostrati.clear();
+  scelte.push_back(dir / "blocco.vlm");
+  Esegui("Salvaconnome1");
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_EQ(messaggi.mostrati[0].testo, "Non riesco a creare la cartella " + (dir / "blocco").string() +
+                                            ": al suo posto c'è un file con lo stesso nome.\n"
+                                            "Il progetto non è stato salvato.");
+  EXPECT_EQ(NomeFileProgetto, file);
+  EXPECT_EQ(LeggiTesto(dir / "blocco"), "del progettista");
+  RiapreConIRisultati(file, {0, 1, 2});
+}
+
+// The model list damaged on disk (cut short) at "Apri": the project shows no
+// models and says that it cannot be saved under its name until the list is
+// read. "Salva" refuses, and leaves the list and the models' files as they
+// are; under another name the project goes without the models; once the
+// list is whole again, the project opens with every model.
+TEST_F(SalvaConNome, ElencoNonLettoNonSiPerde) {
+  const fs::path elenco = cartella / "muro.mds";
+  const std::vector<unsigned char> intero = LeggiTuttoIlFile(elenco);
+  ScriviTuttoIlFile(elenco, std::vector<unsigned char>(intero.begin(), intero.begin() + 6));
+  const ContenutoFile prima = ContenutoCartella(cartella);
+  Apri(file);
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_TRUE(messaggi.mostrati[0].testo.starts_with("Elenco dei modelli numerici non letto.\n"))
+      << messaggi.mostrati[0].testo;
+  EXPECT_NE(messaggi.mostrati[0].testo.find("non potrà essere salvato con lo stesso nome: riaprirlo per ritrovarli"),
+            std::string::npos);
+  EXPECT_EQ(ElencoModelli.ID.Numero(), 0);
+
+  messaggi.mostrati.clear();
+  Esegui("Salva1");
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_EQ(messaggi.mostrati[0].testo,
+            "Impossibile salvare il progetto nel file " + file.string() + ": l'elenco dei modelli numerici " +
+                elenco.string() +
+                " non è stato letto all'apertura, e il salvataggio lo sostituirebbe perdendo i modelli. Riaprire il "
+                "progetto per ritrovarli, o salvarlo con un altro nome senza di essi.\nIl progetto non è stato salvato.");
+  EXPECT_EQ(ContenutoCartella(cartella), prima);
+
+  messaggi.mostrati.clear();
+  scelte.push_back(dir / "altro.vlm");
+  Esegui("Salvaconnome1");
+  EXPECT_TRUE(messaggi.mostrati.empty());
+  ASSERT_EQ(NomeFileProgetto, dir / "altro" / "altro.vlm");
+  for (const auto& [nome, dati] : ContenutoCartella(dir / "altro")) EXPECT_FALSE(FileDiModello(nome)) << nome;
+  EXPECT_TRUE(fs::exists(dir / "altro" / "Tolmezzo.acc"));
+  EXPECT_EQ(ContenutoCartella(cartella), prima);
+
+  ScriviTuttoIlFile(elenco, intero);
+  RiapreConIRisultati(file, {0, 1, 2});
 }
 
 }  // namespace SPAZIO_PROVA
