@@ -34,9 +34,12 @@ fs::path PrimaCartellaMancante(const fs::path& cartella) {
 }
 
 // Removes the folders from `cartella` up to `creata`, as long as they are
-// empty: those that the save made and left empty.
+// empty: those that the save made and left empty (the deepest may not have
+// been made).
 void RimuoviCartelleVuote(fs::path cartella, const fs::path& creata) {
   std::error_code ec;
+  while (cartella != creata && cartella.has_parent_path() && !fs::exists(cartella, ec))
+    cartella = cartella.parent_path();
   while (fs::remove(cartella, ec) && cartella != creata && cartella.has_parent_path())
     cartella = cartella.parent_path();
 }
@@ -169,8 +172,11 @@ EsitoSalvataggioInCartella ComandiProgetto::SalvaIn(const fs::path& nuova, const
     if (!fs::create_directories(nuova, ec)) {
       // Made meanwhile by another program: a folder that is there, as any other.
       esiste = !ec && fs::is_directory(nuova, ec);
+      if (!esiste) {
+        RimuoviCartelleVuote(nuova, creata);
+        ec = std::make_error_code(std::errc::io_error);
+      }
       creata.clear();
-      if (!esiste) ec = std::make_error_code(std::errc::io_error);
     }
   }
   if (ec) {

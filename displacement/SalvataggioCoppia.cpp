@@ -265,6 +265,7 @@ EsitoCoppia ScriviCoppia(const fs::path& percorso, const std::vector<uint8_t>& p
   const std::string erroreElenco =
       "Impossibile salvare l'elenco dei modelli numerici. Il progetto non è stato salvato.\n";
   const std::string erroreProgetto = "Impossibile salvare il progetto.\n";
+  const std::string nonSalvato = "\nIl progetto non è stato salvato.";
   const fs::path fileElenco = NomeFileElencoModelli(percorso);
   FileSostitutivo nuovoElenco(fileElenco), nuovoProgetto(percorso);
   fs::path giornale;
@@ -282,7 +283,7 @@ EsitoCoppia ScriviCoppia(const fs::path& percorso, const std::vector<uint8_t>& p
   // A folder in place of either file would refuse its rename only once the
   // other file was replaced.
   if (fs::is_directory(fileElenco, ec)) return fallito(erroreElenco + SpiegaCartella(fileElenco));
-  if (fs::is_directory(percorso, ec)) return fallito(erroreProgetto + SpiegaCartella(percorso));
+  if (fs::is_directory(percorso, ec)) return fallito(erroreProgetto + SpiegaCartella(percorso) + nonSalvato);
   // The old list, to be put back should the project refuse its place once
   // the new list is in (a share, or another program holding the file, may
   // refuse a rename).
@@ -298,7 +299,7 @@ EsitoCoppia ScriviCoppia(const fs::path& percorso, const std::vector<uint8_t>& p
   };
   if (!ScriviTemporaneo(nuovoElenco, elenco, &errore)) return fallito(erroreElenco + errore);
   if (interrotto(PassoSalvataggio::ElencoPronto)) return EsitoCoppia::Interrotta;
-  if (!ScriviTemporaneo(nuovoProgetto, progetto, &errore)) return fallito(erroreProgetto + errore);
+  if (!ScriviTemporaneo(nuovoProgetto, progetto, &errore)) return fallito(erroreProgetto + errore + nonSalvato);
   if (interrotto(PassoSalvataggio::ProgettoPronto)) return EsitoCoppia::Interrotta;
 
   // From here on the new pair is the saved one: a kill is completed at the
@@ -308,7 +309,8 @@ EsitoCoppia ScriviCoppia(const fs::path& percorso, const std::vector<uint8_t>& p
   const fs::path nomeGiornale = GiornaleSalvataggio(percorso, temporaneo.substr(temporaneo.size() - 6));
   const fs::path temporaneoElenco = nuovoElenco.Temporaneo();
   const std::string testo = TestoGiornale(temporaneoElenco, temporaneo, portati);
-  if (!ScriviFileAtomico(nomeGiornale, testo.data(), testo.size(), &errore)) return fallito(erroreProgetto + errore);
+  if (!ScriviFileAtomico(nomeGiornale, testo.data(), testo.size(), &errore))
+    return fallito(erroreProgetto + errore + nonSalvato);
   giornale = nomeGiornale;
   if (interrotto(PassoSalvataggio::Giornale)) return EsitoCoppia::Interrotta;
   if (!nuovoElenco.Rinomina(&errore)) return fallito(erroreElenco + errore);
@@ -334,7 +336,7 @@ EsitoCoppia ScriviCoppia(const fs::path& percorso, const std::vector<uint8_t>& p
     return true;
   };
   if (!nuovoProgetto.RinominaOConserva(&errore)) {
-    if (rimettiElencoVecchio()) return fallito(erroreProgetto + errore + "\nIl progetto non è stato salvato.");
+    if (rimettiElencoVecchio()) return fallito(erroreProgetto + errore + nonSalvato);
     // The journal is left to complete the new pair.
     nuovoProgetto.Abbandona();
     *messaggio = erroreProgetto + errore;

@@ -210,7 +210,12 @@ BloccoFile::BloccoFile(fs::path file, ModoBlocco modo) : file_(std::move(file)),
   // give up at once against a program that saves again and again.
   for (bool prima = true; prima || Orologio::now() < fine; prima = false) {
     const int fd = ApriFileBlocco(file_, &motivo_);
-    if (fd < 0) return;
+    // A lock not taken leaves no file behind that nobody holds (in a folder
+    // made for a save that fails, it would keep the folder from going).
+    if (fd < 0) {
+      RimuoviSeLibero(file_);
+      return;
+    }
     const int err = PrendiEntro(fd, operazione, fine);
     // The holder before us removed the file as it let go: ours is no longer
     // the one the others lock.
@@ -229,6 +234,7 @@ BloccoFile::BloccoFile(fs::path file, ModoBlocco modo) : file_(std::move(file)),
       motivo_ = NonBloccabile(file_, senzaBlocchi   ? "il file system della cartella non permette di bloccare i file"
                                      : err == EBADF ? MotivoErrore(EACCES)
                                                     : MotivoErrore(err));
+      RimuoviSeLibero(file_);
       return;
     }
   }

@@ -352,13 +352,21 @@ TEST_F(ComandiProgettoTest, SalvaConNomeDaIlNomeDelProgetto) {
   }
 }
 
+// A folder that cannot be made: nothing is saved, and the folders above it
+// that the attempt made go again (a name too long for the disk, below one
+// that could be made).
 TEST_F(ComandiProgettoTest, CartellaImpossibile) {
   ScriviTesto(dir / "occupato", "un file, non una cartella");
-  SalvaConNome(dir / "occupato" / "X.vlm");
-  ASSERT_EQ(messaggi.mostrati.size(), 1u);
-  EXPECT_EQ(messaggi.mostrati[0].testo, "Non riesco a creare la cartella " + (dir / "occupato" / "X").string());
-  EXPECT_TRUE(NomeFileProgetto.empty());
-  EXPECT_TRUE(StatusFile.percorsoFile.empty());
+  const fs::path lunga = dir / "nuova" / std::string(300, 'x');
+  for (const fs::path& cartella : {dir / "occupato" / "X", lunga}) {
+    messaggi.mostrati.clear();
+    SalvaConNome(cartella.string() + ".vlm");
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo, "Non riesco a creare la cartella " + cartella.string());
+    EXPECT_TRUE(NomeFileProgetto.empty());
+    EXPECT_TRUE(StatusFile.percorsoFile.empty());
+  }
+  EXPECT_FALSE(fs::exists(dir / "nuova"));
 }
 
 TEST_F(ComandiProgettoTest, SalvaScriveSulPostoETieneIFileAccessori) {
