@@ -5,6 +5,7 @@
 // deleted before the save stays behind; a file that cannot be carried over
 // saves nothing.
 #include <QAction>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -36,6 +37,7 @@
 #include "support/CartellaTemporanea.h"
 #include "support/ContenutoCartella.h"
 #include "support/MessaggiRegistrati.h"
+#include "support/ui/Finestre.h"
 #include "support/ui/Griglia.h"
 #include "tests/displacement/RisultatiModelloCompleti.h"
 #include "tests/displacement/SalvataggioProva.h"
@@ -429,6 +431,19 @@ TEST_F(SalvaConNome, AMetaLoCompletaIlProssimoSalva) {
 // is told at once, without the question.
 TEST_F(SalvaConNome, IlFileScelto) {
   Apri(file);
+  // The chooser itself promises nothing about a file chosen over: the save asks.
+  finestra->sceltaFile = nullptr;
+  bool chiede = true;
+  QuandoAppareModale([&](QWidget* w) {
+    auto* d = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(d, nullptr);
+    chiede = !d->testOption(QFileDialog::DontConfirmOverwrite);
+    d->reject();
+  });
+  Esegui("Salvaconnome1");
+  EXPECT_FALSE(chiede);
+  finestra->sceltaFile = SceltePreparate(scelte);
+
   messaggi.mostrati.clear();
   messaggi.Rispondi(IDYES);  // "La cartella selezionata già esiste. ..."
   scelte.push_back(file);
