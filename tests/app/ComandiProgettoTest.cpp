@@ -267,13 +267,14 @@ TEST_F(ComandiProgettoTest, DueSalvataggiConNomeNellaStessaCartella) {
     return f;
   };
   const fs::path a = progetto("A", 1), b = progetto("B", 2), c = dir / "C" / "C.vlm";
-  const fs::path aMeta = dir / "A a metà";
+  const fs::path aMeta = dir / "A a metà", bFatto = dir / "B ha finito";
   const std::chrono::milliseconds attesa = AttesaMassimaBlocco;
   for (const bool bAspetta : {false, true}) {
     SCOPED_TRACE(bAspetta ? "B aspetta A" : "B rinuncia");
     fs::remove_all(c.parent_path());
     fs::create_directories(c.parent_path());
     fs::remove(aMeta);
+    fs::remove(bFatto);
     NomeFileProgetto = a;
     ASSERT_TRUE(comandi.ApriLavoro());
     const pid_t programmaA = fork();
@@ -281,7 +282,10 @@ TEST_F(ComandiProgettoTest, DueSalvataggiConNomeNellaStessaCartella) {
       InterrompiSalvataggio = [&](PassoSalvataggio p) {
         if (p == PassoSalvataggio::ProgettoPronto) {
           ScriviTesto(aMeta, "");
-          std::this_thread::sleep_for(std::chrono::milliseconds(500));
+          // B that gives up does so while A is midway, however slow the
+          // machine; B that waits finds A midway or done.
+          for (int i = 0; i < (bAspetta ? 30 : 6000) && !fs::exists(bFatto); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return false;
       };
@@ -299,6 +303,7 @@ TEST_F(ComandiProgettoTest, DueSalvataggiConNomeNellaStessaCartella) {
     messaggi.Rispondi(IDYES);
     SalvaConNome(dir / "C.vlm");
     AttesaMassimaBlocco = attesa;
+    ScriviTesto(bFatto, "");
     int stato = 0;
     ASSERT_EQ(waitpid(programmaA, &stato, 0), programmaA);
     EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0) << "A non ha salvato";
