@@ -2,6 +2,9 @@
 // with synthetic points; the panels' texts and the combination choice.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <set>
+
 #include "drawing/InterazioneGrafica.h"
 #include "drawing/StatoGrafica.h"
 #include "drawing/VistaGrafica.h"
@@ -257,18 +260,40 @@ TEST(PannelliGrafica, StatoDeiControlli) {
   EXPECT_TRUE(s.combinazioni);
 }
 
-// A results view asks the current model for the results of its family; the
-// model view and the views of the checks ask it for nothing.
+// A results view asks the current model for the results of its family and no
+// other; the model view and the views of the checks ask it for nothing. Each
+// family is missing in turn while the others are there, so that a view which
+// looked at the wrong family, or at none, shows.
 TEST(PannelliGrafica, VistaModelloDisponibile) {
-  const StatoModello soloStatica{true, false, true, false, false};
-  for (int v : {12, 14, 15, 18, 0, 7}) EXPECT_TRUE(VistaModelloDisponibile(v, soloStatica)) << v;
-  for (int v : {13, 16, 17, 19}) EXPECT_FALSE(VistaModelloDisponibile(v, soloStatica)) << v;
-  const StatoModello tutti{true, true, true, true, false};
-  for (int v = 0; v < NUMERO_VISTE; ++v) EXPECT_TRUE(VistaModelloDisponibile(v, tutti)) << v;
-  // No model: whatever it claims, none of its results.
-  const StatoModello nessuno{false, true, true, true, false};
-  for (int v : {13, 14, 15, 16, 17, 18, 19}) EXPECT_FALSE(VistaModelloDisponibile(v, nessuno)) << v;
-  EXPECT_TRUE(VistaModelloDisponibile(12, nessuno));
+  const std::set<int> modi{VISTA_MODI};
+  const std::set<int> statiche{VISTA_SPOSTAMENTI_STATICI, VISTA_SFORZI_STATICI, VISTA_TENSIONI_STATICHE};
+  const std::set<int> dinamiche{VISTA_SPOSTAMENTI_DINAMICI, VISTA_SFORZI_DINAMICI, VISTA_TENSIONI_DINAMICHE};
+  const auto unione = [](std::initializer_list<std::set<int>> insiemi) {
+    std::set<int> u;
+    for (const auto& i : insiemi) u.insert(i.begin(), i.end());
+    return u;
+  };
+  struct Caso {
+    const char* nome;
+    StatoModello modello;
+    std::set<int> viste;  // the results views it has
+  };
+  const Caso casi[] = {
+      {"solo modale", {true, true, false, false, false}, modi},
+      {"solo statica", {true, false, true, false, false}, statiche},
+      {"solo dinamica", {true, false, false, true, false}, dinamiche},
+      {"modale e dinamica senza statica", {true, true, false, true, true}, unione({modi, dinamiche})},
+      {"modale e statica senza dinamica", {true, true, true, false, false}, unione({modi, statiche})},
+      {"statica e dinamica senza modale", {true, false, true, true, false}, unione({statiche, dinamiche})},
+      {"tutti", {true, true, true, true, false}, unione({modi, statiche, dinamiche})},
+      {"nessun risultato", {true, false, false, false, false}, {}},
+      // No model: whatever it claims, none of its results.
+      {"nessun modello", {false, true, true, true, true}, {}},
+  };
+  for (const Caso& c : casi)
+    for (int v = 0; v < NUMERO_VISTE; ++v)
+      EXPECT_EQ(VistaModelloDisponibile(v, c.modello), v <= VISTA_MODELLO || c.viste.contains(v))
+          << c.nome << ", vista " << v;
 }
 
 }  // namespace SPAZIO_PROVA
