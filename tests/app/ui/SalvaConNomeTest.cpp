@@ -54,6 +54,13 @@ bool FileDiModello(const std::string& nome) {
   return estensione == ".mgr" || estensione == ".rmd" || estensione == ".din";
 }
 
+// Nothing of a save's work is left in the folder: its lock, journals and
+// temporaries, and the folder of what it brings, are all hidden.
+void SenzaFileDiLavoro(const fs::path& cartella) {
+  for (const auto& e : fs::directory_iterator(cartella))
+    EXPECT_FALSE(e.path().filename().string().starts_with(".")) << e.path();
+}
+
 // The wall saved as muro/muro.vlm with the accelerograms "Tolmezzo" (1) and
 // "Friuli" (2) and the three default models; the first two have static
 // results and the dynamic results of accelerogram 1.
@@ -180,11 +187,8 @@ TEST_P(SalvaConAltroNome, PortaIModelliEIRisultati) {
   EXPECT_EQ(portati, 13);
   EXPECT_FALSE(dopo.contains("muro.vlm"));
   EXPECT_FALSE(dopo.contains("muro.mds"));
-  if (stessa) {
-    EXPECT_FALSE(fs::exists(cartella / ".velmo-file-accessori"));
-  } else {
-    EXPECT_EQ(ContenutoCartella(cartella), prima);
-  }
+  SenzaFileDiLavoro(nuovo.parent_path());
+  if (!stessa) EXPECT_EQ(ContenutoCartella(cartella), prima);
   EXPECT_EQ(ElencoAccelerogrammi->Cartella(), nuovo.parent_path() / "");
 
   RiapreConIRisultati(nuovo, {0, 1, 2});
@@ -304,12 +308,6 @@ struct AttesaEPassiDiPrima {
   }
   const std::chrono::milliseconds attesa = AttesaMassimaBlocco;
 };
-
-// Nothing of a save's work is left in the folder.
-void SenzaFileDiLavoro(const fs::path& cartella) {
-  for (const auto& e : fs::directory_iterator(cartella))
-    EXPECT_FALSE(e.path().filename().string().starts_with(".")) << e.path();
-}
 
 // The wall saved over another project Q, in nuovo/Q, whose folder the user
 // agreed to overwrite. Q is the wall saved there before with its second
