@@ -36,6 +36,7 @@
 #include "platform/File.h"
 #include "support/CartellaTemporanea.h"
 #include "support/ContenutoCartella.h"
+#include "support/LimiteFile.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/ui/Finestre.h"
 #include "support/ui/Griglia.h"
@@ -224,47 +225,50 @@ TEST_F(SalvaConNome, IlModelloEliminatoResta) {
   RiapreConIRisultati(NomeFileProgetto, {0, 2});
 }
 
-// A side file that cannot be copied (its copy's path too long: the new
-// folder lies deep, and the project's long name doubles in the path of a
-// copy waiting beside the project): the user is told which, and nothing is
-// saved: the open project keeps its file, the folder it came from is as it
-// was, and no folder is left where the project would have gone. Saved into
-// its own folder, which is to be emptied, that folder too is as it was.
+// A side file that cannot be copied (its copy outgrows the largest file the
+// program may write, a limit that holds for root too): the user is told
+// which, and nothing is saved: the open project keeps its file, the folder it
+// came from is as it was, and no folder is left where the project would have
+// gone. Saved into its own folder, which is to be emptied, that folder too is
+// as it was.
 TEST_F(SalvaConNome, CopiaFallitaNonSalvaNulla) {
-  // The save's files of work fit in the path; a copy waiting does not.
-  const std::string nome(200, 'x');
-  const fs::path primaProfonda = dir / std::string(200, 'p');
-  fs::path profonda = primaProfonda;
-  while (profonda.string().size() < 3549)
-    profonda /= std::string(std::min<size_t>(200, 3549 - profonda.string().size()), 'p');
+  // The limit lies a megabyte above every other file of the folder, and so
+  // above anything the save writes before its copies; one results file alone
+  // goes beyond it.
+  const std::string grande = "muro_0000_Disp_A0001.din";
+  uintmax_t limite = 0;
+  for (const auto& e : fs::directory_iterator(cartella))
+    if (e.is_regular_file()) limite = std::max(limite, e.file_size());
+  limite += 1 << 20;
+  fs::resize_file(cartella / grande, limite + 1);
   for (const bool stessa : {false, true}) {
     SCOPED_TRACE(stessa ? "stessa cartella" : "altra cartella");
-    const fs::path cartella = stessa ? profonda / nome : dir / "muro";
-    if (stessa) {
-      fs::create_directories(profonda);
-      fs::rename(dir / "muro", cartella);
-    }
-    const fs::path vecchio = cartella / "muro.vlm";
+    const fs::path vecchia = dir / (stessa ? "lavoro" : "muro");
+    if (stessa) fs::rename(dir / "muro", vecchia);
+    const fs::path vecchio = vecchia / "muro.vlm";
+    const fs::path nuova = dir / (stessa ? "lavoro" : "muro2");
     Apri(vecchio);
-    const ContenutoFile prima = ContenutoCartella(cartella);
+    const ContenutoFile prima = ContenutoCartella(vecchia);
     const cStatusFile stato = StatusFile;
     messaggi.mostrati.clear();
     if (stessa) messaggi.Rispondi(IDYES);  // "La cartella selezionata già esiste. ..."
-    scelte.push_back(profonda / (nome + ".vlm"));
-    Esegui("Salvaconnome1");
+    scelte.push_back(dir / (nuova.filename().string() + ".vlm"));
+    {
+      LimiteDimensioneFile limitato(limite);
+      ASSERT_TRUE(limitato.Attivo());
+      Esegui("Salvaconnome1");
+    }
     ASSERT_EQ(messaggi.mostrati.size(), stessa ? 2u : 1u);
-    const std::string& testo = messaggi.mostrati.back().testo;
-    EXPECT_TRUE(testo.starts_with("Impossibile copiare il file " + (cartella / "muro_000").string())) << testo;
-    EXPECT_NE(testo.find(" con il nome " + nome + "_000"), std::string::npos) << testo;
-    EXPECT_TRUE(testo.ends_with(": percorso troppo lungo\nIl progetto non è stato salvato.")) << testo;
+    EXPECT_EQ(messaggi.mostrati.back().testo, "Impossibile copiare il file " + (vecchia / grande).string() +
+                                                  " con il nome " + nuova.filename().string() + grande.substr(4) +
+                                                  ": file troppo grande\nIl progetto non è stato salvato.");
     EXPECT_EQ(NomeFileProgetto, vecchio);
     EXPECT_EQ(StatusFile.percorsoFile, stato.percorsoFile);
     EXPECT_EQ(StatusFile.cartellaProgetto, stato.cartellaProgetto);
     EXPECT_EQ(DatiModificati, 0);
-    EXPECT_EQ(ContenutoCartella(cartella), prima);
-    EXPECT_EQ(fs::exists(primaProfonda), stessa);
-    for (const auto& e : fs::directory_iterator(cartella))
-      EXPECT_FALSE(e.path().filename().string().starts_with(".")) << e.path();
+    EXPECT_EQ(ContenutoCartella(vecchia), prima);
+    EXPECT_EQ(fs::exists(nuova), stessa);
+    SenzaFileDiLavoro(vecchia);
   }
 }
 
