@@ -10,7 +10,7 @@
 #include "displacement/GestioneModelli.h"
 #include "displacement/ImmagineSalvata.h"
 #include "displacement/ProgettoLavoro.h"
-#include "displacement/SalvataggioInCartella.h"
+#include "displacement/Salvataggio.h"
 #include "model/Accelerogrammi.h"
 #include "model/Cartelle.h"
 #include "model/FileProgetto.h"
@@ -150,19 +150,22 @@ bool ComandiProgetto::SalvaConNome() {
   std::error_code ec;
   if (scelto->has_parent_path() && scelto->parent_path().filename() == scelto->stem() &&
       fs::is_regular_file(*scelto, ec))
-    return SalvaIn(scelto->parent_path(), *scelto, 1) == EsitoSalvataggioInCartella::Salvato;
+    return SalvaIn(scelto->parent_path(), *scelto, 1) == EsitoSalvataggio::Salvato;
   return SalvaLavoroInCartella(*scelto, 1);
 }
 
 bool ComandiProgetto::SalvaLavoroInCartella(const fs::path& scelto, int copia) {
   const fs::path nuova = CartellaPerFile(scelto);
-  return SalvaIn(nuova, nuova / scelto.filename(), copia) == EsitoSalvataggioInCartella::Salvato;
+  return SalvaIn(nuova, nuova / scelto.filename(), copia) == EsitoSalvataggio::Salvato;
 }
 
-EsitoSalvataggioInCartella ComandiProgetto::SalvaIn(const fs::path& nuova, const fs::path& file, int copia) {
-  using Esito = EsitoSalvataggioInCartella;
+EsitoSalvataggio ComandiProgetto::SalvaIn(const fs::path& nuova, const fs::path& file, int copia) {
+  using Esito = EsitoSalvataggio;
   const fs::path vecchia = StatusFile.cartellaProgetto;
   const fs::path vecchioFile = StatusFile.percorsoFile;
+  // The project's own file: the other files of its folder are other projects' and the user's.
+  if (!NomeFileProgetto.empty() && StessoFile(file, NomeFileProgetto))
+    return Salva() ? Esito::Salvato : Esito::NonSalvato;
   const std::string nonCreata = "Non riesco a creare la cartella " + nuova.string();
   std::error_code ec;
   bool esiste = fs::exists(nuova, ec);
@@ -171,16 +174,17 @@ EsitoSalvataggioInCartella ComandiProgetto::SalvaIn(const fs::path& nuova, const
     creata = PrimaCartellaMancante(nuova);
     if (!fs::create_directories(nuova, ec)) {
       // Made meanwhile by another program: a folder that is there, as any other.
-      esiste = !ec && fs::is_directory(nuova, ec);
+      std::error_code ec2;
+      esiste = !ec && fs::is_directory(nuova, ec2);
       if (!esiste) {
         RimuoviCartelleVuote(nuova, creata);
-        ec = std::make_error_code(std::errc::io_error);
+        if (!ec) ec = ec2 ? ec2 : std::make_error_code(std::errc::io_error);
       }
       creata.clear();
     }
   }
   if (ec) {
-    Messaggio(nonCreata);
+    Messaggio(nonCreata + ": " + MotivoErrore(ec.value()) + ".\nIl progetto non è stato salvato.");
     return Esito::NonSalvato;
   }
   if (esiste) {
@@ -194,23 +198,23 @@ EsitoSalvataggioInCartella ComandiProgetto::SalvaIn(const fs::path& nuova, const
     // It must be a folder that can be entered.
     const fs::directory_iterator prova(nuova, ec);
     if (ec) {
-      Messaggio(nonCreata);
+      Messaggio(nonCreata + ": " + MotivoErrore(ec.value()) + ".\nIl progetto non è stato salvato.");
       return Esito::NonSalvato;
     }
   }
 
   StatusFile.percorsoFile = file;
   StatusFile.cartellaProgetto = nuova;
-  std::string messaggio;
-  const Esito esito = SalvaInCartella(
+  std::vector<std::string> messaggi;
+  const Esito esito = SalvaProgetto(
       {.file = file, .vecchioFile = vecchioFile, .vecchiaCartella = copia == 1 ? vecchia : fs::path(), .svuota = esiste},
-      &messaggio);
+      &messaggi);
   if (esito == Esito::NonSalvato) {
     StatusFile.percorsoFile = vecchioFile;
     StatusFile.cartellaProgetto = vecchia;
     // Nothing is saved: the folders made for the save go again.
     if (!creata.empty()) RimuoviCartelleVuote(nuova, creata);
-    if (!messaggio.empty()) Messaggio(messaggio);
+    for (const std::string& m : messaggi) Messaggio(m);
     return esito;
   }
   NomeFileProgetto = file;
@@ -223,10 +227,10 @@ EsitoSalvataggioInCartella ComandiProgetto::SalvaIn(const fs::path& nuova, const
     DatiModificati = 1;
     DimenticaImmagineSalvata();
     finestra_.FileCambiato();
-    Messaggio(messaggio);
-    return esito;
+  } else {
+    FileScritto();
   }
-  FileScritto();
+  for (const std::string& m : messaggi) Messaggio(m);
   return esito;
 }
 
@@ -254,7 +258,7 @@ bool ComandiProgetto::ImportaTesto() {
   DimenticaImmagineSalvata();
   finestra_.FileCambiato();
   const fs::path nuova = CartellaPerFile(NomeFileProgetto);
-  if (SalvaIn(nuova, nuova / NomeFileProgetto.filename(), 0) == EsitoSalvataggioInCartella::NonSalvato) {
+  if (SalvaIn(nuova, nuova / NomeFileProgetto.filename(), 0) == EsitoSalvataggio::NonSalvato) {
     // Unsaved, the project has no file yet: "Salva" must ask where, rather
     // than write beside the text, outside a folder of its own.
     NomeFileProgetto.clear();

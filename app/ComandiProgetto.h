@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "app/FileRecenti.h"
-#include "displacement/SalvataggioInCartella.h"
+#include "displacement/Salvataggio.h"
 
 class FinestraProgetto {
 public:
@@ -46,7 +46,7 @@ public:
   // Saves into the folder named after `scelto` (the path without its last
   // extension); with `copia` 1 the files of the old project's folder come
   // along, its models and their results under the new project's name
-  // (displacement/SalvataggioInCartella.h). True when written.
+  // (displacement/Salvataggio.h). True when written.
   bool SalvaLavoroInCartella(const std::filesystem::path& scelto, int copia);
   // Reads NomeFileProgetto; true when read.
   bool ApriLavoro();
@@ -67,8 +67,9 @@ private:
   // is there. Not saved: the project's path and folder are as before, and so
   // are the folders (one made for the save is removed); the user was told
   // why. Half done: the project is the new one, not yet saved, and the next
-  // "Salva" completes it, as the user was told.
-  EsitoSalvataggioInCartella SalvaIn(const std::filesystem::path& nuova, const std::filesystem::path& file, int copia);
+  // "Salva" completes it, as the user was told. The open project's own file
+  // is saved as "Salva" saves it: nothing brought, nothing of its folder gone.
+  EsitoSalvataggio SalvaIn(const std::filesystem::path& nuova, const std::filesystem::path& file, int copia);
   // The question before the project is replaced, asked only when "Salva"
   // would write other bytes than the last open or save; true to go on (also
   // after a "Yes" only when the save happened).

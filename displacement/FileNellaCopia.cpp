@@ -1,5 +1,6 @@
 #include "displacement/FileNellaCopia.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "displacement/FileScartati.h"
@@ -32,8 +33,13 @@ std::string NomeNellaCopia(const std::string& nomeFile, const fs::path& vecchio,
   if (!vecchio.empty()) {
     if (nomeFile == vecchio.filename().string()) return {};
     if (FileDelModello(nomeFile, vecchiaBase, -1)) {
-      // Models whose list the open could not read are not the new project's.
-      if (FileScartato(nomeFile, vecchio) || ElencoNonLetto() == NomeFileElencoModelli(vecchio)) return {};
+      if (FileScartato(nomeFile, vecchio)) return {};
+      // Whose list the open could not read, only the models listed since (generated after the open) are the
+      // new project's.
+      if (ElencoNonLetto() == NomeFileElencoModelli(vecchio) &&
+          std::none_of(ElencoModelli.ID.begin(), ElencoModelli.ID.end(),
+                       [&](int id) { return FileDelModello(nomeFile, vecchiaBase, id); }))
+        return {};
       return nuovaBase + nomeFile.substr(vecchiaBase.size());
     }
     if (DelProgetto(nomeFile, vecchiaBase)) return {};

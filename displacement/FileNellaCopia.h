@@ -12,8 +12,8 @@
 // the old project's own file and model list (the save writes the new pair),
 // the files of work of its saves and writes (a dot, then a name of its own:
 // the lock, the journals, the temporaries), its side files whose deletion
-// waits for the next save, its models when the open could not read their
-// list, and any other file named as one of the new
+// waits for the next save, the models of a list the open could not read
+// (but those generated since, which the new list names), and any other file named as one of the new
 // project's own, which the new project would take for its own.
 std::string NomeNellaCopia(const std::string& nomeFile, const std::filesystem::path& vecchio,
                            const std::filesystem::path& nuovo);

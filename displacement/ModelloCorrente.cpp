@@ -9,6 +9,7 @@
 #include "platform/FlussoBinario.h"
 #include "model/StatusFile.h"
 #include "platform/File.h"
+#include "platform/Messaggi.h"
 
 std::unique_ptr<cModello> ModelloCorrente;
 std::unique_ptr<cGeometria> GeometriaCorrente;
@@ -70,6 +71,23 @@ int CaricaModello(const std::filesystem::path& progetto, int id, std::string* er
   GeometriaCorrente = std::move(g);
   ElencoModelli.IDCorrente = ModelloCorrente->ID;
   return 1;
+}
+
+int CaricaModelloElencato(const std::filesystem::path& progetto, int id) {
+  std::string errore;
+  if (CaricaModello(progetto, id, &errore)) return 1;
+  const std::filesystem::path nome = NomeFileModello(progetto, id);
+  if (errore.empty())
+    errore = "Il file " + nome.string() +
+             (ImprontaDellaVoce(nome).presente ? " non è un file comune." : " non c'è.");
+  Messaggio("Impossibile caricare il modello numerico.\n" + errore);
+  return 0;
+}
+
+void ModelloElencatoCorrente(const std::filesystem::path& progetto, int id) {
+  if (ModelloCorrente && ModelloCorrente->ID == id) return;
+  LiberaModelloCorrente();
+  CaricaModelloElencato(progetto, id);
 }
 
 void LiberaModelloCorrente(int) {

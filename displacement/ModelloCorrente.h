@@ -41,6 +41,13 @@ int LeggiModelloDelProgetto(const std::filesystem::path& progetto, int id, cGeom
 // the file is missing, or (the reason in `errore`) cannot be read or is not
 // a model file: nothing then changes.
 int CaricaModello(const std::filesystem::path& progetto, int id, std::string* errore = nullptr);
+// The same for a model the list names, which the user makes current: when
+// its file is missing or cannot be read, a message says so.
+int CaricaModelloElencato(const std::filesystem::path& progetto, int id);
+// After the model of a row was prepared: when the current model is not the
+// listed `id` (its mechanism no longer qualifies, or its file could not be
+// read), it is loaded by its ID, and the user told when it cannot be.
+void ModelloElencatoCorrente(const std::filesystem::path& progetto, int id);
 // Frees the current model and geometry; no file is touched. The argument is ignored.
 void LiberaModelloCorrente(int = 0);
 // Frees the current model, then loads the one of that ID; 1 when it loaded.

@@ -16,6 +16,8 @@
 #include "displacement/GestioneModelli.h"
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
+#include "displacement/Salvataggio.h"
+#include "displacement/SalvataggioCoppia.h"
 #include "drawing/Impaginatore.h"
 #include "geometry/QV_Dxf.h"
 #include "model/Cartelle.h"
@@ -105,9 +107,9 @@ CoppiaAperta LeggiCoppia(const fs::path& percorso, bool conElenco) {
   coppia.progetto = ApriFileProgetto(percorso, *coppia.file);
   if (DopoAperturaProgetto) DopoAperturaProgetto();
   const fs::path fileElenco = NomeFileElencoModelli(percorso);
-  std::error_code ec;
-  coppia.elencoPresente = conElenco && fs::exists(fileElenco, ec);
-  if (coppia.elencoPresente) LeggiFile(fileElenco, coppia.elenco, &coppia.erroreElenco);
+  // Only a plain file is read: a pipe there would keep the open waiting.
+  coppia.elencoPresente = conElenco && ImprontaDellaVoce(fileElenco).presente;
+  if (coppia.elencoPresente) LeggiFileComune(fileElenco, coppia.elenco, &coppia.erroreElenco);
   return coppia;
 }
 
@@ -213,21 +215,12 @@ int LeggiProgetto(const fs::path& percorso) {
     }
   }
   if (lettura.opzioni.leggiRisultati == 1 && ElencoModelli.ModelliPresenti != 0 &&
-      CaricaModello(percorso, ElencoModelli.IDCorrente) == 1)
+      (ElencoModelli.ID.Cerca(ElencoModelli.IDCorrente) >= 0
+           ? CaricaModelloElencato(percorso, ElencoModelli.IDCorrente)
+           : CaricaModello(percorso, ElencoModelli.IDCorrente)) == 1)
     IndiceModelloCorrente = 0;
   return 1;
 }
-
-namespace {
-
-// Two names of one file; by their text where either is not there.
-bool StessoFile(const fs::path& a, const fs::path& b) {
-  std::error_code ec;
-  const bool stesso = fs::equivalent(a, b, ec);
-  return ec ? a.lexically_normal() == b.lexically_normal() : stesso;
-}
-
-}  // namespace
 
 bool PreparaProgettoDaScrivere(const fs::path& percorso, ProgettoDaScrivere& dati, std::string* messaggio) {
   if (NomeDelSuoElenco(percorso)) {
@@ -251,7 +244,7 @@ bool PreparaProgettoDaScrivere(const fs::path& percorso, ProgettoDaScrivere& dat
   std::string errore;
   dati.scartati = false;
   if (!ScriviProgettoInMemoria(ProgettoCorrente, IntestazioneFile, progetto, &errore, &dati.scartati)) {
-    *messaggio = "Impossibile salvare il progetto: dati incoerenti (" + errore + ").";
+    *messaggio = "Impossibile salvare il progetto: dati incoerenti (" + errore + ").\nIl progetto non è stato salvato.";
     return false;
   }
   ScrittoreBinario elenco;
@@ -261,59 +254,13 @@ bool PreparaProgettoDaScrivere(const fs::path& percorso, ProgettoDaScrivere& dat
   return true;
 }
 
-void ProgettoScritto(const fs::path& percorso, BloccoFile& blocco, bool scartati) {
-  const std::string avviso = EliminaFileScartati(percorso);
-  // The lock is let go before a message waits for the user.
-  blocco.Rilascia();
-  if (!avviso.empty()) Messaggio(avviso);
-  if (scartati) {
-    // What was written: the results are gone from the project too.
-    AzzeraRisultati(ProgettoCorrente);
-    AllineaConteggi(ProgettoCorrente);
-    Messaggio("I risultati dell'analisi non corrispondono più ai dati e sono stati scartati; i dati sono stati salvati.");
-  }
-  // The pair is saved whatever happens to the model's own file.
-  std::string errore;
-  if (GeometriaCorrente && ElencoModelli.Chiavi.Numero() > 0 && !ScriviModello(percorso, &errore))
-    Messaggio("Il progetto è stato salvato, ma non il modello numerico corrente.\n" + errore);
-}
-
 int ScriviProgetto(const fs::path& percorso) {
-  ProgettoDaScrivere dati;
-  std::string messaggio;
-  if (!PreparaProgettoDaScrivere(percorso, dati, &messaggio)) {
-    Messaggio(messaggio);
-    return 0;
-  }
-  const std::string erroreProgetto = "Impossibile salvare il progetto.\n";
-  // Another save of this project, by this program or another, ends before
-  // this one begins: two saves at once would leave one's project with the
-  // other's list.
-  BloccoFile blocco(FileBloccoSalvataggio(percorso));
-  if (!blocco.Preso()) {
-    Messaggio(erroreProgetto + SpiegaBlocco(blocco) + "\nIl progetto non è stato salvato.");
-    return 0;
-  }
-  // A save left half done by one before it, which cannot be completed, would
-  // be completed later over this one's pair.
-  std::string errore;
-  if (!CompletaGiornali(percorso, blocco, &errore)) {
-    blocco.Rilascia();
-    Messaggio(erroreProgetto + NonCompletato(percorso) + errore + ".\nIl progetto non è stato salvato.");
-    return 0;
-  }
-  switch (ScriviCoppia(percorso, dati.progetto, dati.elenco, nullptr, &messaggio)) {
-    case EsitoCoppia::Scritta: ProgettoScritto(percorso, blocco, dati.scartati); return 1;
-    case EsitoCoppia::Interrotta: return 0;
-    case EsitoCoppia::AMeta:
-      messaggio += "\nIl salvataggio è rimasto a metà: la prossima apertura o il prossimo salvataggio del progetto "
-                   "proveranno a completarlo.";
-      break;
-    case EsitoCoppia::NonScritta: break;
-  }
-  blocco.Rilascia();
-  Messaggio(messaggio);
-  return 0;
+  std::vector<std::string> messaggi;
+  Salvataggio s;
+  s.file = percorso;
+  const EsitoSalvataggio esito = SalvaProgetto(s, &messaggi);
+  for (const std::string& m : messaggi) Messaggio(m);
+  return esito == EsitoSalvataggio::Salvato ? 1 : 0;
 }
 
 int ImportaTestoZEF(const fs::path& percorso, const std::function<void()>& primaDiSostituire) {

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "displacement/SalvataggioCoppia.h"
 
 // Fills the open project with a new project: its records, the default soils,
 // strata, reinforcement type, block and load conditions, the building code
@@ -50,10 +49,10 @@ void AzzeraAnalisi(int soloSePresenti, int cancellaFileModelli);
 // is then untouched.
 int LeggiProgetto(const std::filesystem::path& percorso);
 
-// Writes the open project and its displacement-model list as one pair (see
-// above), after any other save of the same project has ended and any save
-// left half done was completed (else it writes nothing); with the pair
-// in place, the side files it no longer names are deleted
+// Writes the open project and its displacement-model list as one pair
+// (displacement/Salvataggio.h), after any other save of the same project has
+// ended and any save left half done was completed (else it writes nothing);
+// with the pair in place, the side files it no longer names are deleted
 // (displacement/FileScartati.h), and the current model is written to its
 // file (a message names it when that fails). A name that would be the list's
 // own (extension .mds) is refused. 1 when both were written; 0 after a
@@ -80,12 +79,6 @@ struct ProgettoDaScrivere {
   bool scartati = false;
 };
 bool PreparaProgettoDaScrivere(const std::filesystem::path& percorso, ProgettoDaScrivere& dati, std::string* messaggio);
-// What follows the save of the open project as `percorso` once its pair (and
-// what came with it) is in place: the lock let go, the discarded side files
-// deleted, the results left out gone from memory too, the current model
-// written to its file; each failure is told.
-void ProgettoScritto(const std::filesystem::path& percorso, BloccoFile& blocco, bool scartati);
-
 // Called by an open between its two reads, the project file opened and its
 // list not yet read: a test saves there, as another program may.
 extern std::function<void()> DopoAperturaProgetto;

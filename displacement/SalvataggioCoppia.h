@@ -1,24 +1,34 @@
 #pragma once
 // The disk side of a save: the project (.vlm) and its model list (.mds) are
 // replaced as one pair. Both are written whole beside their destinations
-// first; then a small journal of the save's own beside the project names the
-// two finished temporaries, and only then are they renamed over the old files
-// (the list first) and the journal removed. Saves of one project, by this
-// program or another, run one at a time: each holds a lock (a file beside the
-// project) from its first temporary to the removal of its journal. Opening or
-// saving the project first completes, under that lock, a save that a kill
-// interrupted after its journal was written; one interrupted before that left
-// the old pair untouched. A project that refuses its place once the new list
-// is in gets the old list back; should that fail too, the journal stays for
-// the next open or save to complete.
+// first; then a journal of the save's own beside the project names the two
+// finished temporaries (displacement/GiornaleSalvataggio.h), and only then
+// are they renamed over the old files (the list first) and the journal
+// removed. Nothing the journal names is removed before the journal is:
+// whatever stops a save leaves either the old pair whole or a journal that
+// completes the new one. Saves of one project, by this program or another,
+// run one at a time: each holds a lock (a file beside the project) from its
+// first temporary to the removal of its journal.
+//
+// Opening or saving the project first completes, under that lock, a save of
+// this folder that a kill or a failure left after its journal was written.
+// A journal that no save of this folder wrote (the folder copied or unpacked
+// from elsewhere, a journal crafted or damaged) is completed only when the
+// user agrees to a question at an open that names what would be replaced and
+// removed; otherwise it is set aside, with what it names, in a hidden folder
+// beside the project, and the project is read as its pair on disk stands.
+// Nothing outside the project's folder is ever removed, moved or written, no
+// symbolic link is followed, and no link is taken for a temporary, a journal
+// or the folder of the files brought along.
 //
 // A save under another name into a folder of its own brings files along (the
 // old project's models and results, its accelerograms) and, into a folder the
 // user agreed to overwrite, displaces the files that were there. What it
 // brings waits in a hidden folder beside the project; the journal names those
 // files and the ones that go, so that the pair, what comes and what goes are
-// put in place together: a kill before the journal leaves the folder as it
-// was, one after it is completed as the pair is.
+// put in place together. A completion never puts a file brought over one
+// written since the save was left half done, nor removes a file written
+// since; a file that should go and cannot is left, and said.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -34,24 +44,46 @@ std::filesystem::path FileBloccoSalvataggio(const std::filesystem::path& percors
 // The journal of a save of the project at `percorso`, named by the six
 // characters that end the name of that save's project temporary.
 std::filesystem::path GiornaleSalvataggio(const std::filesystem::path& percorso, const std::string& chiave);
-// The journals beside the project at `percorso`.
+// The journals beside the project at `percorso`, of whatever kind of file.
 std::vector<std::filesystem::path> GiornaliSalvataggio(const std::filesystem::path& percorso);
 // The hidden folder beside the project at `percorso` where the files that a
 // save under another name brings along wait for the pair.
 std::filesystem::path CartellaFilePortati(const std::filesystem::path& percorso);
+// The hidden folders beside the project at `percorso` where journals that
+// could not be completed were set aside.
+std::vector<std::filesystem::path> CartelleMesseDaParte(const std::filesystem::path& percorso);
 
-// Completes the save of the project at `percorso` that was interrupted after
-// its journal was written, and removes the temporaries that killed writes of
-// journals left and the files a killed save brought along before its
-// journal; does nothing when there is none of these. Waits a while for a save
-// of the project in progress, and leaves its files alone. False, after a
-// message, when a journal is there and the lock cannot be taken, or the save
-// cannot be completed (the project cannot be replaced): the journal then
-// stays, with what it names.
+// For an open: completes the saves of the project at `percorso` that were
+// left after their journal was written, asks about the journals of other
+// folders' saves, and removes what killed saves left before their journal;
+// does nothing when there is none of these. Waits a while for a save of the
+// project in progress. Every message is shown with the lock let go. False,
+// after a message, when a journal is there and the lock cannot be taken, or a
+// save of this folder cannot be completed (its pair cannot be put in place):
+// the journal then stays, with what it names.
 bool CompletaSalvataggioInterrotto(const std::filesystem::path& percorso);
-// The same with the lock already held (nothing is done without it); false,
-// with the reason in `errore`, when a save cannot be completed.
-bool CompletaGiornali(const std::filesystem::path& percorso, const BloccoFile& blocco, std::string* errore);
+
+// What completing the journals of a project did that the user is to be told
+// once the lock is let go, and why it failed.
+struct Completamento {
+  std::string errore;               // a save that could not be completed (its journal stays)
+  std::vector<std::string> avvisi;  // journals set aside, files left where they were
+  // At an open: the first journal of another folder's save, which is
+  // completed only if the user agrees to `domanda`.
+  std::filesystem::path estraneo;
+  ImprontaFile improntaEstraneo;
+  std::string domanda;
+};
+enum class ModoCompletamento {
+  Salvataggio,  // another folder's journals are set aside at once
+  Apertura      // the first of them waits for the question
+};
+// With the lock held (nothing is done without it): completes this folder's
+// journals, sets aside those that cannot be completed, and, once no journal
+// waits, removes the temporaries and the files brought along that killed
+// saves left. False when a journal of this folder cannot be completed.
+bool CompletaGiornali(const std::filesystem::path& percorso, const BloccoFile& blocco, ModoCompletamento modo,
+                      Completamento& c);
 
 // The files a save under another name puts in the project's folder along
 // with the pair: `nomi` wait in `cartella` (CartellaFilePortati) and take
@@ -64,7 +96,7 @@ struct FilePortati {
 };
 
 enum class EsitoCoppia {
-  Scritta,
+  Scritta,     // `avvisi` may name files of the folder that should have gone and stay
   NonScritta,  // the old pair and the folder as they were; `messaggio` says why, to the end
   AMeta,       // the journal stays for the next open or save; `messaggio` says why, the caller what follows
   Interrotta   // stopped by a test as a kill would
@@ -73,7 +105,8 @@ enum class EsitoCoppia {
 // puts `portati` (if any) in place with it. Only with the save's lock held
 // and the interrupted saves completed.
 EsitoCoppia ScriviCoppia(const std::filesystem::path& percorso, const std::vector<uint8_t>& progetto,
-                         const std::vector<uint8_t>& elenco, const FilePortati* portati, std::string* messaggio);
+                         const std::vector<uint8_t>& elenco, const FilePortati* portati, std::string* messaggio,
+                         std::vector<std::string>* avvisi);
 
 // Why a lock was not taken, for the messages.
 std::string SpiegaBlocco(const BloccoFile& blocco);
@@ -87,6 +120,24 @@ enum class PassoSalvataggio {
   Giornale,
   ElencoSostituito,
   ProgettoSostituito,
-  PortatiInPosto  // the files brought along in place, the journal not yet removed
+  PortatiInPosto,  // the files brought along in place, those displaced gone, the journal not yet removed
+  // The undo of a save that failed past its journal:
+  Annullamento,   // the failure met, nothing undone yet
+  ElencoRimesso,  // the project refused its place: the old list back in place
+  GiornaleTolto   // the journal removed, the temporaries not yet
 };
 extern std::function<bool(PassoSalvataggio)> InterrompiSalvataggio;
+// The operations of a save and of a completion that a test makes fail, as
+// the system would refuse them (an input/output error).
+enum class OperazioneSalvataggio {
+  ScritturaElenco,
+  ScritturaProgetto,
+  ScritturaGiornale,
+  RinominaElenco,
+  RinominaProgetto,
+  RinominaPortato,
+  RimozioneSostituito,
+  RipristinoElenco,
+  RimozioneGiornale
+};
+extern std::function<bool(OperazioneSalvataggio)> GuastoSalvataggio;

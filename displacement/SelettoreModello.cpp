@@ -4,6 +4,7 @@
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
 #include "displacement/ProgettoModello.h"
+#include "model/StatusFile.h"
 
 SelettoreModello::SelettoreModello(int tipo) : righe_(ElencoModelli.ModelliConRisultati(tipo)) {}
 
@@ -28,6 +29,7 @@ bool SelettoreModello::Scegli(int p) {
   IndiceModelloCorrente = riga;
   const TPOINT3D chiave = *ElencoModelli.Chiavi[riga];
   PreparaModello(chiave.x, chiave.y, chiave.z);
+  if (riga < ElencoModelli.ID.Numero()) ModelloElencatoCorrente(StatusFile.percorsoFile, *ElencoModelli.ID[riga]);
   return true;
 }
 

@@ -25,7 +25,7 @@ void RendiCorrente(int riga) {
   const TPOINT3D k = *ElencoModelli.Chiavi[riga];
   const int id = *ElencoModelli.ID[riga];
   PreparaModello(k.x, k.y, k.z);
-  if (!ModelloCorrente || ModelloCorrente->ID != id) RicaricaModello(StatusFile.percorsoFile, id);
+  ModelloElencatoCorrente(StatusFile.percorsoFile, id);
 }
 
 }  // namespace

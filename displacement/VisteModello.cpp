@@ -302,7 +302,7 @@ bool VisteModello::ScorriModello(int verso) {
   PreparaModello(k.x, k.y, k.z);
   // A listed model whose mechanism no longer qualifies is still on file.
   const int id = *ElencoModelli.ID[IndiceModelloCorrente];
-  if (!ModelloCorrente || ModelloCorrente->ID != id) RicaricaModello(Progetto(), id);
+  ModelloElencatoCorrente(Progetto(), id);
   FlagModelloCambiato = 1;
   return true;
 }

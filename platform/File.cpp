@@ -120,6 +120,7 @@ void RimuoviTemporaneiAbbandonati(const std::vector<fs::path>& file) {
 }
 
 std::chrono::milliseconds AttesaMassimaBlocco{5000};
+std::function<int()> GuastoBlocco;
 
 namespace {
 
@@ -171,6 +172,8 @@ struct Attesa {
 // descriptor of the same open file: a wait that runs out leaves the thread
 // behind, to let the lock go should it ever get it.
 int PrendiEntro(int fd, int operazione, Orologio::time_point fine) {
+  if (GuastoBlocco)
+    if (const int guasto = GuastoBlocco()) return guasto;
   int err;
   while ((err = ::flock(fd, operazione | LOCK_NB) != 0 ? errno : 0) == EINTR) {
   }
@@ -282,6 +285,49 @@ bool LeggiFile(const fs::path& percorso, std::vector<uint8_t>& dati, std::string
   std::fclose(f);
   if (!ok) Spiega(errore, "Errore di lettura del file", percorso, err);
   return ok;
+}
+
+bool LeggiFileComune(const fs::path& percorso, std::vector<uint8_t>& dati, std::string* errore, size_t massimo) {
+  dati.clear();
+  // Not blocking: opening a pipe would wait for a writer.
+  const int fd = ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) {
+    const int err = errno;
+    if (errore)
+      *errore = "Impossibile aprire il file " + percorso.string() + ": " +
+                (err == ELOOP ? std::string("è un collegamento simbolico") : MotivoErrore(err));
+    return false;
+  }
+  struct stat st {};
+  std::string motivo;
+  if (::fstat(fd, &st) != 0) motivo = MotivoErrore(errno);
+  else if (S_ISDIR(st.st_mode)) motivo = MotivoErrore(EISDIR);
+  else if (!S_ISREG(st.st_mode)) motivo = "non è un file comune";
+  else if (static_cast<uint64_t>(st.st_size) > massimo) motivo = MotivoErrore(EFBIG);
+  if (!motivo.empty()) {
+    ::close(fd);
+    if (errore) *errore = "Impossibile leggere il file " + percorso.string() + ": " + motivo;
+    return false;
+  }
+  dati.resize(static_cast<size_t>(st.st_size));
+  size_t letti = 0;
+  int err = 0;
+  // A file that grows meanwhile is read to the size it had, plus what fits under the limit.
+  while (true) {
+    if (letti == dati.size()) {
+      if (dati.size() >= massimo) break;
+      dati.resize(std::min<size_t>(massimo, std::max<size_t>(2 * dati.size(), 4096)));
+    }
+    const ssize_t n = ::read(fd, dati.data() + letti, dati.size() - letti);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) err = errno;
+    if (n <= 0) break;
+    letti += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  dati.resize(letti);
+  if (err) Spiega(errore, "Errore di lettura del file", percorso, err);
+  return err == 0;
 }
 
 bool LeggiFile(const fs::path& percorso, ByteFile& dati, std::string* errore) {
@@ -453,14 +499,40 @@ bool ScriviFileAtomico(const fs::path& percorso, const void* dati, size_t n, std
   return f.Conferma(scritto, errore);
 }
 
-ImprontaFile ImprontaDelFile(const fs::path& percorso) {
-  struct stat st {};
-  if (::stat(percorso.c_str(), &st) != 0) return {};
+namespace {
+
+ImprontaFile Impronta(const struct stat& st) {
   const auto ns = [](const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; };
   return {.presente = true,
           .dispositivo = static_cast<uint64_t>(st.st_dev),
           .inode = static_cast<uint64_t>(st.st_ino),
           .dimensione = static_cast<int64_t>(st.st_size),
           .modificato = ns(st.st_mtim),
-          .cambiato = ns(st.st_ctim)};
+          .cambiato = ns(st.st_ctim),
+          .modo = static_cast<uint32_t>(st.st_mode),
+          .proprietario = static_cast<uint32_t>(st.st_uid),
+          .collegamenti = static_cast<uint64_t>(st.st_nlink)};
+}
+
+}  // namespace
+
+bool StessoFile(const fs::path& a, const fs::path& b) {
+  std::error_code ec;
+  const bool stesso = fs::equivalent(a, b, ec);
+  return ec ? a.lexically_normal() == b.lexically_normal() : stesso;
+}
+
+bool ImprontaFile::FileComune() const { return presente && S_ISREG(modo); }
+bool ImprontaFile::Cartella() const { return presente && S_ISDIR(modo); }
+
+ImprontaFile ImprontaDelFile(const fs::path& percorso) {
+  struct stat st {};
+  if (::stat(percorso.c_str(), &st) != 0) return {};
+  return Impronta(st);
+}
+
+ImprontaFile ImprontaDellaVoce(const fs::path& percorso) {
+  struct stat st {};
+  if (::lstat(percorso.c_str(), &st) != 0) return {};
+  return Impronta(st);
 }

@@ -7,8 +7,10 @@
 // locks its temporary file, so another write never removes it.
 #include <chrono>
 #include <cstdint>
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +21,12 @@ std::string MotivoErrore(int err);
 
 // Reads the whole file; on failure returns false and says why in `errore` (Italian).
 bool LeggiFile(const std::filesystem::path& percorso, std::vector<uint8_t>& dati, std::string* errore = nullptr);
+// As `LeggiFile`, for files that only a plain file may stand for (a project's
+// list, a save's journal, which may come from anywhere): a symbolic link, a
+// pipe, a device or a file larger than `massimo` is refused at once, with
+// the reason, and nothing waits on it.
+bool LeggiFileComune(const std::filesystem::path& percorso, std::vector<uint8_t>& dati, std::string* errore = nullptr,
+                     size_t massimo = SIZE_MAX);
 
 // The bytes of a whole file, for readers that only parse them: the memory is
 // not cleared before the file fills it, which for a large file costs as much
@@ -117,6 +125,9 @@ private:
 // The longest a `BloccoFile` waits for another holder: a holder that stopped
 // must not freeze the window that waits. Tests shorten it.
 extern std::chrono::milliseconds AttesaMassimaBlocco;
+// A test makes the lock fail as a file system that keeps no locks would:
+// the error returned, 0 for none.
+extern std::function<int()> GuastoBlocco;
 
 // Removes the temporary files of `FileSostitutivo` writes among `file` that no
 // write holds any more (their process was killed), leaving those in progress.
@@ -129,9 +140,18 @@ struct ImprontaFile {
   bool presente = false;
   uint64_t dispositivo = 0, inode = 0;
   int64_t dimensione = 0, modificato = 0, cambiato = 0;  // the times in nanoseconds
+  uint32_t modo = 0, proprietario = 0;                   // the kind and permissions, the owner's user ID
+  uint64_t collegamenti = 0;                             // the names the file has
   bool operator==(const ImprontaFile&) const = default;
+  bool FileComune() const;
+  bool Cartella() const;
 };
 ImprontaFile ImprontaDelFile(const std::filesystem::path& percorso);
+// The same of the name itself: a symbolic link is told as such, not followed.
+ImprontaFile ImprontaDellaVoce(const std::filesystem::path& percorso);
+
+// Two names of one file; by their text where either is not there.
+bool StessoFile(const std::filesystem::path& a, const std::filesystem::path& b);
 
 // Makes renames in the folder durable (best effort).
 void SincronizzaCartella(const std::filesystem::path& cartella);

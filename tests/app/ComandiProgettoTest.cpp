@@ -17,6 +17,7 @@
 #include "displacement/ImmagineSalvata.h"
 #include "displacement/Modello.h"
 #include "displacement/ProgettoLavoro.h"
+#include "displacement/SalvataggioCoppia.h"
 #include "drawing/VistaGrafica.h"
 #include "model/ImportaTesto.h"
 #include "model/FileProgetto.h"
@@ -213,15 +214,13 @@ TEST_F(ComandiProgettoTest, SalvaConNomePortaIFileAccessori) {
     const char* nome;
     std::string scelto;      // relative to dir
     std::string attesoFile;  // the project file written
-    bool domanda;            // the folder exists already
+    bool proprio;            // the open project's own file: saved as "Salva" saves it
   };
   const Caso casi[] = {
       {"altra cartella", "Altro.vlm", "Altro/Altro.vlm", false},
       {"sottocartella del progetto", "Muro/Altro.vlm", "Muro/Altro/Altro.vlm", false},
-      // The project's own file is that project, saved over after the question.
       {"il file del progetto stesso", "Muro/Muro.vlm", "Muro/Muro.vlm", true},
-      // The project's own folder: emptying it must not lose its side files.
-      {"cartella superiore: la cartella del progetto stesso", "Muro.vlm", "Muro/Muro.vlm", true},
+      {"cartella superiore: il file del progetto stesso", "Muro.vlm", "Muro/Muro.vlm", true},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -231,9 +230,8 @@ TEST_F(ComandiProgettoTest, SalvaConNomePortaIFileAccessori) {
     messaggi.mostrati.clear();
     ProgettoAperto("Muro");
     ScriviTesto(dir / "Muro" / "vecchio.vlm", "x");
-    if (c.domanda) messaggi.Rispondi(IDYES);
     SalvaConNome(dir / c.scelto);
-    EXPECT_EQ(messaggi.mostrati.size(), c.domanda ? 1u : 0u);
+    EXPECT_TRUE(messaggi.mostrati.empty());
     EXPECT_EQ(NomeFileProgetto, dir / c.attesoFile);
     EXPECT_EQ(VerificaFileProgetto(NomeFileProgetto), 1);
     const fs::path cartella = NomeFileProgetto.parent_path();
@@ -243,8 +241,8 @@ TEST_F(ComandiProgettoTest, SalvaConNomePortaIFileAccessori) {
     if (base != "Muro") {
       EXPECT_FALSE(fs::exists(cartella / "Muro_0001.mgr"));
     }
-    // Project files are not carried over, and an emptied folder keeps none.
-    EXPECT_FALSE(fs::exists(cartella / "vecchio.vlm"));
+    // Project files are not carried over; another project beside the open one stays.
+    EXPECT_EQ(fs::exists(cartella / "vecchio.vlm"), c.proprio);
     EXPECT_EQ(DatiModificati, 0);
     // Nothing of the side folder that kept the files is left behind.
     for (const auto& e : fs::directory_iterator(cartella)) EXPECT_FALSE(e.is_directory()) << e.path();
@@ -309,10 +307,11 @@ TEST_F(ComandiProgettoTest, DueSalvataggiConNomeNellaStessaCartella) {
     EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0) << "A non ha salvato";
     EXPECT_EQ(NomeFileProgetto, bAspetta ? c : b);
     ASSERT_EQ(messaggi.mostrati.size(), bAspetta ? 1u : 2u);
-    if (!bAspetta)
+    if (!bAspetta) {
       EXPECT_NE(messaggi.mostrati[1].testo.find("in corso di salvataggio da parte di un altro programma"),
                 std::string::npos)
           << messaggi.mostrati[1].testo;
+    }
 
     NomeFileProgetto = c;
     ASSERT_TRUE(comandi.ApriLavoro());
@@ -325,14 +324,23 @@ TEST_F(ComandiProgettoTest, DueSalvataggiConNomeNellaStessaCartella) {
   }
 }
 
+// The second time the name chosen is the open project's own: it is saved as
+// "Salva" saves it, and the other project of its folder stays. Saved there
+// from another project, after the question, the folder is emptied.
 TEST_F(ComandiProgettoTest, SalvaConNomeDueVolteNellaStessaCartella) {
   SalvaConNome(dir / "Nuovo.vlm");
   ScriviTesto(dir / "Nuovo" / "Nuovo_0001.mgr", "modello");
   ScriviTesto(dir / "Nuovo" / "estraneo.vlm", "x");
+  SalvaConNome(dir / "Nuovo.vlm");
+  EXPECT_TRUE(messaggi.mostrati.empty());
+  EXPECT_EQ(LeggiTesto(dir / "Nuovo" / "Nuovo_0001.mgr"), "modello");
+  EXPECT_TRUE(fs::exists(dir / "Nuovo" / "estraneo.vlm"));
+  EXPECT_EQ(VerificaFileProgetto(dir / "Nuovo" / "Nuovo.vlm"), 1);
+
+  SalvaConNome(dir / "Altro.vlm");
   messaggi.Rispondi(IDYES);
   SalvaConNome(dir / "Nuovo.vlm");
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
-  EXPECT_EQ(LeggiTesto(dir / "Nuovo" / "Nuovo_0001.mgr"), "modello");
   EXPECT_FALSE(fs::exists(dir / "Nuovo" / "estraneo.vlm"));
   EXPECT_EQ(VerificaFileProgetto(dir / "Nuovo" / "Nuovo.vlm"), 1);
 }
@@ -363,11 +371,18 @@ TEST_F(ComandiProgettoTest, SalvaConNomeDaIlNomeDelProgetto) {
 TEST_F(ComandiProgettoTest, CartellaImpossibile) {
   ScriviTesto(dir / "occupato", "un file, non una cartella");
   const fs::path lunga = dir / "nuova" / std::string(300, 'x');
-  for (const fs::path& cartella : {dir / "occupato" / "X", lunga}) {
+  const struct {
+    fs::path cartella;
+    const char* motivo;
+  } casi[] = {{dir / "occupato" / "X", "una parte del percorso non è una cartella"},
+              {lunga, "percorso troppo lungo"}};
+  for (const auto& c : casi) {
+    const fs::path& cartella = c.cartella;
     messaggi.mostrati.clear();
     SalvaConNome(cartella.string() + ".vlm");
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_EQ(messaggi.mostrati[0].testo, "Non riesco a creare la cartella " + cartella.string());
+    EXPECT_EQ(messaggi.mostrati[0].testo, "Non riesco a creare la cartella " + cartella.string() + ": " + c.motivo +
+                                              ".\nIl progetto non è stato salvato.");
     EXPECT_TRUE(NomeFileProgetto.empty());
     EXPECT_TRUE(StatusFile.percorsoFile.empty());
   }

@@ -15,6 +15,7 @@
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
 #include "displacement/ProgettoLavoro.h"
+#include "displacement/SalvataggioCoppia.h"
 #include "model/Accelerogrammi.h"
 #include "model/Progetto.h"
 #include "support/CartellaTemporanea.h"

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "displacement/Geometria.h"
 #include "displacement/GestioneModelli.h"
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
@@ -32,6 +33,12 @@ using namespace salvataggio;
 // Which state the open project came from: the project and the list each say it.
 bool ProgettoCambiato() { return ProgettoCorrente.terraArmata.rinforzi.size() == 5; }
 bool ElencoCambiato() { return ElencoModelli.Chiavi.Numero() == 2; }
+// The list of the new state alone.
+void CambiaElenco() {
+  ElencoModelli.Azzera();
+  ElencoModelli.AggiungiModello(1, -1, 0);
+  ElencoModelli.AggiungiModello(2, -1, 1);
+}
 
 bool Contiene(const std::string& testo, const std::string& parte) { return testo.find(parte) != std::string::npos; }
 
@@ -170,17 +177,15 @@ TEST_F(SalvataggioCoppia, ProgettoInsostituibileRimetteLElencoDiPrima) {
 TEST_F(SalvataggioCoppia, SalvataggioAMetaCompletatoQuandoSiPuo) {
   fs::path temporaneoElenco;
   ProgettoInsostituibile([&] {
-    const std::vector<fs::path> giornali = GiornaliSalvataggio(f);
-    ASSERT_EQ(giornali.size(), 1u);
-    const std::string testo = LeggiTesto(giornali[0]);
-    temporaneoElenco = dir / testo.substr(0, testo.find('\n'));
+    temporaneoElenco = dir / GiornaleDi(f).temporaneoElenco;
     fs::create_directory(temporaneoElenco);
   });
   CambiaProgetto();
   ASSERT_EQ(ScriviProgetto(f), 0);
   InterrompiSalvataggio = nullptr;
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
-  EXPECT_TRUE(Contiene(messaggi.mostrati[0].testo, "Il salvataggio è rimasto a metà")) << messaggi.mostrati[0].testo;
+  EXPECT_TRUE(Contiene(messaggi.mostrati[0].testo, "Il salvataggio in " + f.string() + " è rimasto a metà"))
+      << messaggi.mostrati[0].testo;
   const std::vector<fs::path> giornali = GiornaliSalvataggio(f);
   ASSERT_EQ(giornali.size(), 1u);
   const Byte nuovoElenco = LeggiTuttoIlFile(NomeFileElencoModelli(f));
@@ -299,6 +304,42 @@ TEST_F(SalvataggioCoppia, ModelloCorrenteNonScrittoDetto) {
   EXPECT_TRUE(Contiene(testo, "Impossibile scrivere il file " + modello.string())) << testo;
   ASSERT_EQ(LeggiProgetto(f), 1);
   EXPECT_TRUE(ProgettoCambiato() && ElencoCambiato());
+}
+
+// Results that no longer match the data are dropped with a notice, and the
+// current model is written: by the time any message shows, every file of the
+// save is written and its lock let go, so that another program's save never
+// meets this one's files midway.
+TEST_F(SalvataggioCoppia, IMessaggiDopoTuttiIFileABloccoLasciato) {
+  struct Controllo final : GestoreMessaggi {
+    explicit Controllo(fs::path f) : f_(std::move(f)) { precedente_ = ImpostaGestoreMessaggi(this); }
+    ~Controllo() override { ImpostaGestoreMessaggi(precedente_); }
+    int Mostra(const std::string& testo, int flags, const std::string&) override {
+      mostrati.push_back(testo);
+      modelloScritto.push_back(fs::exists(NomeFileModello(f_, 1)));
+      bloccoLibero.push_back(BloccoFile(FileBloccoSalvataggio(f_)).Preso());
+      return RispostaPredefinita(flags);
+    }
+    fs::path f_;
+    GestoreMessaggi* precedente_ = nullptr;
+    std::vector<std::string> mostrati;
+    std::vector<bool> modelloScritto, bloccoLibero;
+  };
+  AttesaMassimaBlocco = std::chrono::milliseconds(0);
+  ProgettoCorrente = campione::Crea();
+  CombinazioniCalcolo.push_back(CombinazioniCalcolo.front());
+  CambiaElenco();
+  ModelloCorrente = std::make_unique<cModello>();
+  ModelloCorrente->ID = 1;
+  GeometriaCorrente = std::make_unique<cGeometria>();
+  Controllo controllo(f);
+  EXPECT_EQ(ScriviProgetto(f), 1);
+  LiberaModelloCorrente();
+  ASSERT_EQ(controllo.mostrati.size(), 1u);
+  EXPECT_TRUE(Contiene(controllo.mostrati[0], "I risultati dell'analisi non corrispondono più ai dati"))
+      << controllo.mostrati[0];
+  EXPECT_TRUE(controllo.modelloScritto[0]);
+  EXPECT_TRUE(controllo.bloccoLibero[0]);
 }
 
 // Another program stopped while it held the lock: a save and an open wait a

@@ -16,8 +16,10 @@
 #include <gtest/gtest.h>
 
 #include "displacement/GestioneModelli.h"
+#include "displacement/GiornaleSalvataggio.h"
 #include "displacement/Modello.h"
 #include "displacement/ProgettoLavoro.h"
+#include "displacement/SalvataggioCoppia.h"
 #include "model/FileProgetto.h"
 #include "model/Progetto.h"
 #include "platform/File.h"
@@ -71,6 +73,18 @@ inline void LiberaProgetto(const fs::path& f, const fs::path& daParte) {
   if (fs::exists(daParte)) fs::rename(daParte, f);
 }
 
+// The one journal beside the project at `f`, read.
+inline Giornale GiornaleDi(const fs::path& f) {
+  Giornale g;
+  const std::vector<fs::path> giornali = GiornaliSalvataggio(f);
+  EXPECT_EQ(giornali.size(), 1u);
+  std::string errore;
+  if (!giornali.empty()) {
+    EXPECT_TRUE(LeggiGiornale(giornali[0], f, g, &errore)) << errore;
+  }
+  return g;
+}
+
 // A folder to save in and the message boxes recorded; the longest wait for a
 // lock and the hooks of saves and opens are put back afterwards.
 class ProvaSalvataggio : public ::testing::Test {
@@ -82,6 +96,7 @@ protected:
   void TearDown() override {
     AttesaMassimaBlocco = attesa;
     InterrompiSalvataggio = nullptr;
+    GuastoSalvataggio = nullptr;
     DopoAperturaProgetto = nullptr;
     ChiudiLavoro();
   }

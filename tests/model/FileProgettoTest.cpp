@@ -579,7 +579,8 @@ TEST_F(FileSuDisco, ConteggiDagliArrayERifiutoDiUnFileIlleggibile) {
   const fs::path g = dir / "Illeggibile.vlm";
   EXPECT_EQ(ScriviProgetto(g), 0);
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
-  EXPECT_EQ(messaggi.mostrati[0].testo, "Impossibile salvare il progetto: dati incoerenti (carichi).");
+  EXPECT_EQ(messaggi.mostrati[0].testo,
+            "Impossibile salvare il progetto: dati incoerenti (carichi).\nIl progetto non è stato salvato.");
   EXPECT_FALSE(fs::exists(g));
 }
 

@@ -252,6 +252,58 @@ TEST(File, ImprontaCambiaColFile) {
   EXPECT_EQ(ImprontaDelFile(p), ImprontaFile{});
 }
 
+// Where only a plain file may stand, anything else is refused at once and
+// said, and nothing waits on a pipe.
+TEST(File, LetturaDiUnFileComune) {
+  CartellaTemporanea dir;
+  ScriviTesto(dir / "file", "dati");
+  std::filesystem::create_symlink(dir / "file", dir / "collegamento");
+  std::filesystem::create_directory(dir / "cartella");
+  ASSERT_EQ(::mkfifo((dir / "tubo").c_str(), 0600), 0);
+  const std::vector<uint8_t> letti = {'d', 'a', 't', 'i'};
+  const struct {
+    const char* nome;
+    size_t massimo;
+    const char* errore;  // empty when read
+  } casi[] = {
+      {"file", SIZE_MAX, ""},
+      {"file", 4, ""},
+      {"file", 3, "Impossibile leggere il file {}: file troppo grande"},
+      {"collegamento", SIZE_MAX, "Impossibile aprire il file {}: è un collegamento simbolico"},
+      {"cartella", SIZE_MAX, "Impossibile leggere il file {}: è una cartella"},
+      {"tubo", SIZE_MAX, "Impossibile leggere il file {}: non è un file comune"},
+      {"manca", SIZE_MAX, "Impossibile aprire il file {}: file o cartella inesistente"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    std::vector<uint8_t> dati;
+    std::string errore, atteso = c.errore;
+    if (const size_t i = atteso.find("{}"); i != std::string::npos) atteso.replace(i, 2, (dir / c.nome).string());
+    EXPECT_EQ(LeggiFileComune(dir / c.nome, dati, &errore, c.massimo), atteso.empty());
+    EXPECT_EQ(errore, atteso);
+    EXPECT_EQ(dati, atteso.empty() ? letti : std::vector<uint8_t>());
+  }
+}
+
+// A lock that cannot be taken (a file system that keeps none) leaves no lock
+// file behind that nobody holds, whether it made the file or found it.
+TEST(File, BloccoNonPresoNonLasciaIlFile) {
+  CartellaTemporanea dir;
+  const auto p = dir / ".muro.vlm.blocco-salvataggio";
+  GuastoBlocco = [] { return ENOLCK; };
+  for (const bool cera : {false, true}) {
+    SCOPED_TRACE(cera ? "il file c'era" : "il file non c'era");
+    if (cera) ScriviTesto(p, "");
+    BloccoFile b(p);
+    EXPECT_FALSE(b.Preso());
+    EXPECT_EQ(b.Stato(), BloccoFile::Esito::Impossibile);
+    EXPECT_EQ(b.Motivo(), "Impossibile bloccare il file " + p.string() +
+                              ": il file system della cartella non permette di bloccare i file");
+    EXPECT_FALSE(std::filesystem::exists(p));
+  }
+  GuastoBlocco = nullptr;
+}
+
 // The bytes read without clearing the memory first are those of the vector form.
 TEST(File, LetturaSenzaAzzerareDaGliStessiByte) {
   CartellaTemporanea dir;

@@ -32,6 +32,7 @@
 #include "drawing/ui/FrmGrafica.h"
 #include "model/Accelerogramma.h"
 #include "model/Accelerogrammi.h"
+#include "model/FileProgetto.h"
 #include "model/StatusFile.h"
 #include "platform/File.h"
 #include "support/CartellaTemporanea.h"
@@ -399,8 +400,7 @@ TEST_F(SalvaConNome, AMetaLoCompletaIlProssimoSalva) {
   std::vector<fs::path> intralci;
   InterrompiSalvataggio = [&](PassoSalvataggio p) {
     if (p == PassoSalvataggio::ElencoSostituito) {
-      const std::string giornale = LeggiTesto(GiornaliSalvataggio(r).at(0));
-      intralci = {r, r.parent_path() / giornale.substr(0, giornale.find('\n'))};
+      intralci = {r, r.parent_path() / salvataggio::GiornaleDi(r).temporaneoElenco};
       for (const fs::path& d : intralci) fs::create_directory(d);
     }
     return false;
@@ -413,7 +413,8 @@ TEST_F(SalvaConNome, AMetaLoCompletaIlProssimoSalva) {
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
   const std::string& testo = messaggi.mostrati[0].testo;
   EXPECT_TRUE(testo.ends_with("Il salvataggio in " + r.string() +
-                              " è rimasto a metà: il prossimo salvataggio del progetto proverà a completarlo."))
+                              " è rimasto a metà: il prossimo salvataggio del progetto, o la prossima apertura del "
+                              "file, proveranno a completarlo."))
       << testo;
   EXPECT_EQ(NomeFileProgetto, r);
   EXPECT_TRUE(LavoroDaSalvare());
@@ -428,9 +429,8 @@ TEST_F(SalvaConNome, AMetaLoCompletaIlProssimoSalva) {
   RiapreConIRisultati(r, {0, 1, 2});
 }
 
-// The file of a project chosen in its own folder is that project, replaced
-// after the question on its folder; a plain file where the new folder goes
-// is told at once, without the question.
+// The open project's own file chosen is that project, saved in place; a
+// plain file where the new folder goes is told at once, without the question.
 TEST_F(SalvaConNome, IlFileScelto) {
   Apri(file);
   // The chooser itself promises nothing about a file chosen over: the save asks.
@@ -446,14 +446,23 @@ TEST_F(SalvaConNome, IlFileScelto) {
   EXPECT_FALSE(chiede);
   finestra->sceltaFile = SceltePreparate(scelte);
 
+  // Another project beside the open one, and a file of the user's: the
+  // open project's own file chosen is saved as "Salva" saves it, with no
+  // question, and they stay.
+  for (const char* f : {".vlm", ".mds", "_0000.mgr", "_0000_Res0.rmd"})
+    fs::copy_file(cartella / (std::string("muro") + f), cartella / (std::string("muro_v2") + f));
+  ScriviTesto(cartella / "relazione.docx", "del progettista");
+  ContenutoFile altri = ContenutoCartella(cartella);
+  std::erase_if(altri, [](const auto& f) { return !f.first.starts_with("muro_v2") && f.first != "relazione.docx"; });
   messaggi.mostrati.clear();
-  messaggi.Rispondi(IDYES);  // "La cartella selezionata già esiste. ..."
   scelte.push_back(file);
   Esegui("Salvaconnome1");
-  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_TRUE(messaggi.mostrati.empty());
   EXPECT_EQ(NomeFileProgetto, file);
   EXPECT_FALSE(fs::exists(cartella / "muro"));
   EXPECT_EQ(DatiModificati, 0);
+  for (const auto& [nome, dati] : altri) EXPECT_EQ(LeggiTuttoIlFile(cartella / nome), dati) << nome;
+  EXPECT_EQ(VerificaFileProgetto(cartella / "muro_v2.vlm"), 1);
 
   ScriviTesto(dir / "blocco", "del progettista");
   messaggi.mostrati.clear();

@@ -1,0 +1,197 @@
+#include "displacement/GiornaleSalvataggio.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "displacement/GestioneModelli.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view Intestazione = "velmo salvataggio 1";
+// Far more than the lines of a folder of thousands of files.
+constexpr size_t DimensioneMassima = size_t{64} << 20;
+
+fs::path Cartella(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
+
+bool Alfanumerico(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// A temporary of FileSostitutivo for `destinazione`: a dot, its name, a dot, six characters.
+bool TemporaneoDi(const std::string& nome, const fs::path& destinazione) {
+  const std::string prefisso = "." + destinazione.filename().string() + ".";
+  return nome.size() == prefisso.size() + 6 && nome.starts_with(prefisso) &&
+         std::all_of(nome.begin() + static_cast<std::ptrdiff_t>(prefisso.size()), nome.end(), Alfanumerico);
+}
+
+// The pair, or a file of work of the saves of either of its files.
+bool DellaCoppia(const std::string& nome, const fs::path& percorso) {
+  for (const fs::path& f : {percorso, NomeFileElencoModelli(percorso)}) {
+    const std::string n = f.filename().string();
+    if (nome == n || nome.starts_with("." + n + ".")) return true;
+  }
+  return false;
+}
+
+std::string Numero(uint64_t n) { return std::to_string(n); }
+
+// The state of a file as the journal keeps it; "-" when there was none.
+std::string TestoImpronta(const ImprontaFile& i) {
+  if (!i.presente) return "-";
+  return Numero(i.inode) + ":" + std::to_string(i.dimensione) + ":" + std::to_string(i.modificato) + ":" +
+         std::to_string(i.cambiato);
+}
+
+template <class T>
+bool LeggiNumero(std::string_view testo, T& n) {
+  if (testo.empty() || testo.size() > 20) return false;
+  const auto [fine, err] = std::from_chars(testo.data(), testo.data() + testo.size(), n);
+  return err == std::errc() && fine == testo.data() + testo.size();
+}
+
+bool LeggiImpronta(std::string_view testo, ImprontaFile& i) {
+  i = {};
+  if (testo == "-") return true;
+  std::string_view parti[4];
+  for (int k = 0; k < 4; ++k) {
+    const size_t fine = k < 3 ? testo.find(':') : testo.size();
+    if (fine == std::string_view::npos) return false;
+    parti[k] = testo.substr(0, fine);
+    testo.remove_prefix(k < 3 ? fine + 1 : fine);
+  }
+  i.presente = true;
+  return LeggiNumero(parti[0], i.inode) && LeggiNumero(parti[1], i.dimensione) &&
+         LeggiNumero(parti[2], i.modificato) && LeggiNumero(parti[3], i.cambiato);
+}
+
+// A line of the journal: `campi` words, each followed by one space, then a name.
+struct Riga {
+  std::vector<std::string_view> campi;
+  std::string nome;
+};
+
+bool DividiRiga(std::string_view riga, size_t campi, Riga& r, bool conNome) {
+  r.campi.clear();
+  r.nome.clear();
+  for (size_t k = 0; k < campi; ++k) {
+    const bool ultimo = k + 1 == campi && !conNome;
+    const size_t fine = ultimo ? riga.size() : riga.find(' ');
+    if (fine == std::string_view::npos || fine == 0) return false;
+    r.campi.push_back(riga.substr(0, fine));
+    riga.remove_prefix(ultimo ? fine : fine + 1);
+  }
+  if (conNome) r.nome = std::string(riga);
+  return !conNome || NomeNelGiornale(r.nome);
+}
+
+}  // namespace
+
+bool NomeNelGiornale(const std::string& nome) {
+  return !nome.empty() && nome.size() <= 255 && nome != "." && nome != ".." &&
+         nome.find_first_of(std::string_view("/\n\0", 3)) == std::string::npos;
+}
+
+bool StessaImpronta(const ImprontaFile& a, const ImprontaFile& b) {
+  if (a.presente != b.presente) return false;
+  return !a.presente || (a.inode == b.inode && a.dimensione == b.dimensione && a.modificato == b.modificato &&
+                         a.cambiato == b.cambiato);
+}
+
+bool ScriviGiornale(const fs::path& file, const fs::path& percorso, Giornale& g, std::string* errore) {
+  FileSostitutivo f(file);
+  if (!f.Apri(errore)) return false;
+  // Its own inode is the temporary's, which the rename keeps.
+  const ImprontaFile se = ImprontaDellaVoce(f.Temporaneo());
+  const ImprontaFile cartella = ImprontaDelFile(Cartella(percorso));
+  g.inodeGiornale = se.inode;
+  g.inodeCartella = cartella.inode;
+  std::string t = std::string(Intestazione) + "\n";
+  t += "cartella " + Numero(g.inodeCartella) + "\n";
+  t += "giornale " + Numero(g.inodeGiornale) + "\n";
+  t += "elenco " + Numero(g.inodeElenco) + " " + g.temporaneoElenco + "\n";
+  t += "progetto " + Numero(g.inodeProgetto) + " " + g.temporaneoProgetto + "\n";
+  if (!g.cartellaPortati.empty()) {
+    t += "portati " + Numero(g.inodeCartellaPortati) + " " + g.cartellaPortati + "\n";
+    for (const Giornale::Portato& p : g.portati)
+      t += "+ " + Numero(p.inode) + " " + TestoImpronta(p.sostituito) + " " + p.nome + "\n";
+    for (const Giornale::Sostituito& s : g.sostituiti) t += "- " + TestoImpronta(s.impronta) + " " + s.nome + "\n";
+  }
+  const bool scritto = se.presente && cartella.presente && std::fwrite(t.data(), 1, t.size(), f.File()) == t.size();
+  return f.Conferma(scritto, errore);
+}
+
+bool LeggiGiornale(const fs::path& file, const fs::path& percorso, Giornale& g, std::string* errore) {
+  g = {};
+  std::vector<uint8_t> dati;
+  if (!LeggiFileComune(file, dati, errore, DimensioneMassima)) return false;
+  const std::string testo(dati.begin(), dati.end());
+  const auto danneggiato = [&] {
+    if (errore) *errore = "Il file " + file.string() + " non è un giornale di salvataggio valido";
+    return false;
+  };
+  std::vector<std::string_view> righe;
+  for (std::string_view resto = testo; !resto.empty();) {
+    const size_t fine = resto.find('\n');
+    if (fine == std::string_view::npos) return danneggiato();
+    righe.push_back(resto.substr(0, fine));
+    resto.remove_prefix(fine + 1);
+  }
+  if (righe.size() < 5 || righe[0] != Intestazione) return danneggiato();
+  Riga r;
+  const auto intestata = [&](std::string_view riga, const char* chiave, size_t campi, bool conNome) {
+    return DividiRiga(riga, campi, r, conNome) && r.campi[0] == chiave;
+  };
+  if (!intestata(righe[1], "cartella", 2, false) || !LeggiNumero(r.campi[1], g.inodeCartella)) return danneggiato();
+  if (!intestata(righe[2], "giornale", 2, false) || !LeggiNumero(r.campi[1], g.inodeGiornale)) return danneggiato();
+  if (!intestata(righe[3], "elenco", 2, true) || !LeggiNumero(r.campi[1], g.inodeElenco) ||
+      !TemporaneoDi(r.nome, NomeFileElencoModelli(percorso)))
+    return danneggiato();
+  g.temporaneoElenco = r.nome;
+  if (!intestata(righe[4], "progetto", 2, true) || !LeggiNumero(r.campi[1], g.inodeProgetto) ||
+      !TemporaneoDi(r.nome, percorso))
+    return danneggiato();
+  g.temporaneoProgetto = r.nome;
+  if (righe.size() == 5) return true;
+
+  const std::string portati = "." + percorso.filename().string() + ".file-portati";
+  if (!intestata(righe[5], "portati", 2, true) || !LeggiNumero(r.campi[1], g.inodeCartellaPortati) ||
+      r.nome != portati)
+    return danneggiato();
+  g.cartellaPortati = r.nome;
+  // A name twice would have one line undo another.
+  std::set<std::string> nomi;
+  for (size_t k = 6; k < righe.size(); ++k) {
+    const std::string_view riga = righe[k];
+    if (riga.starts_with("+ ")) {
+      Giornale::Portato p;
+      if (!DividiRiga(riga, 3, r, true) || !LeggiNumero(r.campi[1], p.inode) ||
+          !LeggiImpronta(r.campi[2], p.sostituito))
+        return danneggiato();
+      p.nome = r.nome;
+      g.portati.push_back(std::move(p));
+    } else if (riga.starts_with("- ")) {
+      Giornale::Sostituito s;
+      if (!DividiRiga(riga, 2, r, true) || !LeggiImpronta(r.campi[1], s.impronta)) return danneggiato();
+      s.nome = r.nome;
+      g.sostituiti.push_back(std::move(s));
+    } else {
+      return danneggiato();
+    }
+    if (DellaCoppia(r.nome, percorso) || !nomi.insert(r.nome).second) return danneggiato();
+  }
+  return true;
+}
+
+bool GiornaleProprio(const fs::path& file, const fs::path& percorso, const Giornale& g) {
+  const ImprontaFile se = ImprontaDellaVoce(file);
+  const ImprontaFile cartella = ImprontaDelFile(Cartella(percorso));
+  return se.FileComune() && se.proprietario == static_cast<uint32_t>(::geteuid()) && se.collegamenti == 1 &&
+         se.inode == g.inodeGiornale && cartella.presente && cartella.inode == g.inodeCartella;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The journal of a save, written and read here only: the two temporaries of
+// the pair and, after a save under another name into a folder of its own,
+// the files it brought (waiting in a hidden folder beside the project) and
+// the folder's files that go. Every file is named by its plain name in the
+// project's folder, with what tells it from another file of that name: the
+// temporaries and the files brought by their inode, the files a brought one
+// replaces and the files that go by their state when the journal was written.
+//
+// The journal also says whose it is: the inode of the project's folder and
+// its own. A copy of the folder (unpacked from an archive, copied from a
+// share or another folder) keeps neither, so only a save of this folder left
+// a journal that is completed without asking.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/File.h"
+
+struct Giornale {
+  std::string temporaneoElenco, temporaneoProgetto;
+  uint64_t inodeElenco = 0, inodeProgetto = 0;
+  // Empty when the save brought nothing and displaced nothing.
+  std::string cartellaPortati;
+  uint64_t inodeCartellaPortati = 0;
+  struct Portato {
+    std::string nome;
+    uint64_t inode = 0;
+    ImprontaFile sostituito;  // the file in its place when the journal was written, if any
+  };
+  struct Sostituito {
+    std::string nome;
+    ImprontaFile impronta;
+  };
+  std::vector<Portato> portati;
+  std::vector<Sostituito> sostituiti;
+  // Filled in by `ScriviGiornale`.
+  uint64_t inodeCartella = 0, inodeGiornale = 0;
+};
+
+// Writes the journal `file` of the project at `percorso` whole (through a
+// temporary, flushed to disk), with the identity of the folder and its own.
+// False, with the reason, when it cannot.
+bool ScriviGiornale(const std::filesystem::path& file, const std::filesystem::path& percorso, Giornale& g,
+                    std::string* errore);
+// Reads the journal `file` of the project at `percorso`. False, with the
+// reason, when it is not one that a save of that project writes: not a plain
+// file, too large, lines of another shape, a name that is not a plain name
+// of the folder, temporaries that are not the pair's, a file brought or
+// displaced that is the pair itself or a file of work of its saves.
+bool LeggiGiornale(const std::filesystem::path& file, const std::filesystem::path& percorso, Giornale& g,
+                   std::string* errore);
+// True when a save of this program wrote `file` in this folder: it is still
+// the file that was written, of this user, in the same folder.
+bool GiornaleProprio(const std::filesystem::path& file, const std::filesystem::path& percorso, const Giornale& g);
+
+// Two states of a file that tell the same file, unchanged: the same inode,
+// size and times (the device aside, which may change from one start of the
+// machine to the next).
+bool StessaImpronta(const ImprontaFile& a, const ImprontaFile& b);
+// A name that a journal may hold: a plain name of a file of the folder.
+bool NomeNelGiornale(const std::string& nome);

@@ -1,0 +1,215 @@
+#include "displacement/Salvataggio.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+#include <set>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "displacement/EsecuzioneGiornale.h"
+#include "displacement/FileNellaCopia.h"
+#include "displacement/FileScartati.h"
+#include "displacement/GestioneModelli.h"
+#include "displacement/GiornaleSalvataggio.h"
+#include "displacement/ModelloCorrente.h"
+#include "displacement/ProgettoLavoro.h"
+#include "displacement/SalvataggioCoppia.h"
+#include "model/Progetto.h"
+#include "model/ProgettoConteggi.h"
+#include "model/ProgettoRisultati.h"
+#include "model/StatusFile.h"
+#include "platform/File.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* NonSalvato = "\nIl progetto non è stato salvato.";
+const std::string ErroreProgetto = "Impossibile salvare il progetto.\n";
+
+std::string NomeNonRegistrabile(const fs::path& file) {
+  return "Impossibile salvare il file " + file.string() + ": il suo nome non può stare nel giornale del salvataggio";
+}
+
+// The files of the folder of `file` that a save into it displaces: its plain
+// files and links, but the files of work of the saves of `file` and of its
+// list (the lock, the journals, the temporaries, what was set aside). False,
+// with the reason, when the folder cannot be read whole.
+bool FileDellaCartella(const fs::path& file, std::set<std::string>& nomi, std::string* errore) {
+  const fs::path cartella = file.parent_path();
+  const std::string lavoro[] = {"." + file.filename().string() + ".",
+                                "." + NomeFileElencoModelli(file).filename().string() + "."};
+  std::error_code ec;
+  for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
+    const std::string nome = it->path().filename().string();
+    if (std::any_of(std::begin(lavoro), std::end(lavoro), [&](const std::string& p) { return nome.starts_with(p); }))
+      continue;
+    const ImprontaFile v = ImprontaDellaVoce(it->path());
+    if (v.presente && !v.Cartella() && (v.FileComune() || fs::is_symlink(it->symlink_status(ec)))) nomi.insert(nome);
+  }
+  if (ec) *errore = "Impossibile leggere la cartella " + cartella.string() + ": " + MotivoErrore(ec.value());
+  return !ec;
+}
+
+// The files of a project whose list the open could not read stay where they
+// are, in a folder that a save into it empties too: its file, its list and
+// its models' files.
+bool DelProgettoNonLetto(const std::string& nome, const fs::path& cartella) {
+  const fs::path& elenco = ElencoNonLetto();
+  if (elenco.empty() || !StessoFile(elenco.parent_path(), cartella)) return false;
+  const std::string base = BaseFileProgetto(elenco).filename().string();
+  return nome == elenco.filename().string() || nome == base + ".vlm" || FileDelModello(nome, base, -1);
+}
+
+// Copies into `portati.cartella` the files of the old project's folder that
+// the save brings, each flushed to disk: once the journal names them they
+// must be whole after a power cut too.
+bool CopiaPortati(const Salvataggio& s, FilePortati& portati, std::string* errore) {
+  std::error_code ec;
+  if (!fs::create_directory(portati.cartella, ec)) {
+    *errore = "Impossibile creare la cartella " + portati.cartella.string() + ": " +
+              MotivoErrore(ec ? ec.value() : EEXIST);
+    return false;
+  }
+  const auto nome = [&](const std::string& n) { return NomeNellaCopia(n, s.vecchioFile, s.file); };
+  if (!cStatusFile::CopiaFile({.percorsoFile = s.vecchiaCartella, .cartellaProgetto = portati.cartella}, nome, errore,
+                              &portati.nomi))
+    return false;
+  const fs::path cartella = s.file.parent_path();
+  for (const std::string& n : portati.nomi) {
+    // A folder in the way would refuse the file only once the pair is in place.
+    if (ImprontaDellaVoce(cartella / n).Cartella()) {
+      *errore = "Impossibile scrivere il file " + (cartella / n).string() + ": al suo posto c'è una cartella";
+      return false;
+    }
+    if (!NomeNelGiornale(n)) {
+      *errore = NomeNonRegistrabile(cartella / n);
+      return false;
+    }
+    if (!SincronizzaFile(portati.cartella / n, errore)) return false;
+  }
+  SincronizzaCartella(portati.cartella);
+  return true;
+}
+
+// What a save under another name brings along from the old project's
+// folder and displaces in its own. The old project's half-done save is
+// completed first, under its lock, kept while its files are copied: what is
+// copied is then its project whole. False, with the reason, when it cannot be.
+bool PreparaPortati(const Salvataggio& s, FilePortati& portati, std::vector<std::string>& avvisi,
+                    std::string* errore) {
+  std::set<std::string> presenti;
+  // What the folder holds now, under the lock: what a save before this one
+  // left there is displaced too.
+  if (s.svuota && !FileDellaCartella(s.file, presenti, errore)) return false;
+  std::error_code ec;
+  // A folder that is no longer there has nothing to bring.
+  if (!s.vecchiaCartella.empty() && (fs::exists(s.vecchiaCartella, ec) || ec)) {
+    std::unique_ptr<BloccoFile> bloccoVecchio;
+    if (!s.vecchioFile.empty() && !StessoFile(s.vecchioFile, s.file)) {
+      bloccoVecchio = std::make_unique<BloccoFile>(FileBloccoSalvataggio(s.vecchioFile));
+      // A folder that cannot be locked (read-only media) is copied all the same, unless a save waits there.
+      if (!bloccoVecchio->Preso() && (bloccoVecchio->Stato() == BloccoFile::Esito::Occupato ||
+                                      !GiornaliSalvataggio(s.vecchioFile).empty())) {
+        *errore = "Impossibile copiare i file del progetto " + s.vecchioFile.string() + ": " +
+                  SpiegaBlocco(*bloccoVecchio);
+        return false;
+      }
+      Completamento c;
+      if (!CompletaGiornali(s.vecchioFile, *bloccoVecchio, ModoCompletamento::Salvataggio, c)) {
+        *errore = NonCompletato(s.vecchioFile) + c.errore + ".";
+        return false;
+      }
+      avvisi.insert(avvisi.end(), c.avvisi.begin(), c.avvisi.end());
+    }
+    if (!CopiaPortati(s, portati, errore)) return false;
+  }
+  const std::set<std::string> propri = {s.file.filename().string(), NomeFileElencoModelli(s.file).filename().string()};
+  for (const std::string& n : presenti) {
+    if (propri.contains(n) || std::find(portati.nomi.begin(), portati.nomi.end(), n) != portati.nomi.end() ||
+        DelProgettoNonLetto(n, s.file.parent_path()))
+      continue;
+    if (!NomeNelGiornale(n)) {
+      *errore = NomeNonRegistrabile(s.file.parent_path() / n);
+      return false;
+    }
+    portati.sostituiti.push_back(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+EsitoSalvataggio SalvaProgetto(const Salvataggio& s, std::vector<std::string>* messaggi) {
+  using Esito = EsitoSalvataggio;
+  ProgettoDaScrivere dati;
+  std::string messaggio;
+  if (!PreparaProgettoDaScrivere(s.file, dati, &messaggio)) {
+    messaggi->push_back(messaggio);
+    return Esito::NonSalvato;
+  }
+  // Nobody else saves this project from the first file brought to the last
+  // put in place: two saves at once would mix their files.
+  BloccoFile blocco(FileBloccoSalvataggio(s.file));
+  if (!blocco.Preso()) {
+    messaggi->push_back(ErroreProgetto + SpiegaBlocco(blocco) + NonSalvato);
+    return Esito::NonSalvato;
+  }
+  // A save left half done by one before it, which cannot be completed, would
+  // be completed later over this one's pair.
+  Completamento completamento;
+  if (!CompletaGiornali(s.file, blocco, ModoCompletamento::Salvataggio, completamento)) {
+    blocco.Rilascia();
+    *messaggi = completamento.avvisi;
+    messaggi->push_back(ErroreProgetto + NonCompletato(s.file) + completamento.errore + "." + NonSalvato);
+    return Esito::NonSalvato;
+  }
+  std::vector<std::string> avvisi = completamento.avvisi;
+  FilePortati portati;
+  portati.cartella = CartellaFilePortati(s.file);
+  const auto fallito = [&](const std::string& testo) {
+    RimuoviCartellaPortati(portati.cartella);
+    blocco.Rilascia();
+    *messaggi = avvisi;
+    messaggi->push_back(testo);
+    return Esito::NonSalvato;
+  };
+  std::string errore;
+  if ((s.svuota || !s.vecchiaCartella.empty()) && !PreparaPortati(s, portati, avvisi, &errore))
+    return fallito(errore + NonSalvato);
+  const bool conPortati = !portati.nomi.empty() || !portati.sostituiti.empty();
+  if (!conPortati) RimuoviCartellaPortati(portati.cartella);
+
+  switch (ScriviCoppia(s.file, dati.progetto, dati.elenco, conPortati ? &portati : nullptr, &messaggio, &avvisi)) {
+    case EsitoCoppia::Scritta: break;
+    case EsitoCoppia::Interrotta: return Esito::NonSalvato;
+    case EsitoCoppia::NonScritta: return fallito(messaggio);
+    case EsitoCoppia::AMeta:
+      blocco.Rilascia();
+      *messaggi = avvisi;
+      messaggi->push_back(messaggio + "\nIl salvataggio in " + s.file.string() +
+                          " è rimasto a metà: il prossimo salvataggio del progetto, o la prossima apertura del file, "
+                          "proveranno a completarlo.");
+      return Esito::AMeta;
+  }
+  // The pair is in place: every other file is written under the lock too,
+  // so that another program's save of the project never meets them midway.
+  const std::string scartati = EliminaFileScartati(s.file);
+  if (!scartati.empty()) avvisi.push_back(scartati);
+  std::string modello;
+  if (GeometriaCorrente && ElencoModelli.Chiavi.Numero() > 0 && !ScriviModello(s.file, &errore))
+    modello = "Il progetto è stato salvato, ma non il modello numerico corrente.\n" + errore;
+  blocco.Rilascia();
+  if (dati.scartati) {
+    // What was written: the results are gone from the project too.
+    AzzeraRisultati(ProgettoCorrente);
+    AllineaConteggi(ProgettoCorrente);
+    avvisi.push_back(
+        "I risultati dell'analisi non corrispondono più ai dati e sono stati scartati; i dati sono stati salvati.");
+  }
+  if (!modello.empty()) avvisi.push_back(modello);
+  *messaggi = avvisi;
+  return Esito::Salvato;
+}

@@ -1,0 +1,270 @@
+// A project folder that comes from elsewhere (unpacked from an archive,
+// copied from a share) is input: the journals in it are completed only when
+// this folder's own save wrote them, or when the user agrees to a question
+// that names what would go. Nothing outside the folder is ever removed,
+// moved or written, and no link is followed out of it.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "displacement/GestioneModelli.h"
+#include "displacement/ProgettoLavoro.h"
+#include "displacement/SalvataggioCoppia.h"
+#include "platform/File.h"
+#include "platform/Messaggi.h"
+#include "support/ContenutoCartella.h"
+#include "tests/displacement/SalvataggioProva.h"
+
+namespace {
+namespace SPAZIO_PROVA {
+
+namespace fs = std::filesystem;
+using namespace salvataggio;
+
+bool Contiene(const std::string& testo, const std::string& parte) { return testo.find(parte) != std::string::npos; }
+
+// Every file under a folder, links as the paths they hold, by path.
+std::map<std::string, std::string> Albero(const fs::path& radice) {
+  std::map<std::string, std::string> a;
+  for (auto i = fs::recursive_directory_iterator(radice); i != fs::recursive_directory_iterator(); ++i) {
+    const std::string nome = i->path().lexically_relative(radice).string();
+    if (i->is_symlink()) a[nome] = "-> " + fs::read_symlink(i->path()).string();
+    else if (i->is_regular_file()) a[nome] = LeggiTesto(i->path());
+    else if (i->is_directory()) a[nome] = "/";
+    else a[nome] = "?";
+  }
+  return a;
+}
+
+class CompletamentoSalvataggio : public ProvaSalvataggio {
+protected:
+  void SetUp() override {
+    ProvaSalvataggio::SetUp();
+    AttesaMassimaBlocco = std::chrono::milliseconds(500);
+    // The user's files around the project.
+    fs::create_directories(dir / "Documenti");
+    ScriviTesto(dir / "Documenti" / "tesi.docx", "la tesi");
+    ScriviTesto(dir / ".profile", "il profilo");
+    fs::create_directories(p.parent_path());
+    CambiaProgetto();
+    ASSERT_EQ(ScriviProgetto(p), 1);
+    for (int id : ElencoModelli.ID) ScriviTesto(NomeFileModello(p, id), "modello " + std::to_string(id));
+    ScriviTesto(cartella / "relazione.docx", "la relazione");
+    ScriviTesto(cartella / "fattura.pdf", "la fattura");
+    ProgettoA();
+    fuori = Fuori();
+    progetto = ContenutoCartella(cartella);
+  }
+
+  // What lies outside the project's folder.
+  std::map<std::string, std::string> Fuori() {
+    std::map<std::string, std::string> a = Albero(dir.Percorso());
+    std::erase_if(a, [](const auto& f) { return f.first == "P" || f.first.starts_with("P/"); });
+    return a;
+  }
+  // A journal as another folder's save would have written it (its
+  // identity is not this folder's), naming a pair whose temporaries hold
+  // the state of "ProgettoA", and the lines given after the pair.
+  fs::path Giornale(const std::string& righe, bool temporanei = true) {
+    const Coppia a = [&] {
+      const fs::path altrove = dir / "altrove" / "P.vlm";
+      fs::create_directories(altrove.parent_path());
+      EXPECT_EQ(ScriviProgetto(altrove), 1);
+      return SuDisco(altrove);
+    }();
+    if (temporanei) {
+      ScriviTuttoIlFile(cartella / ".P.mds.Ab12Cd", a.elenco);
+      ScriviTuttoIlFile(cartella / ".P.vlm.Ef34Gh", a.progetto);
+    }
+    fs::remove_all(dir / "altrove");
+    const fs::path g = GiornaleSalvataggio(p, "Ef34Gh");
+    ScriviTesto(g, "velmo salvataggio 1\ncartella 1\ngiornale 2\nelenco 3 .P.mds.Ab12Cd\nprogetto 4 .P.vlm.Ef34Gh\n" +
+                       righe);
+    return g;
+  }
+  // Opened, the project is the pair on disk as it was, its folder as it was
+  // but for what was set aside, the world outside untouched; one message
+  // says where the journal went.
+  void ApertoComEra(const std::string& motivo) {
+    messaggi.mostrati.clear();
+    ASSERT_EQ(LeggiProgetto(p), 1);
+    EXPECT_EQ(ElencoModelli.ID.Numero(), 2);
+    EXPECT_EQ(Fuori(), fuori);
+    ContenutoFile ora = ContenutoCartella(cartella);
+    EXPECT_EQ(ora, progetto);
+    EXPECT_TRUE(GiornaliSalvataggio(p).empty());
+    const std::vector<fs::path> daParte = CartelleMesseDaParte(p);
+    ASSERT_EQ(daParte.size(), 1u);
+    ASSERT_GE(messaggi.mostrati.size(), 1u);
+    const std::string& testo = messaggi.mostrati.back().testo;
+    EXPECT_TRUE(Contiene(testo, motivo)) << testo;
+    EXPECT_TRUE(Contiene(testo, "messi da parte nella cartella " + daParte[0].string())) << testo;
+    fs::remove_all(daParte[0]);
+  }
+
+  const fs::path p = dir / "P" / "P.vlm";
+  const fs::path cartella = dir / "P";
+  std::map<std::string, std::string> fuori;
+  ContenutoFile progetto;
+};
+
+constexpr const char* Estraneo = "che non è stato fatto in questa cartella";
+constexpr const char* NonValido = "che non è un giornale di salvataggio valido";
+
+// Journals crafted or damaged: no question is asked, nothing outside the
+// folder changes, no link is taken, nothing of the project goes; each
+// journal is set aside, and said.
+TEST_F(CompletamentoSalvataggio, GiornaliEstraneiNonToccanoNulla) {
+  const std::string lunghissimo(5000, 'x');
+  const struct {
+    const char* caso;
+    std::function<void()> prepara;
+    const char* motivo;
+  } casi[] = {
+      {"la cartella dei portati è un collegamento ai documenti",
+       [&] {
+         fs::create_directory_symlink("../Documenti", cartella / ".P.vlm.file-portati");
+         Giornale("portati 5 .P.vlm.file-portati\n+ 6 - tesi.docx\n- - appunti.docx\n");
+       },
+       Estraneo},
+      {"la cartella dei portati è un collegamento alla casa",
+       [&] {
+         fs::create_directory_symlink("../..", cartella / ".P.vlm.file-portati");
+         Giornale("portati 5 .P.vlm.file-portati\n+ 6 - .profile\n");
+       },
+       Estraneo},
+      {"il giornale è un collegamento", [&] {
+         Giornale("");
+         fs::remove(GiornaleSalvataggio(p, "Ef34Gh"));
+         fs::create_symlink("../Documenti/tesi.docx", GiornaleSalvataggio(p, "Ef34Gh"));
+       },
+       NonValido},
+      {"un temporaneo è un collegamento", [&] {
+         Giornale("");
+         fs::remove(cartella / ".P.vlm.Ef34Gh");
+         fs::create_symlink("../Documenti/tesi.docx", cartella / ".P.vlm.Ef34Gh");
+       },
+       Estraneo},
+      {"il giornale elimina il progetto", [&] { Giornale("portati 5 .P.vlm.file-portati\n- - P.vlm\n"); }, NonValido},
+      {"un nome che risale", [&] { Giornale("portati 5 .P.vlm.file-portati\n- - ..\n"); }, NonValido},
+      {"un nome in un'altra cartella", [&] { Giornale("portati 5 .P.vlm.file-portati\n- - ../Documenti/tesi.docx\n"); },
+       NonValido},
+      {"un nome troppo lungo", [&] { Giornale("portati 5 .P.vlm.file-portati\n- - " + lunghissimo + "\n"); },
+       NonValido},
+      {"byte qualsiasi", [&] { ScriviTesto(GiornaleSalvataggio(p, "Zz99Zz"), std::string("\x01\xff\0\n\n", 5)); },
+       NonValido},
+      {"il giornale di una versione precedente", [&] {
+         ScriviTesto(GiornaleSalvataggio(p, "Zz99Zz"), "Altro.vlm\n../P.mds\n");
+       },
+       NonValido},
+      {"il giornale è una pipe", [&] { ASSERT_EQ(mkfifo(GiornaleSalvataggio(p, "Zz99Zz").c_str(), 0600), 0); },
+       NonValido},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    c.prepara();
+    // Were a question asked, "Sì" would do the most harm.
+    messaggi.Rispondi(IDYES);
+    ApertoComEra(c.motivo);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_NE(messaggi.mostrati[0].flags & 0x0F, MB_YESNO);
+    // Once set aside, the project saves and opens as any other.
+    EXPECT_EQ(ScriviProgetto(p), 1);
+    ASSERT_EQ(LeggiProgetto(p), 1);
+    EXPECT_EQ(ElencoModelli.ID.Numero(), 2);
+    EXPECT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(ContenutoCartella(cartella), progetto);
+    ProgettoA();
+  }
+}
+
+// Another folder's journal whose pair is all there: the user is asked,
+// with the files that would be replaced and removed named. "No" (the
+// default) sets it aside and reads the project as it is on disk; "Sì"
+// completes it.
+TEST_F(CompletamentoSalvataggio, GiornaleEstraneoSoloSeLUtenteAcconsente) {
+  for (const bool si : {false, true}) {
+    SCOPED_TRACE(si ? "sì" : "no");
+    ProgettoA();
+    fs::create_directory(cartella / ".P.vlm.file-portati");
+    ScriviTesto(cartella / ".P.vlm.file-portati" / "relazione.docx", "un'altra relazione");
+    Giornale("portati 5 .P.vlm.file-portati\n+ 6 - relazione.docx\n- - fattura.pdf\n- - P_0000.mgr\n");
+    if (si) messaggi.Rispondi(IDYES);
+    messaggi.mostrati.clear();
+    ASSERT_EQ(LeggiProgetto(p), 1);
+    ASSERT_GE(messaggi.mostrati.size(), 1u);
+    const MessaggiRegistrati::Box& domanda = messaggi.mostrati[0];
+    EXPECT_EQ(domanda.flags & 0x0F, MB_YESNO);
+    EXPECT_TRUE(Contiene(domanda.testo, Estraneo)) << domanda.testo;
+    EXPECT_TRUE(Contiene(domanda.testo, "sostituirebbe questi file:\n  P.vlm\n  P.mds\n  relazione.docx\n"))
+        << domanda.testo;
+    EXPECT_TRUE(Contiene(domanda.testo, "e eliminerebbe questi:\n  fattura.pdf\n  P_0000.mgr\n")) << domanda.testo;
+    EXPECT_EQ(Fuori(), fuori);
+    if (!si) {
+      ASSERT_EQ(messaggi.mostrati.size(), 2u);
+      EXPECT_EQ(ElencoModelli.ID.Numero(), 2);
+      EXPECT_EQ(ContenutoCartella(cartella), progetto);
+      ASSERT_EQ(CartelleMesseDaParte(p).size(), 1u);
+      EXPECT_EQ(LeggiTesto(CartelleMesseDaParte(p)[0] / ".P.vlm.file-portati" / "relazione.docx"),
+                "un'altra relazione");
+      fs::remove_all(CartelleMesseDaParte(p)[0]);
+    } else {
+      EXPECT_EQ(messaggi.mostrati.size(), 1u);
+      EXPECT_EQ(ElencoModelli.ID.Numero(), 0);
+      EXPECT_EQ(LeggiTesto(cartella / "relazione.docx"), "un'altra relazione");
+      EXPECT_FALSE(fs::exists(cartella / "fattura.pdf"));
+      EXPECT_FALSE(fs::exists(cartella / "P_0000.mgr"));
+      EXPECT_TRUE(CartelleMesseDaParte(p).empty());
+    }
+    EXPECT_TRUE(GiornaliSalvataggio(p).empty());
+    for (const auto& e : fs::directory_iterator(cartella))
+      EXPECT_FALSE(e.path().filename().string().starts_with(".")) << e.path();
+  }
+}
+
+// A save of this program stopped past its journal, and its folder copied
+// elsewhere (an archive, a share): in its own folder the save is completed
+// without a word; the copy asks first, and "No" leaves the copy as its pair
+// stands.
+TEST_F(CompletamentoSalvataggio, CartellaCopiataDuranteUnSalvataggio) {
+  const Coppia vecchia = SuDisco(p);
+  InterrompiSalvataggio = [](PassoSalvataggio x) { return x == PassoSalvataggio::Giornale; };
+  ASSERT_EQ(ScriviProgetto(p), 0);
+  InterrompiSalvataggio = nullptr;
+  const fs::path copia = dir / "copia" / "P.vlm";
+  fs::copy(cartella, copia.parent_path(), fs::copy_options::recursive);
+
+  messaggi.mostrati.clear();
+  ASSERT_EQ(LeggiProgetto(copia), 1);
+  ASSERT_EQ(messaggi.mostrati.size(), 2u);
+  EXPECT_TRUE(Contiene(messaggi.mostrati[0].testo, Estraneo)) << messaggi.mostrati[0].testo;
+  EXPECT_EQ(SuDisco(copia), vecchia);
+  EXPECT_EQ(ElencoModelli.ID.Numero(), 2);
+
+  messaggi.mostrati.clear();
+  ASSERT_EQ(LeggiProgetto(p), 1);
+  EXPECT_TRUE(messaggi.mostrati.empty());
+  EXPECT_EQ(ElencoModelli.ID.Numero(), 0);
+  EXPECT_TRUE(GiornaliSalvataggio(p).empty());
+}
+
+// A pipe in place of the model list or of a temporary: nothing waits on it;
+// the list is said not read.
+TEST_F(CompletamentoSalvataggio, UnaPipeNonFaAttendere) {
+  fs::remove(NomeFileElencoModelli(p));
+  ASSERT_EQ(mkfifo(NomeFileElencoModelli(p).c_str(), 0600), 0);
+  const EsitoFiglio esito = InAltroProcesso([&] { return LeggiProgetto(p); }, std::chrono::seconds(20));
+  EXPECT_EQ(esito.stato, 1) << "l'apertura attende la pipe";
+  EXPECT_TRUE(Contiene(esito.messaggi, "Elenco dei modelli numerici non letto.\nImpossibile leggere il file " +
+                                           NomeFileElencoModelli(p).string() + ": non è un file comune"))
+      << esito.messaggi;
+}
+
+}  // namespace SPAZIO_PROVA
+}  // namespace

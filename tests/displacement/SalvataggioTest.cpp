@@ -1,0 +1,496 @@
+// A project P (two models with their results, an accelerogram, a note) saved
+// under another name as Q, into the folder of another project Q (three
+// models, an accelerogram of the same name and one of its own) that the user
+// agreed to overwrite. Stopped or failed at any step, the folder opens either
+// as Q, every file as it was, or as P saved as Q, whole.
+#include "displacement/Salvataggio.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "displacement/GestioneModelli.h"
+#include "displacement/ModelloCorrente.h"
+#include "displacement/ProgettoLavoro.h"
+#include "model/Progetto.h"
+#include "platform/File.h"
+#include "support/ContenutoCartella.h"
+#include "tests/displacement/SalvataggioProva.h"
+
+namespace {
+namespace SPAZIO_PROVA {
+
+namespace fs = std::filesystem;
+using namespace salvataggio;
+using Op = OperazioneSalvataggio;
+using Passo = PassoSalvataggio;
+
+bool Contiene(const std::string& testo, const std::string& parte) { return testo.find(parte) != std::string::npos; }
+
+constexpr const char* NonSalvato = "Il progetto non è stato salvato.";
+
+// The side files of the listed models: each model's own and its static results.
+void FileDeiModelli(const fs::path& progetto, const std::string& chi) {
+  for (int id : ElencoModelli.ID) {
+    ScriviTesto(NomeFileModello(progetto, id), chi + " modello " + std::to_string(id));
+    ScriviTesto(NomeFileRisultati(progetto, id, 0), chi + " risultati " + std::to_string(id));
+  }
+}
+
+class SalvataggioTest : public ProvaSalvataggio {
+protected:
+  void SetUp() override {
+    ProvaSalvataggio::SetUp();
+    AttesaMassimaBlocco = std::chrono::milliseconds(200);
+    // Q, with three models.
+    fs::create_directories(q.parent_path());
+    ElencoModelli.Azzera();
+    for (int i = 0; i < 3; ++i) ElencoModelli.AggiungiModello(1, -1, i);
+    ASSERT_EQ(ScriviProgetto(q), 1);
+    FileDeiModelli(q, "Q");
+    ScriviTesto(q.parent_path() / "sisma.acc", "accelerogramma di Q");
+    ScriviTesto(q.parent_path() / "altro.acc", "solo di Q");
+    primaQ = ContenutoCartella(q.parent_path());
+
+    // P, the open project, with two models.
+    fs::create_directories(p.parent_path());
+    CambiaProgetto();
+    ASSERT_EQ(ScriviProgetto(p), 1);
+    FileDeiModelli(p, "P");
+    ScriviTesto(p.parent_path() / "sisma.acc", "accelerogramma di P");
+    ScriviTesto(p.parent_path() / "appunti.txt", "appunti di P");
+    primaP = ContenutoCartella(p.parent_path());
+    // P saved as Q holds P's files, those named after P under Q's name.
+    for (const auto& [nome, dati] : primaP)
+      nuovoQ[nome.starts_with("P.") || nome.starts_with("P_") ? "Q" + nome.substr(1) : nome] = dati;
+    ASSERT_EQ(nuovoQ.size(), 8u);
+    messaggi.mostrati.clear();
+  }
+
+  EsitoSalvataggio Salva(const fs::path& file, const fs::path& vecchio, bool svuota) {
+    avvisi.clear();
+    const EsitoSalvataggio e = SalvaProgetto(
+        {.file = file, .vecchioFile = vecchio, .vecchiaCartella = vecchio.parent_path(), .svuota = svuota}, &avvisi);
+    messaggio = avvisi.empty() ? std::string() : avvisi.back();
+    return e;
+  }
+  EsitoSalvataggio Salva() { return Salva(q, p, true); }
+  // Q's folder as it is, and nothing of a save's work there.
+  void CartellaQ(const ContenutoFile& attesa) {
+    EXPECT_EQ(ContenutoCartella(q.parent_path()), attesa);
+    for (const auto& e : fs::directory_iterator(q.parent_path()))
+      EXPECT_FALSE(e.path().filename().string().starts_with(".")) << e.path();
+  }
+  // Opened, Q's folder holds Q as it was or P saved as Q.
+  void ApreQ(bool nuovo) {
+    ASSERT_EQ(LeggiProgetto(q), 1);
+    CartellaQ(nuovo ? nuovoQ : primaQ);
+    EXPECT_EQ(ElencoModelli.ID.Numero(), nuovo ? 2 : 3);
+    EXPECT_EQ(ContenutoCartella(p.parent_path()), primaP);
+  }
+  // Q's folder back as it was, P the open project.
+  void RimettiQ() {
+    fs::remove_all(q.parent_path());
+    fs::create_directories(q.parent_path());
+    for (const auto& [nome, dati] : primaQ) ScriviTuttoIlFile(q.parent_path() / nome, dati);
+    CambiaProgetto();
+  }
+
+  const fs::path p = dir / "P" / "P.vlm";
+  const fs::path q = dir / "nuovo" / "Q" / "Q.vlm";
+  ContenutoFile primaQ, primaP, nuovoQ;
+  std::string messaggio;
+  std::vector<std::string> avvisi;
+};
+
+TEST_F(SalvataggioTest, SalvatoSostituisceIlProgettoDellaCartella) {
+  ASSERT_EQ(Salva(), EsitoSalvataggio::Salvato) << messaggio;
+  EXPECT_TRUE(avvisi.empty());
+  CartellaQ(nuovoQ);
+  ApreQ(true);
+  EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+// Stopped after each step as a kill would, in this process or in a program
+// truly killed: before the journal the folder is Q's, after it P's.
+TEST_F(SalvataggioTest, InterrottoAOgniPasso) {
+  const Passo passi[] = {Passo::ElencoPronto,       Passo::ProgettoPronto, Passo::Giornale,
+                         Passo::ElencoSostituito,   Passo::ProgettoSostituito, Passo::PortatiInPosto};
+  for (const bool ucciso : {false, true})
+    for (const Passo passo : passi) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(passo) << (ucciso ? " ucciso" : ""));
+      RimettiQ();
+      if (ucciso) {
+        EXPECT_EQ(InAltroProcesso([&] {
+                    InterrompiSalvataggio = [passo](Passo x) {
+                      if (x == passo) _exit(0);
+                      return false;
+                    };
+                    Salva();
+                    return 1;
+                  }).stato,
+                  0);
+      } else {
+        InterrompiSalvataggio = [passo](Passo x) { return x == passo; };
+        EXPECT_EQ(Salva(), EsitoSalvataggio::NonSalvato);
+        InterrompiSalvataggio = nullptr;
+      }
+      ApreQ(passo >= Passo::Giornale);
+    }
+  EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+// Failures before anything is in place: Q's folder stays as it was, and the
+// message says why and, at its end, that nothing was saved.
+TEST_F(SalvataggioTest, FallitoLasciaLaCartellaComEra) {
+  const fs::path daParte = q.parent_path().parent_path() / "Q.vlm.da-parte";
+  const std::string disco = ": errore di lettura o scrittura del disco";
+  const auto guasto = [](Op o) { return [o] { GuastoSalvataggio = [o](Op x) { return x == o; }; }; };
+  const struct {
+    const char* caso;
+    std::function<void()> prima, dopo;
+    std::string motivo;
+  } casi[] = {
+      {"un altro programma sta salvando Q", nullptr, nullptr,
+       "Il progetto è in corso di salvataggio da parte di un altro programma"},
+      {"Q.vlm non si lascia sostituire", [&] { ProgettoInsostituibile(q, daParte); },
+       [&] { LiberaProgetto(q, daParte); }, "Impossibile scrivere il file "},
+      {"una cartella al posto di un file portato", [&] { fs::create_directory(q.parent_path() / "appunti.txt"); },
+       [&] { fs::remove(q.parent_path() / "appunti.txt"); }, "appunti.txt: al suo posto c'è una cartella"},
+      {"l'elenco temporaneo", guasto(Op::ScritturaElenco), nullptr,
+       "Impossibile salvare l'elenco dei modelli numerici.\nImpossibile scrivere il file " +
+           NomeFileElencoModelli(q).string() + disco},
+      {"il progetto temporaneo", guasto(Op::ScritturaProgetto), nullptr,
+       "Impossibile salvare il progetto.\nImpossibile scrivere il file " + q.string() + disco},
+      {"il giornale", guasto(Op::ScritturaGiornale), nullptr,
+       "Impossibile salvare il progetto.\nImpossibile scrivere il file " +
+           (q.parent_path() / ".Q.vlm.salvataggio.").string()},
+      {"l'elenco al suo posto", guasto(Op::RinominaElenco), nullptr,
+       "Impossibile salvare l'elenco dei modelli numerici.\nImpossibile scrivere il file " +
+           NomeFileElencoModelli(q).string() + disco},
+      {"il progetto al suo posto", guasto(Op::RinominaProgetto), nullptr,
+       "Impossibile salvare il progetto.\nImpossibile scrivere il file " + q.string() + disco},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    std::unique_ptr<BloccoFile> altro;
+    if (c.prima) {
+      c.prima();
+    } else {
+      altro = std::make_unique<BloccoFile>(FileBloccoSalvataggio(q));
+      ASSERT_TRUE(altro->Preso());
+    }
+    EXPECT_EQ(Salva(), EsitoSalvataggio::NonSalvato);
+    InterrompiSalvataggio = nullptr;
+    GuastoSalvataggio = nullptr;
+    altro.reset();
+    if (c.dopo) c.dopo();
+    EXPECT_EQ(avvisi.size(), 1u);
+    EXPECT_TRUE(Contiene(messaggio, c.motivo)) << messaggio;
+    EXPECT_TRUE(messaggio.ends_with(std::string("\n") + NonSalvato)) << messaggio;
+    CartellaQ(primaQ);
+    ApreQ(false);
+    CambiaProgetto();
+  }
+  EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+// A step past the journal fails, and then the undo is killed at each of its
+// steps, or fails a second time: nothing the journal names goes before it
+// does, so the folder opens as Q whole, or as P saved as Q whole; and a
+// journal that cannot go is said to complete the save, never that nothing
+// was saved.
+TEST_F(SalvataggioTest, FallimentoSeguitoDaUnaUccisioneODaUnAltroGuasto) {
+  const struct {
+    Op guasto;
+    std::vector<Passo> annullamento;  // the steps of the undo, each followed by a kill
+    std::vector<Op> secondo;          // a second failure of the undo
+  } casi[] = {
+      {Op::RinominaElenco, {Passo::Annullamento, Passo::GiornaleTolto}, {Op::RimozioneGiornale}},
+      {Op::RinominaProgetto,
+       {Passo::Annullamento, Passo::ElencoRimesso, Passo::GiornaleTolto},
+       {Op::RipristinoElenco, Op::RimozioneGiornale}},
+  };
+  for (const auto& c : casi) {
+    for (const Passo passo : c.annullamento) {
+      SCOPED_TRACE(testing::Message() << "guasto " << static_cast<int>(c.guasto) << ", ucciso al passo "
+                                      << static_cast<int>(passo));
+      RimettiQ();
+      EXPECT_EQ(InAltroProcesso([&] {
+                  GuastoSalvataggio = [&](Op x) { return x == c.guasto; };
+                  InterrompiSalvataggio = [passo](Passo x) {
+                    if (x == passo) _exit(0);
+                    return false;
+                  };
+                  Salva();
+                  return 1;
+                }).stato,
+                0);
+      // Killed before its journal went, the save is completed; after, it never happened.
+      ApreQ(passo != Passo::GiornaleTolto);
+    }
+    for (const Op secondo : c.secondo) {
+      SCOPED_TRACE(testing::Message() << "guasto " << static_cast<int>(c.guasto) << ", poi "
+                                      << static_cast<int>(secondo));
+      RimettiQ();
+      GuastoSalvataggio = [&](Op x) { return x == c.guasto || x == secondo; };
+      EXPECT_EQ(Salva(), EsitoSalvataggio::AMeta);
+      GuastoSalvataggio = nullptr;
+      EXPECT_FALSE(Contiene(messaggio, NonSalvato)) << messaggio;
+      EXPECT_TRUE(messaggio.ends_with(" è rimasto a metà: il prossimo salvataggio del progetto, o la prossima "
+                                      "apertura del file, proveranno a completarlo."))
+          << messaggio;
+      ApreQ(true);
+    }
+  }
+  EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+// Failures once the journal is written that cannot be undone: the journal
+// stays, the message says so, and once the cause is gone the next open
+// completes the new project.
+TEST_F(SalvataggioTest, AMetaCompletatoAllaProssimaApertura) {
+  const fs::path intralcio = q.parent_path() / "appunti.txt";
+  const fs::path daParte = q.parent_path().parent_path() / "Q.vlm.da-parte";
+  std::vector<fs::path> cartelle;
+  const struct {
+    const char* caso;
+    Passo passo;
+    std::function<void()> ostacolo;
+  } casi[] = {
+      {"un file portato rifiutato dopo la coppia", Passo::ProgettoSostituito, [&] { cartelle.push_back(intralcio); }},
+      // The project refuses its place, and the list of before cannot go back:
+      // a folder where the new list would return to its temporary.
+      {"né la coppia nuova né l'elenco di prima", Passo::ElencoSostituito,
+       [&] {
+         fs::rename(q, daParte);
+         cartelle.push_back(q);
+         cartelle.push_back(q.parent_path() / GiornaleDi(q).temporaneoElenco);
+       }},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    cartelle.clear();
+    InterrompiSalvataggio = [&](Passo x) {
+      if (x == c.passo) {
+        c.ostacolo();
+        for (const fs::path& d : cartelle) fs::create_directory(d);
+      }
+      return false;
+    };
+    EXPECT_EQ(Salva(), EsitoSalvataggio::AMeta);
+    InterrompiSalvataggio = nullptr;
+    EXPECT_TRUE(Contiene(messaggio, "Impossibile scrivere il file ")) << messaggio;
+    EXPECT_TRUE(messaggio.ends_with("Il salvataggio in " + q.string() +
+                                    " è rimasto a metà: il prossimo salvataggio del progetto, o la prossima apertura "
+                                    "del file, proveranno a completarlo."))
+        << messaggio;
+    EXPECT_EQ(GiornaliSalvataggio(q).size(), 1u);
+    for (const fs::path& d : cartelle) fs::remove(d);
+    fs::remove(daParte);
+    ApreQ(true);
+    RimettiQ();
+  }
+  EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+// A journal whose files brought along were partly put in place already (a
+// completion killed midway): the rest follows, nothing is brought twice.
+TEST_F(SalvataggioTest, CompletamentoRipresoAMeta) {
+  InterrompiSalvataggio = [](Passo x) { return x == Passo::ProgettoSostituito; };
+  ASSERT_EQ(Salva(), EsitoSalvataggio::NonSalvato);
+  InterrompiSalvataggio = nullptr;
+  fs::rename(CartellaFilePortati(q) / "Q_0000.mgr", q.parent_path() / "Q_0000.mgr");
+  fs::remove(q.parent_path() / "altro.acc");
+  ApreQ(true);
+}
+
+// Half done, and the user works on meanwhile: a file brought whose place
+// was written since, and a file that was to go and was written since, stay
+// as the user left them; a file that was to go and cannot be removed stays,
+// and neither keeps the project from opening or from being saved. Each is
+// named in a message.
+TEST_F(SalvataggioTest, IlCompletamentoNonToccaCioCheEStatoScrittoDopo) {
+  InterrompiSalvataggio = [](Passo x) { return x == Passo::ProgettoSostituito; };
+  ASSERT_EQ(Salva(), EsitoSalvataggio::NonSalvato);
+  InterrompiSalvataggio = nullptr;
+  const fs::path cartella = q.parent_path();
+  ScriviFileAtomico(cartella / "sisma.acc", std::vector<uint8_t>{'n', 'u', 'o', 'v', 'o'});
+  ScriviTesto(cartella / "altro.acc", "cambiato");
+  GuastoSalvataggio = [](Op x) { return x == Op::RimozioneSostituito; };
+  ASSERT_EQ(LeggiProgetto(q), 1);
+  GuastoSalvataggio = nullptr;
+  EXPECT_EQ(ElencoModelli.ID.Numero(), 2);
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  const std::string& testo = messaggi.mostrati[0].testo;
+  EXPECT_TRUE(Contiene(testo, "Il salvataggio interrotto del progetto " + q.string() + " è stato completato")) << testo;
+  EXPECT_TRUE(Contiene(testo, "\n  sisma.acc: modificato dopo il salvataggio interrotto, resta com'è")) << testo;
+  EXPECT_TRUE(Contiene(testo, "\n  altro.acc: modificato dopo il salvataggio interrotto, resta com'è")) << testo;
+  EXPECT_TRUE(Contiene(testo, "\n  Q_0002.mgr: impossibile eliminarlo (errore di lettura o scrittura del disco)"))
+      << testo;
+  ContenutoFile atteso = nuovoQ;
+  atteso["sisma.acc"] = {'n', 'u', 'o', 'v', 'o'};
+  atteso["altro.acc"] = {'c', 'a', 'm', 'b', 'i', 'a', 't', 'o'};
+  for (const char* n : {"Q_0002.mgr", "Q_0002_Res0.rmd"}) atteso[n] = primaQ.at(n);
+  EXPECT_EQ(ContenutoCartella(cartella), atteso);
+  EXPECT_TRUE(GiornaliSalvataggio(q).empty());
+  messaggi.mostrati.clear();
+  EXPECT_EQ(ScriviProgetto(q), 1);
+  EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+// The same at the save itself: a file of the folder that cannot go stays,
+// the save is done, and a notice names the file.
+TEST_F(SalvataggioTest, FileCheNonSiLasciaEliminareDetto) {
+  GuastoSalvataggio = [](Op x) { return x == Op::RimozioneSostituito; };
+  ASSERT_EQ(Salva(), EsitoSalvataggio::Salvato);
+  GuastoSalvataggio = nullptr;
+  ASSERT_EQ(avvisi.size(), 1u);
+  EXPECT_TRUE(avvisi[0].starts_with("Il progetto è stato salvato, ma questi file della cartella ")) << avvisi[0];
+  EXPECT_TRUE(Contiene(avvisi[0], "\n  altro.acc: impossibile eliminarlo")) << avvisi[0];
+  EXPECT_TRUE(fs::exists(q.parent_path() / "altro.acc"));
+  EXPECT_TRUE(GiornaliSalvataggio(q).empty());
+  ASSERT_EQ(LeggiProgetto(q), 1);
+  EXPECT_EQ(ElencoModelli.ID.Numero(), 2);
+  EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+// Saved as Q and left half done, the project is saved again under another
+// name, R: the files Q's journal still brings along are Q's, so Q's save is
+// completed first, under its lock, and R gets every model of its list. When
+// Q's save cannot be completed, R is not saved.
+TEST_F(SalvataggioTest, SalvataggioDaUnaCartellaAMetaLaCompletaPrima) {
+  InterrompiSalvataggio = [](Passo x) { return x == Passo::ProgettoSostituito; };
+  ASSERT_EQ(Salva(), EsitoSalvataggio::NonSalvato);
+  InterrompiSalvataggio = nullptr;
+  ASSERT_EQ(GiornaliSalvataggio(q).size(), 1u);
+  const fs::path r = dir / "R" / "R.vlm";
+  fs::create_directories(r.parent_path());
+
+  {
+    BloccoFile tenuto(FileBloccoSalvataggio(q));
+    ASSERT_EQ(Salva(r, q, false), EsitoSalvataggio::NonSalvato);
+    EXPECT_TRUE(Contiene(messaggio, "Impossibile copiare i file del progetto " + q.string())) << messaggio;
+    EXPECT_TRUE(messaggio.ends_with(NonSalvato)) << messaggio;
+    EXPECT_TRUE(fs::is_empty(r.parent_path()));
+  }
+  ASSERT_EQ(Salva(r, q, false), EsitoSalvataggio::Salvato) << messaggio;
+  EXPECT_TRUE(GiornaliSalvataggio(q).empty());
+  CartellaQ(nuovoQ);
+  for (int id : {0, 1}) {
+    EXPECT_EQ(LeggiTesto(NomeFileModello(r, id)), "P modello " + std::to_string(id));
+    EXPECT_EQ(LeggiTesto(NomeFileRisultati(r, id, 0)), "P risultati " + std::to_string(id));
+  }
+  EXPECT_EQ(LeggiTesto(r.parent_path() / "sisma.acc"), "accelerogramma di P");
+}
+
+// The folder to be emptied cannot be listed (this user may enter it and
+// write in it, but not read it): the save cannot know what goes, and saves
+// nothing.
+TEST_F(SalvataggioTest, CartellaIlleggibileNonSalvaNulla) {
+  if (geteuid() != 0) GTEST_SKIP() << "switching to a second user (uid 65534) needs a test run as root";
+  fs::permissions(dir.Percorso(), fs::perms::all);
+  for (const fs::path& c : {p.parent_path(), q.parent_path().parent_path()}) fs::permissions(c, fs::perms::all);
+  fs::permissions(q.parent_path(), fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_write |
+                                       fs::perms::group_exec | fs::perms::others_write | fs::perms::others_exec);
+  const EsitoFiglio esito = InAltroProcesso([&] {
+    if (setgid(65534) != 0 || setuid(65534) != 0) return 98;
+    return Salva() == EsitoSalvataggio::NonSalvato && avvisi.size() == 1 &&
+                   avvisi[0] == "Impossibile leggere la cartella " + q.parent_path().string() +
+                                    ": permesso negato\nIl progetto non è stato salvato."
+               ? 0
+               : 1;
+  });
+  fs::permissions(q.parent_path(), fs::perms::owner_all);
+  if (esito.stato == 98) GTEST_SKIP() << "this machine refuses to switch to user 65534";
+  EXPECT_EQ(esito.stato, 0);
+  CartellaQ(primaQ);
+}
+
+// The model list cut short at the open: the models stay on disk. Saved
+// under another name into their own folder, which the user agreed to
+// empty, the save leaves the list, the project it belongs to and its
+// models' files where they are; the models generated since the open, which
+// the new list names, come along; and once the list is whole again, the
+// project opens with every model.
+TEST_F(SalvataggioTest, ElencoNonLettoNonPerdeIModelli) {
+  const fs::path elenco = NomeFileElencoModelli(p);
+  const std::vector<unsigned char> intero = LeggiTuttoIlFile(elenco);
+  ScriviTuttoIlFile(elenco, std::vector<unsigned char>(intero.begin(), intero.begin() + 6));
+  const ContenutoFile prima = ContenutoCartella(p.parent_path());
+  ASSERT_EQ(LeggiProgetto(p), 1);
+  ASSERT_EQ(ElencoModelli.ID.Numero(), 0);
+  ASSERT_EQ(ElencoNonLetto(), elenco);
+  // Generated since: IDs past those whose files wait.
+  ElencoModelli.ProssimoIdLibero(p);
+  for (int i = 0; i < 2; ++i) ElencoModelli.AggiungiModello(1, -1, 5 + i);
+  for (int id : ElencoModelli.ID) ScriviTesto(NomeFileModello(p, id), "generato " + std::to_string(id));
+  ASSERT_EQ(std::vector<int>(ElencoModelli.ID.begin(), ElencoModelli.ID.end()), (std::vector<int>{2, 3}));
+
+  const fs::path altro = p.parent_path() / "Altro.vlm";
+  ASSERT_EQ(Salva(altro, p, true), EsitoSalvataggio::Salvato) << messaggio;
+  const ContenutoFile dopo = ContenutoCartella(p.parent_path());
+  for (const auto& [nome, dati] : prima) EXPECT_EQ(dopo.count(nome) ? dopo.at(nome) : Byte{}, dati) << nome;
+  for (int id : {2, 3}) EXPECT_EQ(LeggiTesto(NomeFileModello(altro, id)), "generato " + std::to_string(id));
+  for (int id : {0, 1}) EXPECT_FALSE(fs::exists(NomeFileModello(altro, id))) << id;
+
+  const fs::path p2 = dir / "P2" / "P2.vlm";
+  fs::create_directories(p2.parent_path());
+  ASSERT_EQ(Salva(p2, p, false), EsitoSalvataggio::Salvato) << messaggio;
+  for (int id : {2, 3}) EXPECT_EQ(LeggiTesto(NomeFileModello(p2, id)), "generato " + std::to_string(id));
+  for (int id : {0, 1}) EXPECT_FALSE(fs::exists(NomeFileModello(p2, id))) << id;
+
+  ScriviTuttoIlFile(elenco, intero);
+  ASSERT_EQ(LeggiProgetto(p), 1);
+  EXPECT_EQ(ElencoModelli.ID.Numero(), 2);
+  EXPECT_TRUE(messaggi.mostrati.size() == 1) << messaggi.mostrati.back().testo;
+}
+
+// A listed model whose file is not there, or is no model, says so when it
+// is made current, at the open as when the user chooses it.
+TEST_F(SalvataggioTest, ModelloElencatoIlleggibileDetto) {
+  CambiaProgetto();
+  ElencoModelli.ModelliPresenti = 1;
+  ElencoModelli.IDCorrente = 1;
+  ASSERT_EQ(ScriviProgetto(p), 1);
+  fs::remove(NomeFileModello(p, 1));
+  const std::string manca =
+      "Impossibile caricare il modello numerico.\nIl file " + NomeFileModello(p, 1).string() + " non c'è.";
+  ASSERT_EQ(LeggiProgetto(p), 1);
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_EQ(messaggi.mostrati[0].testo, manca);
+  const struct {
+    int id;
+    std::string testo;
+  } casi[] = {{1, manca},
+              {0, "Impossibile caricare il modello numerico.\nIl file non contiene un modello numerico valido"}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.id);
+    messaggi.mostrati.clear();
+    ModelloElencatoCorrente(p, c.id);
+    EXPECT_EQ(ModelloCorrente, nullptr);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_TRUE(messaggi.mostrati[0].testo.starts_with(c.testo)) << messaggi.mostrati[0].testo;
+  }
+}
+
+// Into a folder made for it nothing goes but what it brings; a folder to
+// bring from that is no longer there brings nothing.
+TEST_F(SalvataggioTest, CartellaNuovaESenzaFileDaPortare) {
+  const fs::path r = dir / "r" / "r.vlm";
+  fs::create_directories(r.parent_path());
+  ASSERT_EQ(Salva(r, dir / "via" / "via.vlm", false), EsitoSalvataggio::Salvato) << messaggio;
+  const ContenutoFile c = ContenutoCartella(r.parent_path());
+  EXPECT_EQ(c.size(), 2u);
+  EXPECT_TRUE(c.contains("r.vlm") && c.contains("r.mds"));
+  EXPECT_FALSE(fs::exists(CartellaFilePortati(r)));
+}
+
+}  // namespace SPAZIO_PROVA
+}  // namespace
