@@ -230,7 +230,7 @@ bool CompletaSalvataggioInterrotto(const fs::path& percorso) {
       return false;
     }
     if (c.estraneo.empty()) return true;
-    const bool si = MessaggioConRisposta(c.domanda, MB_YESNO | MB_ICONQUESTION) == IDYES;
+    const bool si = MessaggioConRisposta(c.domanda, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
     BloccoFile ancora(FileBloccoSalvataggio(percorso));
     if (!ancora.Preso()) {
       Messaggio(NonCompletato(percorso) + SpiegaBlocco(ancora) + "\nProgetto non letto.");

@@ -16,6 +16,9 @@ constexpr int MB_ICONQUESTION = 0x20;
 constexpr int MB_ICONWARNING = 0x30;
 constexpr int MB_ICONEXCLAMATION = MB_ICONWARNING;
 constexpr int MB_ICONINFORMATION = 0x40;
+// The second button, not the first, answers the Enter key: for a question
+// whose "Sì" cannot be undone.
+constexpr int MB_DEFBUTTON2 = 0x100;
 
 // Buttons pressed.
 constexpr int IDOK = 1;

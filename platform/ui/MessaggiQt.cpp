@@ -30,7 +30,7 @@ int GestoreMessaggiQt::Mostra(const std::string& testo, int flags, const std::st
     default: pulsanti = {ok}; break;
   }
   for (const Pulsante& p : pulsanti) box.addButton(p.qt)->setText(QString::fromUtf8(p.testo));
-  box.setDefaultButton(pulsanti.front().qt);
+  box.setDefaultButton((flags & MB_DEFBUTTON2) && pulsanti.size() > 1 ? pulsanti[1].qt : pulsanti.front().qt);
   const auto premuto = static_cast<QMessageBox::StandardButton>(box.exec());
   for (const Pulsante& p : pulsanti)
     if (p.qt == premuto) return p.id;

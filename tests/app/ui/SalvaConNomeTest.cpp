@@ -190,7 +190,9 @@ TEST_P(SalvaConAltroNome, PortaIModelliEIRisultati) {
   EXPECT_FALSE(dopo.contains("muro.vlm"));
   EXPECT_FALSE(dopo.contains("muro.mds"));
   SenzaFileDiLavoro(nuovo.parent_path());
-  if (!stessa) EXPECT_EQ(ContenutoCartella(cartella), prima);
+  if (!stessa) {
+    EXPECT_EQ(ContenutoCartella(cartella), prima);
+  }
   EXPECT_EQ(ElencoAccelerogrammi->Cartella(), nuovo.parent_path() / "");
 
   RiapreConIRisultati(nuovo, {0, 1, 2});

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "support/ui/Finestre.h"
@@ -31,6 +32,26 @@ TEST(MessaggiQt, PulsantiItalianiERispostaPremuta) {
   EXPECT_EQ(testo, QString("Vuoi salvare i dati su file ?"));
   Premi("Annulla");
   EXPECT_EQ(MessaggioConRisposta("Uscire ?", MB_YESNOCANCEL), IDCANCEL);
+  ImpostaGestoreMessaggi(prima);
+}
+
+// Enter answers the first button, or the second for a question whose "Sì"
+// cannot be undone.
+TEST(MessaggiQt, PulsantePredefinito) {
+  GestoreMessaggiQt g;
+  GestoreMessaggi* prima = ImpostaGestoreMessaggi(&g);
+  for (const bool secondo : {false, true}) {
+    QString predefinito;
+    QuandoAppareModale([&](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      ASSERT_NE(box, nullptr);
+      predefinito = box->defaultButton() ? box->defaultButton()->text() : QString();
+      box->defaultButton()->click();
+    });
+    EXPECT_EQ(MessaggioConRisposta("Completare ?", MB_YESNO | MB_ICONQUESTION | (secondo ? MB_DEFBUTTON2 : 0)),
+              secondo ? IDNO : IDYES);
+    EXPECT_EQ(predefinito, secondo ? QString("No") : QString::fromUtf8("Sì"));
+  }
   ImpostaGestoreMessaggi(prima);
 }
 
