@@ -64,8 +64,9 @@ int ScriviProgetto(const std::filesystem::path& percorso);
 
 // The model list that the last open could not read (one that is there but
 // unreadable, damaged or truncated), empty when there is none: the project
-// then shows no models, and a save that would replace that list is refused,
-// so that the models and their files stay as they are until an open reads
+// then shows no models, a save that would replace that list is refused, and
+// a save into their folder that empties it leaves the list, its project and
+// its models' files there, so that they stay as they are until an open reads
 // them again.
 const std::filesystem::path& ElencoNonLetto();
 

@@ -46,8 +46,9 @@ bool FileDellaCartella(const fs::path& file, std::set<std::string>& nomi, std::s
     const std::string nome = it->path().filename().string();
     if (std::any_of(std::begin(lavoro), std::end(lavoro), [&](const std::string& p) { return nome.starts_with(p); }))
       continue;
+    // Plain files and links, each as the name it is: a link goes as a link.
     const ImprontaFile v = ImprontaDellaVoce(it->path());
-    if (v.presente && !v.Cartella() && (v.FileComune() || fs::is_symlink(it->symlink_status(ec)))) nomi.insert(nome);
+    if (v.FileComune() || v.Collegamento()) nomi.insert(nome);
   }
   if (ec) *errore = "Impossibile leggere la cartella " + cartella.string() + ": " + MotivoErrore(ec.value());
   return !ec;

@@ -524,6 +524,7 @@ bool StessoFile(const fs::path& a, const fs::path& b) {
 
 bool ImprontaFile::FileComune() const { return presente && S_ISREG(modo); }
 bool ImprontaFile::Cartella() const { return presente && S_ISDIR(modo); }
+bool ImprontaFile::Collegamento() const { return presente && S_ISLNK(modo); }
 
 ImprontaFile ImprontaDelFile(const fs::path& percorso) {
   struct stat st {};

@@ -145,6 +145,7 @@ struct ImprontaFile {
   bool operator==(const ImprontaFile&) const = default;
   bool FileComune() const;
   bool Cartella() const;
+  bool Collegamento() const;  // a symbolic link (only from ImprontaDellaVoce)
 };
 ImprontaFile ImprontaDelFile(const std::filesystem::path& percorso);
 // The same of the name itself: a symbolic link is told as such, not followed.

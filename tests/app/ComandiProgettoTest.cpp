@@ -28,6 +28,7 @@
 #include "support/CartellaTemporanea.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/StatoFile.h"
+#include "tests/displacement/SalvataggioProva.h"
 #include "model/TestoZEFCampione.h"
 
 namespace {
@@ -387,6 +388,27 @@ TEST_F(ComandiProgettoTest, CartellaImpossibile) {
     EXPECT_TRUE(StatusFile.percorsoFile.empty());
   }
   EXPECT_FALSE(fs::exists(dir / "nuova"));
+}
+
+// A folder that is there but cannot be read (this user may not list it):
+// after the question, nothing is saved, and the message says why.
+TEST_F(ComandiProgettoTest, CartellaEsistenteIlleggibile) {
+  if (geteuid() != 0) GTEST_SKIP() << "switching to a second user (uid 65534) needs a test run as root";
+  fs::permissions(dir.Percorso(), fs::perms::all);
+  fs::create_directory(dir / "Chiusa");
+  fs::permissions(dir / "Chiusa", fs::perms::owner_all);
+  const std::string atteso = "Non riesco a creare la cartella " + (dir / "Chiusa").string() +
+                             ": permesso negato.\nIl progetto non è stato salvato.";
+  const salvataggio::EsitoFiglio esito = salvataggio::InAltroProcesso([&] {
+    if (setgid(65534) != 0 || setuid(65534) != 0) return 98;
+    MessaggiRegistrati risposte;
+    risposte.Rispondi(IDYES);  // "La cartella selezionata già esiste. ..."
+    SalvaConNome(dir / "Chiusa.vlm");
+    if (risposte.mostrati.size() != 2 || !NomeFileProgetto.empty()) return 1;
+    return risposte.mostrati[1].testo == atteso ? 0 : 2;
+  });
+  if (esito.stato == 98) GTEST_SKIP() << "this machine refuses to switch to user 65534";
+  EXPECT_EQ(esito.stato, 0);
 }
 
 TEST_F(ComandiProgettoTest, SalvaScriveSulPostoETieneIFileAccessori) {

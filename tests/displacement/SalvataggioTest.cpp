@@ -81,6 +81,19 @@ protected:
     return e;
   }
   EsitoSalvataggio Salva() { return Salva(q, p, true); }
+  // The save in a program killed at `passo`, `guasto` (if any) failing first;
+  // the program's exit status, 0 once killed.
+  int SalvaUccisoAl(Passo passo, const std::function<bool(Op)>& guasto = nullptr) {
+    return InAltroProcesso([&] {
+             GuastoSalvataggio = guasto;
+             InterrompiSalvataggio = [passo](Passo x) {
+               if (x == passo) _exit(0);
+               return false;
+             };
+             Salva();
+             return 1;
+           }).stato;
+  }
   // Q's folder as it is, and nothing of a save's work there.
   void CartellaQ(const ContenutoFile& attesa) {
     EXPECT_EQ(ContenutoCartella(q.parent_path()), attesa);
@@ -127,15 +140,7 @@ TEST_F(SalvataggioTest, InterrottoAOgniPasso) {
       SCOPED_TRACE(testing::Message() << static_cast<int>(passo) << (ucciso ? " ucciso" : ""));
       RimettiQ();
       if (ucciso) {
-        EXPECT_EQ(InAltroProcesso([&] {
-                    InterrompiSalvataggio = [passo](Passo x) {
-                      if (x == passo) _exit(0);
-                      return false;
-                    };
-                    Salva();
-                    return 1;
-                  }).stato,
-                  0);
+        EXPECT_EQ(SalvaUccisoAl(passo), 0);
       } else {
         InterrompiSalvataggio = [passo](Passo x) { return x == passo; };
         EXPECT_EQ(Salva(), EsitoSalvataggio::NonSalvato);
@@ -222,16 +227,7 @@ TEST_F(SalvataggioTest, FallimentoSeguitoDaUnaUccisioneODaUnAltroGuasto) {
       SCOPED_TRACE(testing::Message() << "guasto " << static_cast<int>(c.guasto) << ", ucciso al passo "
                                       << static_cast<int>(passo));
       RimettiQ();
-      EXPECT_EQ(InAltroProcesso([&] {
-                  GuastoSalvataggio = [&](Op x) { return x == c.guasto; };
-                  InterrompiSalvataggio = [passo](Passo x) {
-                    if (x == passo) _exit(0);
-                    return false;
-                  };
-                  Salva();
-                  return 1;
-                }).stato,
-                0);
+      EXPECT_EQ(SalvaUccisoAl(passo, [&](Op x) { return x == c.guasto; }), 0);
       // Killed before its journal went, the save is completed; after, it never happened.
       ApreQ(passo != Passo::GiornaleTolto);
     }
