@@ -128,6 +128,11 @@ std::vector<fs::path> CartelleMesseDaParte(const fs::path& percorso) {
 bool CompletaGiornali(const fs::path& percorso, const BloccoFile& blocco, ModoCompletamento modo, Completamento& c) {
   if (!blocco.Preso()) return true;
   const FileDiLavoro f = FileDeiGiornali(percorso);
+  // A folder not read whole may hide a journal: nothing is done on half a look.
+  if (f.errore) {
+    c.errore = "Impossibile leggere la cartella " + Cartella(percorso).string() + ": " + MotivoErrore(f.errore);
+    return false;
+  }
   RimuoviTemporaneiAbbandonati(f.temporaneiGiornali);
   // This folder's first: setting another aside takes every temporary with it.
   struct Altro {
@@ -138,16 +143,31 @@ bool CompletaGiornali(const fs::path& percorso, const BloccoFile& blocco, ModoCo
   for (const fs::path& giornale : f.giornali) {
     Giornale g;
     std::string perche;
-    if (!LeggiGiornale(giornale, percorso, g, &perche)) {
-      altri.push_back({giornale, "Nella cartella " + Cartella(percorso).string() + " c'era il file " +
-                                     giornale.filename().string() + ", che non è un giornale di salvataggio valido (" +
-                                     perche + ")"});
-      continue;
+    switch (LeggiGiornale(giornale, percorso, g, &perche)) {
+      case LetturaGiornale::Letto: break;
+      case LetturaGiornale::Sparito: continue;
+      case LetturaGiornale::Illeggibile: c.errore = NonCompletato(percorso) + perche; return false;
+      case LetturaGiornale::NonValido:
+        altri.push_back({giornale, "Nella cartella " + Cartella(percorso).string() + " c'era il file " +
+                                       giornale.filename().string() +
+                                       ", che non è un giornale di salvataggio valido (" + perche + ")"});
+        continue;
     }
-    if (!GiornaleProprio(giornale, percorso, g)) {
-      EsecuzioneGiornale e(percorso, giornale, g, false, false);
+    const Provenienza provenienza = ProvenienzaGiornale(giornale, percorso, g, &perche);
+    if (provenienza == Provenienza::Ignota) {
+      c.errore = NonCompletato(percorso) + perche;
+      return false;
+    }
+    EsecuzioneGiornale e(percorso, giornale, g, provenienza == Provenienza::Propria, false);
+    const EsecuzioneGiornale::Completabile completabile = e.CoppiaCompletabile(&perche);
+    if (completabile == EsecuzioneGiornale::Completabile::Ignoto) {
+      c.errore = NonCompletato(percorso) + perche;
+      return false;
+    }
+    if (provenienza == Provenienza::Estranea) {
       // The user is asked only about a pair that is all there.
-      if (modo == ModoCompletamento::Apertura && c.estraneo.empty() && e.CoppiaCompletabile(&perche)) {
+      if (modo == ModoCompletamento::Apertura && c.estraneo.empty() &&
+          completabile == EsecuzioneGiornale::Completabile::Si) {
         c.estraneo = giornale;
         c.improntaEstraneo = ImprontaDellaVoce(giornale);
         c.domanda = Domanda(percorso, g);
@@ -156,20 +176,25 @@ bool CompletaGiornali(const fs::path& percorso, const BloccoFile& blocco, ModoCo
       }
       continue;
     }
-    EsecuzioneGiornale e(percorso, giornale, g, true, false);
-    if (!e.CoppiaCompletabile(&perche)) {
+    if (completabile == EsecuzioneGiornale::Completabile::No) {
       altri.push_back({giornale, "Il salvataggio interrotto del progetto " + percorso.string() +
                                      " non si può completare: " + perche});
       continue;
     }
-    if (!Esegui(e, &c.errore)) return false;
+    if (!Esegui(e, &perche)) {
+      c.errore = NonCompletato(percorso) + perche;
+      return false;
+    }
     if (!e.Lasciati().empty()) c.avvisi.push_back(Lasciati(percorso, e));
   }
   // Nothing more until the user has answered.
   if (!c.estraneo.empty()) return true;
   for (const Altro& a : altri)
     if (!MettiDaParteConAvviso(percorso, a.giornale, a.perche, c)) return false;
-  RimuoviTemporaneiAbbandonati(FileDeiGiornali(percorso).temporaneiCoppia);
+  // What killed saves left, once the folder is seen whole and no journal wants it.
+  const FileDiLavoro resto = FileDeiGiornali(percorso);
+  if (resto.errore || !resto.giornali.empty()) return true;
+  RimuoviTemporaneiAbbandonati(resto.temporaneiCoppia);
   RimuoviCartellaPortati(CartellaFilePortati(percorso));
   return true;
 }
@@ -185,12 +210,25 @@ bool RispostaEstraneo(const fs::path& percorso, const BloccoFile& blocco, const 
     return true;
   Giornale g;
   std::string perche;
-  if (si && LeggiGiornale(domanda.estraneo, percorso, g, &perche)) {
-    EsecuzioneGiornale e(percorso, domanda.estraneo, g, false, false);
-    if (e.CoppiaCompletabile(&perche)) {
-      if (!Esegui(e, &c.errore)) return false;
-      if (!e.Lasciati().empty()) c.avvisi.push_back(Lasciati(percorso, e));
-      return true;
+  if (si) {
+    const LetturaGiornale lettura = LeggiGiornale(domanda.estraneo, percorso, g, &perche);
+    if (lettura == LetturaGiornale::Illeggibile) {
+      c.errore = NonCompletato(percorso) + perche;
+      return false;
+    }
+    if (lettura == LetturaGiornale::Letto) {
+      EsecuzioneGiornale e(percorso, domanda.estraneo, g, false, false);
+      switch (e.CoppiaCompletabile(&perche)) {
+        case EsecuzioneGiornale::Completabile::Ignoto: c.errore = NonCompletato(percorso) + perche; return false;
+        case EsecuzioneGiornale::Completabile::No: break;
+        case EsecuzioneGiornale::Completabile::Si:
+          if (!Esegui(e, &perche)) {
+            c.errore = NonCompletato(percorso) + perche;
+            return false;
+          }
+          if (!e.Lasciati().empty()) c.avvisi.push_back(Lasciati(percorso, e));
+          return true;
+      }
     }
   }
   return MettiDaParteConAvviso(percorso, domanda.estraneo, NonDiQuestaCartella(percorso), c);
@@ -204,7 +242,8 @@ bool CompletaSalvataggioInterrotto(const fs::path& percorso) {
   for (int giro = 0;; ++giro) {
     const FileDiLavoro f = FileDeiGiornali(percorso);
     // Most opens find nothing to do, and take no lock (nor create its file).
-    if (f.Nessuno() && !ImprontaDellaVoce(CartellaFilePortati(percorso)).presente) return true;
+    const ImprontaFile portati = ImprontaDellaVoce(CartellaFilePortati(percorso));
+    if (!f.errore && f.Nessuno() && !portati.presente && !portati.errore) return true;
     // A journal of a save still running is removed by that save, before it lets go.
     BloccoFile blocco(FileBloccoSalvataggio(percorso));
     // What a killed write left without a journal is only clutter, left for the next time.
@@ -226,7 +265,7 @@ bool CompletaSalvataggioInterrotto(const fs::path& percorso) {
     blocco.Rilascia();
     Mostra(c.avvisi);
     if (!completati) {
-      Messaggio(NonCompletato(percorso) + c.errore + ".\nProgetto non letto.");
+      Messaggio(c.errore + ".\nProgetto non letto.");
       return false;
     }
     if (c.estraneo.empty()) return true;
@@ -241,7 +280,7 @@ bool CompletaSalvataggioInterrotto(const fs::path& percorso) {
     ancora.Rilascia();
     Mostra(risposta.avvisi);
     if (!fatto) {
-      Messaggio(NonCompletato(percorso) + risposta.errore + ".\nProgetto non letto.");
+      Messaggio(risposta.errore + ".\nProgetto non letto.");
       return false;
     }
   }

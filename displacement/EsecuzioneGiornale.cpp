@@ -58,35 +58,45 @@ EsecuzioneGiornale::EsecuzioneGiornale(fs::path percorso, fs::path file, const G
       proprio_(proprio),
       salvataggio_(salvataggio) {}
 
-EsecuzioneGiornale::StatoTemporaneo EsecuzioneGiornale::Stato(int quale) const {
+bool Guarda(const fs::path& p, ImprontaFile& i, std::string* errore) {
+  i = ImprontaDellaVoce(p);
+  if (!i.errore) return true;
+  *errore = "Impossibile leggere il file " + p.string() + ": " + MotivoErrore(i.errore);
+  return false;
+}
+
+EsecuzioneGiornale::StatoTemporaneo EsecuzioneGiornale::Stato(int quale, std::string* errore) const {
   const std::string& nome = quale == 0 ? g_.temporaneoElenco : g_.temporaneoProgetto;
   const uint64_t inode = quale == 0 ? g_.inodeElenco : g_.inodeProgetto;
-  const ImprontaFile t = ImprontaDellaVoce(cartella_ / nome);
+  ImprontaFile t, d;
+  if (!Guarda(cartella_ / nome, t, errore)) return StatoTemporaneo::Ignoto;
   if (t.FileComune() && (!proprio_ || t.inode == inode)) return StatoTemporaneo::DaMettere;
-  const ImprontaFile d = ImprontaDellaVoce(quale == 0 ? NomeFileElencoModelli(percorso_) : percorso_);
+  if (!Guarda(quale == 0 ? NomeFileElencoModelli(percorso_) : percorso_, d, errore)) return StatoTemporaneo::Ignoto;
   if (proprio_ && d.FileComune() && d.inode == inode) return StatoTemporaneo::InPosto;
   return t.presente ? StatoTemporaneo::Estraneo : StatoTemporaneo::Mancante;
 }
 
-bool EsecuzioneGiornale::CoppiaCompletabile(std::string* perche) const {
+EsecuzioneGiornale::Completabile EsecuzioneGiornale::CoppiaCompletabile(std::string* perche) const {
   // What waits is looked for only in the folder the save made, never through a link.
   if (!g_.cartellaPortati.empty()) {
-    const ImprontaFile n = ImprontaDellaVoce(cartella_ / g_.cartellaPortati);
+    ImprontaFile n;
+    if (!Guarda(cartella_ / g_.cartellaPortati, n, perche)) return Completabile::Ignoto;
     if (n.presente && !(n.Cartella() && (!proprio_ || n.inode == g_.inodeCartellaPortati))) {
       *perche = "la cartella " + (cartella_ / g_.cartellaPortati).string() +
                 " non è quella che il salvataggio aveva creato";
-      return false;
+      return Completabile::No;
     }
   }
   for (int quale : {0, 1}) {
-    const StatoTemporaneo s = Stato(quale);
+    const StatoTemporaneo s = Stato(quale, perche);
+    if (s == StatoTemporaneo::Ignoto) return Completabile::Ignoto;
     if (s == StatoTemporaneo::DaMettere || s == StatoTemporaneo::InPosto) continue;
     const fs::path t = cartella_ / (quale == 0 ? g_.temporaneoElenco : g_.temporaneoProgetto);
     *perche = "il file " + t.string() +
               (s == StatoTemporaneo::Estraneo ? " non è quello che il salvataggio aveva scritto" : " non c'è più");
-    return false;
+    return Completabile::No;
   }
-  return true;
+  return Completabile::Si;
 }
 
 bool EsecuzioneGiornale::MettiCoppia(std::string* errore) {
@@ -94,9 +104,16 @@ bool EsecuzioneGiornale::MettiCoppia(std::string* errore) {
   const OperazioneSalvataggio operazioni[] = {OperazioneSalvataggio::RinominaElenco,
                                               OperazioneSalvataggio::RinominaProgetto};
   for (int quale : {0, 1}) {
-    // What is in place already stays; anything else by the temporary's name is not this save's.
-    if (Stato(quale) != StatoTemporaneo::DaMettere) continue;
     const fs::path temporaneo = cartella_ / (quale == 0 ? g_.temporaneoElenco : g_.temporaneoProgetto);
+    const StatoTemporaneo s = Stato(quale, errore);
+    // What is in place already stays; the pair is never put in place by half.
+    if (s == StatoTemporaneo::InPosto) continue;
+    if (s == StatoTemporaneo::Ignoto) return false;
+    if (s != StatoTemporaneo::DaMettere) {
+      *errore = "Impossibile scrivere il file " + destinazioni[quale].string() + ": il file " + temporaneo.string() +
+                " non è più quello che il salvataggio aveva scritto";
+      return false;
+    }
     if (const int err = Rinomina(temporaneo, destinazioni[quale], operazioni[quale])) {
       *errore = NonScritto(destinazioni[quale], err);
       SincronizzaCartella(cartella_);
@@ -110,13 +127,17 @@ bool EsecuzioneGiornale::MettiCoppia(std::string* errore) {
 bool EsecuzioneGiornale::MettiPortati(std::string* errore) {
   if (g_.cartellaPortati.empty()) return true;
   const fs::path nascosta = cartella_ / g_.cartellaPortati;
-  const ImprontaFile n = ImprontaDellaVoce(nascosta);
+  ImprontaFile n;
+  if (!Guarda(nascosta, n, errore)) return false;
   // Never a link: what waits is looked for only in the folder the save made.
   const bool cartellaValida = n.Cartella() && (!proprio_ || n.inode == g_.inodeCartellaPortati);
   for (const Giornale::Portato& p : g_.portati) {
     const fs::path destinazione = cartella_ / p.nome;
-    const ImprontaFile s = cartellaValida ? ImprontaDellaVoce(nascosta / p.nome) : ImprontaFile{};
-    const ImprontaFile d = ImprontaDellaVoce(destinazione);
+    ImprontaFile s, d;
+    if ((cartellaValida && !Guarda(nascosta / p.nome, s, errore)) || !Guarda(destinazione, d, errore)) {
+      SincronizzaCartella(cartella_);
+      return false;
+    }
     if (s.FileComune() && (!proprio_ || s.inode == p.inode)) {
       // A file written in its place since the save was left half done is the user's.
       if (proprio_ && !salvataggio_ && d.presente && !StessaImpronta(d, p.sostituito)) {
@@ -139,7 +160,12 @@ bool EsecuzioneGiornale::MettiPortati(std::string* errore) {
 void EsecuzioneGiornale::TogliSostituiti() {
   for (const Giornale::Sostituito& s : g_.sostituiti) {
     const fs::path file = cartella_ / s.nome;
-    const ImprontaFile d = ImprontaDellaVoce(file);
+    ImprontaFile d;
+    std::string motivo;
+    if (!Guarda(file, d, &motivo)) {
+      lasciati_.push_back(s.nome + ": impossibile eliminarlo (" + MotivoErrore(d.errore) + ")");
+      continue;
+    }
     if (!d.presente) continue;
     if (d.Cartella()) {
       lasciati_.push_back(s.nome + ": è una cartella, resta com'è");

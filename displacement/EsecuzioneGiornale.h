@@ -20,21 +20,26 @@ public:
   EsecuzioneGiornale(std::filesystem::path percorso, std::filesystem::path file, const Giornale& g, bool proprio,
                      bool salvataggio);
 
-  // Each temporary of the pair is either still there, a plain file (this
-  // save's own, by its inode), or (for a journal of this folder) in place
-  // already, and the folder of the files brought along, if there, is a
-  // folder (the one the save made); false, with why, when not: then the
-  // journal puts nothing in place and removes nothing.
-  bool CoppiaCompletabile(std::string* perche) const;
-  // The temporaries still there take their place, the list first.
+  // Whether the journal can be carried out: each temporary of the pair is
+  // either still there, a plain file (this save's own, by its inode), or
+  // (for a journal of this folder) in place already, and the folder of the
+  // files brought along, if there, is a folder (the one the save made).
+  // No, with why, when not: then the journal puts nothing in place and
+  // removes nothing. Ignoto, with the reason, when a file could not be
+  // looked at.
+  enum class Completabile { Si, No, Ignoto };
+  Completabile CoppiaCompletabile(std::string* perche) const;
+  // The temporaries still there take their place, the list first; false,
+  // with the reason, at a rename refused or a temporary no longer this
+  // save's.
   bool MettiCoppia(std::string* errore);
   // The files brought along take their place; false, with the reason, at a
-  // rename refused. A file brought that no longer waits is in place already,
-  // or gone: then it is said; one whose place holds a file written since
-  // the journal stays out, and is said.
+  // rename refused or a file that could not be looked at. A file brought
+  // that no longer waits is in place already, or gone: then it is said; one
+  // whose place holds a file written since the journal stays out, and is said.
   bool MettiPortati(std::string* errore);
   // The files displaced go, but those written since the journal and those
-  // that cannot be removed, which stay and are said.
+  // that cannot be looked at or removed, which stay and are said.
   void TogliSostituiti();
   void TogliCartellaPortati() const;
   // The journal goes last: until then, what it names stays.
@@ -44,9 +49,10 @@ public:
   const std::vector<std::string>& Lasciati() const { return lasciati_; }
 
 private:
-  enum class StatoTemporaneo { DaMettere, InPosto, Estraneo, Mancante };
-  // The list's temporary (0) or the project's (1).
-  StatoTemporaneo Stato(int quale) const;
+  enum class StatoTemporaneo { DaMettere, InPosto, Estraneo, Mancante, Ignoto };
+  // The list's temporary (0) or the project's (1); the reason in `errore`
+  // when Ignoto.
+  StatoTemporaneo Stato(int quale, std::string* errore) const;
 
   std::filesystem::path percorso_, cartella_, file_;
   const Giornale& g_;
@@ -61,3 +67,5 @@ std::string ElencoFile(const std::vector<std::string>& righe);
 // Removes the hidden folder of the files brought along, of a killed save or
 // done with: a link in its place goes as a link.
 void RimuoviCartellaPortati(const std::filesystem::path& cartella);
+// Looks at the name itself; false, with the reason, when it cannot.
+bool Guarda(const std::filesystem::path& p, ImprontaFile& i, std::string* errore);

@@ -1,9 +1,11 @@
 #include "displacement/FileDiLavoro.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 #include <system_error>
 
+#include "displacement/EsecuzioneGiornale.h"
 #include "displacement/GestioneModelli.h"
 #include "platform/File.h"
 
@@ -45,5 +47,8 @@ FileDiLavoro FileDeiGiornali(const fs::path& percorso) {
         if (nome.starts_with(p) && Chiave(nome.substr(p.size()))) f.temporaneiCoppia.push_back(i->path());
     }
   }
+  // A folder that is not there holds none.
+  if (ec && ec != std::errc::no_such_file_or_directory) f.errore = ec.value();
+  if (Guasto(OperazioneSalvataggio::LetturaCartella)) f.errore = EIO;
   return f;
 }

@@ -12,6 +12,8 @@ struct FileDiLavoro {
   std::vector<std::filesystem::path> giornali;            // of whatever kind of file
   std::vector<std::filesystem::path> temporaneiGiornali;  // plain files only
   std::vector<std::filesystem::path> temporaneiCoppia;    // of whatever kind of file
+  // The folder could not be read whole: what is listed may not be all.
+  int errore = 0;
   bool Nessuno() const { return giornali.empty() && temporaneiGiornali.empty() && temporaneiCoppia.empty(); }
 };
 FileDiLavoro FileDeiGiornali(const std::filesystem::path& percorso);

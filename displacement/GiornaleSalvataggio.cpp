@@ -3,13 +3,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <set>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "displacement/EsecuzioneGiornale.h"
 #include "displacement/GestioneModelli.h"
 
 namespace fs = std::filesystem;
@@ -127,14 +130,23 @@ bool ScriviGiornale(const fs::path& file, const fs::path& percorso, Giornale& g,
   return f.Conferma(scritto, errore);
 }
 
-bool LeggiGiornale(const fs::path& file, const fs::path& percorso, Giornale& g, std::string* errore) {
+LetturaGiornale LeggiGiornale(const fs::path& file, const fs::path& percorso, Giornale& g, std::string* errore) {
   g = {};
   std::vector<uint8_t> dati;
-  if (!LeggiFileComune(file, dati, errore, DimensioneMassima)) return false;
+  bool nonComune = false;
+  if (Guasto(OperazioneSalvataggio::LetturaGiornale)) {
+    if (errore) *errore = "Errore di lettura del file " + file.string() + ": " + MotivoErrore(EIO);
+    return LetturaGiornale::Illeggibile;
+  }
+  if (!LeggiFileComune(file, dati, errore, DimensioneMassima, &nonComune)) {
+    if (nonComune) return LetturaGiornale::NonValido;
+    return ImprontaDellaVoce(file).presente || ImprontaDellaVoce(file).errore ? LetturaGiornale::Illeggibile
+                                                                               : LetturaGiornale::Sparito;
+  }
   const std::string testo(dati.begin(), dati.end());
   const auto danneggiato = [&] {
     if (errore) *errore = "Il file " + file.string() + " non è un giornale di salvataggio valido";
-    return false;
+    return LetturaGiornale::NonValido;
   };
   std::vector<std::string_view> righe;
   for (std::string_view resto = testo; !resto.empty();) {
@@ -158,7 +170,7 @@ bool LeggiGiornale(const fs::path& file, const fs::path& percorso, Giornale& g, 
       !TemporaneoDi(r.nome, percorso))
     return danneggiato();
   g.temporaneoProgetto = r.nome;
-  if (righe.size() == 5) return true;
+  if (righe.size() == 5) return LetturaGiornale::Letto;
 
   const std::string portati = "." + percorso.filename().string() + ".file-portati";
   if (!intestata(righe[5], "portati", 2, true) || !LeggiNumero(r.campi[1], g.inodeCartellaPortati) ||
@@ -186,12 +198,20 @@ bool LeggiGiornale(const fs::path& file, const fs::path& percorso, Giornale& g, 
     }
     if (DellaCoppia(r.nome, percorso) || !nomi.insert(r.nome).second) return danneggiato();
   }
-  return true;
+  return LetturaGiornale::Letto;
 }
 
-bool GiornaleProprio(const fs::path& file, const fs::path& percorso, const Giornale& g) {
+Provenienza ProvenienzaGiornale(const fs::path& file, const fs::path& percorso, const Giornale& g,
+                                std::string* errore) {
   const ImprontaFile se = ImprontaDellaVoce(file);
   const ImprontaFile cartella = ImprontaDelFile(Cartella(percorso));
+  for (const auto& [i, p] : {std::pair{&se, file}, std::pair{&cartella, Cartella(percorso)}})
+    if (i->errore) {
+      *errore = "Impossibile leggere il file " + p.string() + ": " + MotivoErrore(i->errore);
+      return Provenienza::Ignota;
+    }
   return se.FileComune() && se.proprietario == static_cast<uint32_t>(::geteuid()) && se.collegamenti == 1 &&
-         se.inode == g.inodeGiornale && cartella.presente && cartella.inode == g.inodeCartella;
+                 se.inode == g.inodeGiornale && cartella.presente && cartella.inode == g.inodeCartella
+             ? Provenienza::Propria
+             : Provenienza::Estranea;
 }

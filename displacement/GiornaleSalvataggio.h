@@ -44,16 +44,22 @@ struct Giornale {
 // False, with the reason, when it cannot.
 bool ScriviGiornale(const std::filesystem::path& file, const std::filesystem::path& percorso, Giornale& g,
                     std::string* errore);
-// Reads the journal `file` of the project at `percorso`. False, with the
+// Reads the journal `file` of the project at `percorso`. NonValido, with the
 // reason, when it is not one that a save of that project writes: not a plain
 // file, too large, lines of another shape, a name that is not a plain name
 // of the folder, temporaries that are not the pair's, a file brought or
-// displaced that is the pair itself or a file of work of its saves.
-bool LeggiGiornale(const std::filesystem::path& file, const std::filesystem::path& percorso, Giornale& g,
-                   std::string* errore);
-// True when a save of this program wrote `file` in this folder: it is still
-// the file that was written, of this user, in the same folder.
-bool GiornaleProprio(const std::filesystem::path& file, const std::filesystem::path& percorso, const Giornale& g);
+// displaced that is the pair itself or a file of work of its saves;
+// Illeggibile when it could not be read (nothing is known of it then), and
+// Sparito when it is no longer there.
+enum class LetturaGiornale { Letto, NonValido, Illeggibile, Sparito };
+LetturaGiornale LeggiGiornale(const std::filesystem::path& file, const std::filesystem::path& percorso, Giornale& g,
+                              std::string* errore);
+// Whether a save of this program wrote `file` in this folder: it is still
+// the file that was written, of this user, in the same folder. Ignoto, with
+// the reason, when the journal or the folder could not be looked at.
+enum class Provenienza { Propria, Estranea, Ignota };
+Provenienza ProvenienzaGiornale(const std::filesystem::path& file, const std::filesystem::path& percorso,
+                                const Giornale& g, std::string* errore);
 
 // Two states of a file that tell the same file, unchanged: the same inode,
 // size and times (the device aside, which may change from one start of the

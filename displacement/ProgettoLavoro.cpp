@@ -108,7 +108,8 @@ CoppiaAperta LeggiCoppia(const fs::path& percorso, bool conElenco) {
   if (DopoAperturaProgetto) DopoAperturaProgetto();
   const fs::path fileElenco = NomeFileElencoModelli(percorso);
   // Only a plain file is read: a pipe there would keep the open waiting.
-  coppia.elencoPresente = conElenco && ImprontaDellaVoce(fileElenco).presente;
+  const ImprontaFile elenco = ImprontaDellaVoce(fileElenco);
+  coppia.elencoPresente = conElenco && (elenco.presente || elenco.errore);
   if (coppia.elencoPresente) LeggiFileComune(fileElenco, coppia.elenco, &coppia.erroreElenco);
   return coppia;
 }

@@ -47,7 +47,8 @@ bool FileDellaCartella(const fs::path& file, std::set<std::string>& nomi, std::s
     if (std::any_of(std::begin(lavoro), std::end(lavoro), [&](const std::string& p) { return nome.starts_with(p); }))
       continue;
     // Plain files and links, each as the name it is: a link goes as a link.
-    const ImprontaFile v = ImprontaDellaVoce(it->path());
+    ImprontaFile v;
+    if (!Guarda(it->path(), v, errore)) return false;
     if (v.FileComune() || v.Collegamento()) nomi.insert(nome);
   }
   if (ec) *errore = "Impossibile leggere la cartella " + cartella.string() + ": " + MotivoErrore(ec.value());
@@ -81,7 +82,9 @@ bool CopiaPortati(const Salvataggio& s, FilePortati& portati, std::string* error
   const fs::path cartella = s.file.parent_path();
   for (const std::string& n : portati.nomi) {
     // A folder in the way would refuse the file only once the pair is in place.
-    if (ImprontaDellaVoce(cartella / n).Cartella()) {
+    ImprontaFile posto;
+    if (!Guarda(cartella / n, posto, errore)) return false;
+    if (posto.Cartella()) {
       *errore = "Impossibile scrivere il file " + (cartella / n).string() + ": al suo posto c'è una cartella";
       return false;
     }
@@ -120,7 +123,7 @@ bool PreparaPortati(const Salvataggio& s, FilePortati& portati, std::vector<std:
       }
       Completamento c;
       if (!CompletaGiornali(s.vecchioFile, *bloccoVecchio, ModoCompletamento::Salvataggio, c)) {
-        *errore = NonCompletato(s.vecchioFile) + c.errore + ".";
+        *errore = c.errore + ".";
         return false;
       }
       avvisi.insert(avvisi.end(), c.avvisi.begin(), c.avvisi.end());
@@ -164,7 +167,7 @@ EsitoSalvataggio SalvaProgetto(const Salvataggio& s, std::vector<std::string>* m
   if (!CompletaGiornali(s.file, blocco, ModoCompletamento::Salvataggio, completamento)) {
     blocco.Rilascia();
     *messaggi = completamento.avvisi;
-    messaggi->push_back(ErroreProgetto + NonCompletato(s.file) + completamento.errore + "." + NonSalvato);
+    messaggi->push_back(ErroreProgetto + completamento.errore + "." + NonSalvato);
     return Esito::NonSalvato;
   }
   std::vector<std::string> avvisi = completamento.avvisi;

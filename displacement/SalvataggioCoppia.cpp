@@ -34,24 +34,36 @@ std::string SpiegaCartella(const fs::path& p) {
   return "Impossibile scrivere il file " + p.string() + ": al suo posto c'è una cartella";
 }
 
-uint64_t Inode(const fs::path& p) { return ImprontaDellaVoce(p).inode; }
-
 // What the journal of this save holds: the temporaries, and what comes and
-// what goes as it stands now.
-Giornale GiornaleDi(const FileSostitutivo& elenco, const FileSostitutivo& progetto, const FilePortati* portati,
-                    const fs::path& cartella) {
-  Giornale g;
+// what goes as it stands now. False, with the reason, when a file cannot be
+// looked at: the journal would not know it.
+bool GiornaleDi(const FileSostitutivo& elenco, const FileSostitutivo& progetto, const FilePortati* portati,
+                const fs::path& cartella, Giornale& g, std::string* errore) {
+  ImprontaFile i;
+  const auto inode = [&](const fs::path& p, uint64_t& n) {
+    if (!Guarda(p, i, errore)) return false;
+    n = i.inode;
+    return true;
+  };
   g.temporaneoElenco = fs::path(elenco.Temporaneo()).filename().string();
   g.temporaneoProgetto = fs::path(progetto.Temporaneo()).filename().string();
-  g.inodeElenco = Inode(elenco.Temporaneo());
-  g.inodeProgetto = Inode(progetto.Temporaneo());
-  if (!portati) return g;
+  if (!inode(elenco.Temporaneo(), g.inodeElenco) || !inode(progetto.Temporaneo(), g.inodeProgetto)) return false;
+  if (!portati) return true;
   g.cartellaPortati = portati->cartella.filename().string();
-  g.inodeCartellaPortati = Inode(portati->cartella);
-  for (const std::string& n : portati->nomi)
-    g.portati.push_back({n, Inode(portati->cartella / n), ImprontaDellaVoce(cartella / n)});
-  for (const std::string& n : portati->sostituiti) g.sostituiti.push_back({n, ImprontaDellaVoce(cartella / n)});
-  return g;
+  if (!inode(portati->cartella, g.inodeCartellaPortati)) return false;
+  for (const std::string& n : portati->nomi) {
+    Giornale::Portato p;
+    p.nome = n;
+    if (!inode(portati->cartella / n, p.inode) || !Guarda(cartella / n, p.sostituito, errore)) return false;
+    g.portati.push_back(std::move(p));
+  }
+  for (const std::string& n : portati->sostituiti) {
+    Giornale::Sostituito s;
+    s.nome = n;
+    if (!Guarda(cartella / n, s.impronta, errore)) return false;
+    g.sostituiti.push_back(std::move(s));
+  }
+  return true;
 }
 
 }  // namespace
@@ -118,7 +130,8 @@ EsitoCoppia ScriviCoppia(const fs::path& percorso, const std::vector<uint8_t>& p
   // the new list is in (a share, or another program holding the file, may
   // refuse a rename).
   std::vector<uint8_t> elencoVecchio;
-  const bool elencoPresente = ImprontaDellaVoce(fileElenco).presente;
+  const ImprontaFile vecchio = ImprontaDellaVoce(fileElenco);
+  const bool elencoPresente = vecchio.presente || vecchio.errore;
   const bool elencoLetto = elencoPresente && LeggiFileComune(fileElenco, elencoVecchio);
 
   // The list is written first: when it fails, nothing was saved.
@@ -132,7 +145,9 @@ EsitoCoppia ScriviCoppia(const fs::path& percorso, const std::vector<uint8_t>& p
   // From here on the new pair is the saved one: a kill is completed at the
   // next open or save. The journal takes its name from the project's
   // temporary, which no other save can hold at the same time.
-  Giornale g = GiornaleDi(nuovoElenco, nuovoProgetto, portati, cartella);
+  Giornale g;
+  if (!GiornaleDi(nuovoElenco, nuovoProgetto, portati, cartella, g, &errore))
+    return nonScritta(erroreProgetto + errore);
   const fs::path file = GiornaleSalvataggio(percorso, g.temporaneoProgetto.substr(g.temporaneoProgetto.size() - 6));
   if (Guasto(OperazioneSalvataggio::ScritturaGiornale))
     return nonScritta(erroreProgetto + "Impossibile scrivere il file " + file.string() + ": " + MotivoErrore(EIO));
@@ -190,9 +205,12 @@ EsitoCoppia ScriviCoppia(const fs::path& percorso, const std::vector<uint8_t>& p
   esecuzione.TogliSostituiti();
   if (interrotto(PassoSalvataggio::PortatiInPosto)) return EsitoCoppia::Interrotta;
   esecuzione.TogliCartellaPortati();
-  if (!esecuzione.TogliGiornale(&errore)) return aMeta(erroreProgetto + errore + aMetaGiornale);
+  // Every file is in place: what is left is the journal's removal.
+  if (!esecuzione.TogliGiornale(&errore))
+    return aMeta("I file del progetto sono al loro posto, ma il salvataggio non è concluso.\n" + errore +
+                 aMetaGiornale);
   if (avvisi && !esecuzione.Lasciati().empty())
     avvisi->push_back("Il progetto è stato salvato, ma questi file della cartella " + cartella.string() +
-                      " che dovevano essere eliminati sono rimasti:" + ElencoFile(esecuzione.Lasciati()));
+                      " sono rimasti come erano:" + ElencoFile(esecuzione.Lasciati()));
   return EsitoCoppia::Scritta;
 }

@@ -66,7 +66,9 @@ bool CompletaSalvataggioInterrotto(const std::filesystem::path& percorso);
 // What completing the journals of a project did that the user is to be told
 // once the lock is let go, and why it failed.
 struct Completamento {
-  std::string errore;               // a save that could not be completed (its journal stays)
+  // Why a save could not be completed (its journal stays), or the folder
+  // could not be read; a sentence without its full stop.
+  std::string errore;
   std::vector<std::string> avvisi;  // journals set aside, files left where they were
   // At an open: the first journal of another folder's save, which is
   // completed only if the user agrees to `domanda`.
@@ -138,6 +140,9 @@ enum class OperazioneSalvataggio {
   RinominaPortato,
   RimozioneSostituito,
   RipristinoElenco,
-  RimozioneGiornale
+  RimozioneGiornale,
+  // Of a completion:
+  LetturaCartella,  // the listing of the project's folder
+  LetturaGiornale
 };
 extern std::function<bool(OperazioneSalvataggio)> GuastoSalvataggio;

@@ -144,7 +144,7 @@ int ApriFileBlocco(const fs::path& p, std::string* motivo) {
   }
   struct stat st {};
   if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-    err = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    err = st.st_mode == 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
     ::close(fd);
     fd = -1;
   }
@@ -287,12 +287,15 @@ bool LeggiFile(const fs::path& percorso, std::vector<uint8_t>& dati, std::string
   return ok;
 }
 
-bool LeggiFileComune(const fs::path& percorso, std::vector<uint8_t>& dati, std::string* errore, size_t massimo) {
+bool LeggiFileComune(const fs::path& percorso, std::vector<uint8_t>& dati, std::string* errore, size_t massimo,
+                     bool* nonComune) {
   dati.clear();
+  if (nonComune) *nonComune = false;
   // Not blocking: opening a pipe would wait for a writer.
   const int fd = ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0) {
     const int err = errno;
+    if (nonComune) *nonComune = err == ELOOP;
     if (errore)
       *errore = "Impossibile aprire il file " + percorso.string() + ": " +
                 (err == ELOOP ? std::string("è un collegamento simbolico") : MotivoErrore(err));
@@ -300,10 +303,12 @@ bool LeggiFileComune(const fs::path& percorso, std::vector<uint8_t>& dati, std::
   }
   struct stat st {};
   std::string motivo;
-  if (::fstat(fd, &st) != 0) motivo = MotivoErrore(errno);
+  const bool letto = ::fstat(fd, &st) == 0;
+  if (!letto) motivo = MotivoErrore(errno);
   else if (S_ISDIR(st.st_mode)) motivo = MotivoErrore(EISDIR);
   else if (!S_ISREG(st.st_mode)) motivo = "non è un file comune";
   else if (static_cast<uint64_t>(st.st_size) > massimo) motivo = MotivoErrore(EFBIG);
+  if (nonComune) *nonComune = letto && !motivo.empty();
   if (!motivo.empty()) {
     ::close(fd);
     if (errore) *errore = "Impossibile leggere il file " + percorso.string() + ": " + motivo;
@@ -526,14 +531,28 @@ bool ImprontaFile::FileComune() const { return presente && S_ISREG(modo); }
 bool ImprontaFile::Cartella() const { return presente && S_ISDIR(modo); }
 bool ImprontaFile::Collegamento() const { return presente && S_ISLNK(modo); }
 
+namespace {
+
+// A name that is not there, or whose folder is not, is no file; any other
+// failure leaves the file unknown.
+ImprontaFile Mancante(int err) { return {.errore = err == ENOENT || err == ENOTDIR ? 0 : err}; }
+
+}  // namespace
+
+std::function<int(const fs::path&)> GuastoImpronta;
+
 ImprontaFile ImprontaDelFile(const fs::path& percorso) {
+  if (GuastoImpronta)
+    if (const int err = GuastoImpronta(percorso)) return Mancante(err);
   struct stat st {};
-  if (::stat(percorso.c_str(), &st) != 0) return {};
+  if (::stat(percorso.c_str(), &st) != 0) return Mancante(errno);
   return Impronta(st);
 }
 
 ImprontaFile ImprontaDellaVoce(const fs::path& percorso) {
+  if (GuastoImpronta)
+    if (const int err = GuastoImpronta(percorso)) return Mancante(err);
   struct stat st {};
-  if (::lstat(percorso.c_str(), &st) != 0) return {};
+  if (::lstat(percorso.c_str(), &st) != 0) return Mancante(errno);
   return Impronta(st);
 }

@@ -25,8 +25,10 @@ bool LeggiFile(const std::filesystem::path& percorso, std::vector<uint8_t>& dati
 // list, a save's journal, which may come from anywhere): a symbolic link, a
 // pipe, a device or a file larger than `massimo` is refused at once, with
 // the reason, and nothing waits on it.
+// `nonComune`, if given, tells a refusal for the kind or size of the file
+// from a failure to read it.
 bool LeggiFileComune(const std::filesystem::path& percorso, std::vector<uint8_t>& dati, std::string* errore = nullptr,
-                     size_t massimo = SIZE_MAX);
+                     size_t massimo = SIZE_MAX, bool* nonComune = nullptr);
 
 // The bytes of a whole file, for readers that only parse them: the memory is
 // not cleared before the file fills it, which for a large file costs as much
@@ -142,6 +144,9 @@ struct ImprontaFile {
   int64_t dimensione = 0, modificato = 0, cambiato = 0;  // the times in nanoseconds
   uint32_t modo = 0, proprietario = 0;                   // the kind and permissions, the owner's user ID
   uint64_t collegamenti = 0;                             // the names the file has
+  // Why the file could not be looked at, for any reason but its absence (an
+  // input/output error, a permission): then nothing is known of it.
+  int errore = 0;
   bool operator==(const ImprontaFile&) const = default;
   bool FileComune() const;
   bool Cartella() const;
@@ -150,6 +155,9 @@ struct ImprontaFile {
 ImprontaFile ImprontaDelFile(const std::filesystem::path& percorso);
 // The same of the name itself: a symbolic link is told as such, not followed.
 ImprontaFile ImprontaDellaVoce(const std::filesystem::path& percorso);
+// A test makes the look at a name fail as the system would: the error
+// returned, 0 for none.
+extern std::function<int(const std::filesystem::path&)> GuastoImpronta;
 
 // Two names of one file; by their text where either is not there.
 bool StessoFile(const std::filesystem::path& a, const std::filesystem::path& b);

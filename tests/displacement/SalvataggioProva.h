@@ -80,7 +80,7 @@ inline Giornale GiornaleDi(const fs::path& f) {
   EXPECT_EQ(giornali.size(), 1u);
   std::string errore;
   if (!giornali.empty()) {
-    EXPECT_TRUE(LeggiGiornale(giornali[0], f, g, &errore)) << errore;
+    EXPECT_EQ(LeggiGiornale(giornali[0], f, g, &errore), LetturaGiornale::Letto) << errore;
   }
   return g;
 }
@@ -97,6 +97,7 @@ protected:
     AttesaMassimaBlocco = attesa;
     InterrompiSalvataggio = nullptr;
     GuastoSalvataggio = nullptr;
+    GuastoImpronta = nullptr;
     DopoAperturaProgetto = nullptr;
     ChiudiLavoro();
   }

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -181,6 +183,10 @@ TEST_F(SalvataggioTest, FallitoLasciaLaCartellaComEra) {
            NomeFileElencoModelli(q).string() + disco},
       {"il progetto al suo posto", guasto(Op::RinominaProgetto), nullptr,
        "Impossibile salvare il progetto.\nImpossibile scrivere il file " + q.string() + disco},
+      {"un file portato che non si può esaminare",
+       [&] { GuastoImpronta = [f = CartellaFilePortati(q) / "Q_0000.mgr"](const fs::path& x) { return x == f ? EIO : 0; }; },
+       [&] { GuastoImpronta = nullptr; },
+       "Impossibile leggere il file " + (CartellaFilePortati(q) / "Q_0000.mgr").string() + disco},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.caso);
@@ -296,6 +302,58 @@ TEST_F(SalvataggioTest, AMetaCompletatoAllaProssimaApertura) {
   EXPECT_TRUE(messaggi.mostrati.empty());
 }
 
+// Left half done, the save is met at the next open by a failure to look at
+// a file it names, to list the folder or to read the journal: nothing is
+// taken for absent, the journal stays with all it names, and the open says
+// why and reads nothing; once the cause is gone, the open completes the save.
+TEST_F(SalvataggioTest, GuastoAlCompletamentoNonPerdeNulla) {
+  const fs::path cartella = q.parent_path();
+  const auto impronta = [](const std::function<fs::path()>& quale) {
+    return [=] { GuastoImpronta = [=](const fs::path& x) { return x == quale() ? EIO : 0; }; };
+  };
+  const auto guasto = [](Op o) { return [o] { GuastoSalvataggio = [o](Op x) { return x == o; }; }; };
+  const struct {
+    const char* caso;
+    std::function<void()> guasto;
+    std::string motivo;
+  } casi[] = {
+      {"il progetto temporaneo", impronta([&] { return cartella / GiornaleDi(q).temporaneoProgetto; }),
+       "Impossibile leggere il file " + (cartella / ".Q.vlm.").string()},
+      {"l'elenco al suo posto", impronta([&] { return NomeFileElencoModelli(q); }),
+       "Impossibile leggere il file " + NomeFileElencoModelli(q).string()},
+      {"un file portato", impronta([&] { return CartellaFilePortati(q) / "Q_0001.mgr"; }),
+       "Impossibile leggere il file " + (CartellaFilePortati(q) / "Q_0001.mgr").string()},
+      {"il giornale", impronta([&] { return GiornaliSalvataggio(q).at(0); }),
+       "Impossibile leggere il file " + (cartella / ".Q.vlm.salvataggio.").string()},
+      {"la cartella", guasto(Op::LetturaCartella), "Impossibile leggere la cartella " + cartella.string()},
+      {"la lettura del giornale", guasto(Op::LetturaGiornale),
+       "Errore di lettura del file " + (cartella / ".Q.vlm.salvataggio.").string()},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    RimettiQ();
+    InterrompiSalvataggio = [](Passo x) { return x == Passo::ElencoSostituito; };
+    ASSERT_EQ(Salva(), EsitoSalvataggio::NonSalvato);
+    InterrompiSalvataggio = nullptr;
+    const std::vector<fs::path> giornali = GiornaliSalvataggio(q);
+    ASSERT_EQ(giornali.size(), 1u);
+    c.guasto();
+    messaggi.mostrati.clear();
+    EXPECT_EQ(LeggiProgetto(q), 0);
+    GuastoImpronta = nullptr;
+    GuastoSalvataggio = nullptr;
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    const std::string& testo = messaggi.mostrati[0].testo;
+    EXPECT_TRUE(Contiene(testo, c.motivo)) << testo;
+    EXPECT_TRUE(testo.ends_with("errore di lettura o scrittura del disco.\nProgetto non letto.")) << testo;
+    EXPECT_EQ(GiornaliSalvataggio(q), giornali);
+    EXPECT_TRUE(CartelleMesseDaParte(q).empty());
+    messaggi.mostrati.clear();
+    ApreQ(true);
+    EXPECT_TRUE(messaggi.mostrati.empty());
+  }
+}
+
 // A journal whose files brought along were partly put in place already (a
 // completion killed midway): the rest follows, nothing is brought twice.
 TEST_F(SalvataggioTest, CompletamentoRipresoAMeta) {
@@ -398,8 +456,8 @@ TEST_F(SalvataggioTest, CartellaIlleggibileNonSalvaNulla) {
   const EsitoFiglio esito = InAltroProcesso([&] {
     if (setgid(65534) != 0 || setuid(65534) != 0) return 98;
     return Salva() == EsitoSalvataggio::NonSalvato && avvisi.size() == 1 &&
-                   avvisi[0] == "Impossibile leggere la cartella " + q.parent_path().string() +
-                                    ": permesso negato\nIl progetto non è stato salvato."
+                   avvisi[0] == "Impossibile salvare il progetto.\nImpossibile leggere la cartella " +
+                                    q.parent_path().string() + ": permesso negato.\nIl progetto non è stato salvato."
                ? 0
                : 1;
   });
