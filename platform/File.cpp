@@ -541,18 +541,18 @@ ImprontaFile Mancante(int err) { return {.errore = err == ENOENT || err == ENOTD
 
 std::function<int(const fs::path&)> GuastoImpronta;
 
-ImprontaFile ImprontaDelFile(const fs::path& percorso) {
+namespace {
+
+ImprontaFile Esamina(const fs::path& percorso, int (*esame)(const char*, struct stat*)) {
   if (GuastoImpronta)
     if (const int err = GuastoImpronta(percorso)) return Mancante(err);
   struct stat st {};
-  if (::stat(percorso.c_str(), &st) != 0) return Mancante(errno);
+  if (esame(percorso.c_str(), &st) != 0) return Mancante(errno);
   return Impronta(st);
 }
 
-ImprontaFile ImprontaDellaVoce(const fs::path& percorso) {
-  if (GuastoImpronta)
-    if (const int err = GuastoImpronta(percorso)) return Mancante(err);
-  struct stat st {};
-  if (::lstat(percorso.c_str(), &st) != 0) return Mancante(errno);
-  return Impronta(st);
-}
+}  // namespace
+
+ImprontaFile ImprontaDelFile(const fs::path& percorso) { return Esamina(percorso, ::stat); }
+
+ImprontaFile ImprontaDellaVoce(const fs::path& percorso) { return Esamina(percorso, ::lstat); }
