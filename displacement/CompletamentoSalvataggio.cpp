@@ -63,8 +63,7 @@ std::string Lasciati(const fs::path& percorso, const EsecuzioneGiornale& e) {
          " è stato completato, ma questi file sono rimasti com'erano:" + ElencoFile(e.Lasciati());
 }
 
-// Why a journal is not completed: `perche` when it is none of this folder's
-// saves' (or damaged), its reason otherwise.
+// Why a journal of another folder's save is not completed.
 std::string NonDiQuestaCartella(const fs::path& percorso) {
   return "Nella cartella " + Cartella(percorso).string() + " c'era un salvataggio interrotto del progetto " +
          percorso.filename().string() +
@@ -205,9 +204,8 @@ namespace {
 // when the user agreed, set aside otherwise.
 bool RispostaEstraneo(const fs::path& percorso, const BloccoFile& blocco, const Completamento& domanda, bool si,
                       Completamento& c) {
-  if (!blocco.Preso() || !StessaImpronta(ImprontaDellaVoce(domanda.estraneo), domanda.improntaEstraneo) ||
-      !ImprontaDellaVoce(domanda.estraneo).FileComune())
-    return true;
+  const ImprontaFile ora = ImprontaDellaVoce(domanda.estraneo);
+  if (!blocco.Preso() || !ora.FileComune() || !StessaImpronta(ora, domanda.improntaEstraneo)) return true;
   Giornale g;
   std::string perche;
   if (si) {

@@ -79,10 +79,13 @@ FileDinamica::~FileDinamica() {
 }
 
 bool FileDinamica::Apri(const std::filesystem::path& percorso, int tipo, std::string* errore) {
-  FILE* f = std::fopen(percorso.c_str(), "rbe");
+  // Only a plain file: a pipe there would keep the window waiting.
+  std::string motivo;
+  FILE* f = ApriFileComune(percorso, &motivo);
   if (!f) {
     if (errore)
-      *errore = "Impossibile aprire il file dei risultati dinamici " + percorso.string() + ": " + MotivoErrore(errno);
+      *errore = "Impossibile aprire il file dei risultati dinamici " + percorso.string() + ": " +
+                motivo.substr(motivo.rfind(": ") + 2);
     return false;
   }
   return Apri(f, percorso.string(), tipo, errore);

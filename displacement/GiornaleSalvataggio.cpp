@@ -25,15 +25,6 @@ constexpr size_t DimensioneMassima = size_t{64} << 20;
 
 fs::path Cartella(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
 
-bool Alfanumerico(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-// A temporary of FileSostitutivo for `destinazione`: a dot, its name, a dot, six characters.
-bool TemporaneoDi(const std::string& nome, const fs::path& destinazione) {
-  const std::string prefisso = "." + destinazione.filename().string() + ".";
-  return nome.size() == prefisso.size() + 6 && nome.starts_with(prefisso) &&
-         std::all_of(nome.begin() + static_cast<std::ptrdiff_t>(prefisso.size()), nome.end(), Alfanumerico);
-}
-
 // The pair, or a file of work of the saves of either of its files.
 bool DellaCoppia(const std::string& nome, const fs::path& percorso) {
   for (const fs::path& f : {percorso, NomeFileElencoModelli(percorso)}) {
@@ -140,8 +131,8 @@ LetturaGiornale LeggiGiornale(const fs::path& file, const fs::path& percorso, Gi
   }
   if (!LeggiFileComune(file, dati, errore, DimensioneMassima, &nonComune)) {
     if (nonComune) return LetturaGiornale::NonValido;
-    return ImprontaDellaVoce(file).presente || ImprontaDellaVoce(file).errore ? LetturaGiornale::Illeggibile
-                                                                               : LetturaGiornale::Sparito;
+    const ImprontaFile ora = ImprontaDellaVoce(file);
+    return ora.presente || ora.errore ? LetturaGiornale::Illeggibile : LetturaGiornale::Sparito;
   }
   const std::string testo(dati.begin(), dati.end());
   const auto danneggiato = [&] {

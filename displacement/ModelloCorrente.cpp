@@ -73,21 +73,29 @@ int CaricaModello(const std::filesystem::path& progetto, int id, std::string* er
   return 1;
 }
 
+namespace {
+
+// A listed model that did not load: the user is told why.
+void NonCaricato(const std::filesystem::path& progetto, int id, std::string errore) {
+  const std::filesystem::path nome = NomeFileModello(progetto, id);
+  if (errore.empty())
+    errore = "Il file " + nome.string() + (ImprontaDellaVoce(nome).presente ? " non è un file comune." : " non c'è.");
+  Messaggio("Impossibile caricare il modello numerico.\n" + errore);
+}
+
+}  // namespace
+
 int CaricaModelloElencato(const std::filesystem::path& progetto, int id) {
   std::string errore;
   if (CaricaModello(progetto, id, &errore)) return 1;
-  const std::filesystem::path nome = NomeFileModello(progetto, id);
-  if (errore.empty())
-    errore = "Il file " + nome.string() +
-             (ImprontaDellaVoce(nome).presente ? " non è un file comune." : " non c'è.");
-  Messaggio("Impossibile caricare il modello numerico.\n" + errore);
+  NonCaricato(progetto, id, errore);
   return 0;
 }
 
 void ModelloElencatoCorrente(const std::filesystem::path& progetto, int id) {
   if (ModelloCorrente && ModelloCorrente->ID == id) return;
-  LiberaModelloCorrente();
-  CaricaModelloElencato(progetto, id);
+  std::string errore;
+  if (!RicaricaModello(progetto, id, &errore)) NonCaricato(progetto, id, errore);
 }
 
 void LiberaModelloCorrente(int) {

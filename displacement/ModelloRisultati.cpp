@@ -25,7 +25,8 @@ int cModello::LeggiRisultati(int fase, Vettore& u, LettoreBinario* f, const std:
                              std::string* errore) {
   std::vector<uint8_t> dati;
   const std::filesystem::path nome = NomeFileRisultati(progetto, ID, fase);
-  if (!f && !LeggiFile(nome, dati, errore)) return 0;
+  // A file of the project's folder: a pipe there would keep the window waiting.
+  if (!f && !LeggiFileComune(nome, dati, errore)) return 0;
   LettoreBinario daFile(dati);
   LettoreBinario& r = f ? *f : daFile;
   // Read into copies: a short or foreign file leaves the model as it was.
@@ -61,7 +62,7 @@ int cModello::CaricaRisultati(int tipo_, int accelerogramma, const std::filesyst
   Vettore u;
   if (tipo_ == 1) {
     std::vector<uint8_t> dati;
-    if (!LeggiFile(NomeFileDinamica(progetto, ID, 2, accelerogramma), dati, errore)) return 0;
+    if (!LeggiFileComune(NomeFileDinamica(progetto, ID, 2, accelerogramma), dati, errore)) return 0;
     LettoreBinario r(dati);
     const int32_t corrente = accelerogrammaCorrente;
     accelerogrammaCorrente = accelerogramma;

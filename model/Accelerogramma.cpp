@@ -97,7 +97,8 @@ bool cAccelerogramma::Leggi(LettoreBinario& r) {
 
 bool LeggiFileAccelerogramma(const std::filesystem::path& file, cAccelerogramma& a, std::string* errore) {
   std::vector<uint8_t> dati;
-  if (!LeggiFile(file, dati, errore)) return false;
+  // A file of the project's folder: a pipe there would keep the window waiting.
+  if (!LeggiFileComune(file, dati, errore)) return false;
   LettoreBinario r(dati);
   cAccelerogramma letto;
   std::string motivo;

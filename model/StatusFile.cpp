@@ -25,7 +25,8 @@ bool cStatusFile::CopiaFile(const cStatusFile& s, const Rinomina& nome, std::str
   for (fs::directory_iterator fine; !ec && it != fine; it.increment(ec)) {
     std::error_code ec2;
     const fs::path& file = it->path();
-    if (!it->is_regular_file(ec2) || file.extension() == EstensioneProgetto) continue;
+    // Plain files only: a link there may lead out of the folder, and its target is nobody's side file.
+    if (!fs::is_regular_file(it->symlink_status(ec2)) || file.extension() == EstensioneProgetto) continue;
     const std::string destinazione = nome ? nome(file.filename().string()) : file.filename().string();
     if (destinazione.empty()) continue;
     fs::copy_file(file, s.cartellaProgetto / destinazione, fs::copy_options::overwrite_existing, ec2);

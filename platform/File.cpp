@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -29,11 +30,6 @@ void Spiega(std::string* errore, const std::string& cosa, const fs::path& p, int
 // dot and the six characters mkostemp fills in.
 std::string ModelloTemporaneo(const fs::path& destinazione) { return "." + destinazione.filename().string() + "."; }
 
-bool ETemporaneo(const std::string& nome, const std::string& prefisso) {
-  if (nome.size() != prefisso.size() + 6 || !nome.starts_with(prefisso)) return false;
-  return std::all_of(nome.begin() + static_cast<std::ptrdiff_t>(prefisso.size()), nome.end(),
-                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
-}
 
 // The open file is still the one the path names (nobody removed or replaced it).
 bool StessoFile(int fd, const fs::path& p) {
@@ -54,15 +50,25 @@ void RimuoviSeLibero(const fs::path& p) {
 // was killed: nobody will ever rename them. A write in progress, in this
 // process or another, holds a lock on its temporary file: that one is left.
 void RimuoviTemporaneiVecchi(const fs::path& cartella, const fs::path& destinazione) {
-  const std::string prefisso = ModelloTemporaneo(destinazione);
   std::error_code ec;
   std::vector<fs::path> vecchi;
   for (fs::directory_iterator i(cartella, ec), fine; !ec && i != fine; i.increment(ec))
-    if (ETemporaneo(i->path().filename().string(), prefisso) && i->is_regular_file(ec)) vecchi.push_back(i->path());
+    if (TemporaneoDi(i->path().filename().string(), destinazione) && i->is_regular_file(ec)) vecchi.push_back(i->path());
   RimuoviTemporaneiAbbandonati(vecchi);
 }
 
 }  // namespace
+
+bool ChiaveTemporaneo(std::string_view chiave) {
+  return chiave.size() == 6 && std::all_of(chiave.begin(), chiave.end(), [](char c) {
+           return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+         });
+}
+
+bool TemporaneoDi(const std::string& nome, const fs::path& destinazione) {
+  const std::string prefisso = ModelloTemporaneo(destinazione);
+  return nome.starts_with(prefisso) && ChiaveTemporaneo(std::string_view(nome).substr(prefisso.size()));
+}
 
 std::string MotivoErrore(int err) {
   switch (err) {
@@ -287,9 +293,12 @@ bool LeggiFile(const fs::path& percorso, std::vector<uint8_t>& dati, std::string
   return ok;
 }
 
-bool LeggiFileComune(const fs::path& percorso, std::vector<uint8_t>& dati, std::string* errore, size_t massimo,
-                     bool* nonComune) {
-  dati.clear();
+namespace {
+
+// The descriptor of a plain file, not blocking on a pipe; -1 with the reason
+// in `errore` (and, in `nonComune`, whether the file is of another kind or
+// too large) otherwise. `dimensione` gets its size.
+int ApriComune(const fs::path& percorso, std::string* errore, size_t massimo, bool* nonComune, size_t* dimensione) {
   if (nonComune) *nonComune = false;
   // Not blocking: opening a pipe would wait for a writer.
   const int fd = ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
@@ -299,7 +308,7 @@ bool LeggiFileComune(const fs::path& percorso, std::vector<uint8_t>& dati, std::
     if (errore)
       *errore = "Impossibile aprire il file " + percorso.string() + ": " +
                 (err == ELOOP ? std::string("è un collegamento simbolico") : MotivoErrore(err));
-    return false;
+    return -1;
   }
   struct stat st {};
   std::string motivo;
@@ -312,9 +321,33 @@ bool LeggiFileComune(const fs::path& percorso, std::vector<uint8_t>& dati, std::
   if (!motivo.empty()) {
     ::close(fd);
     if (errore) *errore = "Impossibile leggere il file " + percorso.string() + ": " + motivo;
-    return false;
+    return -1;
   }
-  dati.resize(static_cast<size_t>(st.st_size));
+  *dimensione = static_cast<size_t>(st.st_size);
+  return fd;
+}
+
+}  // namespace
+
+FILE* ApriFileComune(const fs::path& percorso, std::string* errore) {
+  size_t dimensione = 0;
+  const int fd = ApriComune(percorso, errore, SIZE_MAX, nullptr, &dimensione);
+  if (fd < 0) return nullptr;
+  FILE* f = ::fdopen(fd, "rb");
+  if (!f) {
+    Spiega(errore, "Impossibile aprire il file", percorso, errno);
+    ::close(fd);
+  }
+  return f;
+}
+
+bool LeggiFileComune(const fs::path& percorso, std::vector<uint8_t>& dati, std::string* errore, size_t massimo,
+                     bool* nonComune) {
+  dati.clear();
+  size_t dimensione = 0;
+  const int fd = ApriComune(percorso, errore, massimo, nonComune, &dimensione);
+  if (fd < 0) return false;
+  dati.resize(dimensione);
   size_t letti = 0;
   int err = 0;
   // A file that grows meanwhile is read to the size it had, plus what fits under the limit.
@@ -504,6 +537,8 @@ bool ScriviFileAtomico(const fs::path& percorso, const void* dati, size_t n, std
   return f.Conferma(scritto, errore);
 }
 
+std::function<int(const fs::path&)> GuastoImpronta;
+
 namespace {
 
 ImprontaFile Impronta(const struct stat& st) {
@@ -519,6 +554,18 @@ ImprontaFile Impronta(const struct stat& st) {
           .collegamenti = static_cast<uint64_t>(st.st_nlink)};
 }
 
+// A name that is not there, or whose folder is not, is no file; any other
+// failure leaves the file unknown.
+ImprontaFile Mancante(int err) { return {.errore = err == ENOENT || err == ENOTDIR ? 0 : err}; }
+
+ImprontaFile Esamina(const fs::path& percorso, int (*esame)(const char*, struct stat*)) {
+  if (GuastoImpronta)
+    if (const int err = GuastoImpronta(percorso)) return Mancante(err);
+  struct stat st {};
+  if (esame(percorso.c_str(), &st) != 0) return Mancante(errno);
+  return Impronta(st);
+}
+
 }  // namespace
 
 bool StessoFile(const fs::path& a, const fs::path& b) {
@@ -530,28 +577,6 @@ bool StessoFile(const fs::path& a, const fs::path& b) {
 bool ImprontaFile::FileComune() const { return presente && S_ISREG(modo); }
 bool ImprontaFile::Cartella() const { return presente && S_ISDIR(modo); }
 bool ImprontaFile::Collegamento() const { return presente && S_ISLNK(modo); }
-
-namespace {
-
-// A name that is not there, or whose folder is not, is no file; any other
-// failure leaves the file unknown.
-ImprontaFile Mancante(int err) { return {.errore = err == ENOENT || err == ENOTDIR ? 0 : err}; }
-
-}  // namespace
-
-std::function<int(const fs::path&)> GuastoImpronta;
-
-namespace {
-
-ImprontaFile Esamina(const fs::path& percorso, int (*esame)(const char*, struct stat*)) {
-  if (GuastoImpronta)
-    if (const int err = GuastoImpronta(percorso)) return Mancante(err);
-  struct stat st {};
-  if (esame(percorso.c_str(), &st) != 0) return Mancante(errno);
-  return Impronta(st);
-}
-
-}  // namespace
 
 ImprontaFile ImprontaDelFile(const fs::path& percorso) { return Esamina(percorso, ::stat); }
 

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The reason of a failed system call, in Italian: a text of its own for the
@@ -29,6 +30,10 @@ bool LeggiFile(const std::filesystem::path& percorso, std::vector<uint8_t>& dati
 // from a failure to read it.
 bool LeggiFileComune(const std::filesystem::path& percorso, std::vector<uint8_t>& dati, std::string* errore = nullptr,
                      size_t massimo = SIZE_MAX, bool* nonComune = nullptr);
+// Opens for reading a file that only a plain file may stand for (a side file
+// of the project), as `LeggiFileComune` does; null, with the reason, when it
+// cannot or may not be opened.
+FILE* ApriFileComune(const std::filesystem::path& percorso, std::string* errore = nullptr);
 
 // The bytes of a whole file, for readers that only parse them: the memory is
 // not cleared before the file fills it, which for a large file costs as much
@@ -44,6 +49,12 @@ private:
   size_t n_ = 0;
 };
 bool LeggiFile(const std::filesystem::path& percorso, ByteFile& dati, std::string* errore = nullptr);
+
+// The six characters that end the name of a temporary file (as mkostemp
+// draws them), and whether `nome` is the name of a temporary of a write of
+// `destinazione`: a dot, its name, a dot and those six characters.
+bool ChiaveTemporaneo(std::string_view chiave);
+bool TemporaneoDi(const std::string& nome, const std::filesystem::path& destinazione);
 
 // Replaces the file with the bytes; on failure the old file is left as it was.
 bool ScriviFileAtomico(const std::filesystem::path& percorso, const void* dati, size_t n,

@@ -13,7 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "displacement/FileDinamica.h"
 #include "displacement/GestioneModelli.h"
+#include "displacement/Modello.h"
+#include "geometry/Vettore.h"
+#include "model/Accelerogramma.h"
 #include "displacement/ProgettoLavoro.h"
 #include "displacement/SalvataggioCoppia.h"
 #include "platform/File.h"
@@ -254,8 +258,8 @@ TEST_F(CompletamentoSalvataggio, CartellaCopiataDuranteUnSalvataggio) {
   EXPECT_TRUE(GiornaliSalvataggio(p).empty());
 }
 
-// A pipe in place of the model list or of a temporary: nothing waits on it;
-// the list is said not read.
+// A pipe in place of the model list: nothing waits on it, and the list is
+// said not read.
 TEST_F(CompletamentoSalvataggio, UnaPipeNonFaAttendere) {
   fs::remove(NomeFileElencoModelli(p));
   ASSERT_EQ(mkfifo(NomeFileElencoModelli(p).c_str(), 0600), 0);
@@ -264,6 +268,38 @@ TEST_F(CompletamentoSalvataggio, UnaPipeNonFaAttendere) {
   EXPECT_TRUE(Contiene(esito.messaggi, "Elenco dei modelli numerici non letto.\nImpossibile leggere il file " +
                                            NomeFileElencoModelli(p).string() + ": non è un file comune"))
       << esito.messaggi;
+}
+
+// Nor does a pipe in place of a model's results or of an accelerogram keep
+// the window that reads it waiting: the read fails and says why.
+TEST_F(CompletamentoSalvataggio, UnaPipeTraIFileDelProgettoNonFaAttendere) {
+  const struct {
+    fs::path file;
+    std::function<bool(std::string*)> leggi;
+  } casi[] = {
+      {NomeFileRisultati(p, 0, 0),
+       [&](std::string* e) {
+         cModello m;
+         m.ID = 0;
+         Vettore u;
+         return m.LeggiRisultati(0, u, nullptr, p, e) == 1;
+       }},
+      {NomeFileDinamica(p, 0, 0, 1), [&](std::string* e) { return FileDinamica().Apri(NomeFileDinamica(p, 0, 0, 1), 0, e); }},
+      {cartella / "sisma.acc",
+       [&](std::string* e) {
+         cAccelerogramma a;
+         return LeggiFileAccelerogramma(cartella / "sisma.acc", a, e);
+       }},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.file.filename().string());
+    ASSERT_EQ(mkfifo(c.file.c_str(), 0600), 0);
+    std::string errore;
+    const EsitoFiglio esito = InAltroProcesso(
+        [&] { return c.leggi(&errore) ? 1 : errore.ends_with(": non è un file comune") ? 0 : 2; },
+        std::chrono::seconds(20));
+    EXPECT_EQ(esito.stato, 0) << "la lettura attende la pipe, o non dice perché";
+  }
 }
 
 }  // namespace SPAZIO_PROVA

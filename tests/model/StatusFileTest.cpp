@@ -24,6 +24,9 @@ TEST(StatusFile, CopiaFileSaltaSoloIFileProgetto) {
   for (const char* nome : {"a.vlm", "b.vlm", "Muro.mds", "Muro_0001.mgr", "MAIUSCOLO.VLM"})
     ScriviTesto(da / nome, nome);
   ScriviTesto(a / "Muro.mds", "da sovrascrivere");
+  // A link, which may lead out of the folder, is nobody's side file.
+  ScriviTesto(dir / "fuori.txt", "fuori");
+  fs::create_symlink(dir / "fuori.txt", da / "collegamento.txt");
 
   cStatusFile s;
   s.percorsoFile = da;
@@ -35,6 +38,7 @@ TEST(StatusFile, CopiaFileSaltaSoloIFileProgetto) {
   EXPECT_EQ(LeggiTesto(a / "Muro.mds"), "Muro.mds");
   EXPECT_EQ(LeggiTesto(a / "Muro_0001.mgr"), "Muro_0001.mgr");
   EXPECT_EQ(LeggiTesto(a / "MAIUSCOLO.VLM"), "MAIUSCOLO.VLM");
+  EXPECT_FALSE(fs::exists(a / "collegamento.txt"));
 
   s.percorsoFile = dir / "non esiste";
   EXPECT_FALSE(cStatusFile::CopiaFile(s));
