@@ -20,42 +20,10 @@ namespace {
 
 fs::path Cartella(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
 
-std::string PrefissoMessiDaParte(const fs::path& percorso) {
-  return "." + percorso.filename().string() + ".messo-da-parte.";
-}
-
-// Moves the journal, the temporaries of the pair and the folder of the files
-// brought along into a hidden folder of their own beside the project, where
-// no clean-up takes them. False, with the reason, when the journal cannot be
-// moved: then nothing was.
-bool MettiDaParte(const fs::path& percorso, const fs::path& giornale, fs::path* dove, std::string* errore) {
-  const fs::path cartella = Cartella(percorso);
-  std::string modello = (cartella / (PrefissoMessiDaParte(percorso) + "XXXXXX")).string();
-  if (!::mkdtemp(modello.data())) {
-    *errore = "Impossibile creare una cartella in " + cartella.string() + ": " + MotivoErrore(errno);
-    return false;
-  }
-  *dove = modello;
-  if (std::rename(giornale.c_str(), (*dove / giornale.filename()).c_str()) != 0) {
-    *errore = "Impossibile spostare il file " + giornale.string() + ": " + MotivoErrore(errno);
-    std::error_code ec;
-    fs::remove(*dove, ec);
-    return false;
-  }
-  // Renames move links and pipes as they are, following nothing.
-  for (const fs::path& t : FileDeiGiornali(percorso).temporaneiCoppia)
-    std::rename(t.c_str(), (*dove / t.filename()).c_str());
-  const fs::path portati = CartellaFilePortati(percorso);
-  if (ImprontaDellaVoce(portati).presente) std::rename(portati.c_str(), (*dove / portati.filename()).c_str());
-  SincronizzaCartella(cartella);
-  return true;
-}
-
 bool Esegui(EsecuzioneGiornale& e, std::string* errore) {
   if (!e.MettiCoppia(errore) || !e.MettiPortati(errore)) return false;
   e.TogliSostituiti();
-  e.TogliCartellaPortati();
-  return e.TogliGiornale(errore);
+  return e.TogliCartellaPortati(errore) && e.TogliGiornale(errore);
 }
 
 std::string Lasciati(const fs::path& percorso, const EsecuzioneGiornale& e) {
@@ -85,7 +53,30 @@ bool MettiDaParteConAvviso(const fs::path& percorso, const fs::path& giornale, c
   return true;
 }
 
-std::string Domanda(const fs::path& percorso, const Giornale& g) {
+// For a journal none of whose files is in place: the project before it is
+// whole on disk, and is read as it stands even when the journal cannot be
+// set aside (it is then asked about again at the next open).
+void MettiDaParteOLeggiComeSta(const fs::path& percorso, const fs::path& giornale, const std::string& perche,
+                               Completamento& c) {
+  Completamento tentativo;
+  if (MettiDaParteConAvviso(percorso, giornale, perche, tentativo)) {
+    c.avvisi.insert(c.avvisi.end(), tentativo.avvisi.begin(), tentativo.avvisi.end());
+    return;
+  }
+  c.avvisi.push_back(tentativo.errore + ".\nNon è stato completato: il progetto è letto com'è su disco, e alla "
+                                        "prossima apertura la domanda sarà ripetuta.");
+  c.comeSta = true;
+}
+
+// A journal of another folder's save that put some of its files in place:
+// the folder holds neither project whole, and nothing is read.
+std::string FattoInParte(const fs::path& percorso, const std::string& perche) {
+  return NonDiQuestaCartella(percorso) + ", che era già stato fatto in parte e non si può completare: " + perche +
+         ".\nI file della cartella restano come sono: una parte è di quel salvataggio e una parte del progetto di "
+         "prima, e nessuno dei due progetti è intero";
+}
+
+std::string Domanda(const fs::path& percorso, const Giornale& g, bool nienteFatto) {
   const fs::path cartella = Cartella(percorso);
   std::vector<std::string> sostituiti = {percorso.filename().string(),
                                          NomeFileElencoModelli(percorso).filename().string()};
@@ -100,9 +91,12 @@ std::string Domanda(const fs::path& percorso, const Giornale& g) {
                       "estratta da un archivio).\nCompletarlo sostituirebbe questi file:" +
                       ElencoFile(sostituiti);
   if (!eliminati.empty()) testo += "\ne eliminerebbe questi:" + ElencoFile(eliminati);
-  return testo +
-         "\nCompletare il salvataggio interrotto ?\nRispondendo No, i file di quel salvataggio saranno messi da parte "
-         "e il progetto sarà letto com'è su disco.";
+  testo += "\nCompletare il salvataggio interrotto ?";
+  if (nienteFatto)
+    return testo + "\nRispondendo No, i file di quel salvataggio saranno messi da parte e il progetto sarà letto "
+                   "com'è su disco.";
+  return testo + "\nQuel salvataggio era già stato fatto in parte: rispondendo No, i file restano come sono e il "
+                 "progetto non sarà letto, perché non è intero né com'era prima né com'era dopo.";
 }
 
 void Mostra(const std::vector<std::string>& avvisi) {
@@ -111,14 +105,6 @@ void Mostra(const std::vector<std::string>& avvisi) {
 
 }  // namespace
 
-std::vector<fs::path> CartelleMesseDaParte(const fs::path& percorso) {
-  std::vector<fs::path> cartelle;
-  const std::string prefisso = PrefissoMessiDaParte(percorso);
-  std::error_code ec;
-  for (fs::directory_iterator i(Cartella(percorso), ec), fine; !ec && i != fine; i.increment(ec))
-    if (i->path().filename().string().starts_with(prefisso)) cartelle.push_back(i->path());
-  return cartelle;
-}
 
 // Only with the lock held: then every journal there is of a save that was
 // killed or failed, every temporary that no write still locks was left by a
@@ -137,6 +123,7 @@ bool CompletaGiornali(const fs::path& percorso, const BloccoFile& blocco, ModoCo
   struct Altro {
     fs::path giornale;
     std::string perche;
+    bool intero = false;  // none of its files in place: the project before it is whole
   };
   std::vector<Altro> altri;
   for (const fs::path& giornale : f.giornali) {
@@ -158,26 +145,43 @@ bool CompletaGiornali(const fs::path& percorso, const BloccoFile& blocco, ModoCo
       return false;
     }
     EsecuzioneGiornale e(percorso, giornale, g, provenienza == Provenienza::Propria, false);
-    const EsecuzioneGiornale::Completabile completabile = e.CoppiaCompletabile(&perche);
-    if (completabile == EsecuzioneGiornale::Completabile::Ignoto) {
+    if (!e.Esamina(&perche)) {
       c.errore = NonCompletato(percorso) + perche;
       return false;
     }
+    const bool completabile = e.Completabile(&perche);
     if (provenienza == Provenienza::Estranea) {
-      // The user is asked only about a pair that is all there.
-      if (modo == ModoCompletamento::Apertura && c.estraneo.empty() &&
-          completabile == EsecuzioneGiornale::Completabile::Si) {
-        c.estraneo = giornale;
-        c.improntaEstraneo = ImprontaDellaVoce(giornale);
-        c.domanda = Domanda(percorso, g);
-      } else {
-        altri.push_back({giornale, NonDiQuestaCartella(percorso)});
+      if (modo == ModoCompletamento::Apertura) {
+        // One question at a time: the others wait for the next round.
+        if (!c.estraneo.empty()) continue;
+        if (completabile) {
+          c.estraneo = giornale;
+          c.improntaEstraneo = ImprontaDellaVoce(giornale);
+          c.domanda = Domanda(percorso, g, e.NienteFatto());
+          continue;
+        }
+        if (!e.NienteFatto()) {
+          c.errore = FattoInParte(percorso, perche);
+          return false;
+        }
       }
+      // A save replaces the whole pair: what that save had put in place goes under it.
+      altri.push_back({giornale,
+                       NonDiQuestaCartella(percorso) +
+                           (completabile ? std::string() : ", e non si può completare: " + perche),
+                       e.NienteFatto()});
       continue;
     }
-    if (completabile == EsecuzioneGiornale::Completabile::No) {
-      altri.push_back({giornale, "Il salvataggio interrotto del progetto " + percorso.string() +
-                                     " non si può completare: " + perche});
+    if (!completabile) {
+      if (!e.NienteFatto()) {
+        c.errore = NonCompletato(percorso) + "Era già stato fatto in parte, e " + perche +
+                   ". I file della cartella restano come sono";
+        return false;
+      }
+      altri.push_back({giornale,
+                       "Il salvataggio interrotto del progetto " + percorso.string() + " non si può completare: " +
+                           perche,
+                       true});
       continue;
     }
     if (!Esegui(e, &perche)) {
@@ -188,8 +192,11 @@ bool CompletaGiornali(const fs::path& percorso, const BloccoFile& blocco, ModoCo
   }
   // Nothing more until the user has answered.
   if (!c.estraneo.empty()) return true;
-  for (const Altro& a : altri)
-    if (!MettiDaParteConAvviso(percorso, a.giornale, a.perche, c)) return false;
+  for (const Altro& a : altri) {
+    if (a.intero && modo == ModoCompletamento::Apertura) MettiDaParteOLeggiComeSta(percorso, a.giornale, a.perche, c);
+    else if (!MettiDaParteConAvviso(percorso, a.giornale, a.perche, c)) return false;
+  }
+  if (c.comeSta) return true;
   // What killed saves left, once the folder is seen whole and no journal wants it.
   const FileDiLavoro resto = FileDeiGiornali(percorso);
   if (resto.errore || !resto.giornali.empty()) return true;
@@ -201,43 +208,64 @@ bool CompletaGiornali(const fs::path& percorso, const BloccoFile& blocco, ModoCo
 namespace {
 
 // The journal asked about, if it is still the one the user saw: completed
-// when the user agreed, set aside otherwise.
+// when the user agreed, as this folder's own from its first step on (a kill
+// midway is completed by the next open without asking again); otherwise set
+// aside where no file of it is in place yet, and left with every file where
+// it is where some are.
 bool RispostaEstraneo(const fs::path& percorso, const BloccoFile& blocco, const Completamento& domanda, bool si,
                       Completamento& c) {
   const ImprontaFile ora = ImprontaDellaVoce(domanda.estraneo);
-  if (!blocco.Preso() || !ora.FileComune() || !StessaImpronta(ora, domanda.improntaEstraneo)) return true;
+  if (!blocco.Preso() || !ora.FileComune() || ora != domanda.improntaEstraneo) return true;
   Giornale g;
   std::string perche;
-  if (si) {
-    const LetturaGiornale lettura = LeggiGiornale(domanda.estraneo, percorso, g, &perche);
-    if (lettura == LetturaGiornale::Illeggibile) {
+  switch (LeggiGiornale(domanda.estraneo, percorso, g, &perche)) {
+    case LetturaGiornale::Letto: break;
+    case LetturaGiornale::Sparito: return true;
+    case LetturaGiornale::Illeggibile: c.errore = NonCompletato(percorso) + perche; return false;
+    case LetturaGiornale::NonValido: return MettiDaParteConAvviso(percorso, domanda.estraneo, perche, c);
+  }
+  EsecuzioneGiornale e(percorso, domanda.estraneo, g, false, false);
+  if (!e.Esamina(&perche)) {
+    c.errore = NonCompletato(percorso) + perche;
+    return false;
+  }
+  const bool completabile = e.Completabile(&perche);
+  if (si && completabile) {
+    e.RendiProprio(g);
+    if (!ScriviGiornale(domanda.estraneo, percorso, g, &perche)) {
       c.errore = NonCompletato(percorso) + perche;
       return false;
     }
-    if (lettura == LetturaGiornale::Letto) {
-      EsecuzioneGiornale e(percorso, domanda.estraneo, g, false, false);
-      switch (e.CoppiaCompletabile(&perche)) {
-        case EsecuzioneGiornale::Completabile::Ignoto: c.errore = NonCompletato(percorso) + perche; return false;
-        case EsecuzioneGiornale::Completabile::No: break;
-        case EsecuzioneGiornale::Completabile::Si:
-          if (!Esegui(e, &perche)) {
-            c.errore = NonCompletato(percorso) + perche;
-            return false;
-          }
-          if (!e.Lasciati().empty()) c.avvisi.push_back(Lasciati(percorso, e));
-          return true;
-      }
+    EsecuzioneGiornale proprio(percorso, domanda.estraneo, g, true, false);
+    if (!proprio.Esamina(&perche) || !Esegui(proprio, &perche)) {
+      c.errore = NonCompletato(percorso) + perche;
+      return false;
     }
+    if (!proprio.Lasciati().empty()) c.avvisi.push_back(Lasciati(percorso, proprio));
+    return true;
   }
-  return MettiDaParteConAvviso(percorso, domanda.estraneo, NonDiQuestaCartella(percorso), c);
+  if (!e.NienteFatto()) {
+    c.errore = completabile ? NonDiQuestaCartella(percorso) +
+                                  ", che era già stato fatto in parte, e non è stato completato.\nI file della "
+                                  "cartella restano come sono: riaprendo il progetto e rispondendo Sì, il salvataggio "
+                                  "sarà completato"
+                            : FattoInParte(percorso, perche);
+    return false;
+  }
+  // The project before that save is whole on disk: it is read as it stands,
+  // whether the journal could be set aside or not.
+  MettiDaParteOLeggiComeSta(percorso, domanda.estraneo, NonDiQuestaCartella(percorso), c);
+  return true;
 }
 
 }  // namespace
 
-bool CompletaSalvataggioInterrotto(const fs::path& percorso) {
-  // One question for each journal of another folder; past that many, the rest are set aside unasked.
-  constexpr int domandeMassime = 8;
-  for (int giro = 0;; ++giro) {
+bool CompletaSalvataggioInterrotto(const fs::path& percorso, bool* comeSta) {
+  if (comeSta) *comeSta = false;
+  // Each round completes, sets aside or asks about one journal at least; a
+  // folder whose journals come back as fast is given up.
+  constexpr int giriMassimi = 32;
+  for (int giro = 0; giro < giriMassimi; ++giro) {
     const FileDiLavoro f = FileDeiGiornali(percorso);
     // Most opens find nothing to do, and take no lock (nor create its file).
     const ImprontaFile portati = ImprontaDellaVoce(CartellaFilePortati(percorso));
@@ -256,9 +284,7 @@ bool CompletaSalvataggioInterrotto(const fs::path& percorso) {
       return false;
     }
     Completamento c;
-    const ModoCompletamento modo =
-        giro < domandeMassime ? ModoCompletamento::Apertura : ModoCompletamento::Salvataggio;
-    const bool completati = CompletaGiornali(percorso, blocco, modo, c);
+    const bool completati = CompletaGiornali(percorso, blocco, ModoCompletamento::Apertura, c);
     // No message, and no question, keeps the lock.
     blocco.Rilascia();
     Mostra(c.avvisi);
@@ -266,6 +292,7 @@ bool CompletaSalvataggioInterrotto(const fs::path& percorso) {
       Messaggio(c.errore + ".\nProgetto non letto.");
       return false;
     }
+    if (c.comeSta && comeSta) *comeSta = true;
     if (c.estraneo.empty()) return true;
     const bool si = MessaggioConRisposta(c.domanda, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
     BloccoFile ancora(FileBloccoSalvataggio(percorso));
@@ -281,5 +308,11 @@ bool CompletaSalvataggioInterrotto(const fs::path& percorso) {
       Messaggio(risposta.errore + ".\nProgetto non letto.");
       return false;
     }
+    if (risposta.comeSta) {
+      if (comeSta) *comeSta = true;
+      return true;
+    }
   }
+  Messaggio(NonCompletato(percorso) + "Nella cartella continuano a comparire salvataggi interrotti.\nProgetto non letto.");
+  return false;
 }

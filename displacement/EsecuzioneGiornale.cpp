@@ -1,7 +1,9 @@
 #include "displacement/EsecuzioneGiornale.h"
 
+#include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -9,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "displacement/FileDiLavoro.h"
 #include "displacement/GestioneModelli.h"
 
 namespace fs = std::filesystem;
@@ -21,14 +24,24 @@ namespace {
 
 fs::path CartellaDi(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
 
-// 0, or the reason the rename was refused.
-int Rinomina(const fs::path& da, const fs::path& a, OperazioneSalvataggio operazione) {
-  if (Guasto(operazione)) return EIO;
-  return std::rename(da.c_str(), a.c_str()) == 0 ? 0 : errno;
-}
-
 std::string NonScritto(const fs::path& p, int err) {
   return "Impossibile scrivere il file " + p.string() + ": " + MotivoErrore(err);
+}
+
+std::string PrefissoMessiDaParte(const fs::path& percorso) {
+  return "." + percorso.filename().string() + ".messo-da-parte.";
+}
+
+// A new hidden folder beside the project for what is set aside; empty, with
+// the reason, when it cannot be made.
+fs::path NuovaCartellaDaParte(const fs::path& percorso, std::string* errore) {
+  const fs::path cartella = CartellaDi(percorso);
+  std::string modello = (cartella / (PrefissoMessiDaParte(percorso) + "XXXXXX")).string();
+  if (!::mkdtemp(modello.data())) {
+    *errore = "Impossibile creare una cartella in " + cartella.string() + ": " + MotivoErrore(errno);
+    return {};
+  }
+  return modello;
 }
 
 }  // namespace
@@ -41,12 +54,69 @@ std::string ElencoFile(const std::vector<std::string>& righe) {
   return testo;
 }
 
+std::vector<fs::path> CartelleMesseDaParte(const fs::path& percorso) {
+  std::vector<fs::path> cartelle;
+  const std::string prefisso = PrefissoMessiDaParte(percorso);
+  std::error_code ec;
+  for (fs::directory_iterator i(CartellaDi(percorso), ec), fine; !ec && i != fine; i.increment(ec))
+    if (i->path().filename().string().starts_with(prefisso)) cartelle.push_back(i->path());
+  return cartelle;
+}
+
 void RimuoviCartellaPortati(const fs::path& cartella) {
   std::error_code ec;
   const ImprontaFile c = ImprontaDellaVoce(cartella);
   // remove_all removes the links inside as links, and follows none.
   if (c.Cartella()) fs::remove_all(cartella, ec);
   else if (c.presente) fs::remove(cartella, ec);
+}
+
+bool Guarda(const fs::path& p, ImprontaFile& i, std::string* errore) {
+  i = ImprontaDellaVoce(p);
+  if (!i.errore) return true;
+  *errore = "Impossibile leggere il file " + p.string() + ": " + MotivoErrore(i.errore);
+  return false;
+}
+
+bool MettiDaParte(const fs::path& percorso, const fs::path& giornale, fs::path* dove, std::string* errore) {
+  const FileDiLavoro f = FileDeiGiornali(percorso);
+  if (f.errore) {
+    *errore = "Impossibile leggere la cartella " + CartellaDi(percorso).string() + ": " + MotivoErrore(f.errore);
+    return false;
+  }
+  std::vector<fs::path> voci = f.temporaneiCoppia;
+  const fs::path portati = CartellaFilePortati(percorso);
+  ImprontaFile p;
+  if (!Guarda(portati, p, errore)) return false;
+  if (p.presente) voci.push_back(portati);
+  // The journal last: while it stays, so does everything it names.
+  voci.push_back(giornale);
+  *dove = NuovaCartellaDaParte(percorso, errore);
+  if (dove->empty()) return false;
+  // Renames move links and pipes as they are, following nothing.
+  std::vector<fs::path> spostati;
+  for (const fs::path& v : voci) {
+    if (std::rename(v.c_str(), (*dove / v.filename()).c_str()) == 0) {
+      spostati.push_back(v);
+      continue;
+    }
+    *errore = "Impossibile spostare il file " + v.string() + ": " + MotivoErrore(errno);
+    std::vector<std::string> rimasti;
+    for (auto it = spostati.rbegin(); it != spostati.rend(); ++it)
+      if (std::rename((*dove / it->filename()).c_str(), it->c_str()) != 0) rimasti.push_back(it->filename().string());
+    if (rimasti.empty()) {
+      std::error_code ec;
+      fs::remove(*dove, ec);
+      *errore += "; nulla è stato spostato";
+    } else {
+      *errore += "; questi file sono rimasti nella cartella " + dove->string() + ":" + ElencoFile(rimasti);
+    }
+    SincronizzaCartella(CartellaDi(percorso));
+    return false;
+  }
+  SincronizzaCartella(*dove);
+  SincronizzaCartella(CartellaDi(percorso));
+  return true;
 }
 
 EsecuzioneGiornale::EsecuzioneGiornale(fs::path percorso, fs::path file, const Giornale& g, bool proprio,
@@ -58,103 +128,174 @@ EsecuzioneGiornale::EsecuzioneGiornale(fs::path percorso, fs::path file, const G
       proprio_(proprio),
       salvataggio_(salvataggio) {}
 
-bool Guarda(const fs::path& p, ImprontaFile& i, std::string* errore) {
-  i = ImprontaDellaVoce(p);
-  if (!i.errore) return true;
-  *errore = "Impossibile leggere il file " + p.string() + ": " + MotivoErrore(i.errore);
-  return false;
+bool EsecuzioneGiornale::EsaminaPasso(Stato& s, bool cartellaValida, std::string* errore) const {
+  // The same bytes: by the inode, for a file this folder's save wrote and
+  // nothing replaced since; by the signature, read, for any other.
+  const auto suo = [&](const fs::path& p, const ImprontaFile& i, bool& si) {
+    si = false;
+    if (!i.FileComune()) return true;
+    if ((proprio_ || salvataggio_) && i.inode == s.inode) {
+      si = true;
+      return true;
+    }
+    if (salvataggio_ || static_cast<uint64_t>(i.dimensione) != s.firma.dimensione) return true;
+    FirmaContenuto f;
+    if (!FirmaDelFile(p, f, errore)) return false;
+    si = f == s.firma;
+    return true;
+  };
+  ImprontaFile t;
+  if (cartellaValida && !Guarda(s.temporaneo, t, errore)) return false;
+  if (!Guarda(s.destinazione, s.posto, errore)) return false;
+  bool si = false;
+  if (t.presente) {
+    if (!suo(s.temporaneo, t, si)) return false;
+    s.passo = Passo::Attende;
+    s.attuale = t.inode;
+    if (si) return true;
+  }
+  // Something else under the temporary name does not tell the step undone:
+  // its place may hold the file already.
+  if (!suo(s.destinazione, s.posto, si)) return false;
+  s.passo = si ? Passo::Fatto : t.presente ? Passo::Alterato : Passo::Perso;
+  s.attuale = s.posto.inode;
+  return true;
 }
 
-EsecuzioneGiornale::StatoTemporaneo EsecuzioneGiornale::Stato(int quale, std::string* errore) const {
-  const std::string& nome = quale == 0 ? g_.temporaneoElenco : g_.temporaneoProgetto;
-  const uint64_t inode = quale == 0 ? g_.inodeElenco : g_.inodeProgetto;
-  ImprontaFile t, d;
-  if (!Guarda(cartella_ / nome, t, errore)) return StatoTemporaneo::Ignoto;
-  if (t.FileComune() && (!proprio_ || t.inode == inode)) return StatoTemporaneo::DaMettere;
-  if (!Guarda(quale == 0 ? NomeFileElencoModelli(percorso_) : percorso_, d, errore)) return StatoTemporaneo::Ignoto;
-  if (proprio_ && d.FileComune() && d.inode == inode) return StatoTemporaneo::InPosto;
-  return t.presente ? StatoTemporaneo::Estraneo : StatoTemporaneo::Mancante;
+void EsecuzioneGiornale::RendiProprio(Giornale& g) const {
+  g.inodeElenco = passi_[0].attuale;
+  g.inodeProgetto = passi_[1].attuale;
+  if (!g.cartellaPortati.empty()) g.inodeCartellaPortati = ImprontaDellaVoce(cartella_ / g.cartellaPortati).inode;
+  for (size_t k = 0; k < g.portati.size(); ++k) {
+    g.portati[k].inode = passi_[k + 2].attuale;
+    g.portati[k].sostituito = passi_[k + 2].posto;
+  }
+  for (Giornale::Sostituito& s : g.sostituiti) s.impronta = ImprontaDellaVoce(cartella_ / s.nome);
 }
 
-EsecuzioneGiornale::Completabile EsecuzioneGiornale::CoppiaCompletabile(std::string* perche) const {
-  // What waits is looked for only in the folder the save made, never through a link.
+bool EsecuzioneGiornale::Esamina(std::string* errore) {
+  passi_.clear();
+  cartellaNonValida_.clear();
+  const auto passo = [&](fs::path temporaneo, fs::path destinazione, uint64_t inode, const FirmaContenuto& firma) {
+    Stato s;
+    s.temporaneo = std::move(temporaneo);
+    s.destinazione = std::move(destinazione);
+    s.inode = inode;
+    s.firma = firma;
+    passi_.push_back(std::move(s));
+  };
+  passo(cartella_ / g_.temporaneoElenco, NomeFileElencoModelli(percorso_), g_.inodeElenco, g_.firmaElenco);
+  passo(cartella_ / g_.temporaneoProgetto, percorso_, g_.inodeProgetto, g_.firmaProgetto);
+  bool cartellaValida = true;
   if (!g_.cartellaPortati.empty()) {
+    // What waits is looked for only in the folder the save made, never through a link.
+    const fs::path nascosta = cartella_ / g_.cartellaPortati;
     ImprontaFile n;
-    if (!Guarda(cartella_ / g_.cartellaPortati, n, perche)) return Completabile::Ignoto;
-    if (n.presente && !(n.Cartella() && (!proprio_ || n.inode == g_.inodeCartellaPortati))) {
-      *perche = "la cartella " + (cartella_ / g_.cartellaPortati).string() +
-                " non è quella che il salvataggio aveva creato";
-      return Completabile::No;
+    if (!Guarda(nascosta, n, errore)) return false;
+    cartellaValida = !n.presente || (n.Cartella() && (!proprio_ || n.inode == g_.inodeCartellaPortati));
+    if (!cartellaValida)
+      cartellaNonValida_ = "la cartella " + nascosta.string() + " non è quella che il salvataggio aveva creato";
+    for (const Giornale::Portato& p : g_.portati)
+      passo(nascosta / p.nome, cartella_ / p.nome, p.inode, p.firma);
+  }
+  for (size_t k = 0; k < passi_.size(); ++k)
+    if (!EsaminaPasso(passi_[k], k < 2 || cartellaValida, errore)) return false;
+  esaminato_ = true;
+  return true;
+}
+
+bool EsecuzioneGiornale::NienteFatto() const {
+  return esaminato_ && passi_[0].passo != Passo::Fatto && passi_[0].passo != Passo::Perso &&
+         passi_[1].passo != Passo::Fatto && passi_[1].passo != Passo::Perso;
+}
+
+bool EsecuzioneGiornale::Completabile(std::string* perche) const {
+  if (!esaminato_) return false;
+  if (!cartellaNonValida_.empty()) {
+    *perche = cartellaNonValida_;
+    return false;
+  }
+  for (const Stato& s : passi_) {
+    switch (s.passo) {
+      case Passo::Fatto: continue;
+      case Passo::Alterato:
+        *perche = "il file " + s.temporaneo.string() + " non è quello che il salvataggio aveva scritto";
+        return false;
+      case Passo::Perso:
+        *perche = "il file " + s.temporaneo.string() + " non c'è più, e al suo posto " + s.destinazione.string() +
+                  (s.posto.presente ? " c'è un altro file" : " non c'è nulla");
+        return false;
+      case Passo::Attende:
+        // A folder or a link in the place would refuse the file, or be replaced by it, midway.
+        if (s.posto.presente && !s.posto.FileComune()) {
+          *perche = "impossibile scrivere il file " + s.destinazione.string() +
+                    (s.posto.Cartella() ? ": è una cartella" : ": al suo posto c'è qualcosa che non è un file comune");
+          return false;
+        }
+        continue;
     }
   }
-  for (int quale : {0, 1}) {
-    const StatoTemporaneo s = Stato(quale, perche);
-    if (s == StatoTemporaneo::Ignoto) return Completabile::Ignoto;
-    if (s == StatoTemporaneo::DaMettere || s == StatoTemporaneo::InPosto) continue;
-    const fs::path t = cartella_ / (quale == 0 ? g_.temporaneoElenco : g_.temporaneoProgetto);
-    *perche = "il file " + t.string() +
-              (s == StatoTemporaneo::Estraneo ? " non è quello che il salvataggio aveva scritto" : " non c'è più");
-    return Completabile::No;
+  return true;
+}
+
+bool EsecuzioneGiornale::Rinomina(Stato& s, OperazioneSalvataggio operazione, std::string* errore) {
+  const int err = Guasto(operazione)                                            ? EIO
+                  : std::rename(s.temporaneo.c_str(), s.destinazione.c_str()) == 0 ? 0
+                                                                                   : errno;
+  if (err) {
+    *errore = NonScritto(s.destinazione, err);
+    SincronizzaCartella(cartella_);
+    return false;
   }
-  return Completabile::Si;
+  s.passo = Passo::Fatto;
+  return true;
 }
 
 bool EsecuzioneGiornale::MettiCoppia(std::string* errore) {
-  const fs::path destinazioni[] = {NomeFileElencoModelli(percorso_), percorso_};
   const OperazioneSalvataggio operazioni[] = {OperazioneSalvataggio::RinominaElenco,
                                               OperazioneSalvataggio::RinominaProgetto};
   for (int quale : {0, 1}) {
-    const fs::path temporaneo = cartella_ / (quale == 0 ? g_.temporaneoElenco : g_.temporaneoProgetto);
-    const StatoTemporaneo s = Stato(quale, errore);
+    Stato& s = passi_[static_cast<size_t>(quale)];
     // What is in place already stays; the pair is never put in place by half.
-    if (s == StatoTemporaneo::InPosto) continue;
-    if (s == StatoTemporaneo::Ignoto) return false;
-    if (s != StatoTemporaneo::DaMettere) {
-      *errore = "Impossibile scrivere il file " + destinazioni[quale].string() + ": il file " + temporaneo.string() +
+    if (s.passo == Passo::Fatto) continue;
+    if (s.passo != Passo::Attende) {
+      *errore = "Impossibile scrivere il file " + s.destinazione.string() + ": il file " + s.temporaneo.string() +
                 " non è più quello che il salvataggio aveva scritto";
       return false;
     }
-    if (const int err = Rinomina(temporaneo, destinazioni[quale], operazioni[quale])) {
-      *errore = NonScritto(destinazioni[quale], err);
-      SincronizzaCartella(cartella_);
-      return false;
-    }
+    if (!Rinomina(s, operazioni[quale], errore)) return false;
   }
   SincronizzaCartella(cartella_);
   return true;
 }
 
 bool EsecuzioneGiornale::MettiPortati(std::string* errore) {
-  if (g_.cartellaPortati.empty()) return true;
-  const fs::path nascosta = cartella_ / g_.cartellaPortati;
-  ImprontaFile n;
-  if (!Guarda(nascosta, n, errore)) return false;
-  // Never a link: what waits is looked for only in the folder the save made.
-  const bool cartellaValida = n.Cartella() && (!proprio_ || n.inode == g_.inodeCartellaPortati);
-  for (const Giornale::Portato& p : g_.portati) {
-    const fs::path destinazione = cartella_ / p.nome;
-    ImprontaFile s, d;
-    if ((cartellaValida && !Guarda(nascosta / p.nome, s, errore)) || !Guarda(destinazione, d, errore)) {
+  for (size_t k = 0; k < g_.portati.size(); ++k) {
+    const Giornale::Portato& p = g_.portati[k];
+    Stato& s = passi_[k + 2];
+    if (s.passo == Passo::Fatto) continue;
+    if (s.passo != Passo::Attende) {
+      *errore = "Impossibile scrivere il file " + s.destinazione.string() + ": il file " + s.temporaneo.string() +
+                " non è più quello che il salvataggio aveva scritto";
       SincronizzaCartella(cartella_);
       return false;
     }
-    if (s.FileComune() && (!proprio_ || s.inode == p.inode)) {
-      // A file written in its place since the save was left half done is the user's.
-      if (proprio_ && !salvataggio_ && d.presente && !StessaImpronta(d, p.sostituito)) {
-        lasciati_.push_back(p.nome + ": modificato dopo il salvataggio interrotto, resta com'è");
-        continue;
-      }
-      if (const int err = Rinomina(nascosta / p.nome, destinazione, OperazioneSalvataggio::RinominaPortato)) {
-        *errore = NonScritto(destinazione, err);
-        SincronizzaCartella(cartella_);
-        return false;
-      }
-    } else if (!(proprio_ && d.FileComune() && d.inode == p.inode)) {
-      lasciati_.push_back(p.nome + ": non portato, perché la sua copia non c'è più");
+    // A file written in its place since the save was left half done is the user's.
+    if (proprio_ && !salvataggio_ && s.posto.presente && !StessaImpronta(s.posto, p.sostituito)) {
+      lasciati_.push_back(p.nome + ": modificato dopo il salvataggio interrotto, resta com'è");
+      continue;
     }
+    if (!Rinomina(s, OperazioneSalvataggio::RinominaPortato, errore)) return false;
   }
   SincronizzaCartella(cartella_);
   return true;
+}
+
+std::vector<std::string> EsecuzioneGiornale::PortatiInAttesa() const {
+  std::vector<std::string> nomi;
+  for (size_t k = 0; k < g_.portati.size() && k + 2 < passi_.size(); ++k)
+    if (passi_[k + 2].passo == Passo::Attende) nomi.push_back(g_.portati[k].nome);
+  return nomi;
 }
 
 void EsecuzioneGiornale::TogliSostituiti() {
@@ -183,8 +324,28 @@ void EsecuzioneGiornale::TogliSostituiti() {
   SincronizzaCartella(cartella_);
 }
 
-void EsecuzioneGiornale::TogliCartellaPortati() const {
-  if (!g_.cartellaPortati.empty()) RimuoviCartellaPortati(cartella_ / g_.cartellaPortati);
+bool EsecuzioneGiornale::TogliCartellaPortati(std::string* errore) {
+  if (g_.cartellaPortati.empty()) return true;
+  const fs::path nascosta = cartella_ / g_.cartellaPortati;
+  const ImprontaFile n = ImprontaDellaVoce(nascosta);
+  if (!n.Cartella()) {
+    RimuoviCartellaPortati(nascosta);
+    return true;
+  }
+  // An empty folder goes; one that still holds a file brought is set aside whole.
+  std::error_code ec;
+  if (fs::is_empty(nascosta, ec) && !ec && fs::remove(nascosta, ec)) return true;
+  const fs::path dove = NuovaCartellaDaParte(percorso_, errore);
+  if (dove.empty()) return false;
+  if (std::rename(nascosta.c_str(), (dove / nascosta.filename()).c_str()) != 0) {
+    *errore = "Impossibile spostare la cartella " + nascosta.string() + ": " + MotivoErrore(errno);
+    fs::remove(dove, ec);
+    return false;
+  }
+  SincronizzaCartella(cartella_);
+  lasciati_.push_back("i file portati che non sono stati messi al loro posto sono stati messi da parte nella "
+                      "cartella " + (dove / nascosta.filename()).string());
+  return true;
 }
 
 bool EsecuzioneGiornale::TogliGiornale(std::string* errore) const {

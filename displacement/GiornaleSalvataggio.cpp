@@ -13,13 +13,16 @@
 #include <vector>
 
 #include "displacement/EsecuzioneGiornale.h"
+#include "displacement/FileDiLavoro.h"
 #include "displacement/GestioneModelli.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view Intestazione = "velmo salvataggio 1";
+// The second form signs every file the journal puts in place; a journal of
+// the first is of another folder's program, and is set aside unread.
+constexpr std::string_view Intestazione = "velmo salvataggio 2";
 // Far more than the lines of a folder of thousands of files.
 constexpr size_t DimensioneMassima = size_t{64} << 20;
 
@@ -34,13 +37,18 @@ bool DellaCoppia(const std::string& nome, const fs::path& percorso) {
   return false;
 }
 
+// The name of a journal of the project at `percorso`.
+bool NomeDiGiornale(const std::string& nome, const fs::path& percorso) {
+  const std::string prefisso = PrefissoGiornale(percorso) + ".";
+  return nome.starts_with(prefisso) && ChiaveTemporaneo(std::string_view(nome).substr(prefisso.size()));
+}
+
 std::string Numero(uint64_t n) { return std::to_string(n); }
 
 // The state of a file as the journal keeps it; "-" when there was none.
 std::string TestoImpronta(const ImprontaFile& i) {
   if (!i.presente) return "-";
-  return Numero(i.inode) + ":" + std::to_string(i.dimensione) + ":" + std::to_string(i.modificato) + ":" +
-         std::to_string(i.cambiato);
+  return Numero(i.inode) + ":" + std::to_string(i.dimensione) + ":" + std::to_string(i.modificato);
 }
 
 template <class T>
@@ -53,16 +61,16 @@ bool LeggiNumero(std::string_view testo, T& n) {
 bool LeggiImpronta(std::string_view testo, ImprontaFile& i) {
   i = {};
   if (testo == "-") return true;
-  std::string_view parti[4];
-  for (int k = 0; k < 4; ++k) {
-    const size_t fine = k < 3 ? testo.find(':') : testo.size();
+  std::string_view parti[3];
+  for (int k = 0; k < 3; ++k) {
+    const size_t fine = k < 2 ? testo.find(':') : testo.size();
     if (fine == std::string_view::npos) return false;
     parti[k] = testo.substr(0, fine);
-    testo.remove_prefix(k < 3 ? fine + 1 : fine);
+    testo.remove_prefix(k < 2 ? fine + 1 : fine);
   }
   i.presente = true;
   return LeggiNumero(parti[0], i.inode) && LeggiNumero(parti[1], i.dimensione) &&
-         LeggiNumero(parti[2], i.modificato) && LeggiNumero(parti[3], i.cambiato);
+         LeggiNumero(parti[2], i.modificato);
 }
 
 // A line of the journal: `campi` words, each followed by one space, then a name.
@@ -94,8 +102,7 @@ bool NomeNelGiornale(const std::string& nome) {
 
 bool StessaImpronta(const ImprontaFile& a, const ImprontaFile& b) {
   if (a.presente != b.presente) return false;
-  return !a.presente || (a.inode == b.inode && a.dimensione == b.dimensione && a.modificato == b.modificato &&
-                         a.cambiato == b.cambiato);
+  return !a.presente || (a.inode == b.inode && a.dimensione == b.dimensione && a.modificato == b.modificato);
 }
 
 bool ScriviGiornale(const fs::path& file, const fs::path& percorso, Giornale& g, std::string* errore) {
@@ -109,16 +116,24 @@ bool ScriviGiornale(const fs::path& file, const fs::path& percorso, Giornale& g,
   std::string t = std::string(Intestazione) + "\n";
   t += "cartella " + Numero(g.inodeCartella) + "\n";
   t += "giornale " + Numero(g.inodeGiornale) + "\n";
-  t += "elenco " + Numero(g.inodeElenco) + " " + g.temporaneoElenco + "\n";
-  t += "progetto " + Numero(g.inodeProgetto) + " " + g.temporaneoProgetto + "\n";
+  t += "elenco " + Numero(g.inodeElenco) + " " + g.firmaElenco.Testo() + " " + g.temporaneoElenco + "\n";
+  t += "progetto " + Numero(g.inodeProgetto) + " " + g.firmaProgetto.Testo() + " " + g.temporaneoProgetto + "\n";
+  if (!g.precedente.empty()) t += "precedente " + g.precedente + "\n";
   if (!g.cartellaPortati.empty()) {
     t += "portati " + Numero(g.inodeCartellaPortati) + " " + g.cartellaPortati + "\n";
     for (const Giornale::Portato& p : g.portati)
-      t += "+ " + Numero(p.inode) + " " + TestoImpronta(p.sostituito) + " " + p.nome + "\n";
+      t += "+ " + Numero(p.inode) + " " + p.firma.Testo() + " " + TestoImpronta(p.sostituito) + " " + p.nome + "\n";
     for (const Giornale::Sostituito& s : g.sostituiti) t += "- " + TestoImpronta(s.impronta) + " " + s.nome + "\n";
   }
-  const bool scritto = se.presente && cartella.presente && std::fwrite(t.data(), 1, t.size(), f.File()) == t.size();
-  return f.Conferma(scritto, errore);
+  // A look that failed is said as such, not by whatever errno holds.
+  for (const auto& [i, p] : {std::pair{&se, fs::path(f.Temporaneo())}, std::pair{&cartella, Cartella(percorso)}})
+    if (!i->presente) {
+      f.Annulla();
+      if (errore)
+        *errore = "Impossibile leggere il file " + p.string() + ": " + MotivoErrore(i->errore ? i->errore : ENOENT);
+      return false;
+    }
+  return f.Conferma(std::fwrite(t.data(), 1, t.size(), f.File()) == t.size(), errore);
 }
 
 LetturaGiornale LeggiGiornale(const fs::path& file, const fs::path& percorso, Giornale& g, std::string* errore) {
@@ -153,29 +168,37 @@ LetturaGiornale LeggiGiornale(const fs::path& file, const fs::path& percorso, Gi
   };
   if (!intestata(righe[1], "cartella", 2, false) || !LeggiNumero(r.campi[1], g.inodeCartella)) return danneggiato();
   if (!intestata(righe[2], "giornale", 2, false) || !LeggiNumero(r.campi[1], g.inodeGiornale)) return danneggiato();
-  if (!intestata(righe[3], "elenco", 2, true) || !LeggiNumero(r.campi[1], g.inodeElenco) ||
-      !TemporaneoDi(r.nome, NomeFileElencoModelli(percorso)))
+  if (!intestata(righe[3], "elenco", 3, true) || !LeggiNumero(r.campi[1], g.inodeElenco) ||
+      !FirmaContenuto::DaTesto(r.campi[2], g.firmaElenco) || !TemporaneoDi(r.nome, NomeFileElencoModelli(percorso)))
     return danneggiato();
   g.temporaneoElenco = r.nome;
-  if (!intestata(righe[4], "progetto", 2, true) || !LeggiNumero(r.campi[1], g.inodeProgetto) ||
-      !TemporaneoDi(r.nome, percorso))
+  if (!intestata(righe[4], "progetto", 3, true) || !LeggiNumero(r.campi[1], g.inodeProgetto) ||
+      !FirmaContenuto::DaTesto(r.campi[2], g.firmaProgetto) || !TemporaneoDi(r.nome, percorso))
     return danneggiato();
   g.temporaneoProgetto = r.nome;
-  if (righe.size() == 5) return LetturaGiornale::Letto;
+  size_t k = 5;
+  if (k < righe.size() && righe[k].starts_with("precedente ")) {
+    if (!intestata(righe[k], "precedente", 1, true) || !NomeDiGiornale(r.nome, percorso) ||
+        r.nome == file.filename().string())
+      return danneggiato();
+    g.precedente = r.nome;
+    ++k;
+  }
+  if (righe.size() == k) return LetturaGiornale::Letto;
 
   const std::string portati = "." + percorso.filename().string() + ".file-portati";
-  if (!intestata(righe[5], "portati", 2, true) || !LeggiNumero(r.campi[1], g.inodeCartellaPortati) ||
+  if (!intestata(righe[k], "portati", 2, true) || !LeggiNumero(r.campi[1], g.inodeCartellaPortati) ||
       r.nome != portati)
     return danneggiato();
   g.cartellaPortati = r.nome;
   // A name twice would have one line undo another.
   std::set<std::string> nomi;
-  for (size_t k = 6; k < righe.size(); ++k) {
+  for (++k; k < righe.size(); ++k) {
     const std::string_view riga = righe[k];
     if (riga.starts_with("+ ")) {
       Giornale::Portato p;
-      if (!DividiRiga(riga, 3, r, true) || !LeggiNumero(r.campi[1], p.inode) ||
-          !LeggiImpronta(r.campi[2], p.sostituito))
+      if (!DividiRiga(riga, 4, r, true) || !LeggiNumero(r.campi[1], p.inode) ||
+          !FirmaContenuto::DaTesto(r.campi[2], p.firma) || !LeggiImpronta(r.campi[3], p.sostituito))
         return danneggiato();
       p.nome = r.nome;
       g.portati.push_back(std::move(p));

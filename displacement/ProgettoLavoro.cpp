@@ -146,14 +146,16 @@ bool ApriCoppia(const fs::path& percorso, bool conElenco, CoppiaAperta& coppia) 
   // A journal found under the lock is of a save killed since the completion
   // before it: its pair is half replaced, and is completed first.
   for (int giro = 0; giro < 3; ++giro) {
-    if (!CompletaSalvataggioInterrotto(percorso)) return false;
+    // A journal that stays with the project before it whole is read past.
+    bool comeSta = false;
+    if (!CompletaSalvataggioInterrotto(percorso, &comeSta)) return false;
     BloccoFile blocco(FileBloccoSalvataggio(percorso), ModoBlocco::Condiviso);
     if (blocco.Stato() == BloccoFile::Esito::Occupato) {
       Messaggio(SpiegaBlocco(blocco) + "\nProgetto non letto.");
       return false;
     }
     if (!blocco.Preso()) return LeggiCoppiaSenzaBlocco(percorso, conElenco, blocco, coppia);
-    if (!GiornaliSalvataggio(percorso).empty()) continue;
+    if (!comeSta && !GiornaliSalvataggio(percorso).empty()) continue;
     coppia = LeggiCoppia(percorso, conElenco);
     return true;
   }

@@ -66,8 +66,8 @@ bool DelProgettoNonLetto(const std::string& nome, const fs::path& cartella) {
 }
 
 // Copies into `portati.cartella` the files of the old project's folder that
-// the save brings, each flushed to disk: once the journal names them they
-// must be whole after a power cut too.
+// the save brings, each flushed to disk (once the journal names them they
+// must be whole after a power cut too) and signed as it is copied.
 bool CopiaPortati(const Salvataggio& s, FilePortati& portati, std::string* errore) {
   std::error_code ec;
   if (!fs::create_directory(portati.cartella, ec)) {
@@ -77,7 +77,7 @@ bool CopiaPortati(const Salvataggio& s, FilePortati& portati, std::string* error
   }
   const auto nome = [&](const std::string& n) { return NomeNellaCopia(n, s.vecchioFile, s.file); };
   if (!cStatusFile::CopiaFile({.percorsoFile = s.vecchiaCartella, .cartellaProgetto = portati.cartella}, nome, errore,
-                              &portati.nomi))
+                              {.copiati = &portati.nomi, .firme = &portati.firme}))
     return false;
   const fs::path cartella = s.file.parent_path();
   for (const std::string& n : portati.nomi) {
@@ -92,7 +92,6 @@ bool CopiaPortati(const Salvataggio& s, FilePortati& portati, std::string* error
       *errore = NomeNonRegistrabile(cartella / n);
       return false;
     }
-    if (!SincronizzaFile(portati.cartella / n, errore)) return false;
   }
   SincronizzaCartella(portati.cartella);
   return true;

@@ -37,8 +37,9 @@ std::string SpiegaCartella(const fs::path& p) {
 // What the journal of this save holds: the temporaries, and what comes and
 // what goes as it stands now. False, with the reason, when a file cannot be
 // looked at: the journal would not know it.
-bool GiornaleDi(const FileSostitutivo& elenco, const FileSostitutivo& progetto, const FilePortati* portati,
-                const fs::path& cartella, Giornale& g, std::string* errore) {
+bool GiornaleDi(const FileSostitutivo& elenco, const FileSostitutivo& progetto, const std::vector<uint8_t>& datiElenco,
+                const std::vector<uint8_t>& datiProgetto, const FilePortati* portati, const fs::path& cartella,
+                Giornale& g, std::string* errore) {
   ImprontaFile i;
   const auto inode = [&](const fs::path& p, uint64_t& n) {
     if (!Guarda(p, i, errore)) return false;
@@ -48,12 +49,16 @@ bool GiornaleDi(const FileSostitutivo& elenco, const FileSostitutivo& progetto, 
   g.temporaneoElenco = fs::path(elenco.Temporaneo()).filename().string();
   g.temporaneoProgetto = fs::path(progetto.Temporaneo()).filename().string();
   if (!inode(elenco.Temporaneo(), g.inodeElenco) || !inode(progetto.Temporaneo(), g.inodeProgetto)) return false;
+  g.firmaElenco = FirmaDi(datiElenco.data(), datiElenco.size());
+  g.firmaProgetto = FirmaDi(datiProgetto.data(), datiProgetto.size());
   if (!portati) return true;
   g.cartellaPortati = portati->cartella.filename().string();
   if (!inode(portati->cartella, g.inodeCartellaPortati)) return false;
-  for (const std::string& n : portati->nomi) {
+  for (size_t k = 0; k < portati->nomi.size(); ++k) {
+    const std::string& n = portati->nomi[k];
     Giornale::Portato p;
     p.nome = n;
+    p.firma = portati->firme.at(k);
     if (!inode(portati->cartella / n, p.inode) || !Guarda(cartella / n, p.sostituito, errore)) return false;
     g.portati.push_back(std::move(p));
   }
@@ -146,7 +151,7 @@ EsitoCoppia ScriviCoppia(const fs::path& percorso, const std::vector<uint8_t>& p
   // next open or save. The journal takes its name from the project's
   // temporary, which no other save can hold at the same time.
   Giornale g;
-  if (!GiornaleDi(nuovoElenco, nuovoProgetto, portati, cartella, g, &errore))
+  if (!GiornaleDi(nuovoElenco, nuovoProgetto, elenco, progetto, portati, cartella, g, &errore))
     return nonScritta(erroreProgetto + errore);
   const fs::path file = GiornaleSalvataggio(percorso, g.temporaneoProgetto.substr(g.temporaneoProgetto.size() - 6));
   if (Guasto(OperazioneSalvataggio::ScritturaGiornale))
@@ -191,20 +196,26 @@ EsitoCoppia ScriviCoppia(const fs::path& percorso, const std::vector<uint8_t>& p
     // that temporary away as a killed write's. Should any of it fail, the
     // journal completes the new pair.
     FileSostitutivo vecchio(fileElenco);
-    const bool rimesso =
-        (!elencoPresente ||
-         (elencoLetto && ScriviTemporaneo(vecchio, elencoVecchio, OperazioneSalvataggio::RipristinoElenco, nullptr))) &&
-        std::rename(fileElenco.c_str(), temporaneoElenco.c_str()) == 0 && (!elencoPresente || vecchio.Rinomina());
-    if (!rimesso) return aMeta(causa);
+    std::string perche;
+    bool rimesso = !elencoPresente || (elencoLetto && ScriviTemporaneo(vecchio, elencoVecchio,
+                                                                       OperazioneSalvataggio::RipristinoElenco, &perche));
+    if (elencoPresente && !elencoLetto) perche = "l'elenco dei modelli numerici precedente non si può rileggere";
+    if (rimesso && std::rename(fileElenco.c_str(), temporaneoElenco.c_str()) != 0) {
+      perche = "Impossibile spostare il file " + fileElenco.string() + ": " + MotivoErrore(errno);
+      rimesso = false;
+    }
+    if (rimesso && elencoPresente && !vecchio.Rinomina(&perche)) rimesso = false;
+    // Why the old pair could not be put back, beside why the new one could not be put in place.
+    if (!rimesso) return aMeta(causa + "\nImpossibile rimettere a posto l'elenco dei modelli numerici precedente: " + perche);
     if (interrotto(PassoSalvataggio::ElencoRimesso)) return EsitoCoppia::Interrotta;
     return annulla(causa, true);
   }
   if (interrotto(PassoSalvataggio::ProgettoSostituito)) return EsitoCoppia::Interrotta;
 
-  if (!esecuzione.MettiPortati(&errore)) return aMeta(erroreProgetto + errore);
+  if (!esecuzione.Esamina(&errore) || !esecuzione.MettiPortati(&errore)) return aMeta(erroreProgetto + errore);
   esecuzione.TogliSostituiti();
   if (interrotto(PassoSalvataggio::PortatiInPosto)) return EsitoCoppia::Interrotta;
-  esecuzione.TogliCartellaPortati();
+  if (!esecuzione.TogliCartellaPortati(&errore)) return aMeta(erroreProgetto + errore + aMetaGiornale);
   // Every file is in place: what is left is the journal's removal.
   if (!esecuzione.TogliGiornale(&errore))
     return aMeta("I file del progetto sono al loro posto, ma il salvataggio non è concluso.\n" + errore +

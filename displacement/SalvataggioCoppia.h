@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "platform/File.h"
+#include "platform/Firma.h"
 
 // The lock file of the saves of the project at `percorso` (a `BloccoFile`):
 // held by a save from its first temporary to the removal of its journal, and
@@ -61,7 +62,9 @@ std::vector<std::filesystem::path> CartelleMesseDaParte(const std::filesystem::p
 // after a message, when a journal is there and the lock cannot be taken, or a
 // save of this folder cannot be completed (its pair cannot be put in place):
 // the journal then stays, with what it names.
-bool CompletaSalvataggioInterrotto(const std::filesystem::path& percorso);
+// `comeSta`, if given, is set when a journal stays whose project before it
+// is whole on disk and is to be read as it stands.
+bool CompletaSalvataggioInterrotto(const std::filesystem::path& percorso, bool* comeSta = nullptr);
 
 // What completing the journals of a project did that the user is to be told
 // once the lock is let go, and why it failed.
@@ -75,6 +78,9 @@ struct Completamento {
   std::filesystem::path estraneo;
   ImprontaFile improntaEstraneo;
   std::string domanda;
+  // At an open: a journal stays whose project before it is whole on disk
+  // (it could not be set aside): the pair is read as it stands.
+  bool comeSta = false;
 };
 enum class ModoCompletamento {
   Salvataggio,  // another folder's journals are set aside at once
@@ -94,6 +100,7 @@ bool CompletaGiornali(const std::filesystem::path& percorso, const BloccoFile& b
 struct FilePortati {
   std::filesystem::path cartella;
   std::vector<std::string> nomi;
+  std::vector<FirmaContenuto> firme;  // of `nomi`, one each, taken as they were copied
   std::vector<std::string> sostituiti;
 };
 

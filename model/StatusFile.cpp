@@ -1,5 +1,6 @@
 #include "model/StatusFile.h"
 
+#include <cerrno>
 #include <system_error>
 
 #include "model/Cartelle.h"
@@ -16,33 +17,54 @@ constexpr const char* EstensioneProgetto = ".vlm";
 
 }  // namespace
 
-bool cStatusFile::CopiaFile(const cStatusFile& s, const Rinomina& nome, std::string* errore,
-                            std::vector<std::string>* copiati) {
+bool cStatusFile::CopiaFile(const cStatusFile& s, const Rinomina& nome, std::string* errore, const CopiaCartella& copia) {
+  // One file: false, with the reason, when it cannot be copied.
+  const auto copiaUno = [&](const std::string& origine, const fs::path& sorgente) {
+    const std::string destinazione = nome ? nome(origine) : origine;
+    if (destinazione.empty()) return true;
+    const fs::path a = s.cartellaProgetto / destinazione;
+    std::error_code ec;
+    fs::remove(a, ec);
+    FirmaContenuto firma;
+    if (const int err = CopiaFirmata(sorgente, a, firma)) {
+      if (errore) {
+        *errore = "Impossibile copiare il file " + sorgente.string();
+        if (destinazione != origine) *errore += " con il nome " + destinazione;
+        *errore += ": " + (err == EINVAL ? std::string("non è un file comune") : MotivoErrore(err));
+      }
+      return false;
+    }
+    if (copia.copiati) copia.copiati->push_back(destinazione);
+    if (copia.firme) copia.firme->push_back(firma);
+    return true;
+  };
   std::error_code ec;
   fs::directory_iterator it(s.percorsoFile, ec);
   // Stepping with an error code: a folder that fails half-way ends the copy
   // instead of throwing.
   for (fs::directory_iterator fine; !ec && it != fine; it.increment(ec)) {
-    std::error_code ec2;
     const fs::path& file = it->path();
-    // Plain files only: a link there may lead out of the folder, and its target is nobody's side file.
-    if (!fs::is_regular_file(it->symlink_status(ec2)) || file.extension() == EstensioneProgetto) continue;
-    const std::string destinazione = nome ? nome(file.filename().string()) : file.filename().string();
-    if (destinazione.empty()) continue;
-    fs::copy_file(file, s.cartellaProgetto / destinazione, fs::copy_options::overwrite_existing, ec2);
-    if (ec2) {
-      if (errore) {
-        *errore = "Impossibile copiare il file " + file.string();
-        if (destinazione != file.filename().string()) *errore += " con il nome " + destinazione;
-        *errore += ": " + MotivoErrore(ec2.value());
-      }
+    const std::string n = file.filename().string();
+    if (file.extension() == EstensioneProgetto || (copia.altrove && copia.altrove->contains(n))) continue;
+    // Looked at itself: a file that cannot be looked at would be left out without a word.
+    const ImprontaFile voce = ImprontaDellaVoce(file);
+    if (voce.errore) {
+      if (errore) *errore = "Impossibile leggere il file " + file.string() + ": " + MotivoErrore(voce.errore);
       return false;
     }
-    if (copiati) copiati->push_back(destinazione);
+    // Plain files only: a link there may lead out of the folder, and its target is nobody's side file.
+    if (!voce.FileComune()) continue;
+    if (!copiaUno(n, file)) return false;
   }
-  if (ec && errore)
-    *errore = "Impossibile leggere la cartella " + s.percorsoFile.string() + ": " + MotivoErrore(ec.value());
-  return !ec;
+  if (ec) {
+    if (errore)
+      *errore = "Impossibile leggere la cartella " + s.percorsoFile.string() + ": " + MotivoErrore(ec.value());
+    return false;
+  }
+  if (copia.altrove)
+    for (const auto& [n, sorgente] : *copia.altrove)
+      if (!copiaUno(n, sorgente)) return false;
+  return true;
 }
 
 void cStatusFile::SvuotaCartellaProgetto() const { SvuotaCartella(cartellaProgetto); }

@@ -22,6 +22,7 @@ packages=(
   libgl-dev
   libjpeg62-turbo-dev
   libsqlite3-dev
+  libxxhash-dev
   sqlite3
   libemf-dev
   libpolyclipping-dev

@@ -21,6 +21,7 @@
 #include "displacement/ProgettoLavoro.h"
 #include "displacement/SalvataggioCoppia.h"
 #include "platform/File.h"
+#include "platform/Firma.h"
 #include "platform/Messaggi.h"
 #include "support/ContenutoCartella.h"
 #include "tests/displacement/SalvataggioProva.h"
@@ -88,9 +89,17 @@ protected:
     }
     fs::remove_all(dir / "altrove");
     const fs::path g = GiornaleSalvataggio(p, "Ef34Gh");
-    ScriviTesto(g, "velmo salvataggio 1\ncartella 1\ngiornale 2\nelenco 3 .P.mds.Ab12Cd\nprogetto 4 .P.vlm.Ef34Gh\n" +
-                       righe);
+    ScriviTesto(g, "velmo salvataggio 2\ncartella 1\ngiornale 2\nelenco 3 " + Firma(a.elenco) +
+                       " .P.mds.Ab12Cd\nprogetto 4 " + Firma(a.progetto) + " .P.vlm.Ef34Gh\n" + righe);
     return g;
+  }
+  template <class T>
+  static std::string Firma(const T& byte) {
+    return FirmaDi(byte.data(), byte.size()).Testo();
+  }
+  // The line of a file brought, as `contenuto`, in place of `nome`.
+  static std::string Portato(const std::string& nome, const std::string& contenuto = "") {
+    return "+ 6 " + Firma(contenuto) + " - " + nome + "\n";
   }
   // Opened, the project is the pair on disk as it was, its folder as it was
   // but for what was set aside, the world outside untouched; one message
@@ -134,13 +143,13 @@ TEST_F(CompletamentoSalvataggio, GiornaliEstraneiNonToccanoNulla) {
       {"la cartella dei portati è un collegamento ai documenti",
        [&] {
          fs::create_directory_symlink("../Documenti", cartella / ".P.vlm.file-portati");
-         Giornale("portati 5 .P.vlm.file-portati\n+ 6 - tesi.docx\n- - appunti.docx\n");
+         Giornale("portati 5 .P.vlm.file-portati\n" + Portato("tesi.docx") + "- - appunti.docx\n");
        },
        Estraneo},
       {"la cartella dei portati è un collegamento alla casa",
        [&] {
          fs::create_directory_symlink("../..", cartella / ".P.vlm.file-portati");
-         Giornale("portati 5 .P.vlm.file-portati\n+ 6 - .profile\n");
+         Giornale("portati 5 .P.vlm.file-portati\n" + Portato(".profile"));
        },
        Estraneo},
       {"il giornale è un collegamento", [&] {
@@ -198,7 +207,8 @@ TEST_F(CompletamentoSalvataggio, GiornaleEstraneoSoloSeLUtenteAcconsente) {
     ProgettoA();
     fs::create_directory(cartella / ".P.vlm.file-portati");
     ScriviTesto(cartella / ".P.vlm.file-portati" / "relazione.docx", "un'altra relazione");
-    Giornale("portati 5 .P.vlm.file-portati\n+ 6 - relazione.docx\n- - fattura.pdf\n- - P_0000.mgr\n");
+    Giornale("portati 5 .P.vlm.file-portati\n" + Portato("relazione.docx", "un'altra relazione") +
+             "- - fattura.pdf\n- - P_0000.mgr\n");
     if (si) messaggi.Rispondi(IDYES);
     messaggi.mostrati.clear();
     ASSERT_EQ(LeggiProgetto(p), 1);
