@@ -1,8 +1,10 @@
 // The completion of the saves left half done, at an open and before a save.
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -126,7 +128,22 @@ bool CompletaGiornali(const fs::path& percorso, const BloccoFile& blocco, ModoCo
     bool intero = false;  // none of its files in place: the project before it is whole
   };
   std::vector<Altro> altri;
+  // A journal of this folder's own save that carries an earlier one's work
+  // (a save over a save left half done) supersedes it: the earlier goes
+  // first, as that save would have removed it next.
+  std::set<fs::path> superati;
   for (const fs::path& giornale : f.giornali) {
+    Giornale g;
+    std::string perche;
+    if (LeggiGiornale(giornale, percorso, g, &perche) == LetturaGiornale::Letto && !g.precedente.empty() &&
+        ProvenienzaGiornale(giornale, percorso, g, &perche) == Provenienza::Propria)
+      superati.insert(giornale.parent_path() / g.precedente);
+  }
+  for (const fs::path& giornale : f.giornali) {
+    if (superati.contains(giornale)) {
+      if (::unlink(giornale.c_str()) == 0) SincronizzaCartella(Cartella(percorso));
+      continue;
+    }
     Giornale g;
     std::string perche;
     switch (LeggiGiornale(giornale, percorso, g, &perche)) {

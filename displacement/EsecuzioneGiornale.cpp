@@ -280,8 +280,15 @@ bool EsecuzioneGiornale::MettiPortati(std::string* errore) {
       SincronizzaCartella(cartella_);
       return false;
     }
+    // A folder or a link there would be replaced by the file, or refuse it.
+    if (s.posto.presente && !s.posto.FileComune()) {
+      *errore = "Impossibile scrivere il file " + s.destinazione.string() +
+                (s.posto.Cartella() ? ": è una cartella" : ": al suo posto c'è qualcosa che non è un file comune");
+      SincronizzaCartella(cartella_);
+      return false;
+    }
     // A file written in its place since the save was left half done is the user's.
-    if (proprio_ && !salvataggio_ && s.posto.presente && !StessaImpronta(s.posto, p.sostituito)) {
+    if (proprio_ && s.posto.presente && !StessaImpronta(s.posto, p.sostituito)) {
       lasciati_.push_back(p.nome + ": modificato dopo il salvataggio interrotto, resta com'è");
       continue;
     }
@@ -291,10 +298,10 @@ bool EsecuzioneGiornale::MettiPortati(std::string* errore) {
   return true;
 }
 
-std::vector<std::string> EsecuzioneGiornale::PortatiInAttesa() const {
+std::vector<std::string> EsecuzioneGiornale::Portati(Passo passo) const {
   std::vector<std::string> nomi;
   for (size_t k = 0; k < g_.portati.size() && k + 2 < passi_.size(); ++k)
-    if (passi_[k + 2].passo == Passo::Attende) nomi.push_back(g_.portati[k].nome);
+    if (passi_[k + 2].passo == passo) nomi.push_back(g_.portati[k].nome);
   return nomi;
 }
 

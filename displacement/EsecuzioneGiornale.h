@@ -27,6 +27,14 @@ public:
   EsecuzioneGiornale(std::filesystem::path percorso, std::filesystem::path file, const Giornale& g, bool proprio,
                      bool salvataggio);
 
+  // Where a file the journal puts in place stands.
+  enum class Passo {
+    Attende,   // under its temporary name, as the save wrote it
+    Fatto,     // in its place, gone from its temporary name
+    Alterato,  // under its temporary name, but not as the save wrote it
+    Perso      // neither waiting nor in its place
+  };
+
   // Looks at every step and at every place the journal writes. False, with
   // the reason, when a file could not be looked at or read: nothing is known then.
   bool Esamina(std::string* errore);
@@ -58,21 +66,14 @@ public:
 
   // What stayed where it was, one line each.
   const std::vector<std::string>& Lasciati() const { return lasciati_; }
-  // The files brought along that still wait (after a failure), by name.
-  std::vector<std::string> PortatiInAttesa() const;
+  // The files brought along whose step is `passo`, by name (after `Esamina`).
+  std::vector<std::string> Portati(Passo passo) const;
   // Makes `g` (this journal's own, from elsewhere) a journal of this folder
   // as it stands now, for a completion the user agreed to: each file it puts
   // in place known by the inode it has here, each file it replaces or
   // removes by its state now. Only after `Esamina`.
   void RendiProprio(Giornale& g) const;
 
-  // Where a file the journal puts in place stands.
-  enum class Passo {
-    Attende,   // under its temporary name, as the save wrote it
-    Fatto,     // in its place, gone from its temporary name
-    Alterato,  // under its temporary name, but not as the save wrote it
-    Perso      // neither waiting nor in its place
-  };
 
 private:
   struct Stato {

@@ -1,6 +1,7 @@
 #include "displacement/Salvataggio.h"
 
 #include <algorithm>
+#include <map>
 #include <cerrno>
 #include <memory>
 #include <set>
@@ -68,7 +69,8 @@ bool DelProgettoNonLetto(const std::string& nome, const fs::path& cartella) {
 // Copies into `portati.cartella` the files of the old project's folder that
 // the save brings, each flushed to disk (once the journal names them they
 // must be whole after a power cut too) and signed as it is copied.
-bool CopiaPortati(const Salvataggio& s, FilePortati& portati, std::string* errore) {
+bool CopiaPortati(const Salvataggio& s, FilePortati& portati, const std::map<std::string, fs::path>& altrove,
+                  std::string* errore) {
   std::error_code ec;
   if (!fs::create_directory(portati.cartella, ec)) {
     *errore = "Impossibile creare la cartella " + portati.cartella.string() + ": " +
@@ -77,7 +79,7 @@ bool CopiaPortati(const Salvataggio& s, FilePortati& portati, std::string* error
   }
   const auto nome = [&](const std::string& n) { return NomeNellaCopia(n, s.vecchioFile, s.file); };
   if (!cStatusFile::CopiaFile({.percorsoFile = s.vecchiaCartella, .cartellaProgetto = portati.cartella}, nome, errore,
-                              {.copiati = &portati.nomi, .firme = &portati.firme}))
+                              {.copiati = &portati.nomi, .firme = &portati.firme, .altrove = &altrove}))
     return false;
   const fs::path cartella = s.file.parent_path();
   for (const std::string& n : portati.nomi) {
@@ -97,6 +99,37 @@ bool CopiaPortati(const Salvataggio& s, FilePortati& portati, std::string* error
   return true;
 }
 
+// The save of the folder of `file` left half done that a completion could
+// not finish: its journal, as it stands (`g` keeps only the files brought
+// that still wait), and the files it brought that neither wait nor are in
+// place. False, with the reason, unless the folder holds one such journal,
+// of this folder's own save.
+bool SalvataggioAMeta(const fs::path& file, Giornale& g, fs::path& giornale, std::vector<std::string>& persi,
+                      std::string* errore) {
+  const std::vector<fs::path> giornali = GiornaliSalvataggio(file);
+  if (giornali.size() != 1) return false;
+  giornale = giornali[0];
+  if (LeggiGiornale(giornale, file, g, errore) != LetturaGiornale::Letto ||
+      ProvenienzaGiornale(giornale, file, g, errore) != Provenienza::Propria)
+    return false;
+  EsecuzioneGiornale e(file, giornale, g, true, false);
+  if (!e.Esamina(errore)) return false;
+  using Passo = EsecuzioneGiornale::Passo;
+  const std::vector<std::string> attesa = e.Portati(Passo::Attende);
+  persi = e.Portati(Passo::Alterato);
+  for (const std::string& n : e.Portati(Passo::Perso)) persi.push_back(n);
+  std::erase_if(g.portati, [&](const Giornale::Portato& p) {
+    return std::find(attesa.begin(), attesa.end(), p.nome) == attesa.end();
+  });
+  return true;
+}
+
+std::string NonPortati(const std::vector<std::string>& persi) {
+  return persi.empty() ? std::string()
+                       : "\nQuesti file, che quel salvataggio portava, non c'erano più e non sono stati salvati:" +
+                             ElencoFile(persi);
+}
+
 // What a save under another name brings along from the old project's
 // folder and displaces in its own. The old project's half-done save is
 // completed first, under its lock, kept while its files are copied: what is
@@ -108,6 +141,7 @@ bool PreparaPortati(const Salvataggio& s, FilePortati& portati, std::vector<std:
   // left there is displaced too.
   if (s.svuota && !FileDellaCartella(s.file, presenti, errore)) return false;
   std::error_code ec;
+  std::map<std::string, fs::path> altrove;
   // A folder that is no longer there has nothing to bring.
   if (!s.vecchiaCartella.empty() && (fs::exists(s.vecchiaCartella, ec) || ec)) {
     std::unique_ptr<BloccoFile> bloccoVecchio;
@@ -121,13 +155,27 @@ bool PreparaPortati(const Salvataggio& s, FilePortati& portati, std::vector<std:
         return false;
       }
       Completamento c;
-      if (!CompletaGiornali(s.vecchioFile, *bloccoVecchio, ModoCompletamento::Salvataggio, c)) {
-        *errore = c.errore + ".";
-        return false;
-      }
+      const bool completati = CompletaGiornali(s.vecchioFile, *bloccoVecchio, ModoCompletamento::Salvataggio, c);
       avvisi.insert(avvisi.end(), c.avvisi.begin(), c.avvisi.end());
+      if (!completati) {
+        // The project is saved all the same: each of its files is taken from
+        // where it is, in place or still waiting among the files that save brought.
+        Giornale g;
+        fs::path giornale;
+        std::vector<std::string> persi;
+        std::string perche;
+        if (!SalvataggioAMeta(s.vecchioFile, g, giornale, persi, &perche)) {
+          *errore = c.errore + ".";
+          return false;
+        }
+        for (const Giornale::Portato& p : g.portati) altrove[p.nome] = CartellaFilePortati(s.vecchioFile) / p.nome;
+        for (const std::string& n : persi) altrove[n].clear();
+        avvisi.push_back(c.errore + ".\nI file del progetto sono stati presi da dove sono: al loro posto, o tra "
+                                    "quelli che quel salvataggio doveva ancora mettere al loro posto." +
+                         NonPortati(persi));
+      }
     }
-    if (!CopiaPortati(s, portati, errore)) return false;
+    if (!CopiaPortati(s, portati, altrove, errore)) return false;
   }
   const std::set<std::string> propri = {s.file.filename().string(), NomeFileElencoModelli(s.file).filename().string()};
   for (const std::string& n : presenti) {
@@ -163,30 +211,49 @@ EsitoSalvataggio SalvaProgetto(const Salvataggio& s, std::vector<std::string>* m
   // A save left half done by one before it, which cannot be completed, would
   // be completed later over this one's pair.
   Completamento completamento;
-  if (!CompletaGiornali(s.file, blocco, ModoCompletamento::Salvataggio, completamento)) {
-    blocco.Rilascia();
-    *messaggi = completamento.avvisi;
-    messaggi->push_back(ErroreProgetto + completamento.errore + "." + NonSalvato);
-    return Esito::NonSalvato;
-  }
-  std::vector<std::string> avvisi = completamento.avvisi;
+  std::vector<std::string> avvisi;
   FilePortati portati;
   portati.cartella = CartellaFilePortati(s.file);
+  Giornale precedente;
+  std::string notaPrecedente;
+  if (!CompletaGiornali(s.file, blocco, ModoCompletamento::Salvataggio, completamento)) {
+    // Its own folder's save left half done: the project in memory is saved
+    // all the same, its pair over that save's, and its journal carries what
+    // that save still has to put in place or remove.
+    std::vector<std::string> persi;
+    std::string perche;
+    if (!s.vecchiaCartella.empty() || s.svuota ||
+        !SalvataggioAMeta(s.file, precedente, portati.filePrecedente, persi, &perche)) {
+      blocco.Rilascia();
+      *messaggi = completamento.avvisi;
+      messaggi->push_back(ErroreProgetto + completamento.errore + "." + NonSalvato);
+      return Esito::NonSalvato;
+    }
+    portati.precedente = &precedente;
+    notaPrecedente = completamento.errore + ".\nIl progetto è stato salvato lo stesso, e con esso i file che quel "
+                                            "salvataggio doveva ancora mettere al loro posto." +
+                     NonPortati(persi);
+  }
+  avvisi.insert(avvisi.begin(), completamento.avvisi.begin(), completamento.avvisi.end());
   const auto fallito = [&](const std::string& testo) {
-    RimuoviCartellaPortati(portati.cartella);
+    // What an earlier save still brings waits there, named by its journal.
+    if (!portati.precedente) RimuoviCartellaPortati(portati.cartella);
     blocco.Rilascia();
     *messaggi = avvisi;
-    messaggi->push_back(testo);
+    messaggi->push_back(portati.precedente ? completamento.errore + ".\n" + testo : testo);
     return Esito::NonSalvato;
   };
   std::string errore;
   if ((s.svuota || !s.vecchiaCartella.empty()) && !PreparaPortati(s, portati, avvisi, &errore))
     return fallito(errore + NonSalvato);
-  const bool conPortati = !portati.nomi.empty() || !portati.sostituiti.empty();
+  const bool conPortati = !portati.nomi.empty() || !portati.sostituiti.empty() || portati.precedente;
   if (!conPortati) RimuoviCartellaPortati(portati.cartella);
 
+  const size_t primoAvvisoCoppia = avvisi.size();
   switch (ScriviCoppia(s.file, dati.progetto, dati.elenco, conPortati ? &portati : nullptr, &messaggio, &avvisi)) {
-    case EsitoCoppia::Scritta: break;
+    case EsitoCoppia::Scritta:
+      if (!notaPrecedente.empty()) avvisi.insert(avvisi.begin() + primoAvvisoCoppia, notaPrecedente);
+      break;
     case EsitoCoppia::Interrotta: return Esito::NonSalvato;
     case EsitoCoppia::NonScritta: return fallito(messaggio);
     case EsitoCoppia::AMeta:

@@ -1,5 +1,7 @@
 #include "displacement/SalvataggioCoppia.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -67,6 +69,12 @@ bool GiornaleDi(const FileSostitutivo& elenco, const FileSostitutivo& progetto, 
     s.nome = n;
     if (!Guarda(cartella / n, s.impronta, errore)) return false;
     g.sostituiti.push_back(std::move(s));
+  }
+  // What the earlier save still had to do, as its journal knew it.
+  if (const Giornale* p = portati->precedente) {
+    g.precedente = portati->filePrecedente.filename().string();
+    g.portati.insert(g.portati.end(), p->portati.begin(), p->portati.end());
+    g.sostituiti.insert(g.sostituiti.end(), p->sostituiti.begin(), p->sostituiti.end());
   }
   return true;
 }
@@ -157,6 +165,10 @@ EsitoCoppia ScriviCoppia(const fs::path& percorso, const std::vector<uint8_t>& p
   if (Guasto(OperazioneSalvataggio::ScritturaGiornale))
     return nonScritta(erroreProgetto + "Impossibile scrivere il file " + file.string() + ": " + MotivoErrore(EIO));
   if (!ScriviGiornale(file, percorso, g, &errore)) return nonScritta(erroreProgetto + errore);
+  // This journal carries the earlier one's work: that one goes before
+  // anything is renamed, as a completion that found both would drop it.
+  const bool conPrecedente = portati && portati->precedente;
+  if (conPrecedente && ::unlink(portati->filePrecedente.c_str()) == 0) SincronizzaCartella(cartella);
   if (interrotto(PassoSalvataggio::Giornale)) return EsitoCoppia::Interrotta;
   EsecuzioneGiornale esecuzione(percorso, file, g, true, true);
   const fs::path temporaneoElenco = nuovoElenco.Temporaneo();
@@ -167,6 +179,8 @@ EsitoCoppia ScriviCoppia(const fs::path& percorso, const std::vector<uint8_t>& p
   // to be completed, as it says.
   auto annulla = [&](const std::string& causa, bool elencoRimesso) {
     if (!elencoRimesso && interrotto(PassoSalvataggio::Annullamento)) return EsitoCoppia::Interrotta;
+    // The files the earlier save still brings are named by this journal alone now.
+    if (conPrecedente) return aMeta(causa + aMetaGiornale);
     std::string motivo;
     if (!esecuzione.TogliGiornale(&motivo)) return aMeta(causa + "\n" + motivo + aMetaGiornale);
     if (interrotto(PassoSalvataggio::GiornaleTolto)) return EsitoCoppia::Interrotta;

@@ -102,6 +102,12 @@ struct FilePortati {
   std::vector<std::string> nomi;
   std::vector<FirmaContenuto> firme;  // of `nomi`, one each, taken as they were copied
   std::vector<std::string> sostituiti;
+  // The journal of an earlier save of this folder, left half done and not
+  // to be completed, whose pair this one supersedes: what it still brings
+  // (waiting in the same hidden folder) and removes is carried by this
+  // save's journal, and it goes once that journal is written.
+  std::filesystem::path filePrecedente;
+  const struct Giornale* precedente = nullptr;
 };
 
 enum class EsitoCoppia {

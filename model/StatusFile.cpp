@@ -63,7 +63,7 @@ bool cStatusFile::CopiaFile(const cStatusFile& s, const Rinomina& nome, std::str
   }
   if (copia.altrove)
     for (const auto& [n, sorgente] : *copia.altrove)
-      if (!copiaUno(n, sorgente)) return false;
+      if (!sorgente.empty() && !copiaUno(n, sorgente)) return false;
   return true;
 }
 

@@ -32,7 +32,8 @@ public:
   // ".vlm", exactly: ".VLM" is copied), each under the name `nome` gives it
   // (its own without `nome`), flushed to disk and signed as it passes
   // (platform/Firma.h). The files named in `altrove` are taken from the path
-  // given there instead, whether the folder holds them or not. Stops at the
+  // given there instead, whether the folder holds them or not (not at all
+  // where that path is empty). Stops at the
   // first file that cannot be looked at, read or copied, or when the source
   // cannot be read: false, with the reason naming that file (and its new
   // name) or the folder in `errore`. The names the copies took are added to

@@ -160,7 +160,8 @@ TEST_F(SalvataggioCoppia, ProgettoInsostituibileRimetteLElencoDiPrima) {
     Libera();
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
     const std::string& testo = messaggi.mostrati[0].testo;
-    EXPECT_TRUE(Contiene(testo, "mpossibile scrivere il file " + f.string() + ": è una cartella")) << testo;
+    EXPECT_TRUE(Contiene(testo, "mpossibile scrivere il file " + f.string() + ": ") && Contiene(testo, "cartella"))
+        << testo;
     EXPECT_TRUE(Contiene(testo, "Il progetto non è stato salvato.")) << testo;
     EXPECT_EQ(SuDisco(f), prima);
     EXPECT_EQ(fs::exists(NomeFileElencoModelli(f)), conElenco);
@@ -207,7 +208,8 @@ TEST_F(SalvataggioCoppia, SalvataggioAMetaCompletatoQuandoSiPuo) {
     const std::string& testo = messaggi.mostrati[0].testo;
     EXPECT_TRUE(Contiene(testo, "Impossibile completare il salvataggio interrotto del progetto " + f.string()))
         << testo;
-    EXPECT_TRUE(Contiene(testo, "mpossibile scrivere il file " + f.string() + ": è una cartella")) << testo;
+    EXPECT_TRUE(Contiene(testo, "mpossibile scrivere il file " + f.string() + ": ") && Contiene(testo, "cartella"))
+        << testo;
     EXPECT_TRUE(Contiene(testo, c.esito)) << testo;
     EXPECT_FALSE(ProgettoCambiato() || ElencoCambiato());
     EXPECT_EQ(GiornaliSalvataggio(f), giornali);
