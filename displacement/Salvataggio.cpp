@@ -170,6 +170,9 @@ bool PreparaPortati(const Salvataggio& s, FilePortati& portati, std::vector<std:
         }
         for (const Giornale::Portato& p : g.portati) altrove[p.nome] = CartellaFilePortati(s.vecchioFile) / p.nome;
         for (const std::string& n : persi) altrove[n].clear();
+        // What that save removes is another project's, unless written since.
+        for (const Giornale::Sostituito& r : g.sostituiti)
+          if (StessaImpronta(ImprontaDellaVoce(s.vecchiaCartella / r.nome), r.impronta)) altrove[r.nome].clear();
         avvisi.push_back(c.errore + ".\nI file del progetto sono stati presi da dove sono: al loro posto, o tra "
                                     "quelli che quel salvataggio doveva ancora mettere al loro posto." +
                          NonPortati(persi));

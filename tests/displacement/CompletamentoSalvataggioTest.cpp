@@ -34,19 +34,6 @@ using namespace salvataggio;
 
 bool Contiene(const std::string& testo, const std::string& parte) { return testo.find(parte) != std::string::npos; }
 
-// Every file under a folder, links as the paths they hold, by path.
-std::map<std::string, std::string> Albero(const fs::path& radice) {
-  std::map<std::string, std::string> a;
-  for (auto i = fs::recursive_directory_iterator(radice); i != fs::recursive_directory_iterator(); ++i) {
-    const std::string nome = i->path().lexically_relative(radice).string();
-    if (i->is_symlink()) a[nome] = "-> " + fs::read_symlink(i->path()).string();
-    else if (i->is_regular_file()) a[nome] = LeggiTesto(i->path());
-    else if (i->is_directory()) a[nome] = "/";
-    else a[nome] = "?";
-  }
-  return a;
-}
-
 class CompletamentoSalvataggio : public ProvaSalvataggio {
 protected:
   void SetUp() override {
@@ -69,7 +56,7 @@ protected:
 
   // What lies outside the project's folder.
   std::map<std::string, std::string> Fuori() {
-    std::map<std::string, std::string> a = Albero(dir.Percorso());
+    std::map<std::string, std::string> a = AlberoCartella(dir.Percorso());
     std::erase_if(a, [](const auto& f) { return f.first == "P" || f.first.starts_with("P/"); });
     return a;
   }

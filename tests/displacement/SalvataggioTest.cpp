@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 #include <chrono>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "displacement/ProgettoLavoro.h"
 #include "model/Progetto.h"
 #include "platform/File.h"
+#include "platform/Messaggi.h"
 #include "support/ContenutoCartella.h"
 #include "tests/displacement/SalvataggioProva.h"
 
@@ -544,6 +546,236 @@ TEST_F(SalvataggioTest, CartellaNuovaESenzaFileDaPortare) {
   EXPECT_EQ(c.size(), 2u);
   EXPECT_TRUE(c.contains("r.vlm") && c.contains("r.mds"));
   EXPECT_FALSE(fs::exists(CartellaFilePortati(r)));
+}
+
+// Copies a folder as a user would, with another tool: every file gets a
+// new inode, the folder too.
+void CopiaCon(const std::string& come, const fs::path& da, const fs::path& a) {
+  std::error_code ec;
+  fs::remove_all(a, ec);
+  fs::create_directories(a);
+  const std::string comando = come == "cp" ? "cp -a '" + da.string() + "/.' '" + a.string() + "'"
+                                           : "tar -C '" + da.string() + "' -cf - . | tar -C '" + a.string() + "' -xf -";
+  ASSERT_EQ(std::system(comando.c_str()), 0) << comando;
+}
+
+// A folder's tree but the lock file of its saves, which any open or save
+// that takes the lock removes as it lets go.
+std::map<std::string, std::string> AlberoSenzaBlocco(const fs::path& cartella) {
+  auto a = AlberoCartella(cartella);
+  std::erase_if(a, [](const auto& f) { return f.first.ends_with(".blocco-salvataggio"); });
+  return a;
+}
+
+// Makes a file immutable, for a refusal by the system itself (root, on a
+// file system that keeps the attribute); false where that cannot be had.
+bool Immutabile(const fs::path& f, bool si) {
+  const std::string comando = std::string("chattr ") + (si ? "+i" : "-i") + " '" + f.string() + "' 2>/dev/null";
+  return std::system(comando.c_str()) == 0;
+}
+
+class SalvataggioAltrove : public SalvataggioTest {
+protected:
+  void TearDown() override {
+    for (const fs::path& f : immutabili) Immutabile(f, false);
+    SalvataggioTest::TearDown();
+  }
+  // `f` made immutable until the end of the test; false where it cannot be.
+  bool RendiImmutabile(const fs::path& f) {
+    if (geteuid() != 0 || !Immutabile(f, true)) return false;
+    immutabili.push_back(f);
+    return true;
+  }
+  std::vector<fs::path> immutabili;
+};
+
+// A save killed at each step, its folder then copied with cp or tar (or
+// opened first by another user): the copy opens as Q whole, as P saved as Q
+// whole, or not at all, saying why; never a mix. "No" reads Q only where
+// nothing of the save is in place; "Sì" completes the save.
+TEST_F(SalvataggioAltrove, CopiataAMetaApreUnProgettoIntero) {
+  const Passo passi[] = {Passo::Giornale, Passo::ElencoSostituito, Passo::ProgettoSostituito,
+                         Passo::PortatiInPosto};
+  for (const Passo passo : passi)
+    for (const std::string come : {"cp", "tar"}) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(passo) << " " << come);
+      RimettiQ();
+      ASSERT_EQ(SalvaUccisoAl(passo), 0);
+      const fs::path no = dir / "copia-no", si = dir / "copia-si";
+      CopiaCon(come, q.parent_path(), no);
+      CopiaCon(come, q.parent_path(), si);
+      const auto primaNo = AlberoSenzaBlocco(no);
+
+      messaggi.mostrati.clear();
+      const int letto = LeggiProgetto(no / "Q.vlm");
+      ASSERT_GE(messaggi.mostrati.size(), 2u);
+      EXPECT_EQ(messaggi.mostrati[0].flags & 0x0F, MB_YESNO);
+      if (passo == Passo::Giornale) {
+        EXPECT_EQ(letto, 1);
+        EXPECT_EQ(ElencoModelli.ID.Numero(), 3);
+        EXPECT_EQ(ContenutoCartella(no), primaQ);
+      } else {
+        EXPECT_EQ(letto, 0);
+        EXPECT_EQ(AlberoSenzaBlocco(no), primaNo);
+        EXPECT_TRUE(Contiene(messaggi.mostrati.back().testo, "riaprendo il progetto e rispondendo Sì"))
+            << messaggi.mostrati.back().testo;
+      }
+
+      messaggi.mostrati.clear();
+      messaggi.Rispondi(IDYES);
+      ASSERT_EQ(LeggiProgetto(si / "Q.vlm"), 1);
+      EXPECT_EQ(messaggi.mostrati.size(), 1u);
+      EXPECT_EQ(ElencoModelli.ID.Numero(), 2);
+      EXPECT_EQ(ContenutoCartella(si), nuovoQ);
+      for (const auto& e : fs::directory_iterator(si))
+        EXPECT_FALSE(e.path().filename().string().starts_with(".")) << e.path();
+    }
+}
+
+// Another user opens a shared folder first, where a save was killed with
+// part of it in place: that user is asked, and "No" leaves every file where
+// it is; the save's own user then opens the project saved whole, unasked.
+TEST_F(SalvataggioAltrove, UnAltroUtenteAprePrima) {
+  if (geteuid() != 0) GTEST_SKIP() << "switching to a second user (uid 65534) needs a test run as root";
+  ASSERT_EQ(SalvaUccisoAl(Passo::ElencoSostituito), 0);
+  for (const fs::path& c : {dir.Percorso(), q.parent_path().parent_path(), q.parent_path()})
+    fs::permissions(c, fs::perms::all);
+  const auto prima = AlberoSenzaBlocco(q.parent_path());
+  const EsitoFiglio altro = InAltroProcesso([&] {
+    if (setgid(65534) != 0 || setuid(65534) != 0) return 98;
+    return LeggiProgetto(q);
+  });
+  if (altro.stato == 98) GTEST_SKIP() << "this machine refuses to switch to user 65534";
+  EXPECT_EQ(altro.stato, 0);
+  EXPECT_TRUE(Contiene(altro.messaggi, "Progetto non letto.")) << altro.messaggi;
+  EXPECT_EQ(AlberoSenzaBlocco(q.parent_path()), prima);
+
+  messaggi.mostrati.clear();
+  ASSERT_EQ(LeggiProgetto(q), 1);
+  EXPECT_TRUE(messaggi.mostrati.empty());
+  CartellaQ(nuovoQ);
+}
+
+// "Sì" to a copied folder's save, and the program killed at each step of
+// the completion that follows: the next open completes it without asking.
+TEST_F(SalvataggioAltrove, SiUccisoAOgniPasso) {
+  ASSERT_EQ(SalvaUccisoAl(Passo::ElencoSostituito), 0);
+  const fs::path copia = dir / "copia";
+  for (int passo = 1;; ++passo) {
+    SCOPED_TRACE(passo);
+    CopiaCon("cp", q.parent_path(), copia);
+    const int stato = InAltroProcesso([&] {
+                        MessaggiRegistrati risposte;
+                        risposte.Rispondi(IDYES);
+                        int passi = 0;
+                        // Each rename or removal of the completion is a step.
+                        GuastoSalvataggio = [&](Op x) {
+                          if (x != Op::LetturaCartella && x != Op::LetturaGiornale && ++passi == passo) _exit(0);
+                          return false;
+                        };
+                        return LeggiProgetto(copia / "Q.vlm") == 1 ? 7 : 1;
+                      }).stato;
+    ASSERT_NE(stato, 1);
+    messaggi.mostrati.clear();
+    ASSERT_EQ(LeggiProgetto(copia / "Q.vlm"), 1) << messaggi.mostrati.back().testo;
+    EXPECT_TRUE(messaggi.mostrati.empty());
+    EXPECT_EQ(ContenutoCartella(copia), nuovoQ);
+    if (stato == 7) break;
+    ASSERT_LT(passo, 40);
+  }
+}
+
+// A file of the folder that only changed its state (an attribute, its
+// permissions) was not written: the save left half done by it is completed
+// over it, and the model the project lists is the project's own.
+TEST_F(SalvataggioAltrove, SoloLoStatoCambiatoNonEUnaScrittura) {
+  const fs::path modello = NomeFileModello(q, 1);
+  if (!RendiImmutabile(modello)) GTEST_SKIP() << "no immutable files here (root on ext4 needed)";
+  ASSERT_EQ(Salva(), EsitoSalvataggio::AMeta) << messaggio;
+  EXPECT_TRUE(Contiene(messaggio, modello.string())) << messaggio;
+  Immutabile(modello, false);
+  fs::permissions(modello, fs::perms::owner_read | fs::perms::owner_write);
+  fs::permissions(modello, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                               fs::perms::others_read);
+
+  const fs::path r = dir / "R" / "R.vlm";
+  fs::create_directories(r.parent_path());
+  ASSERT_EQ(Salva(r, q, false), EsitoSalvataggio::Salvato) << messaggio;
+  EXPECT_TRUE(avvisi.empty()) << messaggio;
+  CartellaQ(nuovoQ);
+  for (int id : {0, 1}) EXPECT_EQ(LeggiTesto(NomeFileModello(r, id)), "P modello " + std::to_string(id));
+}
+
+// A save left half done that cannot be finished (a file it brings is
+// refused its place) keeps nothing from being saved: under another name the
+// project takes each file from where it is, and a "Salva" into that folder
+// writes the pair and carries what still waits, which the first open after
+// the cause is gone puts in place.
+TEST_F(SalvataggioAltrove, UnSalvataggioAMetaNonImpedisceDiSalvare) {
+  const fs::path modello = NomeFileModello(q, 1);
+  if (!RendiImmutabile(modello)) GTEST_SKIP() << "no immutable files here (root on ext4 needed)";
+  ASSERT_EQ(Salva(), EsitoSalvataggio::AMeta) << messaggio;
+
+  const fs::path r = dir / "R" / "R.vlm";
+  fs::create_directories(r.parent_path());
+  ASSERT_EQ(Salva(r, q, false), EsitoSalvataggio::Salvato) << messaggio;
+  ASSERT_EQ(avvisi.size(), 1u);
+  EXPECT_TRUE(Contiene(avvisi[0], "Impossibile completare il salvataggio interrotto del progetto " + q.string()))
+      << avvisi[0];
+  for (int id : {0, 1}) {
+    EXPECT_EQ(LeggiTesto(NomeFileModello(r, id)), "P modello " + std::to_string(id));
+    EXPECT_EQ(LeggiTesto(NomeFileRisultati(r, id, 0)), "P risultati " + std::to_string(id));
+  }
+  EXPECT_EQ(LeggiTesto(r.parent_path() / "sisma.acc"), "accelerogramma di P");
+  EXPECT_FALSE(fs::exists(NomeFileModello(r, 2)));
+
+  avvisi.clear();
+  EXPECT_EQ(SalvaProgetto({.file = q}, &avvisi), EsitoSalvataggio::AMeta);
+  ASSERT_FALSE(avvisi.empty());
+  EXPECT_TRUE(Contiene(avvisi.back(), modello.string())) << avvisi.back();
+  EXPECT_EQ(GiornaliSalvataggio(q).size(), 1u);
+  Immutabile(modello, false);
+  messaggi.mostrati.clear();
+  ASSERT_EQ(LeggiProgetto(q), 1);
+  EXPECT_TRUE(messaggi.mostrati.empty());
+  CartellaQ(nuovoQ);
+}
+
+// A copied folder's save whose journal cannot be set aside (a file it names
+// refuses to move): nothing is moved, and none of its files is deleted then
+// or at any later open; "No" reads the project as it stands, which is whole.
+TEST_F(SalvataggioAltrove, MessaDaParteFallitaNonTogliNulla) {
+  ASSERT_EQ(SalvaUccisoAl(Passo::Giornale), 0);
+  const fs::path copia = dir / "copia";
+  CopiaCon("tar", q.parent_path(), copia);
+  if (!RendiImmutabile(copia / ".Q.vlm.file-portati")) GTEST_SKIP() << "no immutable files here";
+  const auto prima = AlberoSenzaBlocco(copia);
+  for (int volta = 0; volta < 2; ++volta) {
+    SCOPED_TRACE(volta);
+    messaggi.mostrati.clear();
+    ASSERT_EQ(LeggiProgetto(copia / "Q.vlm"), 1);
+    EXPECT_EQ(ElencoModelli.ID.Numero(), 3);
+    ASSERT_EQ(messaggi.mostrati.size(), 2u);
+    EXPECT_EQ(messaggi.mostrati[0].flags & 0x0F, MB_YESNO);
+    EXPECT_TRUE(Contiene(messaggi.mostrati[1].testo, "nulla è stato spostato")) << messaggi.mostrati[1].testo;
+    EXPECT_EQ(AlberoSenzaBlocco(copia), prima);
+  }
+}
+
+// A file to carry that cannot be looked at stops the save under another
+// name, which names it and writes nothing.
+TEST_F(SalvataggioAltrove, UnFileCheNonSiPuoGuardareFermaIlSalvataggio) {
+  const fs::path modello = NomeFileModello(p, 0);
+  GuastoImpronta = [&](const fs::path& f) { return f == modello ? EIO : 0; };
+  const fs::path r = dir / "R" / "R.vlm";
+  fs::create_directories(r.parent_path());
+  ASSERT_EQ(Salva(r, p, false), EsitoSalvataggio::NonSalvato);
+  GuastoImpronta = nullptr;
+  EXPECT_TRUE(Contiene(messaggio, "Impossibile leggere il file " + modello.string() +
+                                      ": errore di lettura o scrittura del disco"))
+      << messaggio;
+  EXPECT_TRUE(messaggio.ends_with(NonSalvato)) << messaggio;
+  EXPECT_TRUE(fs::is_empty(r.parent_path()));
 }
 
 }  // namespace SPAZIO_PROVA
