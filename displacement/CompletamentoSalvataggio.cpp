@@ -277,6 +277,19 @@ bool RispostaEstraneo(const fs::path& percorso, const BloccoFile& blocco, const 
 
 }  // namespace
 
+bool NullaAlSuoPosto(const fs::path& percorso) {
+  const FileDiLavoro f = FileDeiGiornali(percorso);
+  if (f.errore) return false;
+  for (const fs::path& giornale : f.giornali) {
+    Giornale g;
+    std::string perche;
+    if (LeggiGiornale(giornale, percorso, g, &perche) != LetturaGiornale::Letto) return false;
+    EsecuzioneGiornale e(percorso, giornale, g, false, false);
+    if (!e.Esamina(&perche) || !e.NienteFatto()) return false;
+  }
+  return true;
+}
+
 bool CompletaSalvataggioInterrotto(const fs::path& percorso, bool* comeSta) {
   if (comeSta) *comeSta = false;
   // Each round completes, sets aside or asks about one journal at least; a
@@ -297,6 +310,14 @@ bool CompletaSalvataggioInterrotto(const fs::path& percorso, bool* comeSta) {
       }
       // Who cannot lock may see the journal of a save that has ended since.
       if (GiornaliSalvataggio(percorso).empty()) return true;
+      if (NullaAlSuoPosto(percorso)) {
+        Messaggio("Nella cartella " + Cartella(percorso).string() + " c'è un salvataggio interrotto del progetto " +
+                  percorso.filename().string() + ", che non si può né completare né mettere da parte: " +
+                  SpiegaBlocco(blocco) +
+                  "\nNessun file di quel salvataggio è al suo posto: il progetto è letto com'è su disco.");
+        if (comeSta) *comeSta = true;
+        return true;
+      }
       Messaggio(NonCompletato(percorso) + SpiegaBlocco(blocco) + "\nProgetto non letto.");
       return false;
     }

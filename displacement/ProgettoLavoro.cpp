@@ -119,7 +119,7 @@ CoppiaAperta LeggiCoppia(const fs::path& percorso, bool conElenco) {
 // may still save meanwhile. What was read is one save's pair when neither
 // file changed while it was read and, after that, no save was midway (its
 // journal there); otherwise the pair is read again, while the save ends.
-bool LeggiCoppiaSenzaBlocco(const fs::path& percorso, bool conElenco, const BloccoFile& blocco,
+bool LeggiCoppiaSenzaBlocco(const fs::path& percorso, bool conElenco, const BloccoFile& blocco, bool comeSta,
                             CoppiaAperta& coppia) {
   const fs::path fileElenco = NomeFileElencoModelli(percorso);
   for (int volta = 0; volta < 5; ++volta) {
@@ -127,7 +127,8 @@ bool LeggiCoppiaSenzaBlocco(const fs::path& percorso, bool conElenco, const Bloc
     const ImprontaFile progetto = ImprontaDelFile(percorso), elenco = ImprontaDelFile(fileElenco);
     coppia = LeggiCoppia(percorso, conElenco);
     // The journals first: the files unchanged past that moment were then a whole pair.
-    const bool salvataggioAMeta = !GiornaliSalvataggio(percorso).empty();
+    // Or, past a save left with nothing in place, that nothing is in place still.
+    const bool salvataggioAMeta = comeSta ? !NullaAlSuoPosto(percorso) : !GiornaliSalvataggio(percorso).empty();
     if (!salvataggioAMeta && ImprontaDelFile(percorso) == progetto && ImprontaDelFile(fileElenco) == elenco)
       return true;
   }
@@ -154,7 +155,7 @@ bool ApriCoppia(const fs::path& percorso, bool conElenco, CoppiaAperta& coppia) 
       Messaggio(SpiegaBlocco(blocco) + "\nProgetto non letto.");
       return false;
     }
-    if (!blocco.Preso()) return LeggiCoppiaSenzaBlocco(percorso, conElenco, blocco, coppia);
+    if (!blocco.Preso()) return LeggiCoppiaSenzaBlocco(percorso, conElenco, blocco, comeSta, coppia);
     if (!comeSta && !GiornaliSalvataggio(percorso).empty()) continue;
     coppia = LeggiCoppia(percorso, conElenco);
     return true;

@@ -65,6 +65,10 @@ std::vector<std::filesystem::path> CartelleMesseDaParte(const std::filesystem::p
 // `comeSta`, if given, is set when a journal stays whose project before it
 // is whole on disk and is to be read as it stands.
 bool CompletaSalvataggioInterrotto(const std::filesystem::path& percorso, bool* comeSta = nullptr);
+// Every journal beside the project at `percorso` is whole, and none of its
+// files is in place yet: the project before those saves stands whole on
+// disk, and may be read as it stands.
+bool NullaAlSuoPosto(const std::filesystem::path& percorso);
 
 // What completing the journals of a project did that the user is to be told
 // once the lock is let go, and why it failed.

@@ -762,6 +762,39 @@ TEST_F(SalvataggioAltrove, MessaDaParteFallitaNonTogliNulla) {
   }
 }
 
+// A copied folder that this user may not write (unpacked read-only, a
+// share): its save can be neither completed nor set aside. Where nothing of
+// it is in place, the project before it is read as it stands; otherwise
+// nothing is read. Nothing changes either way.
+TEST_F(SalvataggioAltrove, CartellaDiSolaLetturaConUnSalvataggioAMeta) {
+  if (geteuid() != 0) GTEST_SKIP() << "switching to a second user (uid 65534) needs a test run as root";
+  for (const fs::path& c : {dir.Percorso(), q.parent_path().parent_path(), q.parent_path()})
+    fs::permissions(c, fs::perms::all);
+  for (const Passo passo : {Passo::Giornale, Passo::ElencoSostituito}) {
+    SCOPED_TRACE(static_cast<int>(passo));
+    RimettiQ();
+    ASSERT_EQ(SalvaUccisoAl(passo), 0);
+    const fs::path copia = dir / "copia";
+    CopiaCon("tar", q.parent_path(), copia);
+    fs::permissions(copia, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
+    const auto prima = AlberoSenzaBlocco(copia);
+    const EsitoFiglio altro = InAltroProcesso([&] {
+      if (setgid(65534) != 0 || setuid(65534) != 0) return 98;
+      return LeggiProgetto(copia / "Q.vlm") == 1 ? static_cast<int>(ElencoModelli.ID.Numero()) : 0;
+    });
+    if (altro.stato == 98) GTEST_SKIP() << "this machine refuses to switch to user 65534";
+    if (passo == Passo::Giornale) {
+      EXPECT_EQ(altro.stato, 3) << altro.messaggi;
+      EXPECT_TRUE(Contiene(altro.messaggi, "il progetto è letto com'è su disco")) << altro.messaggi;
+    } else {
+      EXPECT_EQ(altro.stato, 0) << altro.messaggi;
+      EXPECT_TRUE(Contiene(altro.messaggi, "Progetto non letto.")) << altro.messaggi;
+    }
+    EXPECT_EQ(AlberoSenzaBlocco(copia), prima);
+  }
+}
+
 // A file to carry that cannot be looked at stops the save under another
 // name, which names it and writes nothing.
 TEST_F(SalvataggioAltrove, UnFileCheNonSiPuoGuardareFermaIlSalvataggio) {
