@@ -730,7 +730,9 @@ TEST_F(SalvataggioAltrove, UnSalvataggioAMetaNonImpedisceDiSalvare) {
   EXPECT_FALSE(fs::exists(NomeFileModello(r, 2)));
 
   avvisi.clear();
-  EXPECT_EQ(SalvaProgetto({.file = q}, &avvisi), EsitoSalvataggio::AMeta);
+  Salvataggio soloLaCoppia;
+  soloLaCoppia.file = q;
+  EXPECT_EQ(SalvaProgetto(soloLaCoppia, &avvisi), EsitoSalvataggio::AMeta);
   ASSERT_FALSE(avvisi.empty());
   EXPECT_TRUE(Contiene(avvisi.back(), modello.string())) << avvisi.back();
   EXPECT_EQ(GiornaliSalvataggio(q).size(), 1u);
