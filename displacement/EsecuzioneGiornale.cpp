@@ -209,6 +209,10 @@ bool EsecuzioneGiornale::NienteFatto() const {
          passi_[1].passo != Passo::Fatto && passi_[1].passo != Passo::Perso;
 }
 
+bool EsecuzioneGiornale::CoppiaFatta() const {
+  return esaminato_ && passi_[0].passo == Passo::Fatto && passi_[1].passo == Passo::Fatto;
+}
+
 bool EsecuzioneGiornale::Completabile(std::string* perche) const {
   if (!esaminato_) return false;
   if (!cartellaNonValida_.empty()) {

@@ -42,6 +42,8 @@ public:
   // the folder holds the project it held before the save, and setting the
   // journal aside with what it names leaves it whole.
   bool NienteFatto() const;
+  // The pair is in place (what may remain are the files brought and those that go).
+  bool CoppiaFatta() const;
   // Every step waits as written or is done, and every place it will write
   // holds a plain file or nothing. No, with why, otherwise: then the journal
   // puts nothing in place and removes nothing.

@@ -102,10 +102,11 @@ bool CopiaPortati(const Salvataggio& s, FilePortati& portati, const std::map<std
 // The save of the folder of `file` left half done that a completion could
 // not finish: its journal, as it stands (`g` keeps only the files brought
 // that still wait), and the files it brought that neither wait nor are in
-// place. False, with the reason, unless the folder holds one such journal,
-// of this folder's own save.
-bool SalvataggioAMeta(const fs::path& file, Giornale& g, fs::path& giornale, std::vector<std::string>& persi,
-                      std::string* errore) {
+// place. False unless the folder holds one such journal, of this folder's
+// own save, and (`dopoLaCoppia`, for a save into that folder) its pair is in
+// place: a pair still to come would be lost under another save's temporaries.
+bool SalvataggioAMeta(const fs::path& file, bool dopoLaCoppia, Giornale& g, fs::path& giornale,
+                      std::vector<std::string>& persi, std::string* errore) {
   const std::vector<fs::path> giornali = GiornaliSalvataggio(file);
   if (giornali.size() != 1) return false;
   giornale = giornali[0];
@@ -113,7 +114,7 @@ bool SalvataggioAMeta(const fs::path& file, Giornale& g, fs::path& giornale, std
       ProvenienzaGiornale(giornale, file, g, errore) != Provenienza::Propria)
     return false;
   EsecuzioneGiornale e(file, giornale, g, true, false);
-  if (!e.Esamina(errore)) return false;
+  if (!e.Esamina(errore) || (dopoLaCoppia && !e.CoppiaFatta())) return false;
   using Passo = EsecuzioneGiornale::Passo;
   const std::vector<std::string> attesa = e.Portati(Passo::Attende);
   persi = e.Portati(Passo::Alterato);
@@ -164,7 +165,7 @@ bool PreparaPortati(const Salvataggio& s, FilePortati& portati, std::vector<std:
         fs::path giornale;
         std::vector<std::string> persi;
         std::string perche;
-        if (!SalvataggioAMeta(s.vecchioFile, g, giornale, persi, &perche)) {
+        if (!SalvataggioAMeta(s.vecchioFile, false, g, giornale, persi, &perche)) {
           *errore = c.errore + ".";
           return false;
         }
@@ -226,7 +227,7 @@ EsitoSalvataggio SalvaProgetto(const Salvataggio& s, std::vector<std::string>* m
     std::vector<std::string> persi;
     std::string perche;
     if (!s.vecchiaCartella.empty() || s.svuota ||
-        !SalvataggioAMeta(s.file, precedente, portati.filePrecedente, persi, &perche)) {
+        !SalvataggioAMeta(s.file, true, precedente, portati.filePrecedente, persi, &perche)) {
       blocco.Rilascia();
       *messaggi = completamento.avvisi;
       messaggi->push_back(ErroreProgetto + completamento.errore + "." + NonSalvato);
