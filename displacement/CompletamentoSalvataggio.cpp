@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "displacement/ElencoRisposta.h"
 #include "displacement/EsecuzioneGiornale.h"
 #include "displacement/FileDiLavoro.h"
 #include "displacement/GestioneModelli.h"
@@ -87,12 +88,13 @@ std::string Domanda(const fs::path& percorso, const Giornale& g, bool nienteFatt
   std::vector<std::string> eliminati;
   for (const Giornale::Sostituito& s : g.sostituiti)
     if (ImprontaDellaVoce(cartella / s.nome).presente) eliminati.push_back(s.nome);
+  const ListeRisposta liste = ElencoRisposta(percorso, sostituiti, eliminati);
   std::string testo = "Nella cartella " + cartella.string() + " c'è un salvataggio interrotto del progetto " +
                       percorso.filename().string() +
                       " che non è stato fatto in questa cartella (per esempio perché la cartella è stata copiata o "
                       "estratta da un archivio).\nCompletarlo sostituirebbe questi file:" +
-                      ElencoFile(sostituiti);
-  if (!eliminati.empty()) testo += "\ne eliminerebbe questi:" + ElencoFile(eliminati);
+                      liste.sostituiti;
+  if (!eliminati.empty()) testo += "\ned eliminerebbe questi:" + liste.eliminati;
   testo += "\nCompletare il salvataggio interrotto ?";
   if (nienteFatto)
     return testo + "\nRispondendo No, i file di quel salvataggio saranno messi da parte e il progetto sarà letto "

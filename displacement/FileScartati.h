@@ -16,10 +16,12 @@ void ScartaModelliElencati();
 // Another project is open: what the previous one discarded stays on disk.
 void DimenticaFileScartati();
 // After a save of the project at `percorso`: deletes beside it what was
-// discarded and is no longer named, and forgets the discards. The models
-// that list discarded dynamic results are written again without them first;
-// when one cannot be, those results and their files stay discarded for the
-// next save, and the text returned says why (empty otherwise).
+// discarded and is no longer named, and forgets the discards. A discarded
+// model whose files do not all go stays discarded for the next save, and the
+// text returned names each file left and why. The models that list discarded
+// dynamic results are written again without them first; when one cannot be,
+// those results and their files stay discarded for the next save, and the
+// text returned says why. Empty when everything went.
 std::string EliminaFileScartati(const std::filesystem::path& percorso);
 // True for the name of a file beside the project at `percorso` that the
 // next save of that project deletes.

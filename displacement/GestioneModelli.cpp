@@ -42,17 +42,22 @@ bool Toglie(std::string_view& s, std::string_view prefisso) {
   return true;
 }
 
-// The side files of model `id` (-1: of every model) beside the project.
-std::vector<fs::path> FileDelModelloInCartella(const fs::path& progetto, int id) {
+// The side files of model `id` (-1: of every model) beside the project. What
+// could not be looked at is added to `errori`, one line each, when given.
+std::vector<fs::path> FileDelModelloInCartella(const fs::path& progetto, int id,
+                                               std::vector<std::string>* errori = nullptr) {
   const fs::path cartella = progetto.has_parent_path() ? progetto.parent_path() : fs::path(".");
   const std::string base = BaseFileProgetto(progetto).filename().string();
   std::vector<fs::path> trovati;
   std::error_code ec;
   for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
+    const std::string nome = it->path().filename().string();
+    if (!FileDelModello(nome, base, id)) continue;
     std::error_code ec2;
-    if (it->is_regular_file(ec2) && FileDelModello(it->path().filename().string(), base, id))
-      trovati.push_back(it->path());
+    if (it->is_regular_file(ec2)) trovati.push_back(it->path());
+    else if (ec2 && errori) errori->push_back(nome + ": " + MotivoErrore(ec2.value()));
   }
+  if (ec && errori) errori->push_back("cartella " + cartella.string() + ": " + MotivoErrore(ec.value()));
   return trovati;
 }
 
@@ -140,15 +145,18 @@ TPOINT3D GestioneModelli::ChiaveModelloCorrente(int* riga) const {
   return *Chiavi[*riga];
 }
 
-int GestioneModelli::EliminaModello(const fs::path& progetto, int id) {
-  const std::vector<fs::path> trovati = FileDelModelloInCartella(progetto, id);
-  std::error_code ec;
+std::vector<std::string> GestioneModelli::EliminaModello(const fs::path& progetto, int id) {
+  std::vector<std::string> rimasti;
+  const std::vector<fs::path> trovati = FileDelModelloInCartella(progetto, id, &rimasti);
   for (const char* estensione : {".rmd", ".din", ".mgr"})
-    for (const fs::path& p : trovati)
-      if (p.extension() == estensione) fs::remove(p, ec);
+    for (const fs::path& p : trovati) {
+      std::error_code ec;
+      if (p.extension() == estensione && !fs::remove(p, ec) && ec)
+        rimasti.push_back(p.filename().string() + ": " + MotivoErrore(ec.value()));
+    }
 
   TogliRiga(id);
-  return 1;
+  return rimasti;
 }
 
 void GestioneModelli::TogliRiga(int id) {

@@ -49,8 +49,10 @@ public:
   TPOINT3D ChiaveModelloCorrente(int* riga) const;
   // Deletes the side files of the model (.rmd, .din, .mgr) in the project's
   // folder and removes its row; ID -1 deletes the side files of every model
-  // and leaves the rows. Files that cannot be deleted are left. Returns 1.
-  int EliminaModello(const std::filesystem::path& progetto, int id);
+  // and leaves the rows. Files that cannot be deleted are left, and so are
+  // all of them when the folder cannot be read: the lines returned say
+  // which and why ("name: reason"); none when every file went.
+  std::vector<std::string> EliminaModello(const std::filesystem::path& progetto, int id);
   // When a model is current: removes its row, frees it and its geometry,
   // current ID -1. Its files wait for the next save (displacement/FileScartati.h).
   // The last model gone, no accelerogram has results.

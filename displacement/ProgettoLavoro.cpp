@@ -214,8 +214,9 @@ int LeggiProgetto(const fs::path& percorso) {
       elencoNonLetto = NomeFileElencoModelli(percorso);
       Messaggio("Elenco dei modelli numerici non letto.\n" + errore +
                 "\nI modelli numerici restano su disco come sono. Finché il loro elenco non sarà letto il progetto "
-                "non potrà essere salvato con lo stesso nome: riaprirlo per ritrovarli. Salvato con un altro nome, "
-                "il progetto sarà senza modelli numerici.");
+                "non potrà essere salvato con lo stesso nome: per ritrovarli, riaprirlo dopo aver riparato l'elenco "
+                "o rimosso la causa dell'errore. Salvato con un altro nome, il progetto porterà con sé solo i modelli "
+                "numerici generati dopo questa apertura.");
     }
   }
   if (lettura.opzioni.leggiRisultati == 1 && ElencoModelli.ModelliPresenti != 0 &&
@@ -236,8 +237,10 @@ bool PreparaProgettoDaScrivere(const fs::path& percorso, ProgettoDaScrivere& dat
   if (!elencoNonLetto.empty() && StessoFile(NomeFileElencoModelli(percorso), elencoNonLetto)) {
     *messaggio = "Impossibile salvare il progetto nel file " + percorso.string() + ": l'elenco dei modelli numerici " +
                  elencoNonLetto.string() +
-                 " non è stato letto all'apertura, e il salvataggio lo sostituirebbe perdendo i modelli. Riaprire il "
-                 "progetto per ritrovarli, o salvarlo con un altro nome senza di essi.\nIl progetto non è stato salvato.";
+                 " non è stato letto all'apertura, e il salvataggio lo sostituirebbe perdendo i modelli. Per "
+                 "ritrovarli, riaprire il progetto dopo aver riparato l'elenco o rimosso la causa dell'errore. Salvato "
+                 "con un altro nome, il progetto porterà con sé solo i modelli numerici generati dopo l'apertura.\n"
+                 "Il progetto non è stato salvato.";
     return false;
   }
   std::snprintf(IntestazioneFile.magico, sizeof IntestazioneFile.magico, "%s", MagicoVelmo14);

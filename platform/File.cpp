@@ -96,13 +96,15 @@ std::string MotivoErrore(int err) {
 }
 
 // Makes the rename itself durable: without it a power cut may bring back a
-// folder that holds neither the old file nor the new one. Best effort: the
-// file is in place already, and some file systems cannot sync a folder.
-void SincronizzaCartella(const fs::path& cartella) {
+// folder that holds neither the old file nor the new one.
+bool SincronizzaCartella(const fs::path& cartella, std::string* errore) {
   const int fd = ::open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+  int err = fd < 0 ? errno : ::fsync(fd) != 0 ? errno : 0;
+  if (fd >= 0) ::close(fd);
+  // A file system that keeps no flush of folders has nothing more to write.
+  if (fd >= 0 && (err == EINVAL || err == EROFS)) err = 0;
+  if (err) Spiega(errore, "Impossibile registrare sul disco i cambiamenti della cartella", cartella, err);
+  return err == 0;
 }
 
 bool SincronizzaFile(const fs::path& file, std::string* errore) {

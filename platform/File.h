@@ -173,8 +173,11 @@ extern std::function<int(const std::filesystem::path&)> GuastoImpronta;
 // Two names of one file; by their text where either is not there.
 bool StessoFile(const std::filesystem::path& a, const std::filesystem::path& b);
 
-// Makes renames in the folder durable (best effort).
-void SincronizzaCartella(const std::filesystem::path& cartella);
+// Makes renames in the folder durable. False, with the reason in `errore`,
+// when the folder cannot be opened or its flush fails (then what was renamed
+// there may not survive a power cut). A file system that keeps no flush of
+// folders (EINVAL, as /proc; EROFS) counts as flushed: it has nothing to write.
+bool SincronizzaCartella(const std::filesystem::path& cartella, std::string* errore = nullptr);
 // Flushes a file written by other means (a copy) to disk; false, with the
 // reason in `errore`, when it cannot be.
 bool SincronizzaFile(const std::filesystem::path& file, std::string* errore = nullptr);

@@ -205,7 +205,8 @@ TEST_F(CompletamentoSalvataggio, GiornaleEstraneoSoloSeLUtenteAcconsente) {
     EXPECT_TRUE(Contiene(domanda.testo, Estraneo)) << domanda.testo;
     EXPECT_TRUE(Contiene(domanda.testo, "sostituirebbe questi file:\n  P.vlm\n  P.mds\n  relazione.docx\n"))
         << domanda.testo;
-    EXPECT_TRUE(Contiene(domanda.testo, "e eliminerebbe questi:\n  fattura.pdf\n  P_0000.mgr\n")) << domanda.testo;
+    EXPECT_TRUE(Contiene(domanda.testo, "ed eliminerebbe questi:\n  fattura.pdf\n  un modello numerico del progetto\n"))
+        << domanda.testo;
     EXPECT_EQ(Fuori(), fuori);
     if (!si) {
       ASSERT_EQ(messaggi.mostrati.size(), 2u);

@@ -20,6 +20,7 @@
 #include "model/Progetto.h"
 #include "support/CartellaTemporanea.h"
 #include "support/ContenutoCartella.h"
+#include "support/FileImmutabile.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/LimiteFile.h"
 #include "tests/displacement/FileScartatiProva.h"
@@ -128,6 +129,38 @@ TEST_F(FileScartatiTest, UnModelloNuovoNonPrendeIFileInAttesa) {
   ASSERT_EQ(ScriviProgetto(progetto), 1);
   EXPECT_EQ(ElencoModelli.ProssimoIdLibero(progetto), 0);
   EXPECT_EQ(ElencoModelli.ProssimoIdLibero({}), 0);
+}
+
+// A discarded model's file that the system refuses to delete: the save says
+// which and why, and the model stays discarded (a save under another name
+// leaves the file behind), so that the first save after the refusal ends
+// deletes it. The other files go at once.
+TEST_F(FileScartatiTest, UnFileCheNonSiEliminaEDettoERiprovato) {
+  AzzeraModelli();
+  FileImmutabile fermo(dir / "Muro_0000.mgr");
+  if (!fermo.Attivo()) GTEST_SKIP() << "this machine cannot make a file immutable (root on ext4 can)";
+  messaggi.mostrati.clear();
+  ASSERT_EQ(ScriviProgetto(progetto), 1);
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_EQ(messaggi.mostrati[0].testo,
+            "Il progetto è stato salvato, ma non è stato possibile eliminare questi file di modelli numerici "
+            "scartati, che restano su disco:\n  Muro_0000.mgr: permesso negato\nFinché il progetto resta aperto, "
+            "ogni suo salvataggio con lo stesso nome proverà di nuovo a eliminarli.");
+  EXPECT_EQ(Presenti(), (std::vector<std::string>{"Altro_0000.mgr", "Altro_0001_Soll_A0012.din", "Muro_0000.mgr",
+                                                  "Muro_0002.mgr"}));
+  EXPECT_TRUE(FileScartato("Muro_0000.mgr", progetto));
+
+  // Refused again: said again.
+  messaggi.mostrati.clear();
+  ASSERT_EQ(ScriviProgetto(progetto), 1);
+  EXPECT_EQ(messaggi.mostrati.size(), 1u);
+  fermo.Togli();
+  ASSERT_FALSE(fermo.Attivo());
+  messaggi.mostrati.clear();
+  ASSERT_EQ(ScriviProgetto(progetto), 1);
+  EXPECT_TRUE(messaggi.mostrati.empty()) << messaggi.mostrati[0].testo;
+  EXPECT_EQ(Presenti(), (std::vector<std::string>{"Altro_0000.mgr", "Altro_0001_Soll_A0012.din", "Muro_0002.mgr"}));
+  EXPECT_FALSE(FileScartato("Muro_0000.mgr", progetto));
 }
 
 // Model 1 with the results of accelerograms 11 and 12, then those of 12

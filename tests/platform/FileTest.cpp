@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -322,6 +323,50 @@ TEST(File, LetturaSenzaAzzerareDaGliStessiByte) {
   EXPECT_FALSE(LeggiFile(dir / "manca.vlm", dati, &errore));
   EXPECT_EQ(dati.size(), 0u);
   EXPECT_NE(errore.find("file o cartella inesistente"), std::string::npos) << errore;
+}
+
+// A folder's flush says when it fails, and why; a file system that keeps no
+// flush of folders (/proc) has nothing to fail. Root may open any folder: the
+// one it may not read is tried by a child that switched to user 65534.
+TEST(File, SincronizzaCartellaDiceSeNonRiesce) {
+  namespace fs = std::filesystem;
+  CartellaTemporanea dir;
+  ScriviTesto(dir / "file", "x");
+  const std::string non = "Impossibile registrare sul disco i cambiamenti della cartella ";
+  const struct {
+    fs::path cartella;
+    std::string errore;  // empty: flushed
+  } casi[] = {
+      {dir.Percorso(), ""},
+      {"/proc", ""},
+      {dir / "manca", non + (dir / "manca").string() + ": file o cartella inesistente"},
+      {dir / "file", non + (dir / "file").string() + ": una parte del percorso non è una cartella"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.cartella.string());
+    std::string errore;
+    EXPECT_EQ(SincronizzaCartella(c.cartella, &errore), c.errore.empty());
+    EXPECT_EQ(errore, c.errore);
+    EXPECT_EQ(SincronizzaCartella(c.cartella), c.errore.empty());
+  }
+
+  const fs::path chiusa = dir / "chiusa";
+  fs::create_directory(chiusa);
+  fs::permissions(dir.Percorso(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  fs::permissions(chiusa, fs::perms::owner_write | fs::perms::owner_exec | fs::perms::others_write |
+                              fs::perms::others_exec);
+  const pid_t figlio = fork();
+  if (figlio == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(98);
+    std::string errore;
+    _exit(!SincronizzaCartella(chiusa, &errore) && errore == non + chiusa.string() + ": permesso negato" ? 0 : 1);
+  }
+  int stato = -1;
+  ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
+  fs::permissions(chiusa, fs::perms::owner_all);
+  ASSERT_TRUE(WIFEXITED(stato));
+  if (WEXITSTATUS(stato) == 98) GTEST_SKIP() << "this machine refuses to switch to user 65534";
+  EXPECT_EQ(WEXITSTATUS(stato), 0) << "la cartella illeggibile non è detta";
 }
 
 // Every reason reaches the user in Italian: its own words for the common

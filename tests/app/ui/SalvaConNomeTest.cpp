@@ -482,8 +482,9 @@ TEST_F(SalvaConNome, IlFileScelto) {
 // The model list damaged on disk (cut short) at "Apri": the project shows no
 // models and says that it cannot be saved under its name until the list is
 // read. "Salva" refuses, and leaves the list and the models' files as they
-// are; under another name the project goes without the models; once the
-// list is whole again, the project opens with every model.
+// are; under another name the project takes none of the listed models (none
+// was generated since the open); once the list is whole again, the project
+// opens with every model.
 TEST_F(SalvaConNome, ElencoNonLettoNonSiPerde) {
   const fs::path elenco = cartella / "muro.mds";
   const std::vector<unsigned char> intero = LeggiTuttoIlFile(elenco);
@@ -491,10 +492,13 @@ TEST_F(SalvaConNome, ElencoNonLettoNonSiPerde) {
   const ContenutoFile prima = ContenutoCartella(cartella);
   Apri(file);
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
-  EXPECT_TRUE(messaggi.mostrati[0].testo.starts_with("Elenco dei modelli numerici non letto.\n"))
-      << messaggi.mostrati[0].testo;
-  EXPECT_NE(messaggi.mostrati[0].testo.find("non potrà essere salvato con lo stesso nome: riaprirlo per ritrovarli"),
-            std::string::npos);
+  EXPECT_EQ(messaggi.mostrati[0].testo,
+            "Elenco dei modelli numerici non letto.\nIl file non contiene un elenco di modelli valido: " +
+                elenco.string() +
+                "\nI modelli numerici restano su disco come sono. Finché il loro elenco non sarà letto il progetto "
+                "non potrà essere salvato con lo stesso nome: per ritrovarli, riaprirlo dopo aver riparato l'elenco "
+                "o rimosso la causa dell'errore. Salvato con un altro nome, il progetto porterà con sé solo i modelli "
+                "numerici generati dopo questa apertura.");
   EXPECT_EQ(ElencoModelli.ID.Numero(), 0);
 
   messaggi.mostrati.clear();
@@ -503,8 +507,10 @@ TEST_F(SalvaConNome, ElencoNonLettoNonSiPerde) {
   EXPECT_EQ(messaggi.mostrati[0].testo,
             "Impossibile salvare il progetto nel file " + file.string() + ": l'elenco dei modelli numerici " +
                 elenco.string() +
-                " non è stato letto all'apertura, e il salvataggio lo sostituirebbe perdendo i modelli. Riaprire il "
-                "progetto per ritrovarli, o salvarlo con un altro nome senza di essi.\nIl progetto non è stato salvato.");
+                " non è stato letto all'apertura, e il salvataggio lo sostituirebbe perdendo i modelli. Per "
+                "ritrovarli, riaprire il progetto dopo aver riparato l'elenco o rimosso la causa dell'errore. Salvato "
+                "con un altro nome, il progetto porterà con sé solo i modelli numerici generati dopo l'apertura.\n"
+                "Il progetto non è stato salvato.");
   EXPECT_EQ(ContenutoCartella(cartella), prima);
 
   messaggi.mostrati.clear();
