@@ -256,6 +256,73 @@ TEST_F(CompletamentoSalvataggio, CartellaCopiataDuranteUnSalvataggio) {
   EXPECT_TRUE(GiornaliSalvataggio(p).empty());
 }
 
+// A save of this program stopped past its journal, and then one thing only
+// that tells the journal from the one this folder's save wrote: its owner,
+// a second name, the folder it lies in, its own identity. Each alone is
+// enough for the open to ask before completing it; Enter answers "No", which
+// leaves the project as its pair stands.
+TEST_F(CompletamentoSalvataggio, GiornaleDiventatoEstraneoChiedePrima) {
+  const Coppia vecchia = SuDisco(p);
+  const fs::path secondoNome = dir / "secondo-nome";
+  const auto giornale = [&] { return GiornaliSalvataggio(p).at(0); };
+  const struct {
+    const char* caso;
+    std::function<bool()> cambia;  // false where it cannot be done here
+  } casi[] = {
+      {"un secondo nome del giornale",
+       [&] {
+         fs::create_hard_link(giornale(), secondoNome);
+         return true;
+       }},
+      // As a copy that keeps every file's identity would: the folder is another.
+      {"la cartella rifatta",
+       [&] {
+         const fs::path vecchiaCartella = dir / "P.vecchia";
+         fs::rename(cartella, vecchiaCartella);
+         fs::create_directory(cartella);
+         for (const auto& e : fs::directory_iterator(vecchiaCartella))
+           fs::rename(e.path(), cartella / e.path().filename());
+         fs::remove(vecchiaCartella);
+         return true;
+       }},
+      {"il giornale ricopiato su se stesso",
+       [&] {
+         const fs::path g = giornale();
+         fs::copy_file(g, secondoNome);
+         fs::rename(secondoNome, g);
+         return true;
+       }},
+      // Last: the one that a test not run as root cannot do.
+      {"il giornale di un altro utente",
+       [&] { return geteuid() == 0 && chown(giornale().c_str(), 65534, 65534) == 0; }},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    ProgettoA();
+    InterrompiSalvataggio = [](PassoSalvataggio x) { return x == PassoSalvataggio::Giornale; };
+    ASSERT_EQ(ScriviProgetto(p), 0);
+    InterrompiSalvataggio = nullptr;
+    ASSERT_EQ(GiornaliSalvataggio(p).size(), 1u);
+    if (!c.cambia()) GTEST_SKIP() << c.caso << ": needs a test run as root";
+    messaggi.mostrati.clear();
+    messaggi.Rispondi(MessaggiRegistrati::Invio);
+    ASSERT_EQ(LeggiProgetto(p), 1);
+    ASSERT_GE(messaggi.mostrati.size(), 1u) << "completed without asking";
+    const MessaggiRegistrati::Box& domanda = messaggi.mostrati[0];
+    EXPECT_EQ(domanda.flags & 0x0F, MB_YESNO);
+    EXPECT_NE(domanda.flags & MB_DEFBUTTON2, 0);
+    EXPECT_TRUE(Contiene(domanda.testo, Estraneo)) << domanda.testo;
+    ASSERT_EQ(messaggi.mostrati.size(), 2u);
+    EXPECT_TRUE(Contiene(messaggi.mostrati[1].testo, "messi da parte")) << messaggi.mostrati[1].testo;
+    EXPECT_EQ(SuDisco(p), vecchia);
+    EXPECT_EQ(ElencoModelli.ID.Numero(), 2);
+    EXPECT_TRUE(GiornaliSalvataggio(p).empty());
+    for (const fs::path& d : CartelleMesseDaParte(p)) fs::remove_all(d);
+    fs::remove(secondoNome);
+    EXPECT_EQ(ContenutoCartella(cartella), progetto);
+  }
+}
+
 // A pipe in place of the model list: nothing waits on it, and the list is
 // said not read.
 TEST_F(CompletamentoSalvataggio, UnaPipeNonFaAttendere) {

@@ -4,14 +4,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <new>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
+#include "displacement/FileScartati.h"
 #include "displacement/Geometria.h"
 #include "displacement/GestioneModelli.h"
 #include "displacement/Modello.h"
@@ -21,6 +26,7 @@
 #include "model/Progetto.h"
 #include "platform/File.h"
 #include "support/CartellaTemporanea.h"
+#include "support/ChiamateOsservate.h"
 #include "support/MessaggiRegistrati.h"
 #include "tests/displacement/SalvataggioProva.h"
 
@@ -342,6 +348,90 @@ TEST_F(SalvataggioCoppia, IMessaggiDopoTuttiIFileABloccoLasciato) {
       << controllo.mostrati[0];
   EXPECT_TRUE(controllo.modelloScritto[0]);
   EXPECT_TRUE(controllo.bloccoLibero[0]);
+}
+
+// The side files of a save are written under its lock: at the moment the
+// system removes each file of a discarded model and puts the current model's
+// file in place, another program cannot take the lock, and the discarded
+// files are gone before the model is written; by the time the first message
+// shows, all of it is done and the lock is free.
+TEST_F(SalvataggioCoppia, FileAccessoriScrittiABloccoTenuto) {
+  // Results that no longer match the data: the save ends with a notice.
+  ProgettoCorrente = campione::Crea();
+  CombinazioniCalcolo.push_back(CombinazioniCalcolo.front());
+  CambiaElenco();
+  const std::vector<fs::path> scartati = {NomeFileModello(f, 7), NomeFileRisultati(f, 7, 0)};
+  for (const fs::path& s : scartati) ScriviTesto(s, "modello scartato");
+  ScartaModello(7);
+  ModelloCorrente = std::make_unique<cModello>();
+  ModelloCorrente->ID = 1;
+  GeometriaCorrente = std::make_unique<cGeometria>();
+  const fs::path modello = NomeFileModello(f, 1);
+  const auto stato = [&] {
+    // Tried by another program that does not wait.
+    const int libero = InAltroProcesso([&] {
+                         AttesaMassimaBlocco = std::chrono::milliseconds(0);
+                         const BloccoFile b(FileBloccoSalvataggio(f));
+                         return b.Preso() ? 1 : b.Stato() == BloccoFile::Esito::Occupato ? 0 : 2;
+                       }).stato;
+    std::string t = libero == 0 ? "blocco tenuto" : libero == 1 ? "blocco libero" : "blocco non provato";
+    t += fs::exists(scartati[0]) || fs::exists(scartati[1]) ? ", scartati presenti" : ", scartati eliminati";
+    return t + (fs::exists(modello) ? ", modello scritto" : ", modello non scritto");
+  };
+  struct Registro final : GestoreMessaggi {
+    explicit Registro(std::function<std::string()> stato) : stato_(std::move(stato)) {
+      precedente_ = ImpostaGestoreMessaggi(this);
+    }
+    ~Registro() override { ImpostaGestoreMessaggi(precedente_); }
+    int Mostra(const std::string&, int flags, const std::string&) override {
+      if (visti.empty()) visti.push_back("primo messaggio: " + stato_());
+      return RispostaPredefinita(flags);
+    }
+    std::function<std::string()> stato_;
+    GestoreMessaggi* precedente_ = nullptr;
+    std::vector<std::string> visti;
+  };
+  // The save in a program of its own, whose calls to the system are held.
+  const EsitoFiglio esito = InAltroProcesso([&] {
+    std::mutex m;
+    std::vector<std::string> visti;
+    int salvato = -1;
+    std::vector<std::string> messaggio;
+    const bool osservato = OsservandoRinomineERimozioni(
+        [&](const std::string& nome) {
+          const fs::path p = nome;
+          const bool scartato = std::find(scartati.begin(), scartati.end(), p) != scartati.end();
+          if (!scartato && p != modello) return;
+          const std::string riga = (scartato ? "eliminato " : "scritto ") + p.filename().string() + ": " + stato();
+          const std::lock_guard<std::mutex> g(m);
+          visti.push_back(riga);
+        },
+        [&] {
+          Registro registro(stato);
+          salvato = ScriviProgetto(f);
+          messaggio = registro.visti;
+        });
+    if (!osservato) return 98;
+    const std::lock_guard<std::mutex> g(m);
+    for (const std::string& v : visti) Messaggio(v);
+    for (const std::string& v : messaggio) Messaggio(v);
+    return salvato;
+  });
+  if (esito.stato == 98) GTEST_SKIP() << "this system does not let a test hold a program's calls (seccomp)";
+  EXPECT_EQ(esito.stato, 1);
+  std::vector<std::string> visti;
+  for (size_t i = 0, fine; (fine = esito.messaggi.find("\n---\n", i)) != std::string::npos; i = fine + 5)
+    visti.push_back(esito.messaggi.substr(i, fine - i));
+  std::vector<std::string> attesi = {
+      "eliminato " + scartati[0].filename().string() + ": blocco tenuto, scartati presenti, modello non scritto",
+      "eliminato " + scartati[1].filename().string() + ": blocco tenuto, scartati presenti, modello non scritto",
+      "scritto " + modello.filename().string() + ": blocco tenuto, scartati eliminati, modello non scritto",
+      "primo messaggio: blocco libero, scartati eliminati, modello scritto",
+  };
+  // Which discarded file goes first is not the point.
+  std::sort(visti.begin(), visti.end());
+  std::sort(attesi.begin(), attesi.end());
+  EXPECT_EQ(visti, attesi) << esito.messaggi;
 }
 
 // Another program stopped while it held the lock: a save and an open wait a

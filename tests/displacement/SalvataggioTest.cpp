@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -15,7 +16,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "displacement/GestioneModelli.h"
@@ -256,6 +259,47 @@ TEST_F(SalvataggioTest, FallimentoSeguitoDaUnaUccisioneODaUnAltroGuasto) {
   EXPECT_TRUE(messaggi.mostrati.empty());
 }
 
+// The same with the system itself refusing the rename (the file made
+// immutable, as a share or another program holding it would refuse it): the
+// save says why and nothing was saved; killed at each step of its undo, the
+// folder opens as Q whole, or as P saved as Q whole, once the file can be
+// replaced again.
+TEST_F(SalvataggioTest, RinominaRifiutataDalSistemaSeguitaDaUnaUccisione) {
+  const struct {
+    fs::path rifiuta;
+    std::vector<Passo> annullamento;
+  } casi[] = {
+      {NomeFileElencoModelli(q), {Passo::Annullamento, Passo::GiornaleTolto}},
+      {q, {Passo::Annullamento, Passo::ElencoRimesso, Passo::GiornaleTolto}},
+  };
+  for (const auto& c : casi) {
+    {
+      SCOPED_TRACE(c.rifiuta.filename().string() + " rifiutato");
+      RimettiQ();
+      const FileImmutabile rifiutato(c.rifiuta);
+      if (!rifiutato.Fatto()) GTEST_SKIP() << "making a file immutable (chattr +i) needs root on ext4";
+      EXPECT_EQ(Salva(), EsitoSalvataggio::NonSalvato);
+      EXPECT_TRUE(Contiene(messaggio, "Impossibile scrivere il file " + c.rifiuta.string() + ": permesso negato"))
+          << messaggio;
+      EXPECT_TRUE(messaggio.ends_with(std::string("\n") + NonSalvato)) << messaggio;
+    }
+    ApreQ(false);
+    for (const Passo passo : c.annullamento) {
+      SCOPED_TRACE(testing::Message() << c.rifiuta.filename().string() << " rifiutato, ucciso al passo "
+                                      << static_cast<int>(passo));
+      RimettiQ();
+      {
+        const FileImmutabile rifiutato(c.rifiuta);
+        ASSERT_TRUE(rifiutato.Fatto());
+        EXPECT_EQ(SalvaUccisoAl(passo), 0);
+      }
+      // Killed before its journal went, the save is completed; after, it never happened.
+      ApreQ(passo != Passo::GiornaleTolto);
+    }
+  }
+  EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
 // Failures once the journal is written that cannot be undone: the journal
 // stays, the message says so, and once the cause is gone the next open
 // completes the new project.
@@ -356,6 +400,42 @@ TEST_F(SalvataggioTest, GuastoAlCompletamentoNonPerdeNulla) {
   }
 }
 
+// The same with a journal that the system refuses to read (no permission,
+// for a user who may write in the folder): the journal stays with all it
+// names, and the open says why and reads nothing.
+TEST_F(SalvataggioTest, GiornaleIlleggibileNonPerdeNulla) {
+  if (geteuid() != 0) GTEST_SKIP() << "switching to a second user (uid 65534) needs a test run as root";
+  InterrompiSalvataggio = [](Passo x) { return x == Passo::ElencoSostituito; };
+  ASSERT_EQ(Salva(), EsitoSalvataggio::NonSalvato);
+  InterrompiSalvataggio = nullptr;
+  const std::vector<fs::path> giornali = GiornaliSalvataggio(q);
+  ASSERT_EQ(giornali.size(), 1u);
+  const ContenutoFile cartella = ContenutoCartella(q.parent_path());
+  const ContenutoFile portati = ContenutoCartella(CartellaFilePortati(q));
+  for (const fs::path& c : {dir.Percorso(), q.parent_path().parent_path(), q.parent_path()})
+    fs::permissions(c, fs::perms::all);
+  const fs::perms permessi = fs::status(giornali[0]).permissions();
+  fs::permissions(giornali[0], fs::perms::none);
+  const EsitoFiglio esito = InAltroProcesso([&] {
+    if (setgid(65534) != 0 || setuid(65534) != 0) return 98;
+    return LeggiProgetto(q);
+  });
+  std::error_code ec;
+  fs::permissions(giornali[0], permessi, ec);
+  if (esito.stato == 98) GTEST_SKIP() << "this machine refuses to switch to user 65534";
+  EXPECT_EQ(esito.stato, 0);
+  EXPECT_EQ(esito.messaggi, "Impossibile completare il salvataggio interrotto del progetto " + q.string() +
+                                ".\nImpossibile aprire il file " + giornali[0].string() +
+                                ": permesso negato.\nProgetto non letto.\n---\n");
+  EXPECT_EQ(GiornaliSalvataggio(q), giornali);
+  EXPECT_EQ(ContenutoCartella(q.parent_path()), cartella);
+  EXPECT_TRUE(CartelleMesseDaParte(q).empty());
+  ASSERT_TRUE(fs::is_directory(CartellaFilePortati(q)));
+  EXPECT_EQ(ContenutoCartella(CartellaFilePortati(q)), portati);
+  ApreQ(true);
+  EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
 // A journal whose files brought along were partly put in place already (a
 // completion killed midway): the rest follows, nothing is brought twice.
 TEST_F(SalvataggioTest, CompletamentoRipresoAMeta) {
@@ -365,6 +445,47 @@ TEST_F(SalvataggioTest, CompletamentoRipresoAMeta) {
   fs::rename(CartellaFilePortati(q) / "Q_0000.mgr", q.parent_path() / "Q_0000.mgr");
   fs::remove(q.parent_path() / "altro.acc");
   ApreQ(true);
+}
+
+// A journal of this folder's save in which a file it brings or removes is
+// named twice (one line would undo another) is no journal a save writes: it
+// is set aside with what it names, and the folder opens as Q.
+TEST_F(SalvataggioTest, GiornaleConUnNomeDueVolteMessoDaParte) {
+  // Brought; brought in place of Q's file of that name; Q's, to go.
+  for (const char* nome : {"Q_0000.mgr", "sisma.acc", "altro.acc"}) {
+    SCOPED_TRACE(nome);
+    RimettiQ();
+    InterrompiSalvataggio = [](Passo x) { return x == Passo::Giornale; };
+    ASSERT_EQ(Salva(), EsitoSalvataggio::NonSalvato);
+    InterrompiSalvataggio = nullptr;
+    const std::vector<fs::path> giornali = GiornaliSalvataggio(q);
+    ASSERT_EQ(giornali.size(), 1u);
+    // The line that names the file, twice; the journal keeps its identity.
+    std::vector<std::string> righe;
+    std::istringstream testo(LeggiTesto(giornali[0]));
+    for (std::string r; std::getline(testo, r);) righe.push_back(r);
+    const auto nominano = [&](const std::string& r) { return r.ends_with(std::string(" ") + nome); };
+    ASSERT_EQ(std::count_if(righe.begin(), righe.end(), nominano), 1);
+    const auto riga = std::find_if(righe.begin(), righe.end(), nominano);
+    righe.insert(riga, *riga);
+    std::string doppio;
+    for (const std::string& r : righe) doppio += r + "\n";
+    ScriviTesto(giornali[0], doppio);
+
+    messaggi.mostrati.clear();
+    ASSERT_EQ(LeggiProgetto(q), 1);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    const std::string& avviso = messaggi.mostrati[0].testo;
+    EXPECT_TRUE(Contiene(avviso, "che non è un giornale di salvataggio valido")) << avviso;
+    const std::vector<fs::path> daParte = CartelleMesseDaParte(q);
+    ASSERT_EQ(daParte.size(), 1u);
+    EXPECT_TRUE(Contiene(avviso, "messi da parte nella cartella " + daParte[0].string())) << avviso;
+    EXPECT_TRUE(fs::exists(daParte[0] / giornali[0].filename()));
+    fs::remove_all(daParte[0]);
+    EXPECT_EQ(ElencoModelli.ID.Numero(), 3);
+    CartellaQ(primaQ);
+    EXPECT_EQ(ContenutoCartella(p.parent_path()), primaP);
+  }
 }
 
 // Half done, and the user works on meanwhile: a file brought whose place
@@ -506,6 +627,43 @@ TEST_F(SalvataggioTest, ElencoNonLettoNonPerdeIModelli) {
   ASSERT_EQ(LeggiProgetto(p), 1);
   EXPECT_EQ(ElencoModelli.ID.Numero(), 2);
   EXPECT_TRUE(messaggi.mostrati.size() == 1) << messaggi.mostrati.back().testo;
+}
+
+// The model list cannot even be looked at when the open comes to it (the
+// folder let nobody in the moment after the project file was opened): the
+// open says the list was not read, rather than finding no list, and the save
+// that follows would replace it, so it saves nothing and the models stay.
+TEST_F(SalvataggioTest, ElencoCheNonSiPuoEsaminareNonPerdeIModelli) {
+  if (geteuid() != 0) GTEST_SKIP() << "switching to a second user (uid 65534) needs a test run as root";
+  const fs::path cartella = p.parent_path();
+  const fs::path elenco = NomeFileElencoModelli(p);
+  fs::permissions(dir.Percorso(), fs::perms::all);
+  // The other user's folder, which that user may close to all.
+  ASSERT_EQ(chown(cartella.c_str(), 65534, 65534), 0);
+  const EsitoFiglio esito = InAltroProcesso([&] {
+    if (setgid(65534) != 0 || setuid(65534) != 0) return 98;
+    std::error_code ec;
+    DopoAperturaProgetto = [&] { fs::permissions(cartella, fs::perms::none, ec); };
+    const int letto = LeggiProgetto(p);
+    DopoAperturaProgetto = nullptr;
+    fs::permissions(cartella, fs::perms::owner_all, ec);
+    if (letto != 1 || ElencoModelli.ID.Numero() != 0 || ElencoNonLetto() != elenco) return 1;
+    CambiaProgetto();
+    return ScriviProgetto(p) == 0 ? 0 : 2;
+  });
+  ASSERT_EQ(chown(cartella.c_str(), 0, 0), 0);
+  if (esito.stato == 98) GTEST_SKIP() << "this machine refuses to switch to user 65534";
+  EXPECT_EQ(esito.stato, 0) << esito.messaggi;
+  EXPECT_TRUE(esito.messaggi.starts_with("Elenco dei modelli numerici non letto.\nImpossibile aprire il file " +
+                                         elenco.string() + ": permesso negato\n"))
+      << esito.messaggi;
+  EXPECT_TRUE(Contiene(esito.messaggi, "l'elenco dei modelli numerici " + elenco.string() +
+                                           " non è stato letto all'apertura"))
+      << esito.messaggi;
+  ASSERT_EQ(LeggiProgetto(p), 1);
+  EXPECT_EQ(ElencoModelli.ID.Numero(), 2);
+  EXPECT_EQ(ContenutoCartella(cartella), primaP);
+  EXPECT_TRUE(messaggi.mostrati.empty());
 }
 
 // A listed model whose file is not there, or is no model, says so when it
