@@ -1,4 +1,6 @@
 // The completion of the saves left half done, at an open and before a save.
+#include <fcntl.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -109,6 +111,36 @@ void Mostra(const std::vector<std::string>& avvisi) {
 
 }  // namespace
 
+void LiberaFileBlocco(const fs::path& percorso, std::vector<std::string>& avvisi) {
+  const fs::path blocco = FileBloccoSalvataggio(percorso);
+  const ImprontaFile prima = ImprontaDellaVoce(blocco);
+  if (!prima.presente || prima.FileComune() || GiornaliSalvataggio(percorso).empty()) return;
+  const fs::path cartella = Cartella(percorso);
+  std::string errore;
+  const fs::path dove = NuovaCartellaDaParte(percorso, &errore);
+  if (dove.empty()) return;
+  const fs::path spostato = dove / blocco.filename();
+  std::error_code ec;
+  // A rename moves a link, a pipe or a folder as it is, following nothing.
+  if (std::rename(blocco.c_str(), spostato.c_str()) != 0) {
+    fs::remove(dove, ec);
+    return;
+  }
+  // Another program that set it aside a moment before has put its own lock
+  // file in its place since: that one goes back, to whoever holds it.
+  if (ImprontaDellaVoce(spostato).FileComune()) {
+    if (::renameat2(AT_FDCWD, spostato.c_str(), AT_FDCWD, blocco.c_str(), RENAME_NOREPLACE) == 0) fs::remove(dove, ec);
+    return;
+  }
+  SincronizzaCartella(cartella);
+  const std::string cosa = prima.Collegamento() ? "un collegamento simbolico"
+                           : prima.Cartella()   ? "una cartella"
+                                                : "un file che non è un file comune";
+  avvisi.push_back("Nella cartella " + cartella.string() + ", al posto del file di blocco dei salvataggi del progetto " +
+                   percorso.filename().string() + " (" + blocco.filename().string() + "), c'era " + cosa +
+                   ", che impediva di completare un salvataggio interrotto.\nÈ stato messo da parte nella cartella " +
+                   dove.string() + ".");
+}
 
 // Only with the lock held: then every journal there is of a save that was
 // killed or failed, every temporary that no write still locks was left by a
@@ -302,10 +334,13 @@ bool CompletaSalvataggioInterrotto(const fs::path& percorso, bool* comeSta) {
     // Most opens find nothing to do, and take no lock (nor create its file).
     const ImprontaFile portati = ImprontaDellaVoce(CartellaFilePortati(percorso));
     if (!f.errore && f.Nessuno() && !portati.presente && !portati.errore) return true;
+    Completamento c;
+    LiberaFileBlocco(percorso, c.avvisi);
     // A journal of a save still running is removed by that save, before it lets go.
     BloccoFile blocco(FileBloccoSalvataggio(percorso));
     // What a killed write left without a journal is only clutter, left for the next time.
     if (!blocco.Preso() && !f.giornali.empty()) {
+      Mostra(c.avvisi);
       if (blocco.Stato() == BloccoFile::Esito::Occupato) {
         Messaggio(SpiegaBlocco(blocco) + "\nProgetto non letto.");
         return false;
@@ -323,7 +358,6 @@ bool CompletaSalvataggioInterrotto(const fs::path& percorso, bool* comeSta) {
       Messaggio(NonCompletato(percorso) + SpiegaBlocco(blocco) + "\nProgetto non letto.");
       return false;
     }
-    Completamento c;
     const bool completati = CompletaGiornali(percorso, blocco, ModoCompletamento::Apertura, c);
     // No message, and no question, keeps the lock.
     blocco.Rilascia();
@@ -335,12 +369,14 @@ bool CompletaSalvataggioInterrotto(const fs::path& percorso, bool* comeSta) {
     if (c.comeSta && comeSta) *comeSta = true;
     if (c.estraneo.empty()) return true;
     const bool si = MessaggioConRisposta(c.domanda, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+    Completamento risposta;
+    LiberaFileBlocco(percorso, risposta.avvisi);
     BloccoFile ancora(FileBloccoSalvataggio(percorso));
     if (!ancora.Preso()) {
+      Mostra(risposta.avvisi);
       Messaggio(NonCompletato(percorso) + SpiegaBlocco(ancora) + "\nProgetto non letto.");
       return false;
     }
-    Completamento risposta;
     const bool fatto = RispostaEstraneo(percorso, ancora, c, si, risposta);
     ancora.Rilascia();
     Mostra(risposta.avvisi);

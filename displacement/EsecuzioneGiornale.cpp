@@ -32,8 +32,8 @@ std::string PrefissoMessiDaParte(const fs::path& percorso) {
   return "." + percorso.filename().string() + ".messo-da-parte.";
 }
 
-// A new hidden folder beside the project for what is set aside; empty, with
-// the reason, when it cannot be made.
+}  // namespace
+
 fs::path NuovaCartellaDaParte(const fs::path& percorso, std::string* errore) {
   const fs::path cartella = CartellaDi(percorso);
   std::string modello = (cartella / (PrefissoMessiDaParte(percorso) + "XXXXXX")).string();
@@ -44,7 +44,6 @@ fs::path NuovaCartellaDaParte(const fs::path& percorso, std::string* errore) {
   return modello;
 }
 
-}  // namespace
 
 std::string ElencoFile(const std::vector<std::string>& righe) {
   constexpr size_t massimo = 20;

@@ -264,7 +264,8 @@ int LeggiElencoModelli(const fs::path& progetto, std::string* errore) {
   std::error_code ec;
   if (!fs::exists(file, ec)) return 0;
   std::vector<uint8_t> dati;
-  if (!LeggiFile(file, dati, errore)) return 0;
+  // A pipe by its name would keep the window waiting.
+  if (!LeggiFileComune(file, dati, errore)) return 0;
   return LeggiElencoModelliDa(dati, file, errore);
 }
 

@@ -49,12 +49,13 @@ bool LeggiFileModello(const uint8_t* dati, size_t n, cGeometria& g, cModello& m,
 int LeggiModelloDelProgetto(const std::filesystem::path& progetto, int id, cGeometria& g, cModello& m,
                             std::string* errore) {
   const std::filesystem::path nome = NomeFileModello(progetto, id);
-  // The look at what the name is stays before the open: opening a pipe
-  // waits for a writer, and a device reads on without end.
+  // Only a plain file by the name is a model; a folder, a pipe or a link is
+  // none, as a missing file is. The read refuses them too, should the name
+  // change in between: opening a pipe waits for a writer.
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(nome, ec)) return 0;
+  if (std::filesystem::symlink_status(nome, ec).type() != std::filesystem::file_type::regular) return 0;
   ByteFile dati;
-  if (!LeggiFile(nome, dati, errore)) return 0;
+  if (!LeggiFileComune(nome, dati, errore)) return 0;
   if (!LeggiInNuovi(dati.data(), dati.size(), g, m, errore)) {
     if (errore) *errore += ": " + nome.string();
     return 0;

@@ -272,8 +272,10 @@ int ScriviProgetto(const fs::path& percorso) {
 
 int ImportaTestoZEF(const fs::path& percorso, const std::function<void()>& primaDiSostituire) {
   std::vector<uint8_t> dati;
-  if (!LeggiFile(percorso, dati)) {
-    Messaggio("Errore nell'apertura del file " + percorso.string());
+  std::string errore;
+  // A file the user chose: a link is followed, but a pipe would keep the window waiting.
+  if (!LeggiFileComune(percorso, dati, &errore, SIZE_MAX, nullptr, Collegamento::Seguito)) {
+    Messaggio(errore + ".");
     return 0;
   }
   Progetto nuovo = ProgettoNuovo(ProgettoCorrente);

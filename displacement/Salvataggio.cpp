@@ -147,6 +147,7 @@ bool PreparaPortati(const Salvataggio& s, FilePortati& portati, std::vector<std:
   if (!s.vecchiaCartella.empty() && (fs::exists(s.vecchiaCartella, ec) || ec)) {
     std::unique_ptr<BloccoFile> bloccoVecchio;
     if (!s.vecchioFile.empty() && !StessoFile(s.vecchioFile, s.file)) {
+      LiberaFileBlocco(s.vecchioFile, avvisi);
       bloccoVecchio = std::make_unique<BloccoFile>(FileBloccoSalvataggio(s.vecchioFile));
       // A folder that cannot be locked (read-only media) is copied all the same, unless a save waits there.
       if (!bloccoVecchio->Preso() && (bloccoVecchio->Stato() == BloccoFile::Esito::Occupato ||
@@ -207,14 +208,16 @@ EsitoSalvataggio SalvaProgetto(const Salvataggio& s, std::vector<std::string>* m
   }
   // Nobody else saves this project from the first file brought to the last
   // put in place: two saves at once would mix their files.
+  Completamento completamento;
+  LiberaFileBlocco(s.file, completamento.avvisi);
   BloccoFile blocco(FileBloccoSalvataggio(s.file));
   if (!blocco.Preso()) {
+    *messaggi = completamento.avvisi;
     messaggi->push_back(ErroreProgetto + SpiegaBlocco(blocco) + NonSalvato);
     return Esito::NonSalvato;
   }
   // A save left half done by one before it, which cannot be completed, would
   // be completed later over this one's pair.
-  Completamento completamento;
   std::vector<std::string> avvisi;
   FilePortati portati;
   portati.cartella = CartellaFilePortati(s.file);

@@ -53,6 +53,15 @@ std::filesystem::path CartellaFilePortati(const std::filesystem::path& percorso)
 // The hidden folders beside the project at `percorso` where journals that
 // could not be completed were set aside.
 std::vector<std::filesystem::path> CartelleMesseDaParte(const std::filesystem::path& percorso);
+// Before the lock of the saves is taken: what stands in the lock file's place
+// beside a journal and is no plain file (a symbolic link, a pipe, a folder,
+// a device) would keep every open and save from completing that journal. It
+// is moved as it is, following nothing, into a hidden folder of its own
+// beside the project (one of `CartelleMesseDaParte`), and a notice naming
+// that folder joins `avvisi`. Nothing is done when no journal waits (a save
+// then says that it cannot lock), nor when the move fails (the lock then
+// says why it cannot be taken).
+void LiberaFileBlocco(const std::filesystem::path& percorso, std::vector<std::string>& avvisi);
 
 // For an open: completes the saves of the project at `percorso` that were
 // left after their journal was written, asks about the journals of other

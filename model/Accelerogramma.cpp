@@ -292,7 +292,8 @@ bool ImportaAccelerogramma(cAccelerogramma& a, const std::filesystem::path& nome
     return false;
   }
   std::vector<uint8_t> dati;
-  if (!LeggiFile(file, dati, errore)) return false;
+  // A file the user chose: a link is followed, but a pipe would keep the window waiting.
+  if (!LeggiFileComune(file, dati, errore, SIZE_MAX, nullptr, Collegamento::Seguito)) return false;
   std::string motivo;
   if (!LeggiTestoAccelerogramma(reinterpret_cast<const char*>(dati.data()), dati.size(),
                                 NomeAccelerogrammaDaFile(nomeFile), id, a, &motivo)) {

@@ -55,7 +55,8 @@ bool HaIByte(const fs::path& file, const std::vector<uint8_t>& dati) {
   std::error_code ec;
   if (fs::file_size(file, ec) != dati.size() || ec) return false;
   ByteFile letti;
-  return LeggiFile(file, letti) && letti.size() == dati.size() && std::equal(dati.begin(), dati.end(), letti.data());
+  return LeggiFileComune(file, letti) && letti.size() == dati.size() &&
+         std::equal(dati.begin(), dati.end(), letti.data());
 }
 
 }  // namespace

@@ -252,13 +252,6 @@ bool ScriviProgettoInMemoria(const Progetto& p, const INTESTAZIONE_FILE& intesta
 
 namespace {
 
-bool Esiste(const fs::path& percorso) {
-  std::error_code ec;
-  if (fs::exists(percorso, ec)) return true;
-  Messaggio("File inesistente");
-  return false;
-}
-
 // The checks of a file's length and first bytes.
 int VerificaTesta(size_t n, const uint8_t* testa) {
   if (n < DimensioneMinimaFile) {
@@ -275,14 +268,16 @@ int VerificaTesta(size_t n, const uint8_t* testa) {
 }  // namespace
 
 int VerificaFileProgetto(const fs::path& percorso, std::vector<uint8_t>* dati) {
-  if (!Esiste(percorso)) return 0;
-  std::vector<uint8_t> letti;
-  if (!LeggiFile(percorso, letti)) {
-    Messaggio("Errore nell'apertura del file !!");
-    return 0;
+  FileInLettura file;
+  if (!VerificaFileProgetto(percorso, file)) return 0;
+  if (dati) {
+    dati->resize(file.Dimensione());
+    if (!file.Leggi(0, dati->data(), dati->size())) {
+      dati->clear();
+      Messaggio("Errore nell'apertura del file !!");
+      return 0;
+    }
   }
-  if (!VerificaTesta(letti.size(), letti.data())) return 0;
-  if (dati) *dati = std::move(letti);
   return 1;
 }
 
@@ -293,12 +288,18 @@ int VerificaFileProgetto(const fs::path& percorso, FileInLettura& file) {
 AperturaFile ApriFileProgetto(const fs::path& percorso, FileInLettura& file) {
   std::error_code ec;
   if (!fs::exists(percorso, ec)) return AperturaFile::Inesistente;
-  return file.Apri(percorso) ? AperturaFile::Aperto : AperturaFile::Illeggibile;
+  if (file.Apri(percorso)) return AperturaFile::Aperto;
+  // A folder keeps the message of any file that cannot be opened.
+  return file.NonComune() && !fs::is_directory(percorso, ec) ? AperturaFile::NonComune : AperturaFile::Illeggibile;
 }
 
 int VerificaFileAperto(AperturaFile apertura, FileInLettura& file) {
   if (apertura == AperturaFile::Inesistente) {
     Messaggio("File inesistente");
+    return 0;
+  }
+  if (apertura == AperturaFile::NonComune) {
+    Messaggio(file.Motivo() + ".\nProgetto non letto.");
     return 0;
   }
   uint8_t testa[ByteMagico] = {};

@@ -91,13 +91,20 @@ extern OPZIONI_LETTURA OpzioniLettura;
 // magic text; otherwise shows why ("File inesistente", "Errore nell'apertura
 // del file !!", "File dati non valido!!", "Il file selezionato non è un file
 // dati di VELMO") and returns 0. On 1 the file's bytes are in `dati` when given.
+// A pipe, a socket or a device by the name is never opened, nothing waits on
+// it, and the message names the file and says that it is no plain file.
 int VerificaFileProgetto(const std::filesystem::path& percorso, std::vector<uint8_t>* dati = nullptr);
 // The same checks, the file left open in `file` for reading.
 int VerificaFileProgetto(const std::filesystem::path& percorso, FileInLettura& file);
 // The same in two halves, for a reader that opens the file under a lock and
 // shows nothing until it lets go: the file opened without a word, then the
 // checks with their messages.
-enum class AperturaFile { Aperto, Inesistente, Illeggibile };
+enum class AperturaFile {
+  Aperto,
+  Inesistente,
+  Illeggibile,
+  NonComune  // a pipe, a socket, a device: not opened (`FileInLettura::Motivo` says so)
+};
 AperturaFile ApriFileProgetto(const std::filesystem::path& percorso, FileInLettura& file);
 int VerificaFileAperto(AperturaFile apertura, FileInLettura& file);
 

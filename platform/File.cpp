@@ -37,12 +37,23 @@ bool StessoFile(int fd, const fs::path& p) {
   return ::fstat(fd, &a) == 0 && ::stat(p.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// What a name is, not following it; 0 when it cannot be looked at.
+mode_t TipoDellaVoce(const fs::path& p) {
+  struct stat st {};
+  return ::lstat(p.c_str(), &st) == 0 ? st.st_mode & S_IFMT : 0;
+}
+
 // Removes the file unless somebody holds a lock on it; a file that was
-// replaced meanwhile is left to whoever holds the new one.
+// replaced meanwhile is left to whoever holds the new one. Only a plain file
+// is ever a lock or a temporary: anything else is nobody's, and is not even
+// opened (opening a device may act on it).
 void RimuoviSeLibero(const fs::path& p) {
-  const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (TipoDellaVoce(p) != S_IFREG) return;
+  const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return;
-  if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && StessoFile(fd, p)) ::unlink(p.c_str());
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && StessoFile(fd, p))
+    ::unlink(p.c_str());
   ::close(fd);
 }
 
@@ -138,11 +149,30 @@ std::string NonBloccabile(const fs::path& p, const std::string& motivo) {
   return "Impossibile bloccare il file " + p.string() + ": " + motivo;
 }
 
+// The kind of file that an open's failure tells, 0 for none: only a link
+// gives ELOOP (with O_NOFOLLOW), only a socket or a device ENXIO or ENODEV
+// (either is told as any kind but a link or a folder is).
+mode_t TipoDallErrore(int err) { return err == ELOOP ? S_IFLNK : err == ENXIO || err == ENODEV ? S_IFSOCK : 0; }
+
+// Why a file that is not a plain file cannot stand where only one may.
+std::string MotivoNonComune(mode_t tipo) {
+  switch (tipo) {
+    case S_IFLNK: return "è un collegamento simbolico";
+    case S_IFDIR: return MotivoErrore(EISDIR);
+    default: return "non è un file comune";
+  }
+}
+
 // The lock file, created when missing; read-only when it cannot be written,
 // as flock needs no more. Only a plain file will do: a folder or a symbolic
-// link there would leave the lock untaken.
+// link there would leave the lock untaken. Anything else is refused as it
+// is seen, before any open: a device would be opened for writing.
 int ApriFileBlocco(const fs::path& p, std::string* motivo) {
-  constexpr int modo = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+  if (const mode_t tipo = TipoDellaVoce(p); tipo != 0 && tipo != S_IFREG) {
+    *motivo = NonBloccabile(p, MotivoNonComune(tipo));
+    return -1;
+  }
+  constexpr int modo = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
   int fd = ::open(p.c_str(), O_RDWR | O_CREAT | modo, 0666);
   int err = errno;
   if (fd < 0 && (err == EACCES || err == EPERM || err == EROFS)) {
@@ -150,14 +180,16 @@ int ApriFileBlocco(const fs::path& p, std::string* motivo) {
     // A file that is missing could not be created: that is the reason.
     if (fd < 0 && errno != ENOENT) err = errno;
   }
+  // What stands there now, should the name have changed since the look.
   struct stat st {};
   if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-    err = st.st_mode == 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    err = st.st_mode == 0 ? errno : 0;
     ::close(fd);
     fd = -1;
   }
   if (fd < 0) {
-    *motivo = NonBloccabile(p, err == ELOOP ? "è un collegamento simbolico" : MotivoErrore(err));
+    const mode_t tipo = st.st_mode != 0 ? st.st_mode & S_IFMT : TipoDallErrore(err);
+    *motivo = NonBloccabile(p, tipo ? MotivoNonComune(tipo) : MotivoErrore(err));
     return -1;
   }
   // A file left by a killed save stays: everybody must be able to open it.
@@ -297,33 +329,52 @@ bool LeggiFile(const fs::path& percorso, std::vector<uint8_t>& dati, std::string
 
 namespace {
 
-// The descriptor of a plain file, not blocking on a pipe; -1 with the reason
-// in `errore` (and, in `nonComune`, whether the file is of another kind or
-// too large) otherwise. `dimensione` gets its size.
-int ApriComune(const fs::path& percorso, std::string* errore, size_t massimo, bool* nonComune, size_t* dimensione) {
+// The descriptor of a plain file; -1 with the reason in `errore` (and, in
+// `nonComune`, whether the file is of another kind or too large) otherwise.
+// `dimensione` gets its size. The kind is told by the name before any open:
+// opening a pipe would wait for a writer, opening a device may act on it
+// (a tape rewinds, a terminal becomes ours), and a socket cannot be opened
+// at all. The open itself waits for nothing and follows no link where links
+// are refused; what it opened is looked at again, should the name have
+// changed kind in between.
+int ApriComune(const fs::path& percorso, std::string* errore, size_t massimo, bool* nonComune, size_t* dimensione,
+               Collegamento collegamento) {
   if (nonComune) *nonComune = false;
-  // Not blocking: opening a pipe would wait for a writer.
-  const int fd = ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  const bool segui = collegamento == Collegamento::Seguito;
+  const auto rifiuta = [&](const char* cosa, const std::string& motivo, bool tipo) {
+    if (nonComune) *nonComune = tipo;
+    if (errore) *errore = std::string(cosa) + " " + percorso.string() + ": " + motivo;
+    return -1;
+  };
+  const auto rifiutaTipo = [&](mode_t tipo) {
+    return rifiuta(tipo == S_IFLNK ? "Impossibile aprire il file" : "Impossibile leggere il file",
+                   MotivoNonComune(tipo), true);
+  };
+  struct stat st {};
+  if ((segui ? ::stat(percorso.c_str(), &st) : ::lstat(percorso.c_str(), &st)) != 0)
+    return rifiuta("Impossibile aprire il file", MotivoErrore(errno), false);
+  if (!S_ISREG(st.st_mode)) return rifiutaTipo(st.st_mode & S_IFMT);
+  const int fd =
+      ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (segui ? 0 : O_NOFOLLOW));
   if (fd < 0) {
     const int err = errno;
-    if (nonComune) *nonComune = err == ELOOP;
-    if (errore)
-      *errore = "Impossibile aprire il file " + percorso.string() + ": " +
-                (err == ELOOP ? std::string("è un collegamento simbolico") : MotivoErrore(err));
-    return -1;
+    if (const mode_t tipo = TipoDallErrore(err)) return rifiutaTipo(tipo);
+    return rifiuta("Impossibile aprire il file", MotivoErrore(err), false);
   }
-  struct stat st {};
   std::string motivo;
-  const bool letto = ::fstat(fd, &st) == 0;
-  if (!letto) motivo = MotivoErrore(errno);
-  else if (S_ISDIR(st.st_mode)) motivo = MotivoErrore(EISDIR);
-  else if (!S_ISREG(st.st_mode)) motivo = "non è un file comune";
-  else if (static_cast<uint64_t>(st.st_size) > massimo) motivo = MotivoErrore(EFBIG);
-  if (nonComune) *nonComune = letto && !motivo.empty();
+  bool tipo = false;  // refused for its kind or its size
+  if (::fstat(fd, &st) != 0) motivo = MotivoErrore(errno);
+  else if ((tipo = !S_ISREG(st.st_mode))) motivo = MotivoNonComune(st.st_mode & S_IFMT);
+  else if ((tipo = static_cast<uint64_t>(st.st_size) > massimo)) motivo = MotivoErrore(EFBIG);
+  // Reads of a plain file never wait; the flag goes all the same, so that
+  // nothing downstream meets an EAGAIN it does not expect.
+  if (motivo.empty()) {
+    const int flag = ::fcntl(fd, F_GETFL);
+    if (flag < 0 || ::fcntl(fd, F_SETFL, flag & ~O_NONBLOCK) != 0) motivo = MotivoErrore(errno);
+  }
   if (!motivo.empty()) {
     ::close(fd);
-    if (errore) *errore = "Impossibile leggere il file " + percorso.string() + ": " + motivo;
-    return -1;
+    return rifiuta("Impossibile leggere il file", motivo, tipo);
   }
   *dimensione = static_cast<size_t>(st.st_size);
   return fd;
@@ -331,9 +382,15 @@ int ApriComune(const fs::path& percorso, std::string* errore, size_t massimo, bo
 
 }  // namespace
 
-FILE* ApriFileComune(const fs::path& percorso, std::string* errore) {
+int ApriDescrittoreComune(const fs::path& percorso, std::string* errore, Collegamento collegamento, bool* nonComune,
+                          size_t* dimensione) {
+  size_t n = 0;
+  return ApriComune(percorso, errore, SIZE_MAX, nonComune, dimensione ? dimensione : &n, collegamento);
+}
+
+FILE* ApriFileComune(const fs::path& percorso, std::string* errore, Collegamento collegamento) {
   size_t dimensione = 0;
-  const int fd = ApriComune(percorso, errore, SIZE_MAX, nullptr, &dimensione);
+  const int fd = ApriComune(percorso, errore, SIZE_MAX, nullptr, &dimensione, collegamento);
   if (fd < 0) return nullptr;
   FILE* f = ::fdopen(fd, "rb");
   if (!f) {
@@ -344,10 +401,10 @@ FILE* ApriFileComune(const fs::path& percorso, std::string* errore) {
 }
 
 bool LeggiFileComune(const fs::path& percorso, std::vector<uint8_t>& dati, std::string* errore, size_t massimo,
-                     bool* nonComune) {
+                     bool* nonComune, Collegamento collegamento) {
   dati.clear();
   size_t dimensione = 0;
-  const int fd = ApriComune(percorso, errore, massimo, nonComune, &dimensione);
+  const int fd = ApriComune(percorso, errore, massimo, nonComune, &dimensione, collegamento);
   if (fd < 0) return false;
   dati.resize(dimensione);
   size_t letti = 0;
@@ -370,16 +427,13 @@ bool LeggiFileComune(const fs::path& percorso, std::vector<uint8_t>& dati, std::
   return err == 0;
 }
 
-bool LeggiFile(const fs::path& percorso, ByteFile& dati, std::string* errore) {
-  dati.dati_.reset();
-  dati.n_ = 0;
-  FILE* f = std::fopen(percorso.c_str(), "rbe");
-  if (!f) {
-    Spiega(errore, "Impossibile aprire il file", percorso, errno);
-    return false;
-  }
-  // As the vector form: the size the file has now, one byte more so that the
-  // end shows at once, and on to the end should the file grow meanwhile.
+namespace {
+
+// Reads the open file to its end and closes it: as the vector form, the size
+// the file has now, one byte more so that the end shows at once, and on to
+// the end should the file grow meanwhile. On failure `dati` stays empty.
+bool LeggiFinoInFondo(FILE* f, const fs::path& percorso, std::unique_ptr<uint8_t[]>& dati, size_t& n,
+                      std::string* errore) {
   struct stat st {};
   size_t spazio = 0;
   if (::fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
@@ -394,9 +448,9 @@ bool LeggiFile(const fs::path& percorso, ByteFile& dati, std::string* errore) {
       b = std::move(altro);
       spazio = nuovo;
     }
-    const size_t n = std::fread(b.get() + letti, 1, spazio - letti, f);
-    letti += n;
-    if (n == 0) break;
+    const size_t letto = std::fread(b.get() + letti, 1, spazio - letti, f);
+    letti += letto;
+    if (letto == 0) break;
   }
   const bool ok = !std::ferror(f);
   const int err = errno;
@@ -405,9 +459,37 @@ bool LeggiFile(const fs::path& percorso, ByteFile& dati, std::string* errore) {
     Spiega(errore, "Errore di lettura del file", percorso, err);
     return false;
   }
-  dati.dati_ = std::move(b);
-  dati.n_ = letti;
+  dati = std::move(b);
+  n = letti;
   return true;
+}
+
+}  // namespace
+
+bool LeggiFile(const fs::path& percorso, ByteFile& dati, std::string* errore) {
+  dati.dati_.reset();
+  dati.n_ = 0;
+  FILE* f = std::fopen(percorso.c_str(), "rbe");
+  if (!f) {
+    Spiega(errore, "Impossibile aprire il file", percorso, errno);
+    return false;
+  }
+  return LeggiFinoInFondo(f, percorso, dati.dati_, dati.n_, errore);
+}
+
+bool LeggiFileComune(const fs::path& percorso, ByteFile& dati, std::string* errore, bool* nonComune) {
+  dati.dati_.reset();
+  dati.n_ = 0;
+  size_t dimensione = 0;
+  const int fd = ApriComune(percorso, errore, SIZE_MAX, nonComune, &dimensione, Collegamento::Rifiutato);
+  if (fd < 0) return false;
+  FILE* f = ::fdopen(fd, "rb");
+  if (!f) {
+    Spiega(errore, "Impossibile aprire il file", percorso, errno);
+    ::close(fd);
+    return false;
+  }
+  return LeggiFinoInFondo(f, percorso, dati.dati_, dati.n_, errore);
 }
 
 FileSostitutivo::FileSostitutivo(fs::path destinazione) : destinazione_(std::move(destinazione)) {}

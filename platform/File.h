@@ -22,18 +22,33 @@ std::string MotivoErrore(int err);
 
 // Reads the whole file; on failure returns false and says why in `errore` (Italian).
 bool LeggiFile(const std::filesystem::path& percorso, std::vector<uint8_t>& dati, std::string* errore = nullptr);
-// As `LeggiFile`, for files that only a plain file may stand for (a project's
-// list, a save's journal, which may come from anywhere): a symbolic link, a
-// pipe, a device or a file larger than `massimo` is refused at once, with
-// the reason, and nothing waits on it.
+
+// How the readers of plain files take a symbolic link in the file's place:
+// refused where only the program writes the file (a project's list, a save's
+// journal, a side file of the project, which may all come from anywhere);
+// followed to the file it leads to where the user chose the name (the
+// project itself, a file to import).
+enum class Collegamento { Rifiutato, Seguito };
+// As `LeggiFile`, for files that only a plain file may stand for: a pipe, a
+// socket, a device, a folder, a symbolic link where links are refused or a
+// file larger than `massimo` is refused at once, with the reason ("non è un
+// file comune" for the pipe, the socket and the device), and nothing waits
+// on it. The kind is told by the name before any open, so that no pipe or
+// device is ever opened.
 // `nonComune`, if given, tells a refusal for the kind or size of the file
 // from a failure to read it.
 bool LeggiFileComune(const std::filesystem::path& percorso, std::vector<uint8_t>& dati, std::string* errore = nullptr,
-                     size_t massimo = SIZE_MAX, bool* nonComune = nullptr);
+                     size_t massimo = SIZE_MAX, bool* nonComune = nullptr,
+                     Collegamento collegamento = Collegamento::Rifiutato);
 // Opens for reading a file that only a plain file may stand for (a side file
 // of the project), as `LeggiFileComune` does; null, with the reason, when it
 // cannot or may not be opened.
-FILE* ApriFileComune(const std::filesystem::path& percorso, std::string* errore = nullptr);
+FILE* ApriFileComune(const std::filesystem::path& percorso, std::string* errore = nullptr,
+                     Collegamento collegamento = Collegamento::Rifiutato);
+// The same for a reader of its own: the descriptor (reads on it wait as on
+// any plain file), -1 with the reason otherwise; `dimensione` gets the size.
+int ApriDescrittoreComune(const std::filesystem::path& percorso, std::string* errore, Collegamento collegamento,
+                          bool* nonComune = nullptr, size_t* dimensione = nullptr);
 
 // The bytes of a whole file, for readers that only parse them: the memory is
 // not cleared before the file fills it, which for a large file costs as much
@@ -45,10 +60,14 @@ public:
 
 private:
   friend bool LeggiFile(const std::filesystem::path&, ByteFile&, std::string*);
+  friend bool LeggiFileComune(const std::filesystem::path&, ByteFile&, std::string*, bool*);
   std::unique_ptr<uint8_t[]> dati_;
   size_t n_ = 0;
 };
 bool LeggiFile(const std::filesystem::path& percorso, ByteFile& dati, std::string* errore = nullptr);
+// As the vector form of `LeggiFileComune`, with links refused.
+bool LeggiFileComune(const std::filesystem::path& percorso, ByteFile& dati, std::string* errore = nullptr,
+                     bool* nonComune = nullptr);
 
 // The six characters that end the name of a temporary file (as mkostemp
 // draws them), and whether `nome` is the name of a temporary of a write of
@@ -115,7 +134,8 @@ public:
   enum class Esito {
     Preso,
     Occupato,    // another holder kept it past the longest wait
-    Impossibile  // the file cannot be opened or locked, or the file system keeps no locks (`Motivo` says why)
+    Impossibile  // the file cannot be opened or locked, or the file system keeps no locks, or what stands
+                 // there is no plain file (a link, a folder, a pipe, a device: never opened) (`Motivo` says why)
   };
   explicit BloccoFile(std::filesystem::path file, ModoBlocco modo = ModoBlocco::Esclusivo);
   ~BloccoFile() { Rilascia(); }
@@ -144,6 +164,7 @@ extern std::function<int()> GuastoBlocco;
 
 // Removes the temporary files of `FileSostitutivo` writes among `file` that no
 // write holds any more (their process was killed), leaving those in progress.
+// What is not a plain file is nobody's temporary: it is left, unopened.
 void RimuoviTemporaneiAbbandonati(const std::vector<std::filesystem::path>& file);
 
 // What tells one state of a file from another: the file itself (device and

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "platform/File.h"
 #include "platform/LocaleC.h"
 
 QPointer<TfrmChart> frmChart;
@@ -48,7 +49,8 @@ TfrmChart::TfrmChart(QWidget* owner, std::optional<QPoint> posizione)
 
 void TfrmChart::LeggiDaFile(const std::filesystem::path& file) {
   QList<QPointF> punti;
-  if (FILE* f = std::fopen(file.string().c_str(), "re")) {
+  // A pipe by its name would keep the window waiting.
+  if (FILE* f = ApriFileComune(file, nullptr, Collegamento::Seguito)) {
     LocaleC localeC;
     double x = 0.0, y = 0.0;
     char separatore = 0;

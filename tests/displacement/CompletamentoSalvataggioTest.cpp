@@ -24,6 +24,7 @@
 #include "platform/Firma.h"
 #include "platform/Messaggi.h"
 #include "support/ContenutoCartella.h"
+#include "support/FileNonComuni.h"
 #include "tests/displacement/SalvataggioProva.h"
 
 namespace {
@@ -164,6 +165,14 @@ TEST_F(CompletamentoSalvataggio, GiornaliEstraneiNonToccanoNulla) {
        },
        NonValido},
       {"il giornale è una pipe", [&] { ASSERT_EQ(mkfifo(GiornaleSalvataggio(p, "Zz99Zz").c_str(), 0600), 0); },
+       NonValido},
+      {"il giornale è un socket",
+       [&] { ASSERT_EQ(CreaNonComune(GiornaleSalvataggio(p, "Zz99Zz"), NonComune::Socket), ""); }, NonValido},
+      {"il giornale è un dispositivo come /dev/null",
+       [&] { ASSERT_EQ(CreaNonComune(GiornaleSalvataggio(p, "Zz99Zz"), NonComune::DispositivoNullo), ""); },
+       NonValido},
+      {"il giornale è un dispositivo senza driver",
+       [&] { ASSERT_EQ(CreaNonComune(GiornaleSalvataggio(p, "Zz99Zz"), NonComune::DispositivoSenzaDriver), ""); },
        NonValido},
   };
   for (const auto& c : casi) {
@@ -323,6 +332,51 @@ TEST_F(CompletamentoSalvataggio, GiornaleDiventatoEstraneoChiedePrima) {
   }
 }
 
+// What stands in the lock file's place beside a journal and is no plain
+// file would keep every open and save from completing the journal: it is
+// set aside as it is, following nothing, with a notice that says where; the
+// journal is then dealt with as any other, and the open or the save goes on.
+// Nothing outside the folder changes.
+TEST_F(CompletamentoSalvataggio, BloccoNonComuneAccantoAUnGiornaleMessoDaParte) {
+  const fs::path blocco = FileBloccoSalvataggio(p);
+  const struct {
+    const char* caso;
+    std::function<void()> prepara;
+    const char* messoDaParte;  // as `Albero` shows it
+  } posti[] = {
+      {"un collegamento ai documenti", [&] { fs::create_symlink("../Documenti/tesi.docx", blocco); },
+       "-> ../Documenti/tesi.docx"},
+      {"un collegamento a niente", [&] { fs::create_symlink("../manca", blocco); }, "-> ../manca"},
+      {"una pipe", [&] { ASSERT_EQ(CreaNonComune(blocco, NonComune::Pipe), ""); }, "?"},
+      {"una cartella", [&] { fs::create_directory(blocco); }, "/"},
+  };
+  const struct {
+    const char* caso;
+    std::function<int()> lavoro;
+  } lavori[] = {{"apertura", [&] { return LeggiProgetto(p); }}, {"salvataggio", [&] { return ScriviProgetto(p); }}};
+  for (const auto& l : lavori)
+    for (const auto& c : posti) {
+      SCOPED_TRACE(std::string(l.caso) + ", " + c.caso);
+      ProgettoA();
+      c.prepara();
+      ScriviTesto(GiornaleSalvataggio(p, "Zz99Zz"), "non un giornale\n");
+      messaggi.mostrati.clear();
+      EXPECT_EQ(l.lavoro(), 1);
+      EXPECT_EQ(Fuori(), fuori);
+      EXPECT_FALSE(ImprontaDellaVoce(blocco).presente);
+      EXPECT_TRUE(GiornaliSalvataggio(p).empty());
+      fs::path dove;
+      for (const fs::path& d : CartelleMesseDaParte(p))
+        if (ImprontaDellaVoce(d / blocco.filename()).presente) dove = d;
+      ASSERT_FALSE(dove.empty()) << "il file al posto del blocco non è stato messo da parte";
+      EXPECT_EQ(AlberoCartella(dove)[blocco.filename().string()], c.messoDaParte);
+      std::string testi;
+      for (const auto& m : messaggi.mostrati) testi += m.testo + "\n---\n";
+      EXPECT_TRUE(Contiene(testi, "messo da parte nella cartella " + dove.string())) << testi;
+      for (const fs::path& d : CartelleMesseDaParte(p)) fs::remove_all(d);
+    }
+}
+
 // A pipe in place of the model list: nothing waits on it, and the list is
 // said not read.
 TEST_F(CompletamentoSalvataggio, UnaPipeNonFaAttendere) {
@@ -335,13 +389,48 @@ TEST_F(CompletamentoSalvataggio, UnaPipeNonFaAttendere) {
       << esito.messaggi;
 }
 
-// Nor does a pipe in place of a model's results or of an accelerogram keep
-// the window that reads it waiting: the read fails and says why.
+// Nor does a pipe in place of the project file itself: the open, the check
+// of the file and the import of a text file the user chose are answered at
+// once, with a message that names the file and says why, and read nothing.
+TEST_F(CompletamentoSalvataggio, UnaPipeAlPostoDelProgettoNonFaAttendere) {
+  const fs::path testo = cartella / "muro.txt";
+  const struct {
+    const char* caso;
+    fs::path file;
+    std::function<int()> lavoro;
+  } casi[] = {
+      {"apertura", p, [&] { return LeggiProgetto(p); }},
+      {"verifica", p, [&] { return VerificaFileProgetto(p); }},
+      {"importazione", testo, [&] { return ImportaTestoZEF(testo); }},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    fs::remove(c.file);
+    ASSERT_EQ(mkfifo(c.file.c_str(), 0600), 0);
+    const auto inizio = std::chrono::steady_clock::now();
+    const EsitoFiglio esito = InAltroProcesso(c.lavoro, std::chrono::seconds(20));
+    EXPECT_LT(std::chrono::steady_clock::now() - inizio, std::chrono::seconds(1)) << "la lettura attende la pipe";
+    EXPECT_EQ(esito.stato, 0);
+    EXPECT_TRUE(Contiene(esito.messaggi, "Impossibile leggere il file " + c.file.string() + ": non è un file comune"))
+        << esito.messaggi;
+    fs::remove(c.file);
+  }
+}
+
+// Nor does a pipe in place of a model's results, of the model list or of an
+// accelerogram keep the window that reads it waiting: the read fails and
+// says why.
 TEST_F(CompletamentoSalvataggio, UnaPipeTraIFileDelProgettoNonFaAttendere) {
   const struct {
     fs::path file;
     std::function<bool(std::string*)> leggi;
   } casi[] = {
+      {NomeFileElencoModelli(p), [&](std::string* e) { return LeggiElencoModelli(p, e) == 1; }},
+      {cartella / "sisma.txt",
+       [&](std::string* e) {
+         cAccelerogramma a;
+         return ImportaAccelerogramma(a, "sisma.txt", 1, cartella, e);
+       }},
       {NomeFileRisultati(p, 0, 0),
        [&](std::string* e) {
          cModello m;
@@ -358,6 +447,7 @@ TEST_F(CompletamentoSalvataggio, UnaPipeTraIFileDelProgettoNonFaAttendere) {
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.file.filename().string());
+    fs::remove(c.file);
     ASSERT_EQ(mkfifo(c.file.c_str(), 0600), 0);
     std::string errore;
     const EsitoFiglio esito = InAltroProcesso(

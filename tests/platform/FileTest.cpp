@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "platform/FileInLettura.h"
 #include "support/CartellaTemporanea.h"
 #include "support/DescrittoriAperti.h"
+#include "support/FileNonComuni.h"
 #include "support/LimiteFile.h"
 
 namespace {
@@ -283,6 +285,86 @@ TEST(File, LetturaDiUnFileComune) {
     EXPECT_EQ(LeggiFileComune(dir / c.nome, dati, &errore, c.massimo), atteso.empty());
     EXPECT_EQ(errore, atteso);
     EXPECT_EQ(dati, atteso.empty() ? letti : std::vector<uint8_t>());
+  }
+}
+
+// A pipe, a socket or a device where only a plain file may stand is refused
+// for what it is without being opened (opening a pipe waits for a writer,
+// opening a device may act on it): by the readers, by the lock, by the
+// clean-up of abandoned temporaries; and it stays where it is. A reader that
+// waits on the pipe is freed by the test opening its other end, so that the
+// test fails rather than hangs.
+TEST(File, UnFileNonComuneNonVieneAperto) {
+  namespace fs = std::filesystem;
+  using Lettura = std::function<std::string(const fs::path&)>;  // the refusal, or how it went otherwise
+  const struct {
+    const char* nome;
+    Lettura leggi;
+    const char* rifiuto;
+  } lettori[] = {
+      {"LeggiFileComune",
+       [](const fs::path& p) {
+         std::vector<uint8_t> dati;
+         std::string errore;
+         bool nonComune = false;
+         if (LeggiFileComune(p, dati, &errore, SIZE_MAX, &nonComune)) return std::string("letto");
+         return nonComune ? errore : "rifiutato, ma non per il tipo: " + errore;
+       },
+       "Impossibile leggere il file {}: non è un file comune"},
+      {"ApriFileComune",
+       [](const fs::path& p) {
+         std::string errore;
+         FILE* f = ApriFileComune(p, &errore);
+         if (f) std::fclose(f);
+         return f ? std::string("aperto") : errore;
+       },
+       "Impossibile leggere il file {}: non è un file comune"},
+      {"FileInLettura",
+       [](const fs::path& p) {
+         FileInLettura f;
+         std::string errore;
+         return f.Apri(p, &errore) ? std::string("aperto") : errore;
+       },
+       "Impossibile leggere il file {}: non è un file comune"},
+      {"BloccoFile",
+       [](const fs::path& p) {
+         BloccoFile b(p);
+         return b.Preso() ? std::string("preso") : b.Motivo();
+       },
+       "Impossibile bloccare il file {}: non è un file comune"},
+      {"RimuoviTemporaneiAbbandonati",
+       [](const fs::path& p) {
+         RimuoviTemporaneiAbbandonati({p});
+         return std::string();
+       },
+       ""},
+  };
+  CartellaTemporanea dir;
+  for (const NonComune n : TuttiINonComuni) {
+    SCOPED_TRACE(NomeNonComune(n));
+    const fs::path p = dir / ".muro.vlm.Ab12Cd";
+    for (const auto& l : lettori) {
+      SCOPED_TRACE(l.nome);
+      fs::remove(p);
+      ASSERT_EQ(CreaNonComune(p, n), "");
+      const ImprontaFile prima = ImprontaDellaVoce(p);
+      AperturaOsservata osservata(p);
+      ASSERT_TRUE(osservata.Pronta());
+      std::future<std::string> esito = std::async(std::launch::async, l.leggi, p);
+      if (esito.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        ADD_FAILURE() << "la lettura attende";
+        // Freed as often as it opens the pipe again.
+        do {
+          const int scrittore = ::open(p.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+          if (scrittore >= 0) ::close(scrittore);
+        } while (esito.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready);
+      }
+      std::string atteso = l.rifiuto;
+      if (const size_t i = atteso.find("{}"); i != std::string::npos) atteso.replace(i, 2, p.string());
+      EXPECT_EQ(esito.get(), atteso);
+      EXPECT_FALSE(osservata.Aperto()) << "il file è stato aperto";
+      EXPECT_TRUE(ImprontaDellaVoce(p) == prima) << "il file non è più dov'era, o non è più lo stesso";
+    }
   }
 }
 
