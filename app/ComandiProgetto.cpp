@@ -9,6 +9,7 @@
 #include "controls/Unita.h"
 #include "displacement/GestioneModelli.h"
 #include "displacement/ImmagineSalvata.h"
+#include "displacement/ProgettoDaAprire.h"
 #include "displacement/ProgettoLavoro.h"
 #include "displacement/Salvataggio.h"
 #include "model/Accelerogrammi.h"
@@ -82,10 +83,19 @@ void ComandiProgetto::Nuovo() {
   finestra_.FileCambiato();
 }
 
+// A name that is neither a file nor a project an interrupted save would
+// make is said before the open project goes.
+bool ComandiProgetto::DaAprire(const fs::path& file) {
+  if (CercaFileDaAprire(file) != FileDaAprire::Assente) return true;
+  Messaggio(FileProgettoAssente(file));
+  return false;
+}
+
 void ComandiProgetto::Apri() {
   if (!DomandaSalvataggio()) return;
+  // The chooser takes a name that is not there: the file may wait in an interrupted save.
   const std::optional<fs::path> scelto = finestra_.ScegliFileDaAprire();
-  if (!scelto) return;
+  if (!scelto || !DaAprire(*scelto)) return;
   NomeFileProgetto = *scelto;
   ApriLavoro();
 }
@@ -95,7 +105,7 @@ void ComandiProgetto::ApriRecente(int indice) {
   const std::string percorso = recenti_.Voci()[indice];
   recenti_.Aggiungi(percorso);
   finestra_.FileCambiato();
-  if (!DomandaSalvataggio()) return;
+  if (!DaAprire(percorso) || !DomandaSalvataggio()) return;
   NomeFileProgetto = fs::path(percorso);
   ApriLavoro();
 }

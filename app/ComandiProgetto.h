@@ -37,6 +37,9 @@ public:
   // The new project the program starts with, which has nothing to save.
   void Avvio();
   void Nuovo();
+  // "Apri" and a recent entry: a project file that is not there is opened
+  // when an interrupted save of it waits beside it (the open completes it);
+  // otherwise the user is told, and the open project stays.
   void Apri();
   // The recent entry at `indice` (0 the newest).
   void ApriRecente(int indice);
@@ -77,6 +80,8 @@ private:
   // The question itself, Yes/No/Cancel.
   bool ChiediSalvataggio();
   void FileScritto();
+  // False, after a message, when `file` is missing and no save of it waits.
+  static bool DaAprire(const std::filesystem::path& file);
 
   FinestraProgetto& finestra_;
   ElencoFileRecenti recenti_;

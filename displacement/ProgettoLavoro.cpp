@@ -16,6 +16,7 @@
 #include "displacement/GestioneModelli.h"
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
+#include "displacement/ProgettoDaAprire.h"
 #include "displacement/Salvataggio.h"
 #include "displacement/SalvataggioCoppia.h"
 #include "drawing/Impaginatore.h"
@@ -169,7 +170,12 @@ bool ApriCoppia(const fs::path& percorso, bool conElenco, CoppiaAperta& coppia) 
 
 int LeggiProgetto(const fs::path& percorso) {
   CoppiaAperta coppia;
+  // A missing file too: an interrupted save of it may make it.
   if (!ApriCoppia(percorso, OpzioniLettura.leggiModelli != 0, coppia)) return 0;
+  if (coppia.progetto == AperturaFile::Inesistente) {
+    Messaggio(FileProgettoAssente(percorso));
+    return 0;
+  }
   FileInLettura& file = *coppia.file;
   if (!VerificaFileAperto(coppia.progetto, file)) return 0;
 

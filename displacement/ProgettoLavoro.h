@@ -42,11 +42,13 @@ void AzzeraAnalisi(int soloSePresenti, int cancellaFileModelli);
 // shown, and when the results were dropped by the reading options); then the
 // project folder of StatusFile is the file's folder, the displacement-model
 // list is read from its side file (or emptied by the options) and the current
-// model loaded. 0 when the check refused the file or the file is damaged or
-// incomplete, or comes from a newer version, or another program's save keeps
-// the project past the longest wait or changes it at every read, or a save
-// left half done cannot be completed (a message says so): the open project
-// is then untouched.
+// model loaded. A missing file whose interrupted save waits beside it is made
+// by completing that save first (displacement/ProgettoDaAprire.h). 0 when the
+// file is missing (after that, or with no save of it waiting), or the check
+// refused it, or the file is damaged or incomplete, or comes from a newer
+// version, or another program's save keeps the project past the longest wait
+// or changes it at every read, or a save left half done cannot be completed
+// (a message says so): the open project is then untouched.
 int LeggiProgetto(const std::filesystem::path& percorso);
 
 // Writes the open project and its displacement-model list as one pair

@@ -4,9 +4,11 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLinearGradient>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -19,7 +21,9 @@
 
 #include <cassert>
 #include <memory>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "app/AvvioAnalisi.h"
 #include "app/Principale.h"
@@ -63,6 +67,7 @@
 #include "displacement/GestioneModelli.h"
 #include "displacement/ui/FrmElencoAccelerogrammi.h"
 #include "displacement/ModelloCorrente.h"
+#include "displacement/ProgettoDaAprire.h"
 #include "displacement/ProgettoLavoro.h"
 #include "displacement/ui/FrmOpzAnaModello.h"
 #include "displacement/ui/FinestreModello.h"
@@ -115,6 +120,25 @@ QLabel* CreaPanel(const char* nome, QWidget* parent) {
   panel->setFrameShadow(QFrame::Sunken);
   panel->setStyleSheet("QLabel { background: white; color: maroon; font-weight: bold; }");
   return panel;
+}
+
+// A project whose save under another name was interrupted before its file
+// took its place has only dotted files, which the list hides: in each folder
+// the chooser shows, its name is offered in the name box, unless the user
+// typed another there. The chooser's own widgets are found by the names Qt
+// gives them; without them nothing is offered.
+void ProponiProgettiDaCompletare(QFileDialog& d) {
+  auto* nome = d.findChild<QLineEdit*>("fileNameEdit");
+  auto* cartelle = d.findChild<QFileSystemModel*>();
+  if (!nome || !cartelle) return;
+  auto proponi = [nome, proposto = std::make_shared<QString>()](const QString& cartella) {
+    if (!nome->text().isEmpty() && nome->text() != *proposto) return;
+    const std::vector<std::string> nomi = ProgettiDaCompletare(fs::path(cartella.toStdString()));
+    *proposto = nomi.empty() ? QString() : Testo(nomi.front());
+    nome->setText(*proposto);
+  };
+  QObject::connect(cartelle, &QFileSystemModel::rootPathChanged, &d, proponi);
+  proponi(d.directory().absolutePath());
 }
 
 }  // namespace
@@ -619,8 +643,13 @@ void TfrmMain::ApplicaSfondoBarra() {
 std::optional<fs::path> TfrmMain::ScegliFileDaAprire() {
   if (sceltaFile) return sceltaFile(false);
   QFileDialog d(this, "Apri file Velmo", ".", "File di dati Velmo (*.vlm)");
-  d.setFileMode(QFileDialog::ExistingFile);
+  // A name that is not there is taken, and the command tells whether an
+  // interrupted save would make it; a platform's chooser may refuse one.
+  d.setOption(QFileDialog::DontUseNativeDialog);
+  d.setFileMode(QFileDialog::AnyFile);
   d.setAcceptMode(QFileDialog::AcceptOpen);
+  d.setDefaultSuffix("vlm");
+  ProponiProgettiDaCompletare(d);
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
   return fs::path(d.selectedFiles().front().toStdString());
 }

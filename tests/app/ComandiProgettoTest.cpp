@@ -453,6 +453,81 @@ TEST_F(ComandiProgettoTest, AperturaDiUnFileNonProgetto) {
   EXPECT_EQ(finestra.progettiLetti, 1);
 }
 
+// "Salva con nome" into a new folder, the program killed once the save's
+// journal was written: Q.vlm is not there. "Apri" of that name, and its
+// recent entry, complete the save and open Q; a name that is neither a file
+// nor a save waiting is said to be missing, before anything is asked or
+// closed: the open project stays, with its windows and its edits.
+TEST_F(ComandiProgettoTest, AperturaDiUnSalvataggioInterrotto) {
+  const fs::path a = ProgettoAperto("A");
+  const fs::path q = dir / "Q" / "Q.vlm";
+  const auto salvaComeQUcciso = [&] {
+    NomeFileProgetto = a;
+    ASSERT_TRUE(comandi.ApriLavoro());
+    fs::remove_all(q.parent_path());
+    const salvataggio::EsitoFiglio esito = salvataggio::InAltroProcesso([&] {
+      InterrompiSalvataggio = [](PassoSalvataggio p) {
+        if (p == PassoSalvataggio::Giornale) _exit(0);
+        return false;
+      };
+      SalvaConNome(dir / "Q.vlm");
+      return 1;
+    });
+    ASSERT_EQ(esito.stato, 0);
+    ASSERT_FALSE(fs::exists(q));
+    ASSERT_EQ(GiornaliSalvataggio(q).size(), 1u);
+  };
+  const auto apertoQ = [&] {
+    EXPECT_TRUE(messaggi.mostrati.empty());
+    EXPECT_EQ(NomeFileProgetto, q);
+    EXPECT_EQ(comandi.Recenti().Voci().front(), q.string());
+    EXPECT_EQ(LeggiTesto(q.parent_path() / "Q_0001.mgr"), "modello");
+    EXPECT_TRUE(GiornaliSalvataggio(q).empty());
+  };
+
+  ASSERT_NO_FATAL_FAILURE(salvaComeQUcciso());
+  finestra.scelte.push_back(q);
+  comandi.Apri();
+  apertoQ();
+  ASSERT_NO_FATAL_FAILURE(salvaComeQUcciso());
+  ASSERT_EQ(comandi.Recenti().Voci()[1], q.string());
+  comandi.ApriRecente(1);
+  apertoQ();
+
+  const fs::path manca = dir / "manca" / "X.vlm";
+  fs::remove_all(q.parent_path());
+  NomeFileProgetto = a;
+  ASSERT_TRUE(comandi.ApriLavoro());
+  const struct {
+    const char* caso;
+    fs::path file;
+    std::function<void()> apri;
+  } casi[] = {
+      {"Apri", manca, [&] {
+         finestra.scelte.push_back(manca);
+         comandi.Apri();
+       }},
+      {"file recente", q, [&] { comandi.ApriRecente(1); }},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    Modifica();
+    messaggi.mostrati.clear();
+    messaggi.Rispondi(IDNO);  // "Vuoi salvare i dati su file ?", for "Apri"
+    const int finestreChiuse = finestra.finestreChiuse, progettiLetti = finestra.progettiLetti;
+    c.apri();
+    ASSERT_FALSE(messaggi.mostrati.empty());
+    EXPECT_EQ(messaggi.mostrati.back().testo, "Il file " + c.file.string() + " non esiste: progetto non letto.");
+    EXPECT_EQ(NomeFileProgetto, a);
+    EXPECT_TRUE(LavoroDaSalvare());
+    EXPECT_EQ(finestra.finestreChiuse, finestreChiuse);
+    EXPECT_EQ(finestra.progettiLetti, progettiLetti);
+    EXPECT_FALSE(fs::exists(c.file.parent_path()));
+  }
+  // The recent entry asks nothing before it is found missing.
+  EXPECT_EQ(messaggi.mostrati.size(), 1u);
+}
+
 // The question before the project goes follows what "Salva" would write, not
 // the bit: an edit no window announced asks, a bit left over asks nothing.
 TEST_F(ComandiProgettoTest, DomandaDecisaDalContenuto) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include "displacement/ProgettoLavoro.h"
 #include "support/ProgettoCampione.h"
@@ -393,8 +394,8 @@ TEST_F(FileSuDisco, FileRifiutatiDallaVerifica) {
   Byte estraneo = valido;
   estraneo[3] = 'X';
   fs::create_directories(dir / "cartella.vlm");
-  const std::pair<fs::path, const char*> casi[] = {
-      {dir / "manca.vlm", "File inesistente"},
+  const std::pair<fs::path, std::string> casi[] = {
+      {dir / "manca.vlm", "Il file " + (dir / "manca.vlm").string() + " non esiste: progetto non letto."},
       {dir / "cartella.vlm", "Errore nell'apertura del file !!"},
       {Salva("corto.vlm", corto), "File dati non valido!!"},
       {Salva("estraneo.vlm", estraneo), "Il file selezionato non è un file dati di VELMO"},
