@@ -1,12 +1,9 @@
 #pragma once
 // Fixtures of the tests of saves and opens: two projects with lists of their
-// own, the pair a project file has on disk, a file the system refuses to
-// replace, and a child process whose message boxes come back to the test.
-#include <fcntl.h>
-#include <linux/fs.h>
+// own, the pair a project file has on disk, and a child process whose
+// message boxes come back to the test.
 #include <poll.h>
 #include <signal.h>
-#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +25,7 @@
 #include "model/Progetto.h"
 #include "platform/File.h"
 #include "support/CartellaTemporanea.h"
+#include "support/FileImmutabile.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/ProgettoCampione.h"
 
@@ -76,36 +74,6 @@ inline void LiberaProgetto(const fs::path& f, const fs::path& daParte) {
   fs::remove(f);
   if (fs::exists(daParte)) fs::rename(daParte, f);
 }
-
-// A file the system refuses to replace, rename or remove (chattr +i) for as
-// long as the guard lives, even when the test stops halfway: a real refusal,
-// as a share or another program holding the file gives. `Fatto` is false
-// where the flag cannot be set (a test not run as root, a file system
-// without it).
-class FileImmutabile {
-public:
-  explicit FileImmutabile(fs::path file) : file_(std::move(file)) { fatto_ = Imposta(true); }
-  ~FileImmutabile() {
-    if (fatto_) Imposta(false);
-  }
-  FileImmutabile(const FileImmutabile&) = delete;
-  FileImmutabile& operator=(const FileImmutabile&) = delete;
-  bool Fatto() const { return fatto_; }
-
-private:
-  bool Imposta(bool immutabile) {
-    const int fd = open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return false;
-    int flag = 0;
-    bool ok = ioctl(fd, FS_IOC_GETFLAGS, &flag) == 0;
-    flag = immutabile ? flag | FS_IMMUTABLE_FL : flag & ~FS_IMMUTABLE_FL;
-    ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &flag) == 0;
-    close(fd);
-    return ok;
-  }
-  fs::path file_;
-  bool fatto_ = false;
-};
 
 // The one journal beside the project at `f`, read.
 inline Giornale GiornaleDi(const fs::path& f) {

@@ -277,7 +277,7 @@ TEST_F(SalvataggioTest, RinominaRifiutataDalSistemaSeguitaDaUnaUccisione) {
       SCOPED_TRACE(c.rifiuta.filename().string() + " rifiutato");
       RimettiQ();
       const FileImmutabile rifiutato(c.rifiuta);
-      if (!rifiutato.Fatto()) GTEST_SKIP() << "making a file immutable (chattr +i) needs root on ext4";
+      if (!rifiutato.Attivo()) GTEST_SKIP() << "making a file immutable (chattr +i) needs root on ext4";
       EXPECT_EQ(Salva(), EsitoSalvataggio::NonSalvato);
       EXPECT_TRUE(Contiene(messaggio, "Impossibile scrivere il file " + c.rifiuta.string() + ": permesso negato"))
           << messaggio;
@@ -290,7 +290,7 @@ TEST_F(SalvataggioTest, RinominaRifiutataDalSistemaSeguitaDaUnaUccisione) {
       RimettiQ();
       {
         const FileImmutabile rifiutato(c.rifiuta);
-        ASSERT_TRUE(rifiutato.Fatto());
+        ASSERT_TRUE(rifiutato.Attivo());
         EXPECT_EQ(SalvaUccisoAl(passo), 0);
       }
       // Killed before its journal went, the save is completed; after, it never happened.
@@ -725,27 +725,9 @@ std::map<std::string, std::string> AlberoSenzaBlocco(const fs::path& cartella) {
   return a;
 }
 
-// Makes a file immutable, for a refusal by the system itself (root, on a
-// file system that keeps the attribute); false where that cannot be had.
-bool Immutabile(const fs::path& f, bool si) {
-  const std::string comando = std::string("chattr ") + (si ? "+i" : "-i") + " '" + f.string() + "' 2>/dev/null";
-  return std::system(comando.c_str()) == 0;
-}
-
-class SalvataggioAltrove : public SalvataggioTest {
-protected:
-  void TearDown() override {
-    for (const fs::path& f : immutabili) Immutabile(f, false);
-    SalvataggioTest::TearDown();
-  }
-  // `f` made immutable until the end of the test; false where it cannot be.
-  bool RendiImmutabile(const fs::path& f) {
-    if (geteuid() != 0 || !Immutabile(f, true)) return false;
-    immutabili.push_back(f);
-    return true;
-  }
-  std::vector<fs::path> immutabili;
-};
+// Saves stopped and then met elsewhere: in a copy, by another user, by a
+// file that refuses its place.
+class SalvataggioAltrove : public SalvataggioTest {};
 
 // A save killed at each step, its folder then copied with cp or tar (or
 // opened first by another user): the copy opens as Q whole, as P saved as Q
@@ -848,10 +830,11 @@ TEST_F(SalvataggioAltrove, SiUccisoAOgniPasso) {
 // over it, and the model the project lists is the project's own.
 TEST_F(SalvataggioAltrove, SoloLoStatoCambiatoNonEUnaScrittura) {
   const fs::path modello = NomeFileModello(q, 1);
-  if (!RendiImmutabile(modello)) GTEST_SKIP() << "no immutable files here (root on ext4 needed)";
+  FileImmutabile fermo(modello);
+  if (!fermo.Attivo()) GTEST_SKIP() << "making a file immutable (chattr +i) needs root on ext4";
   ASSERT_EQ(Salva(), EsitoSalvataggio::AMeta) << messaggio;
   EXPECT_TRUE(Contiene(messaggio, modello.string())) << messaggio;
-  Immutabile(modello, false);
+  fermo.Togli();
   fs::permissions(modello, fs::perms::owner_read | fs::perms::owner_write);
   fs::permissions(modello, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                fs::perms::others_read);
@@ -871,7 +854,8 @@ TEST_F(SalvataggioAltrove, SoloLoStatoCambiatoNonEUnaScrittura) {
 // the cause is gone puts in place.
 TEST_F(SalvataggioAltrove, UnSalvataggioAMetaNonImpedisceDiSalvare) {
   const fs::path modello = NomeFileModello(q, 1);
-  if (!RendiImmutabile(modello)) GTEST_SKIP() << "no immutable files here (root on ext4 needed)";
+  FileImmutabile fermo(modello);
+  if (!fermo.Attivo()) GTEST_SKIP() << "making a file immutable (chattr +i) needs root on ext4";
   ASSERT_EQ(Salva(), EsitoSalvataggio::AMeta) << messaggio;
 
   const fs::path r = dir / "R" / "R.vlm";
@@ -894,7 +878,7 @@ TEST_F(SalvataggioAltrove, UnSalvataggioAMetaNonImpedisceDiSalvare) {
   ASSERT_FALSE(avvisi.empty());
   EXPECT_TRUE(Contiene(avvisi.back(), modello.string())) << avvisi.back();
   EXPECT_EQ(GiornaliSalvataggio(q).size(), 1u);
-  Immutabile(modello, false);
+  fermo.Togli();
   messaggi.mostrati.clear();
   ASSERT_EQ(LeggiProgetto(q), 1);
   EXPECT_TRUE(messaggi.mostrati.empty());
@@ -908,7 +892,8 @@ TEST_F(SalvataggioAltrove, MessaDaParteFallitaNonTogliNulla) {
   ASSERT_EQ(SalvaUccisoAl(Passo::Giornale), 0);
   const fs::path copia = dir / "copia";
   CopiaCon("tar", q.parent_path(), copia);
-  if (!RendiImmutabile(copia / ".Q.vlm.file-portati")) GTEST_SKIP() << "no immutable files here";
+  const FileImmutabile fermo(copia / ".Q.vlm.file-portati");
+  if (!fermo.Attivo()) GTEST_SKIP() << "making a file immutable (chattr +i) needs root on ext4";
   const auto prima = AlberoSenzaBlocco(copia);
   for (int volta = 0; volta < 2; ++volta) {
     SCOPED_TRACE(volta);
