@@ -517,6 +517,12 @@ TEST_F(SalvataggioTest, IlCompletamentoNonToccaCioCheEStatoScrittoDopo) {
   for (const char* n : {"Q_0002.mgr", "Q_0002_Res0.rmd"}) atteso[n] = primaQ.at(n);
   EXPECT_EQ(ContenutoCartella(cartella), atteso);
   EXPECT_TRUE(GiornaliSalvataggio(q).empty());
+  // The copy brought and kept out of its place is set aside, never deleted, and said.
+  const std::vector<fs::path> daParte = CartelleMesseDaParte(q);
+  ASSERT_EQ(daParte.size(), 1u);
+  EXPECT_EQ(LeggiTesto(daParte[0] / ".Q.vlm.file-portati" / "sisma.acc"), "accelerogramma di P");
+  EXPECT_TRUE(Contiene(testo, "messi da parte nella cartella " + (daParte[0] / ".Q.vlm.file-portati").string()))
+      << testo;
   messaggi.mostrati.clear();
   EXPECT_EQ(ScriviProgetto(q), 1);
   EXPECT_TRUE(messaggi.mostrati.empty());
@@ -770,6 +776,39 @@ TEST_F(SalvataggioAltrove, CopiataAMetaApreUnProgettoIntero) {
       for (const auto& e : fs::directory_iterator(si))
         EXPECT_FALSE(e.path().filename().string().starts_with(".")) << e.path();
     }
+}
+
+// The same for a "Salva" of the open project in its own folder (its title
+// changed, a model dropped), killed once its new list is in place: the copy
+// never opens the old project file with the new list.
+TEST_F(SalvataggioAltrove, SalvaCopiataAMetaApreUnProgettoIntero) {
+  ASSERT_EQ(LeggiProgetto(p), 1);
+  const Coppia prima = SuDisco(p);
+  ProgettoCorrente = campione::Crea({.rinforzi = 7, .risultati = false});
+  ElencoModelli.Azzera();
+  ElencoModelli.AggiungiModello(1, -1, 0);
+  const int ucciso = InAltroProcesso([&] {
+                       InterrompiSalvataggio = [](Passo x) {
+                         if (x == Passo::ElencoSostituito) _exit(0);
+                         return false;
+                       };
+                       return ScriviProgetto(p) == 1 ? 1 : 2;
+                     }).stato;
+  ASSERT_EQ(ucciso, 0);
+  const fs::path no = dir / "copia-no", si = dir / "copia-si";
+  CopiaCon("tar", p.parent_path(), no);
+  CopiaCon("cp", p.parent_path(), si);
+  const auto primaNo = AlberoSenzaBlocco(no);
+  messaggi.mostrati.clear();
+  EXPECT_EQ(LeggiProgetto(no / "P.vlm"), 0);
+  EXPECT_EQ(AlberoSenzaBlocco(no), primaNo);
+  messaggi.Rispondi(IDYES);
+  ASSERT_EQ(LeggiProgetto(si / "P.vlm"), 1);
+  EXPECT_EQ(ElencoModelli.ID.Numero(), 1);
+  const Coppia dopo = SuDisco(si / "P.vlm");
+  EXPECT_NE(dopo.progetto, prima.progetto);
+  EXPECT_NE(dopo.elenco, prima.elenco);
+  EXPECT_TRUE(GiornaliSalvataggio(si / "P.vlm").empty());
 }
 
 // Another user opens a shared folder first, where a save was killed with
