@@ -22,8 +22,6 @@ bool Guasto(OperazioneSalvataggio operazione) { return GuastoSalvataggio && Guas
 
 namespace {
 
-fs::path CartellaDi(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
-
 std::string NonScritto(const fs::path& p, int err) {
   return "Impossibile scrivere il file " + p.string() + ": " + MotivoErrore(err);
 }

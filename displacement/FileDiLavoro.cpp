@@ -17,7 +17,7 @@ FileDiLavoro FileDeiGiornali(const fs::path& percorso) {
   const std::string prefissoTemporaneo = "." + prefisso + ".";
   FileDiLavoro f;
   std::error_code ec;
-  const fs::path cartella = percorso.has_parent_path() ? percorso.parent_path() : fs::path(".");
+  const fs::path cartella = CartellaDi(percorso);
   for (fs::directory_iterator i(cartella, ec), fine; !ec && i != fine; i.increment(ec)) {
     const std::string nome = i->path().filename().string();
     // The bare prefix is the one name that every save used before each had its own.

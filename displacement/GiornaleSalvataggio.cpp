@@ -26,8 +26,6 @@ constexpr std::string_view Intestazione = "velmo salvataggio 2";
 // Far more than the lines of a folder of thousands of files.
 constexpr size_t DimensioneMassima = size_t{64} << 20;
 
-fs::path Cartella(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
-
 // The pair, or a file of work of the saves of either of its files.
 bool DellaCoppia(const std::string& nome, const fs::path& percorso) {
   for (const fs::path& f : {percorso, NomeFileElencoModelli(percorso)}) {
@@ -110,7 +108,7 @@ bool ScriviGiornale(const fs::path& file, const fs::path& percorso, Giornale& g,
   if (!f.Apri(errore)) return false;
   // Its own inode is the temporary's, which the rename keeps.
   const ImprontaFile se = ImprontaDellaVoce(f.Temporaneo());
-  const ImprontaFile cartella = ImprontaDelFile(Cartella(percorso));
+  const ImprontaFile cartella = ImprontaDelFile(CartellaDi(percorso));
   g.inodeGiornale = se.inode;
   g.inodeCartella = cartella.inode;
   std::string t = std::string(Intestazione) + "\n";
@@ -126,7 +124,7 @@ bool ScriviGiornale(const fs::path& file, const fs::path& percorso, Giornale& g,
     for (const Giornale::Sostituito& s : g.sostituiti) t += "- " + TestoImpronta(s.impronta) + " " + s.nome + "\n";
   }
   // A look that failed is said as such, not by whatever errno holds.
-  for (const auto& [i, p] : {std::pair{&se, fs::path(f.Temporaneo())}, std::pair{&cartella, Cartella(percorso)}})
+  for (const auto& [i, p] : {std::pair{&se, fs::path(f.Temporaneo())}, std::pair{&cartella, CartellaDi(percorso)}})
     if (!i->presente) {
       f.Annulla();
       if (errore)
@@ -218,8 +216,8 @@ LetturaGiornale LeggiGiornale(const fs::path& file, const fs::path& percorso, Gi
 Provenienza ProvenienzaGiornale(const fs::path& file, const fs::path& percorso, const Giornale& g,
                                 std::string* errore) {
   const ImprontaFile se = ImprontaDellaVoce(file);
-  const ImprontaFile cartella = ImprontaDelFile(Cartella(percorso));
-  for (const auto& [i, p] : {std::pair{&se, file}, std::pair{&cartella, Cartella(percorso)}})
+  const ImprontaFile cartella = ImprontaDelFile(CartellaDi(percorso));
+  for (const auto& [i, p] : {std::pair{&se, file}, std::pair{&cartella, CartellaDi(percorso)}})
     if (i->errore) {
       *errore = "Impossibile leggere il file " + p.string() + ": " + MotivoErrore(i->errore);
       return Provenienza::Ignota;

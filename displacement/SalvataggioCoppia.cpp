@@ -19,8 +19,6 @@ std::function<bool(PassoSalvataggio)> InterrompiSalvataggio;
 
 namespace {
 
-fs::path Cartella(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
-
 constexpr const char* NonSalvato = "\nIl progetto non è stato salvato.";
 
 bool ScriviTemporaneo(FileSostitutivo& f, const std::vector<uint8_t>& dati, OperazioneSalvataggio operazione,
@@ -92,17 +90,17 @@ std::string SpiegaBlocco(const BloccoFile& blocco) {
 }
 
 fs::path FileBloccoSalvataggio(const fs::path& percorso) {
-  return Cartella(percorso) / ("." + percorso.filename().string() + ".blocco-salvataggio");
+  return CartellaDi(percorso) / ("." + percorso.filename().string() + ".blocco-salvataggio");
 }
 
 fs::path GiornaleSalvataggio(const fs::path& percorso, const std::string& chiave) {
-  return Cartella(percorso) / (PrefissoGiornale(percorso) + "." + chiave);
+  return CartellaDi(percorso) / (PrefissoGiornale(percorso) + "." + chiave);
 }
 
 std::vector<fs::path> GiornaliSalvataggio(const fs::path& percorso) { return FileDeiGiornali(percorso).giornali; }
 
 fs::path CartellaFilePortati(const fs::path& percorso) {
-  return Cartella(percorso) / ("." + percorso.filename().string() + ".file-portati");
+  return CartellaDi(percorso) / ("." + percorso.filename().string() + ".file-portati");
 }
 
 EsitoCoppia ScriviCoppia(const fs::path& percorso, const std::vector<uint8_t>& progetto,
@@ -110,7 +108,7 @@ EsitoCoppia ScriviCoppia(const fs::path& percorso, const std::vector<uint8_t>& p
                          std::vector<std::string>* avvisi) {
   const std::string erroreElenco = "Impossibile salvare l'elenco dei modelli numerici.\n";
   const std::string erroreProgetto = "Impossibile salvare il progetto.\n";
-  const fs::path cartella = Cartella(percorso);
+  const fs::path cartella = CartellaDi(percorso);
   const fs::path fileElenco = NomeFileElencoModelli(percorso);
   FileSostitutivo nuovoElenco(fileElenco), nuovoProgetto(percorso);
   std::error_code ec;
