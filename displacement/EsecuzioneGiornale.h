@@ -108,9 +108,6 @@ std::string ElencoFile(const std::vector<std::string>& righe);
 void RimuoviCartellaPortati(const std::filesystem::path& cartella);
 // Looks at the name itself; false, with the reason, when it cannot.
 bool Guarda(const std::filesystem::path& p, ImprontaFile& i, std::string* errore);
-// A new hidden folder beside the project at `percorso` for what is set
-// aside; empty, with the reason, when it cannot be made.
-std::filesystem::path NuovaCartellaDaParte(const std::filesystem::path& percorso, std::string* errore);
 // Moves the journal `giornale` of the project at `percorso`, the temporaries
 // of the pair and the folder of the files brought along into a new hidden
 // folder beside the project, where no clean-up takes them: all of them, the

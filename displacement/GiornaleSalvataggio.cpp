@@ -28,17 +28,8 @@ constexpr size_t DimensioneMassima = size_t{64} << 20;
 
 // The pair, or a file of work of the saves of either of its files.
 bool DellaCoppia(const std::string& nome, const fs::path& percorso) {
-  for (const fs::path& f : {percorso, NomeFileElencoModelli(percorso)}) {
-    const std::string n = f.filename().string();
-    if (nome == n || nome.starts_with("." + n + ".")) return true;
-  }
-  return false;
-}
-
-// The name of a journal of the project at `percorso`.
-bool NomeDiGiornale(const std::string& nome, const fs::path& percorso) {
-  const std::string prefisso = PrefissoGiornale(percorso) + ".";
-  return nome.starts_with(prefisso) && ChiaveTemporaneo(std::string_view(nome).substr(prefisso.size()));
+  return nome == percorso.filename().string() || nome == NomeFileElencoModelli(percorso).filename().string() ||
+         FileDiLavoroDellaCoppia(nome, percorso);
 }
 
 std::string Numero(uint64_t n) { return std::to_string(n); }
@@ -184,7 +175,7 @@ LetturaGiornale LeggiGiornale(const fs::path& file, const fs::path& percorso, Gi
   }
   if (righe.size() == k) return LetturaGiornale::Letto;
 
-  const std::string portati = "." + percorso.filename().string() + ".file-portati";
+  const std::string portati = CartellaFilePortati(percorso).filename().string();
   if (!intestata(righe[k], "portati", 2, true) || !LeggiNumero(r.campi[1], g.inodeCartellaPortati) ||
       r.nome != portati)
     return danneggiato();

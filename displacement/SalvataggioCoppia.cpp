@@ -89,20 +89,6 @@ std::string SpiegaBlocco(const BloccoFile& blocco) {
   return blocco.Motivo() + ".";
 }
 
-fs::path FileBloccoSalvataggio(const fs::path& percorso) {
-  return CartellaDi(percorso) / ("." + percorso.filename().string() + ".blocco-salvataggio");
-}
-
-fs::path GiornaleSalvataggio(const fs::path& percorso, const std::string& chiave) {
-  return CartellaDi(percorso) / (PrefissoGiornale(percorso) + "." + chiave);
-}
-
-std::vector<fs::path> GiornaliSalvataggio(const fs::path& percorso) { return FileDeiGiornali(percorso).giornali; }
-
-fs::path CartellaFilePortati(const fs::path& percorso) {
-  return CartellaDi(percorso) / ("." + percorso.filename().string() + ".file-portati");
-}
-
 EsitoCoppia ScriviCoppia(const fs::path& percorso, const std::vector<uint8_t>& progetto,
                          const std::vector<uint8_t>& elenco, const FilePortati* portati, std::string* messaggio,
                          std::vector<std::string>* avvisi) {

@@ -34,25 +34,10 @@
 #include <string>
 #include <vector>
 
+#include "displacement/FileDiLavoro.h"
 #include "platform/File.h"
 #include "platform/Firma.h"
 
-// The lock file of the saves of the project at `percorso` (a `BloccoFile`):
-// held by a save from its first temporary to the removal of its journal, and
-// by the completion of an interrupted save; an open holds it shared while it
-// reads the pair.
-std::filesystem::path FileBloccoSalvataggio(const std::filesystem::path& percorso);
-// The journal of a save of the project at `percorso`, named by the six
-// characters that end the name of that save's project temporary.
-std::filesystem::path GiornaleSalvataggio(const std::filesystem::path& percorso, const std::string& chiave);
-// The journals beside the project at `percorso`, of whatever kind of file.
-std::vector<std::filesystem::path> GiornaliSalvataggio(const std::filesystem::path& percorso);
-// The hidden folder beside the project at `percorso` where the files that a
-// save under another name brings along wait for the pair.
-std::filesystem::path CartellaFilePortati(const std::filesystem::path& percorso);
-// The hidden folders beside the project at `percorso` where journals that
-// could not be completed were set aside.
-std::vector<std::filesystem::path> CartelleMesseDaParte(const std::filesystem::path& percorso);
 // Before the lock of the saves is taken: what stands in the lock file's place
 // beside a journal and is no plain file (a symbolic link, a pipe, a folder,
 // a device) would keep every open and save from completing that journal. It
