@@ -1,4 +1,5 @@
-// The completion of the saves left half done, at an open and before a save.
+#include "displacement/CompletamentoSalvataggio.h"
+
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -16,7 +17,6 @@
 #include "displacement/FileDiLavoro.h"
 #include "displacement/GestioneModelli.h"
 #include "displacement/GiornaleSalvataggio.h"
-#include "displacement/SalvataggioCoppia.h"
 #include "platform/Messaggi.h"
 
 namespace fs = std::filesystem;
@@ -108,6 +108,16 @@ void Mostra(const std::vector<std::string>& avvisi) {
 }
 
 }  // namespace
+
+std::string NonCompletato(const fs::path& percorso) {
+  return "Impossibile completare il salvataggio interrotto del progetto " + percorso.string() + ".\n";
+}
+
+std::string SpiegaBlocco(const BloccoFile& blocco) {
+  if (blocco.Stato() == BloccoFile::Esito::Occupato)
+    return "Il progetto è in corso di salvataggio da parte di un altro programma: riprovare più tardi.";
+  return blocco.Motivo() + ".";
+}
 
 void LiberaFileBlocco(const fs::path& percorso, std::vector<std::string>& avvisi) {
   const fs::path blocco = FileBloccoSalvataggio(percorso);

@@ -12,12 +12,9 @@
 
 #include "displacement/FileDiLavoro.h"
 #include "displacement/GestioneModelli.h"
+#include "displacement/GuastiSalvataggio.h"
 
 namespace fs = std::filesystem;
-
-std::function<bool(OperazioneSalvataggio)> GuastoSalvataggio;
-
-bool Guasto(OperazioneSalvataggio operazione) { return GuastoSalvataggio && GuastoSalvataggio(operazione); }
 
 namespace {
 

@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "displacement/GiornaleSalvataggio.h"
-#include "displacement/SalvataggioCoppia.h"
+#include "displacement/GuastiSalvataggio.h"
+#include "platform/File.h"
+#include "platform/Firma.h"
 
 class EsecuzioneGiornale {
 public:
@@ -99,8 +101,6 @@ private:
   std::vector<std::string> lasciati_;
 };
 
-// A test makes the operation fail.
-bool Guasto(OperazioneSalvataggio operazione);
 // The files that stayed, for a message: one per line, at most twenty.
 std::string ElencoFile(const std::vector<std::string>& righe);
 // Removes the hidden folder of the files brought along, of a killed save or

@@ -6,8 +6,8 @@
 #include <string>
 #include <system_error>
 
-#include "displacement/EsecuzioneGiornale.h"
 #include "displacement/GestioneModelli.h"
+#include "displacement/GuastiSalvataggio.h"
 #include "platform/File.h"
 
 namespace fs = std::filesystem;

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "displacement/EsecuzioneGiornale.h"
 #include "displacement/FileDiLavoro.h"
 #include "displacement/GestioneModelli.h"
+#include "displacement/GuastiSalvataggio.h"
 
 namespace fs = std::filesystem;
 

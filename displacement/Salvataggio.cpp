@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "displacement/CompletamentoSalvataggio.h"
 #include "displacement/EsecuzioneGiornale.h"
 #include "displacement/FileDiLavoro.h"
 #include "displacement/FileNellaCopia.h"

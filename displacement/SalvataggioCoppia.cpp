@@ -12,10 +12,9 @@
 #include "displacement/FileDiLavoro.h"
 #include "displacement/GestioneModelli.h"
 #include "displacement/GiornaleSalvataggio.h"
+#include "displacement/GuastiSalvataggio.h"
 
 namespace fs = std::filesystem;
-
-std::function<bool(PassoSalvataggio)> InterrompiSalvataggio;
 
 namespace {
 
@@ -78,16 +77,6 @@ bool GiornaleDi(const FileSostitutivo& elenco, const FileSostitutivo& progetto, 
 }
 
 }  // namespace
-
-std::string NonCompletato(const fs::path& percorso) {
-  return "Impossibile completare il salvataggio interrotto del progetto " + percorso.string() + ".\n";
-}
-
-std::string SpiegaBlocco(const BloccoFile& blocco) {
-  if (blocco.Stato() == BloccoFile::Esito::Occupato)
-    return "Il progetto è in corso di salvataggio da parte di un altro programma: riprovare più tardi.";
-  return blocco.Motivo() + ".";
-}
 
 EsitoCoppia ScriviCoppia(const fs::path& percorso, const std::vector<uint8_t>& progetto,
                          const std::vector<uint8_t>& elenco, const FilePortati* portati, std::string* messaggio,
