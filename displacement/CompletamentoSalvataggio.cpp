@@ -1,4 +1,5 @@
-// The completion of the saves left half done, at an open and before a save.
+#include "displacement/CompletamentoSalvataggio.h"
+
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -16,14 +17,11 @@
 #include "displacement/FileDiLavoro.h"
 #include "displacement/GestioneModelli.h"
 #include "displacement/GiornaleSalvataggio.h"
-#include "displacement/SalvataggioCoppia.h"
 #include "platform/Messaggi.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path Cartella(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
 
 bool Esegui(EsecuzioneGiornale& e, std::string* errore) {
   if (!e.MettiCoppia(errore) || !e.MettiPortati(errore)) return false;
@@ -38,7 +36,7 @@ std::string Lasciati(const fs::path& percorso, const EsecuzioneGiornale& e) {
 
 // Why a journal of another folder's save is not completed.
 std::string NonDiQuestaCartella(const fs::path& percorso) {
-  return "Nella cartella " + Cartella(percorso).string() + " c'era un salvataggio interrotto del progetto " +
+  return "Nella cartella " + CartellaDi(percorso).string() + " c'era un salvataggio interrotto del progetto " +
          percorso.filename().string() +
          " che non è stato fatto in questa cartella (per esempio perché la cartella è stata copiata o estratta da "
          "un archivio)";
@@ -82,7 +80,7 @@ std::string FattoInParte(const fs::path& percorso, const std::string& perche) {
 }
 
 std::string Domanda(const fs::path& percorso, const Giornale& g, bool nienteFatto) {
-  const fs::path cartella = Cartella(percorso);
+  const fs::path cartella = CartellaDi(percorso);
   std::vector<std::string> sostituiti = {percorso.filename().string(),
                                          NomeFileElencoModelli(percorso).filename().string()};
   for (const Giornale::Portato& p : g.portati)
@@ -111,11 +109,21 @@ void Mostra(const std::vector<std::string>& avvisi) {
 
 }  // namespace
 
+std::string NonCompletato(const fs::path& percorso) {
+  return "Impossibile completare il salvataggio interrotto del progetto " + percorso.string() + ".\n";
+}
+
+std::string SpiegaBlocco(const BloccoFile& blocco) {
+  if (blocco.Stato() == BloccoFile::Esito::Occupato)
+    return "Il progetto è in corso di salvataggio da parte di un altro programma: riprovare più tardi.";
+  return blocco.Motivo() + ".";
+}
+
 void LiberaFileBlocco(const fs::path& percorso, std::vector<std::string>& avvisi) {
   const fs::path blocco = FileBloccoSalvataggio(percorso);
   const ImprontaFile prima = ImprontaDellaVoce(blocco);
   if (!prima.presente || prima.FileComune() || GiornaliSalvataggio(percorso).empty()) return;
-  const fs::path cartella = Cartella(percorso);
+  const fs::path cartella = CartellaDi(percorso);
   std::string errore;
   const fs::path dove = NuovaCartellaDaParte(percorso, &errore);
   if (dove.empty()) return;
@@ -151,7 +159,7 @@ bool CompletaGiornali(const fs::path& percorso, const BloccoFile& blocco, ModoCo
   const FileDiLavoro f = FileDeiGiornali(percorso);
   // A folder not read whole may hide a journal: nothing is done on half a look.
   if (f.errore) {
-    c.errore = "Impossibile leggere la cartella " + Cartella(percorso).string() + ": " + MotivoErrore(f.errore);
+    c.errore = "Impossibile leggere la cartella " + CartellaDi(percorso).string() + ": " + MotivoErrore(f.errore);
     return false;
   }
   RimuoviTemporaneiAbbandonati(f.temporaneiGiornali);
@@ -175,7 +183,7 @@ bool CompletaGiornali(const fs::path& percorso, const BloccoFile& blocco, ModoCo
   }
   for (const fs::path& giornale : f.giornali) {
     if (superati.contains(giornale)) {
-      if (::unlink(giornale.c_str()) == 0) SincronizzaCartella(Cartella(percorso));
+      if (::unlink(giornale.c_str()) == 0) SincronizzaCartella(CartellaDi(percorso));
       continue;
     }
     Giornale g;
@@ -185,7 +193,7 @@ bool CompletaGiornali(const fs::path& percorso, const BloccoFile& blocco, ModoCo
       case LetturaGiornale::Sparito: continue;
       case LetturaGiornale::Illeggibile: c.errore = NonCompletato(percorso) + perche; return false;
       case LetturaGiornale::NonValido:
-        altri.push_back({giornale, "Nella cartella " + Cartella(percorso).string() + " c'era il file " +
+        altri.push_back({giornale, "Nella cartella " + CartellaDi(percorso).string() + " c'era il file " +
                                        giornale.filename().string() +
                                        ", che non è un giornale di salvataggio valido (" + perche + ")"});
         continue;
@@ -348,7 +356,7 @@ bool CompletaSalvataggioInterrotto(const fs::path& percorso, bool* comeSta) {
       // Who cannot lock may see the journal of a save that has ended since.
       if (GiornaliSalvataggio(percorso).empty()) return true;
       if (NullaAlSuoPosto(percorso)) {
-        Messaggio("Nella cartella " + Cartella(percorso).string() + " c'è un salvataggio interrotto del progetto " +
+        Messaggio("Nella cartella " + CartellaDi(percorso).string() + " c'è un salvataggio interrotto del progetto " +
                   percorso.filename().string() + ", che non si può né completare né mettere da parte: " +
                   SpiegaBlocco(blocco) +
                   "\nNessun file di quel salvataggio è al suo posto: il progetto è letto com'è su disco.");

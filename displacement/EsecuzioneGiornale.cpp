@@ -1,6 +1,5 @@
 #include "displacement/EsecuzioneGiornale.h"
 
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,36 +12,17 @@
 
 #include "displacement/FileDiLavoro.h"
 #include "displacement/GestioneModelli.h"
+#include "displacement/GuastiSalvataggio.h"
 
 namespace fs = std::filesystem;
 
-std::function<bool(OperazioneSalvataggio)> GuastoSalvataggio;
-
-bool Guasto(OperazioneSalvataggio operazione) { return GuastoSalvataggio && GuastoSalvataggio(operazione); }
-
 namespace {
-
-fs::path CartellaDi(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
 
 std::string NonScritto(const fs::path& p, int err) {
   return "Impossibile scrivere il file " + p.string() + ": " + MotivoErrore(err);
 }
 
-std::string PrefissoMessiDaParte(const fs::path& percorso) {
-  return "." + percorso.filename().string() + ".messo-da-parte.";
-}
-
 }  // namespace
-
-fs::path NuovaCartellaDaParte(const fs::path& percorso, std::string* errore) {
-  const fs::path cartella = CartellaDi(percorso);
-  std::string modello = (cartella / (PrefissoMessiDaParte(percorso) + "XXXXXX")).string();
-  if (!::mkdtemp(modello.data())) {
-    *errore = "Impossibile creare una cartella in " + cartella.string() + ": " + MotivoErrore(errno);
-    return {};
-  }
-  return modello;
-}
 
 
 std::string ElencoFile(const std::vector<std::string>& righe) {
@@ -51,15 +31,6 @@ std::string ElencoFile(const std::vector<std::string>& righe) {
   for (size_t i = 0; i < righe.size() && i < massimo; ++i) testo += "\n  " + righe[i];
   if (righe.size() > massimo) testo += "\n  ... e altri " + std::to_string(righe.size() - massimo);
   return testo;
-}
-
-std::vector<fs::path> CartelleMesseDaParte(const fs::path& percorso) {
-  std::vector<fs::path> cartelle;
-  const std::string prefisso = PrefissoMessiDaParte(percorso);
-  std::error_code ec;
-  for (fs::directory_iterator i(CartellaDi(percorso), ec), fine; !ec && i != fine; i.increment(ec))
-    if (i->path().filename().string().starts_with(prefisso)) cartelle.push_back(i->path());
-  return cartelle;
 }
 
 void RimuoviCartellaPortati(const fs::path& cartella) {

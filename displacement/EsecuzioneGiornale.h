@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "displacement/GiornaleSalvataggio.h"
-#include "displacement/SalvataggioCoppia.h"
+#include "displacement/GuastiSalvataggio.h"
+#include "platform/File.h"
+#include "platform/Firma.h"
 
 class EsecuzioneGiornale {
 public:
@@ -99,8 +101,6 @@ private:
   std::vector<std::string> lasciati_;
 };
 
-// A test makes the operation fail.
-bool Guasto(OperazioneSalvataggio operazione);
 // The files that stayed, for a message: one per line, at most twenty.
 std::string ElencoFile(const std::vector<std::string>& righe);
 // Removes the hidden folder of the files brought along, of a killed save or
@@ -108,9 +108,6 @@ std::string ElencoFile(const std::vector<std::string>& righe);
 void RimuoviCartellaPortati(const std::filesystem::path& cartella);
 // Looks at the name itself; false, with the reason, when it cannot.
 bool Guarda(const std::filesystem::path& p, ImprontaFile& i, std::string* errore);
-// A new hidden folder beside the project at `percorso` for what is set
-// aside; empty, with the reason, when it cannot be made.
-std::filesystem::path NuovaCartellaDaParte(const std::filesystem::path& percorso, std::string* errore);
 // Moves the journal `giornale` of the project at `percorso`, the temporaries
 // of the pair and the folder of the files brought along into a new hidden
 // folder beside the project, where no clean-up takes them: all of them, the

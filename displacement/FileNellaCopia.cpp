@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "displacement/FileDiLavoro.h"
 #include "displacement/FileScartati.h"
 #include "displacement/GestioneModelli.h"
 #include "displacement/ProgettoLavoro.h"
@@ -11,18 +12,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The list, a side file or a file of work of the project of base `base`. The
-// files of work are named by dots and the name of a file of the project
-// (".muro.vlm.blocco-salvataggio", ".muro_0000.mgr.Ab12Cd", and the
-// journals' temporaries with two dots).
+// The list, a side file or a file of work of the project of base `base`.
 bool DelProgetto(std::string_view nome, std::string_view base) {
   if (base.empty()) return false;
   if (nome.starts_with(base) && nome.substr(base.size()) == ".mds") return true;
   if (FileDelModello(std::string(nome), std::string(base), -1)) return true;
-  if (!nome.starts_with('.')) return false;
-  while (nome.starts_with('.')) nome.remove_prefix(1);
-  while (base.starts_with('.')) base.remove_prefix(1);
-  return nome.size() > base.size() && nome.starts_with(base) && (nome[base.size()] == '.' || nome[base.size()] == '_');
+  return FileDiLavoroDelProgetto(nome, base);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ bool Toglie(std::string_view& s, std::string_view prefisso) {
 // could not be looked at is added to `errori`, one line each, when given.
 std::vector<fs::path> FileDelModelloInCartella(const fs::path& progetto, int id,
                                                std::vector<std::string>* errori = nullptr) {
-  const fs::path cartella = progetto.has_parent_path() ? progetto.parent_path() : fs::path(".");
+  const fs::path cartella = CartellaDi(progetto);
   const std::string base = BaseFileProgetto(progetto).filename().string();
   std::vector<fs::path> trovati;
   std::error_code ec;

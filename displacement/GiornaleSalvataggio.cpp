@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "displacement/EsecuzioneGiornale.h"
 #include "displacement/FileDiLavoro.h"
 #include "displacement/GestioneModelli.h"
+#include "displacement/GuastiSalvataggio.h"
 
 namespace fs = std::filesystem;
 
@@ -26,21 +26,10 @@ constexpr std::string_view Intestazione = "velmo salvataggio 2";
 // Far more than the lines of a folder of thousands of files.
 constexpr size_t DimensioneMassima = size_t{64} << 20;
 
-fs::path Cartella(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
-
 // The pair, or a file of work of the saves of either of its files.
 bool DellaCoppia(const std::string& nome, const fs::path& percorso) {
-  for (const fs::path& f : {percorso, NomeFileElencoModelli(percorso)}) {
-    const std::string n = f.filename().string();
-    if (nome == n || nome.starts_with("." + n + ".")) return true;
-  }
-  return false;
-}
-
-// The name of a journal of the project at `percorso`.
-bool NomeDiGiornale(const std::string& nome, const fs::path& percorso) {
-  const std::string prefisso = PrefissoGiornale(percorso) + ".";
-  return nome.starts_with(prefisso) && ChiaveTemporaneo(std::string_view(nome).substr(prefisso.size()));
+  return nome == percorso.filename().string() || nome == NomeFileElencoModelli(percorso).filename().string() ||
+         FileDiLavoroDellaCoppia(nome, percorso);
 }
 
 std::string Numero(uint64_t n) { return std::to_string(n); }
@@ -110,7 +99,7 @@ bool ScriviGiornale(const fs::path& file, const fs::path& percorso, Giornale& g,
   if (!f.Apri(errore)) return false;
   // Its own inode is the temporary's, which the rename keeps.
   const ImprontaFile se = ImprontaDellaVoce(f.Temporaneo());
-  const ImprontaFile cartella = ImprontaDelFile(Cartella(percorso));
+  const ImprontaFile cartella = ImprontaDelFile(CartellaDi(percorso));
   g.inodeGiornale = se.inode;
   g.inodeCartella = cartella.inode;
   std::string t = std::string(Intestazione) + "\n";
@@ -126,7 +115,7 @@ bool ScriviGiornale(const fs::path& file, const fs::path& percorso, Giornale& g,
     for (const Giornale::Sostituito& s : g.sostituiti) t += "- " + TestoImpronta(s.impronta) + " " + s.nome + "\n";
   }
   // A look that failed is said as such, not by whatever errno holds.
-  for (const auto& [i, p] : {std::pair{&se, fs::path(f.Temporaneo())}, std::pair{&cartella, Cartella(percorso)}})
+  for (const auto& [i, p] : {std::pair{&se, fs::path(f.Temporaneo())}, std::pair{&cartella, CartellaDi(percorso)}})
     if (!i->presente) {
       f.Annulla();
       if (errore)
@@ -186,7 +175,7 @@ LetturaGiornale LeggiGiornale(const fs::path& file, const fs::path& percorso, Gi
   }
   if (righe.size() == k) return LetturaGiornale::Letto;
 
-  const std::string portati = "." + percorso.filename().string() + ".file-portati";
+  const std::string portati = CartellaFilePortati(percorso).filename().string();
   if (!intestata(righe[k], "portati", 2, true) || !LeggiNumero(r.campi[1], g.inodeCartellaPortati) ||
       r.nome != portati)
     return danneggiato();
@@ -218,8 +207,8 @@ LetturaGiornale LeggiGiornale(const fs::path& file, const fs::path& percorso, Gi
 Provenienza ProvenienzaGiornale(const fs::path& file, const fs::path& percorso, const Giornale& g,
                                 std::string* errore) {
   const ImprontaFile se = ImprontaDellaVoce(file);
-  const ImprontaFile cartella = ImprontaDelFile(Cartella(percorso));
-  for (const auto& [i, p] : {std::pair{&se, file}, std::pair{&cartella, Cartella(percorso)}})
+  const ImprontaFile cartella = ImprontaDelFile(CartellaDi(percorso));
+  for (const auto& [i, p] : {std::pair{&se, file}, std::pair{&cartella, CartellaDi(percorso)}})
     if (i->errore) {
       *errore = "Impossibile leggere il file " + p.string() + ": " + MotivoErrore(i->errore);
       return Provenienza::Ignota;

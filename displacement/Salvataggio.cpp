@@ -9,7 +9,9 @@
 #include <system_error>
 #include <vector>
 
+#include "displacement/CompletamentoSalvataggio.h"
 #include "displacement/EsecuzioneGiornale.h"
+#include "displacement/FileDiLavoro.h"
 #include "displacement/FileNellaCopia.h"
 #include "displacement/FileScartati.h"
 #include "displacement/GestioneModelli.h"
@@ -40,13 +42,10 @@ std::string NomeNonRegistrabile(const fs::path& file) {
 // with the reason, when the folder cannot be read whole.
 bool FileDellaCartella(const fs::path& file, std::set<std::string>& nomi, std::string* errore) {
   const fs::path cartella = file.parent_path();
-  const std::string lavoro[] = {"." + file.filename().string() + ".",
-                                "." + NomeFileElencoModelli(file).filename().string() + "."};
   std::error_code ec;
   for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
     const std::string nome = it->path().filename().string();
-    if (std::any_of(std::begin(lavoro), std::end(lavoro), [&](const std::string& p) { return nome.starts_with(p); }))
-      continue;
+    if (FileDiLavoroDellaCoppia(nome, file)) continue;
     // Plain files and links, each as the name it is: a link goes as a link.
     ImprontaFile v;
     if (!Guarda(it->path(), v, errore)) return false;

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -12,14 +13,11 @@
 #include "displacement/FileDiLavoro.h"
 #include "displacement/GestioneModelli.h"
 #include "displacement/GiornaleSalvataggio.h"
+#include "displacement/GuastiSalvataggio.h"
 
 namespace fs = std::filesystem;
 
-std::function<bool(PassoSalvataggio)> InterrompiSalvataggio;
-
 namespace {
-
-fs::path Cartella(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
 
 constexpr const char* NonSalvato = "\nIl progetto non è stato salvato.";
 
@@ -79,163 +77,206 @@ bool GiornaleDi(const FileSostitutivo& elenco, const FileSostitutivo& progetto, 
   return true;
 }
 
-}  // namespace
+const std::string ErroreElenco = "Impossibile salvare l'elenco dei modelli numerici.\n";
+const std::string ErroreProgetto = "Impossibile salvare il progetto.\n";
 
-std::string NonCompletato(const fs::path& percorso) {
-  return "Impossibile completare il salvataggio interrotto del progetto " + percorso.string() + ".\n";
-}
+// One save of the pair, one method per step in the order they run. A step
+// that ends the save returns its outcome; one that goes on returns nothing.
+class ScritturaCoppia {
+public:
+  ScritturaCoppia(const fs::path& percorso, const std::vector<uint8_t>& progetto, const std::vector<uint8_t>& elenco,
+                  const FilePortati* portati, std::string* messaggio, std::vector<std::string>* avvisi)
+      : percorso_(percorso),
+        cartella_(CartellaDi(percorso)),
+        fileElenco_(NomeFileElencoModelli(percorso)),
+        progetto_(progetto),
+        elenco_(elenco),
+        portati_(portati),
+        messaggio_(messaggio),
+        avvisi_(avvisi),
+        nuovoElenco_(fileElenco_),
+        nuovoProgetto_(percorso) {}
 
-std::string SpiegaBlocco(const BloccoFile& blocco) {
-  if (blocco.Stato() == BloccoFile::Esito::Occupato)
-    return "Il progetto è in corso di salvataggio da parte di un altro programma: riprovare più tardi.";
-  return blocco.Motivo() + ".";
-}
+  EsitoCoppia Esegui() {
+    if (auto fine = Prepara()) return *fine;
+    if (auto fine = ScriviTemporanei()) return *fine;
+    if (auto fine = ScriviIlGiornale()) return *fine;
+    if (auto fine = MettiCoppia()) return *fine;
+    return MettiPortati();
+  }
 
-fs::path FileBloccoSalvataggio(const fs::path& percorso) {
-  return Cartella(percorso) / ("." + percorso.filename().string() + ".blocco-salvataggio");
-}
+private:
+  using Fine = std::optional<EsitoCoppia>;
 
-fs::path GiornaleSalvataggio(const fs::path& percorso, const std::string& chiave) {
-  return Cartella(percorso) / (PrefissoGiornale(percorso) + "." + chiave);
-}
-
-std::vector<fs::path> GiornaliSalvataggio(const fs::path& percorso) { return FileDeiGiornali(percorso).giornali; }
-
-fs::path CartellaFilePortati(const fs::path& percorso) {
-  return Cartella(percorso) / ("." + percorso.filename().string() + ".file-portati");
-}
-
-EsitoCoppia ScriviCoppia(const fs::path& percorso, const std::vector<uint8_t>& progetto,
-                         const std::vector<uint8_t>& elenco, const FilePortati* portati, std::string* messaggio,
-                         std::vector<std::string>* avvisi) {
-  const std::string erroreElenco = "Impossibile salvare l'elenco dei modelli numerici.\n";
-  const std::string erroreProgetto = "Impossibile salvare il progetto.\n";
-  const fs::path cartella = Cartella(percorso);
-  const fs::path fileElenco = NomeFileElencoModelli(percorso);
-  FileSostitutivo nuovoElenco(fileElenco), nuovoProgetto(percorso);
-  std::error_code ec;
-  std::string errore;
-  auto nonScritta = [&](const std::string& causa) {
-    nuovoElenco.Annulla();
-    nuovoProgetto.Annulla();
-    *messaggio = causa + NonSalvato;
+  EsitoCoppia NonScritta(const std::string& causa) {
+    nuovoElenco_.Annulla();
+    nuovoProgetto_.Annulla();
+    *messaggio_ = causa + NonSalvato;
     return EsitoCoppia::NonScritta;
-  };
+  }
   // The journal stays, and with it every file it names.
-  auto aMeta = [&](const std::string& causa) {
-    nuovoElenco.Abbandona();
-    nuovoProgetto.Abbandona();
-    *messaggio = causa;
+  EsitoCoppia AMeta(const std::string& causa) {
+    nuovoElenco_.Abbandona();
+    nuovoProgetto_.Abbandona();
+    *messaggio_ = causa;
     return EsitoCoppia::AMeta;
-  };
-  auto interrotto = [&](PassoSalvataggio passo) {
+  }
+  bool Interrotto(PassoSalvataggio passo) {
     if (!InterrompiSalvataggio || !InterrompiSalvataggio(passo)) return false;
-    nuovoElenco.Abbandona();
-    nuovoProgetto.Abbandona();
+    nuovoElenco_.Abbandona();
+    nuovoProgetto_.Abbandona();
     return true;
-  };
+  }
 
-  // A folder in place of either file would refuse its rename only once the
-  // other file was replaced.
-  if (fs::is_directory(fileElenco, ec)) return nonScritta(erroreElenco + SpiegaCartella(fileElenco));
-  if (fs::is_directory(percorso, ec)) return nonScritta(erroreProgetto + SpiegaCartella(percorso));
-  // The old list, to be put back should the project refuse its place once
-  // the new list is in (a share, or another program holding the file, may
-  // refuse a rename).
-  std::vector<uint8_t> elencoVecchio;
-  const ImprontaFile vecchio = ImprontaDellaVoce(fileElenco);
-  const bool elencoPresente = vecchio.presente || vecchio.errore;
-  const bool elencoLetto = elencoPresente && LeggiFileComune(fileElenco, elencoVecchio);
+  Fine Prepara() {
+    // A folder in place of either file would refuse its rename only once the
+    // other file was replaced.
+    if (fs::is_directory(fileElenco_, ec_)) return NonScritta(ErroreElenco + SpiegaCartella(fileElenco_));
+    if (fs::is_directory(percorso_, ec_)) return NonScritta(ErroreProgetto + SpiegaCartella(percorso_));
+    // The old list, to be put back should the project refuse its place once
+    // the new list is in (a share, or another program holding the file, may
+    // refuse a rename).
+    const ImprontaFile vecchio = ImprontaDellaVoce(fileElenco_);
+    elencoPresente_ = vecchio.presente || vecchio.errore;
+    elencoLetto_ = elencoPresente_ && LeggiFileComune(fileElenco_, elencoVecchio_);
+    return {};
+  }
 
-  // The list is written first: when it fails, nothing was saved.
-  if (!ScriviTemporaneo(nuovoElenco, elenco, OperazioneSalvataggio::ScritturaElenco, &errore))
-    return nonScritta(erroreElenco + errore);
-  if (interrotto(PassoSalvataggio::ElencoPronto)) return EsitoCoppia::Interrotta;
-  if (!ScriviTemporaneo(nuovoProgetto, progetto, OperazioneSalvataggio::ScritturaProgetto, &errore))
-    return nonScritta(erroreProgetto + errore);
-  if (interrotto(PassoSalvataggio::ProgettoPronto)) return EsitoCoppia::Interrotta;
+  Fine ScriviTemporanei() {
+    // The list is written first: when it fails, nothing was saved.
+    if (!ScriviTemporaneo(nuovoElenco_, elenco_, OperazioneSalvataggio::ScritturaElenco, &errore_))
+      return NonScritta(ErroreElenco + errore_);
+    if (Interrotto(PassoSalvataggio::ElencoPronto)) return EsitoCoppia::Interrotta;
+    if (!ScriviTemporaneo(nuovoProgetto_, progetto_, OperazioneSalvataggio::ScritturaProgetto, &errore_))
+      return NonScritta(ErroreProgetto + errore_);
+    if (Interrotto(PassoSalvataggio::ProgettoPronto)) return EsitoCoppia::Interrotta;
+    return {};
+  }
 
   // From here on the new pair is the saved one: a kill is completed at the
   // next open or save. The journal takes its name from the project's
   // temporary, which no other save can hold at the same time.
-  Giornale g;
-  if (!GiornaleDi(nuovoElenco, nuovoProgetto, elenco, progetto, portati, cartella, g, &errore))
-    return nonScritta(erroreProgetto + errore);
-  const fs::path file = GiornaleSalvataggio(percorso, g.temporaneoProgetto.substr(g.temporaneoProgetto.size() - 6));
-  if (Guasto(OperazioneSalvataggio::ScritturaGiornale))
-    return nonScritta(erroreProgetto + "Impossibile scrivere il file " + file.string() + ": " + MotivoErrore(EIO));
-  if (!ScriviGiornale(file, percorso, g, &errore)) return nonScritta(erroreProgetto + errore);
-  // This journal carries the earlier one's work: that one goes before
-  // anything is renamed, as a completion that found both would drop it.
-  const bool conPrecedente = portati && portati->precedente;
-  if (conPrecedente && ::unlink(portati->filePrecedente.c_str()) == 0) SincronizzaCartella(cartella);
-  if (interrotto(PassoSalvataggio::Giornale)) return EsitoCoppia::Interrotta;
-  EsecuzioneGiornale esecuzione(percorso, file, g, true, true);
-  const fs::path temporaneoElenco = nuovoElenco.Temporaneo();
-  const std::string aMetaGiornale = "\nIl file " + file.string() + " che lo completa resta accanto al progetto.";
+  Fine ScriviIlGiornale() {
+    if (!GiornaleDi(nuovoElenco_, nuovoProgetto_, elenco_, progetto_, portati_, cartella_, g_, &errore_))
+      return NonScritta(ErroreProgetto + errore_);
+    file_ = GiornaleSalvataggio(percorso_, g_.temporaneoProgetto.substr(g_.temporaneoProgetto.size() - 6));
+    if (Guasto(OperazioneSalvataggio::ScritturaGiornale))
+      return NonScritta(ErroreProgetto + "Impossibile scrivere il file " + file_.string() + ": " + MotivoErrore(EIO));
+    if (!ScriviGiornale(file_, percorso_, g_, &errore_)) return NonScritta(ErroreProgetto + errore_);
+    // This journal carries the earlier one's work: that one goes before
+    // anything is renamed, as a completion that found both would drop it.
+    conPrecedente_ = portati_ && portati_->precedente;
+    if (conPrecedente_ && ::unlink(portati_->filePrecedente.c_str()) == 0) SincronizzaCartella(cartella_);
+    if (Interrotto(PassoSalvataggio::Giornale)) return EsitoCoppia::Interrotta;
+    esecuzione_.emplace(percorso_, file_, g_, true, true);
+    temporaneoElenco_ = nuovoElenco_.Temporaneo();
+    aMetaGiornale_ = "\nIl file " + file_.string() + " che lo completa resta accanto al progetto.";
+    return {};
+  }
+
+  // The list first, then the project.
+  Fine MettiCoppia() {
+    const bool elencoRinominato =
+        !Guasto(OperazioneSalvataggio::RinominaElenco) && nuovoElenco_.RinominaOConserva(&errore_);
+    if (!elencoRinominato) {
+      if (Guasto(OperazioneSalvataggio::RinominaElenco))
+        errore_ = "Impossibile scrivere il file " + fileElenco_.string() + ": " + MotivoErrore(EIO);
+      return Annulla(ErroreElenco + errore_, false);
+    }
+    if (Interrotto(PassoSalvataggio::ElencoSostituito)) return EsitoCoppia::Interrotta;
+
+    const bool progettoRinominato =
+        !Guasto(OperazioneSalvataggio::RinominaProgetto) && nuovoProgetto_.RinominaOConserva(&errore_);
+    if (!progettoRinominato) {
+      if (Guasto(OperazioneSalvataggio::RinominaProgetto))
+        errore_ = "Impossibile scrivere il file " + percorso_.string() + ": " + MotivoErrore(EIO);
+      const std::string causa = ErroreProgetto + errore_;
+      if (Interrotto(PassoSalvataggio::Annullamento)) return EsitoCoppia::Interrotta;
+      return RimettiElenco(causa);
+    }
+    if (Interrotto(PassoSalvataggio::ProgettoSostituito)) return EsitoCoppia::Interrotta;
+    return {};
+  }
+
+  // The project refused its place: the old list goes back, so that the old
+  // pair stands whole. The new list goes back to its temporary, which the
+  // journal names, before the old one takes the list's place. The old list
+  // is written before the new one moves back, or its write would clear
+  // that temporary away as a killed write's. Should any of it fail, the
+  // journal completes the new pair.
+  EsitoCoppia RimettiElenco(const std::string& causa) {
+    FileSostitutivo vecchio(fileElenco_);
+    std::string perche;
+    bool rimesso = !elencoPresente_ || (elencoLetto_ && ScriviTemporaneo(vecchio, elencoVecchio_,
+                                                                        OperazioneSalvataggio::RipristinoElenco, &perche));
+    if (elencoPresente_ && !elencoLetto_) perche = "l'elenco dei modelli numerici precedente non si può rileggere";
+    if (rimesso && std::rename(fileElenco_.c_str(), temporaneoElenco_.c_str()) != 0) {
+      perche = "Impossibile spostare il file " + fileElenco_.string() + ": " + MotivoErrore(errno);
+      rimesso = false;
+    }
+    if (rimesso && elencoPresente_ && !vecchio.Rinomina(&perche)) rimesso = false;
+    // Why the old pair could not be put back, beside why the new one could not be put in place.
+    if (!rimesso) return AMeta(causa + "\nImpossibile rimettere a posto l'elenco dei modelli numerici precedente: " + perche);
+    if (Interrotto(PassoSalvataggio::ElencoRimesso)) return EsitoCoppia::Interrotta;
+    return Annulla(causa, true);
+  }
 
   // Nothing is in place, or what was is back: the journal goes first, the
   // temporaries it names after it. A journal that cannot go leaves the save
   // to be completed, as it says.
-  auto annulla = [&](const std::string& causa, bool elencoRimesso) {
-    if (!elencoRimesso && interrotto(PassoSalvataggio::Annullamento)) return EsitoCoppia::Interrotta;
+  EsitoCoppia Annulla(const std::string& causa, bool elencoRimesso) {
+    if (!elencoRimesso && Interrotto(PassoSalvataggio::Annullamento)) return EsitoCoppia::Interrotta;
     // The files the earlier save still brings are named by this journal alone now.
-    if (conPrecedente) return aMeta(causa + aMetaGiornale);
+    if (conPrecedente_) return AMeta(causa + aMetaGiornale_);
     std::string motivo;
-    if (!esecuzione.TogliGiornale(&motivo)) return aMeta(causa + "\n" + motivo + aMetaGiornale);
-    if (interrotto(PassoSalvataggio::GiornaleTolto)) return EsitoCoppia::Interrotta;
-    if (elencoRimesso) fs::remove(temporaneoElenco, ec);
-    return nonScritta(causa);
-  };
-
-  const bool elencoRinominato = !Guasto(OperazioneSalvataggio::RinominaElenco) && nuovoElenco.RinominaOConserva(&errore);
-  if (!elencoRinominato) {
-    if (Guasto(OperazioneSalvataggio::RinominaElenco))
-      errore = "Impossibile scrivere il file " + fileElenco.string() + ": " + MotivoErrore(EIO);
-    return annulla(erroreElenco + errore, false);
+    if (!esecuzione_->TogliGiornale(&motivo)) return AMeta(causa + "\n" + motivo + aMetaGiornale_);
+    if (Interrotto(PassoSalvataggio::GiornaleTolto)) return EsitoCoppia::Interrotta;
+    if (elencoRimesso) fs::remove(temporaneoElenco_, ec_);
+    return NonScritta(causa);
   }
-  if (interrotto(PassoSalvataggio::ElencoSostituito)) return EsitoCoppia::Interrotta;
 
-  const bool progettoRinominato =
-      !Guasto(OperazioneSalvataggio::RinominaProgetto) && nuovoProgetto.RinominaOConserva(&errore);
-  if (!progettoRinominato) {
-    if (Guasto(OperazioneSalvataggio::RinominaProgetto))
-      errore = "Impossibile scrivere il file " + percorso.string() + ": " + MotivoErrore(EIO);
-    const std::string causa = erroreProgetto + errore;
-    if (interrotto(PassoSalvataggio::Annullamento)) return EsitoCoppia::Interrotta;
-    // The project refused its place: the old list goes back, so that the old
-    // pair stands whole. The new list goes back to its temporary, which the
-    // journal names, before the old one takes the list's place. The old list
-    // is written before the new one moves back, or its write would clear
-    // that temporary away as a killed write's. Should any of it fail, the
-    // journal completes the new pair.
-    FileSostitutivo vecchio(fileElenco);
-    std::string perche;
-    bool rimesso = !elencoPresente || (elencoLetto && ScriviTemporaneo(vecchio, elencoVecchio,
-                                                                       OperazioneSalvataggio::RipristinoElenco, &perche));
-    if (elencoPresente && !elencoLetto) perche = "l'elenco dei modelli numerici precedente non si può rileggere";
-    if (rimesso && std::rename(fileElenco.c_str(), temporaneoElenco.c_str()) != 0) {
-      perche = "Impossibile spostare il file " + fileElenco.string() + ": " + MotivoErrore(errno);
-      rimesso = false;
-    }
-    if (rimesso && elencoPresente && !vecchio.Rinomina(&perche)) rimesso = false;
-    // Why the old pair could not be put back, beside why the new one could not be put in place.
-    if (!rimesso) return aMeta(causa + "\nImpossibile rimettere a posto l'elenco dei modelli numerici precedente: " + perche);
-    if (interrotto(PassoSalvataggio::ElencoRimesso)) return EsitoCoppia::Interrotta;
-    return annulla(causa, true);
+  // The pair is in place: what comes and what goes, then the journal.
+  EsitoCoppia MettiPortati() {
+    EsecuzioneGiornale& e = *esecuzione_;
+    if (!e.Esamina(&errore_) || !e.MettiPortati(&errore_)) return AMeta(ErroreProgetto + errore_);
+    e.TogliSostituiti();
+    if (Interrotto(PassoSalvataggio::PortatiInPosto)) return EsitoCoppia::Interrotta;
+    if (!e.TogliCartellaPortati(&errore_)) return AMeta(ErroreProgetto + errore_ + aMetaGiornale_);
+    // Every file is in place: what is left is the journal's removal.
+    if (!e.TogliGiornale(&errore_))
+      return AMeta("I file del progetto sono al loro posto, ma il salvataggio non è concluso.\n" + errore_ +
+                   aMetaGiornale_);
+    if (avvisi_ && !e.Lasciati().empty())
+      avvisi_->push_back("Il progetto è stato salvato, ma questi file della cartella " + cartella_.string() +
+                         " sono rimasti come erano:" + ElencoFile(e.Lasciati()));
+    return EsitoCoppia::Scritta;
   }
-  if (interrotto(PassoSalvataggio::ProgettoSostituito)) return EsitoCoppia::Interrotta;
 
-  if (!esecuzione.Esamina(&errore) || !esecuzione.MettiPortati(&errore)) return aMeta(erroreProgetto + errore);
-  esecuzione.TogliSostituiti();
-  if (interrotto(PassoSalvataggio::PortatiInPosto)) return EsitoCoppia::Interrotta;
-  if (!esecuzione.TogliCartellaPortati(&errore)) return aMeta(erroreProgetto + errore + aMetaGiornale);
-  // Every file is in place: what is left is the journal's removal.
-  if (!esecuzione.TogliGiornale(&errore))
-    return aMeta("I file del progetto sono al loro posto, ma il salvataggio non è concluso.\n" + errore +
-                 aMetaGiornale);
-  if (avvisi && !esecuzione.Lasciati().empty())
-    avvisi->push_back("Il progetto è stato salvato, ma questi file della cartella " + cartella.string() +
-                      " sono rimasti come erano:" + ElencoFile(esecuzione.Lasciati()));
-  return EsitoCoppia::Scritta;
+  const fs::path percorso_, cartella_, fileElenco_;
+  const std::vector<uint8_t>& progetto_;
+  const std::vector<uint8_t>& elenco_;
+  const FilePortati* portati_;
+  std::string* messaggio_;
+  std::vector<std::string>* avvisi_;
+  FileSostitutivo nuovoElenco_, nuovoProgetto_;
+  std::error_code ec_;
+  std::string errore_;
+  // The old list, as it was before the save.
+  std::vector<uint8_t> elencoVecchio_;
+  bool elencoPresente_ = false, elencoLetto_ = false;
+  // The journal, once written.
+  Giornale g_;
+  fs::path file_;
+  bool conPrecedente_ = false;
+  std::optional<EsecuzioneGiornale> esecuzione_;
+  fs::path temporaneoElenco_;
+  std::string aMetaGiornale_;
+};
+
+}  // namespace
+
+EsitoCoppia ScriviCoppia(const fs::path& percorso, const std::vector<uint8_t>& progetto,
+                         const std::vector<uint8_t>& elenco, const FilePortati* portati, std::string* messaggio,
+                         std::vector<std::string>* avvisi) {
+  return ScritturaCoppia(percorso, progetto, elenco, portati, messaggio, avvisi).Esegui();
 }

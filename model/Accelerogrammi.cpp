@@ -43,7 +43,7 @@ bool FileRisultatiDi(std::string_view nome, const fs::path& progetto, int32_t id
 std::vector<fs::path> FileRisultati(const fs::path& progetto, int32_t id) {
   std::vector<fs::path> trovati;
   if (progetto.empty()) return trovati;
-  const fs::path cartella = progetto.has_parent_path() ? progetto.parent_path() : fs::path(".");
+  const fs::path cartella = CartellaDi(progetto);
   std::error_code ec;
   for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec))
     if (FileRisultatiDi(it->path().filename().string(), progetto, id)) trovati.push_back(it->path());

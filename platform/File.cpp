@@ -106,6 +106,8 @@ std::string MotivoErrore(int err) {
   }
 }
 
+fs::path CartellaDi(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
+
 // Makes the rename itself durable: without it a power cut may bring back a
 // folder that holds neither the old file nor the new one.
 bool SincronizzaCartella(const fs::path& cartella, std::string* errore) {
@@ -125,14 +127,6 @@ bool SincronizzaFile(const fs::path& file, std::string* errore) {
   if (err) Spiega(errore, "Impossibile scrivere il file", file, err);
   return err == 0;
 }
-
-namespace {
-
-fs::path Cartella(const fs::path& destinazione) {
-  return destinazione.has_parent_path() ? destinazione.parent_path() : fs::path(".");
-}
-
-}  // namespace
 
 void RimuoviTemporaneiAbbandonati(const std::vector<fs::path>& file) {
   for (const fs::path& p : file) RimuoviSeLibero(p);
@@ -498,7 +492,7 @@ FileSostitutivo::~FileSostitutivo() { Annulla(); }
 
 bool FileSostitutivo::Apri(std::string* errore) {
   Annulla();
-  const fs::path cartella = Cartella(destinazione_);
+  const fs::path cartella = CartellaDi(destinazione_);
   RimuoviTemporaneiVecchi(cartella, destinazione_);
   std::string modello;
   int fd = -1;
@@ -586,7 +580,7 @@ bool FileSostitutivo::RinominaOConserva(std::string* errore) {
   }
   temporaneo_.clear();
   Sblocca();
-  SincronizzaCartella(Cartella(destinazione_));
+  SincronizzaCartella(CartellaDi(destinazione_));
   return true;
 }
 

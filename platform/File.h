@@ -194,6 +194,11 @@ extern std::function<int(const std::filesystem::path&)> GuastoImpronta;
 // Two names of one file; by their text where either is not there.
 bool StessoFile(const std::filesystem::path& a, const std::filesystem::path& b);
 
+// The folder that holds `file`: its parent, or "." for a bare name (not
+// model/Cartelle.h's `CartellaDelFile`, which gives "" there and ends in a
+// separator).
+std::filesystem::path CartellaDi(const std::filesystem::path& file);
+
 // Makes renames in the folder durable. False, with the reason in `errore`,
 // when the folder cannot be opened or its flush fails (then what was renamed
 // there may not survive a power cut). A file system that keeps no flush of

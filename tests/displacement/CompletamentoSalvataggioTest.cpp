@@ -13,13 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "displacement/CompletamentoSalvataggio.h"
+#include "displacement/FileDiLavoro.h"
 #include "displacement/FileDinamica.h"
 #include "displacement/GestioneModelli.h"
+#include "displacement/GuastiSalvataggio.h"
 #include "displacement/Modello.h"
 #include "geometry/Vettore.h"
 #include "model/Accelerogramma.h"
 #include "displacement/ProgettoLavoro.h"
-#include "displacement/SalvataggioCoppia.h"
 #include "platform/File.h"
 #include "platform/Firma.h"
 #include "platform/Messaggi.h"

@@ -12,10 +12,10 @@
 
 #include "displacement/Geometria.h"
 #include "displacement/GestioneModelli.h"
+#include "displacement/GuastiSalvataggio.h"
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
 #include "displacement/ProgettoLavoro.h"
-#include "displacement/SalvataggioCoppia.h"
 #include "model/Accelerogrammi.h"
 #include "model/Progetto.h"
 #include "support/CartellaTemporanea.h"

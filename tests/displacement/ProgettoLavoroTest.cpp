@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "displacement/CompletamentoSalvataggio.h"
+#include "displacement/FileDiLavoro.h"
 #include "displacement/GestioneModelli.h"
+#include "displacement/GuastiSalvataggio.h"
 #include "displacement/Modello.h"
 #include "model/FileProgetto.h"
 #include "model/Progetto.h"

@@ -16,9 +16,12 @@
 #include <utility>
 #include <vector>
 
+#include "displacement/CompletamentoSalvataggio.h"
+#include "displacement/FileDiLavoro.h"
 #include "displacement/FileScartati.h"
 #include "displacement/Geometria.h"
 #include "displacement/GestioneModelli.h"
+#include "displacement/GuastiSalvataggio.h"
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
 #include "displacement/ProgettoLavoro.h"

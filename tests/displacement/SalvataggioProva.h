@@ -16,11 +16,13 @@
 
 #include <gtest/gtest.h>
 
+#include "displacement/CompletamentoSalvataggio.h"
+#include "displacement/FileDiLavoro.h"
 #include "displacement/GestioneModelli.h"
 #include "displacement/GiornaleSalvataggio.h"
+#include "displacement/GuastiSalvataggio.h"
 #include "displacement/Modello.h"
 #include "displacement/ProgettoLavoro.h"
-#include "displacement/SalvataggioCoppia.h"
 #include "model/FileProgetto.h"
 #include "model/Progetto.h"
 #include "platform/File.h"

@@ -3,6 +3,8 @@
 // models, an accelerogram of the same name and one of its own) that the user
 // agreed to overwrite. Stopped or failed at any step, the folder opens either
 // as Q, every file as it was, or as P saved as Q, whole.
+#include "displacement/FileDiLavoro.h"
+#include "displacement/GuastiSalvataggio.h"
 #include "displacement/Salvataggio.h"
 
 #include <gtest/gtest.h>

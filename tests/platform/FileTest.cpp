@@ -467,5 +467,14 @@ TEST(File, MotivoInItaliano) {
   for (int err = 1; err < 134; ++err) EXPECT_NE(MotivoErrore(err), std::strerror(err)) << err;
 }
 
+// A bare name is in the current folder, never in "" (which no call opens).
+TEST(File, CartellaDiUnFile) {
+  const struct {
+    const char* file;
+    const char* cartella;
+  } casi[] = {{"muro.vlm", "."}, {"lavori/muro.vlm", "lavori"}, {"/muro.vlm", "/"}, {"/a/b.vlm/muro.vlm", "/a/b.vlm"}};
+  for (const auto& c : casi) EXPECT_EQ(CartellaDi(c.file), std::filesystem::path(c.cartella)) << c.file;
+}
+
 }  // namespace SPAZIO_PROVA
 }  // namespace
