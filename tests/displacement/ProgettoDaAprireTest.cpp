@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "displacement/GestioneModelli.h"
+#include "displacement/GuastiSalvataggio.h"
 #include "displacement/ProgettoLavoro.h"
 #include "displacement/Salvataggio.h"
 #include "displacement/SalvataggioCoppia.h"

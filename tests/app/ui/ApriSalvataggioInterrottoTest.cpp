@@ -20,6 +20,7 @@
 #include "app/Principale.h"
 #include "app/ui/FrmMain.h"
 #include "displacement/GestioneModelli.h"
+#include "displacement/GuastiSalvataggio.h"
 #include "displacement/ImmagineSalvata.h"
 #include "displacement/SalvataggioCoppia.h"
 #include "model/StatusFile.h"
