@@ -6,7 +6,7 @@
 #include "displacement/FileDiLavoro.h"
 #include "displacement/FileScartati.h"
 #include "displacement/GestioneModelli.h"
-#include "displacement/ProgettoLavoro.h"
+#include "displacement/ProgettoDaScrivere.h"
 
 namespace fs = std::filesystem;
 

@@ -248,16 +248,6 @@ bool GestioneModelli::Leggi(LettoreBinario& r) {
   return true;
 }
 
-int ScriviElencoModelli(const fs::path& progetto, std::string* errore) {
-  if (progetto.empty()) {
-    if (errore) *errore = "Il progetto non ha ancora un file: elenco dei modelli non salvato";
-    return 0;
-  }
-  ScrittoreBinario w;
-  ElencoModelli.Scrivi(w);
-  return ScriviFileAtomico(NomeFileElencoModelli(progetto), w.Dati(), errore) ? 1 : 0;
-}
-
 int LeggiElencoModelli(const fs::path& progetto, std::string* errore) {
   if (progetto.empty()) return 0;
   const fs::path file = NomeFileElencoModelli(progetto);

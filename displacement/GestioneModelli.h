@@ -100,9 +100,6 @@ std::filesystem::path NomeFileElencoModelli(const std::filesystem::path& progett
 // without extension ends in `baseNome` (id -1: of any model).
 bool FileDelModello(const std::string& nomeFile, const std::string& baseNome, int id);
 
-// Writes `ElencoModelli` to B.mds safely (a failed write keeps the old file).
-// 1 when written; 0 with the reason in `errore` (also for a project without a file).
-int ScriviElencoModelli(const std::filesystem::path& progetto, std::string* errore = nullptr);
 // Reads B.mds into `ElencoModelli`; 1 when read. 0 when there is no such file,
 // or, with the reason in `errore`, when it cannot be read or is not a model
 // list; the list then stays as it was.

@@ -133,4 +133,3 @@ int ScriviModello(const std::filesystem::path& progetto, std::string* errore) {
   return ScriviFileAtomico(NomeFileModello(progetto, ModelloCorrente->ID), w.Dati(), errore) ? 1 : 0;
 }
 
-int ScriviModello() { return ScriviModello(StatusFile.percorsoFile); }

@@ -72,5 +72,3 @@ private:
 // safely (a failed write keeps the old file). 1 when written, or when there
 // is nothing to write; 0 with the reason in `errore`.
 int ScriviModello(const std::filesystem::path& progetto, std::string* errore = nullptr);
-// The same beside the open project.
-int ScriviModello();

@@ -5,7 +5,7 @@
 #include <set>
 #include <system_error>
 
-#include "displacement/SalvataggioCoppia.h"
+#include "displacement/FileDiLavoro.h"
 #include "platform/File.h"
 
 namespace fs = std::filesystem;

@@ -16,7 +16,10 @@
 #include "displacement/GestioneModelli.h"
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
+#include "displacement/CompletamentoSalvataggio.h"
+#include "displacement/FileDiLavoro.h"
 #include "displacement/ProgettoDaAprire.h"
+#include "displacement/ProgettoDaScrivere.h"
 #include "displacement/Salvataggio.h"
 #include "displacement/SalvataggioCoppia.h"
 #include "drawing/Impaginatore.h"
@@ -36,34 +39,18 @@ namespace fs = std::filesystem;
 
 std::function<void()> DopoAperturaProgetto;
 
-namespace {
-
-// A project named as a model list (case aside, for the file systems that
-// ignore it) would be written over its own list.
-bool NomeDelSuoElenco(const fs::path& percorso) {
-  auto minuscolo = [](std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-  };
-  return minuscolo(percorso.filename().string()) == minuscolo(NomeFileElencoModelli(percorso).filename().string());
-}
-
-}  // namespace
 
 // --- The open project ---
 
 namespace {
 int numeroLavoro = 0;
-fs::path elencoNonLetto;
 }  // namespace
 
 int NumeroLavoro() { return numeroLavoro; }
 
-const fs::path& ElencoNonLetto() { return elencoNonLetto; }
-
 void InizializzaLavoro() {
   ++numeroLavoro;
-  elencoNonLetto.clear();
+  ImpostaElencoNonLetto({});
   DimenticaFileScartati();
   ImpostaLayerDxf();
   InizializzaProgetto(ProgettoCorrente);
@@ -206,7 +193,7 @@ int LeggiProgetto(const fs::path& percorso) {
   ProgettoCorrente = std::move(nuovo);
   IntestazioneFile = lettura.intestazione;
   StatusFile.cartellaProgetto = CartellaDelFile(percorso);
-  elencoNonLetto.clear();
+  ImpostaElencoNonLetto({});
   if (lettura.analisiAzzerata) Messaggio("Analisi azzerata!\nControllare le impostazioni di analisi.");
 
   // The model list was emptied above: without the models it stays so.
@@ -217,7 +204,7 @@ int LeggiProgetto(const fs::path& percorso) {
     if (!errore.empty()) {
       // The models are still on disk: no save may take their list away.
       ElencoModelli.Azzera();
-      elencoNonLetto = NomeFileElencoModelli(percorso);
+      ImpostaElencoNonLetto(NomeFileElencoModelli(percorso));
       Messaggio("Elenco dei modelli numerici non letto.\n" + errore +
                 "\nI modelli numerici restano su disco come sono. Finché il loro elenco non sarà letto il progetto "
                 "non potrà essere salvato con lo stesso nome: per ritrovarli, riaprirlo dopo aver riparato l'elenco "
@@ -231,40 +218,6 @@ int LeggiProgetto(const fs::path& percorso) {
            : CaricaModello(percorso, ElencoModelli.IDCorrente)) == 1)
     IndiceModelloCorrente = 0;
   return 1;
-}
-
-bool PreparaProgettoDaScrivere(const fs::path& percorso, ProgettoDaScrivere& dati, std::string* messaggio) {
-  if (NomeDelSuoElenco(percorso)) {
-    *messaggio = "Impossibile salvare il progetto nel file " + percorso.string() +
-                 ": è il nome del suo elenco dei modelli numerici. Scegliere un nome con estensione .vlm.\n"
-                 "Il progetto non è stato salvato.";
-    return false;
-  }
-  if (!elencoNonLetto.empty() && StessoFile(NomeFileElencoModelli(percorso), elencoNonLetto)) {
-    *messaggio = "Impossibile salvare il progetto nel file " + percorso.string() + ": l'elenco dei modelli numerici " +
-                 elencoNonLetto.string() +
-                 " non è stato letto all'apertura, e il salvataggio lo sostituirebbe perdendo i modelli. Per "
-                 "ritrovarli, riaprire il progetto dopo aver riparato l'elenco o rimosso la causa dell'errore. Salvato "
-                 "con un altro nome, il progetto porterà con sé solo i modelli numerici generati dopo l'apertura.\n"
-                 "Il progetto non è stato salvato.";
-    return false;
-  }
-  std::snprintf(IntestazioneFile.magico, sizeof IntestazioneFile.magico, "%s", MagicoVelmo14);
-  IntestazioneFile.versione = VersioneProgramma;
-  AllineaConteggi(ProgettoCorrente);
-
-  ScrittoreBinario progetto;
-  std::string errore;
-  dati.scartati = false;
-  if (!ScriviProgettoInMemoria(ProgettoCorrente, IntestazioneFile, progetto, &errore, &dati.scartati)) {
-    *messaggio = "Impossibile salvare il progetto: dati incoerenti (" + errore + ").\nIl progetto non è stato salvato.";
-    return false;
-  }
-  ScrittoreBinario elenco;
-  ElencoModelli.Scrivi(elenco);
-  dati.progetto = progetto.Prendi();
-  dati.elenco = elenco.Prendi();
-  return true;
 }
 
 int ScriviProgetto(const fs::path& percorso) {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "displacement/ProgettoDaScrivere.h"
 
 // Fills the open project with a new project: its records, the default soils,
 // strata, reinforcement type, block and load conditions, the building code
@@ -64,24 +65,6 @@ int LeggiProgetto(const std::filesystem::path& percorso);
 // stays (the message says so).
 int ScriviProgetto(const std::filesystem::path& percorso);
 
-// The model list that the last open could not read (one that is there but
-// unreadable, damaged or truncated), empty when there is none: the project
-// then shows no models, a save that would replace that list is refused, and
-// a save into their folder that empties it leaves the list, its project and
-// its models' files there, so that they stay as they are until an open reads
-// them again.
-const std::filesystem::path& ElencoNonLetto();
-
-// What a save of the open project as `percorso` writes: the project and its
-// list, and whether the results, which no longer match the data, were left
-// out. False, with the message, when the project cannot be saved there (data
-// that do not hold together, the name of its own list, a list that the open
-// could not read).
-struct ProgettoDaScrivere {
-  std::vector<uint8_t> progetto, elenco;
-  bool scartati = false;
-};
-bool PreparaProgettoDaScrivere(const std::filesystem::path& percorso, ProgettoDaScrivere& dati, std::string* messaggio);
 // Called by an open between its two reads, the project file opened and its
 // list not yet read: a test saves there, as another program may.
 extern std::function<void()> DopoAperturaProgetto;

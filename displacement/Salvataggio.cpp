@@ -17,7 +17,7 @@
 #include "displacement/GestioneModelli.h"
 #include "displacement/GiornaleSalvataggio.h"
 #include "displacement/ModelloCorrente.h"
-#include "displacement/ProgettoLavoro.h"
+#include "displacement/ProgettoDaScrivere.h"
 #include "displacement/SalvataggioCoppia.h"
 #include "model/Progetto.h"
 #include "model/ProgettoConteggi.h"

@@ -24,10 +24,6 @@
 #include <string>
 #include <vector>
 
-// displacement/ProgettoLavoro.cpp finds the completion, the lock's name and
-// the journals' through this header.
-#include "displacement/CompletamentoSalvataggio.h"
-#include "displacement/FileDiLavoro.h"
 #include "platform/Firma.h"
 
 // The files a save under another name puts in the project's folder along
