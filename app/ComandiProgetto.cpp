@@ -23,30 +23,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The outermost of the folders that creating `cartella` makes.
-fs::path PrimaCartellaMancante(const fs::path& cartella) {
-  fs::path p = cartella;
-  std::error_code ec;
-  while (p.has_parent_path() && p.parent_path() != p && !fs::exists(p.parent_path(), ec) && !ec)
-    p = p.parent_path();
-  return p;
-}
-
-// Removes the folders from `cartella` up to `creata`, as long as they are
-// empty: those that the save made and left empty (the deepest may not have
-// been made).
-void RimuoviCartelleVuote(fs::path cartella, const fs::path& creata) {
-  std::error_code ec;
-  while (cartella != creata && cartella.has_parent_path() && !fs::exists(cartella, ec))
-    cartella = cartella.parent_path();
-  while (fs::remove(cartella, ec) && cartella != creata && cartella.has_parent_path())
-    cartella = cartella.parent_path();
-}
-
-}  // namespace
-
 bool ComandiProgetto::DomandaSalvataggio() { return !LavoroDaSalvare() || ChiediSalvataggio(); }
 
 bool ComandiProgetto::ChiediSalvataggio() {
@@ -178,21 +154,7 @@ EsitoSalvataggio ComandiProgetto::SalvaIn(const fs::path& nuova, const fs::path&
     return Salva() ? Esito::Salvato : Esito::NonSalvato;
   const std::string nonCreata = "Non riesco a creare la cartella " + nuova.string();
   std::error_code ec;
-  bool esiste = fs::exists(nuova, ec);
-  fs::path creata;
-  if (!esiste && !ec) {
-    creata = PrimaCartellaMancante(nuova);
-    if (!fs::create_directories(nuova, ec)) {
-      // Made meanwhile by another program: a folder that is there, as any other.
-      std::error_code ec2;
-      esiste = !ec && fs::is_directory(nuova, ec2);
-      if (!esiste) {
-        RimuoviCartelleVuote(nuova, creata);
-        if (!ec) ec = ec2 ? ec2 : std::make_error_code(std::errc::io_error);
-      }
-      creata.clear();
-    }
-  }
+  const bool esiste = fs::exists(nuova, ec);
   if (ec) {
     Messaggio(nonCreata + ": " + MotivoErrore(ec.value()) + ".\nIl progetto non è stato salvato.");
     return Esito::NonSalvato;
@@ -213,17 +175,16 @@ EsitoSalvataggio ComandiProgetto::SalvaIn(const fs::path& nuova, const fs::path&
     }
   }
 
-  StatusFile.percorsoFile = file;
-  StatusFile.cartellaProgetto = nuova;
+  // The save makes the folder, and the project lives there once it is saved.
   std::vector<std::string> messaggi;
-  const Esito esito = SalvaProgetto(
-      {.file = file, .vecchioFile = vecchioFile, .vecchiaCartella = copia == 1 ? vecchia : fs::path(), .svuota = esiste},
-      &messaggi);
+  Salvataggio s;
+  s.file = file;
+  s.vecchioFile = vecchioFile;
+  s.vecchiaCartella = copia == 1 ? vecchia : fs::path();
+  s.svuota = esiste;
+  s.altroNome = true;
+  const Esito esito = SalvaProgetto(s, &messaggi);
   if (esito == Esito::NonSalvato) {
-    StatusFile.percorsoFile = vecchioFile;
-    StatusFile.cartellaProgetto = vecchia;
-    // Nothing is saved: the folders made for the save go again.
-    if (!creata.empty()) RimuoviCartelleVuote(nuova, creata);
     for (const std::string& m : messaggi) Messaggio(m);
     return esito;
   }

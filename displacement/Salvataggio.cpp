@@ -195,9 +195,29 @@ bool PreparaPortati(const Salvataggio& s, FilePortati& portati, std::vector<std:
   return true;
 }
 
-}  // namespace
+// The outermost of the folders that creating `cartella` makes.
+fs::path PrimaCartellaMancante(const fs::path& cartella) {
+  fs::path p = cartella;
+  std::error_code ec;
+  while (p.has_parent_path() && p.parent_path() != p && !fs::exists(p.parent_path(), ec) && !ec)
+    p = p.parent_path();
+  return p;
+}
 
-EsitoSalvataggio SalvaProgetto(const Salvataggio& s, std::vector<std::string>* messaggi) {
+// Removes the folders from `cartella` up to `creata`, as long as they are
+// empty: those that the save made and left empty (the deepest may not have
+// been made).
+void RimuoviCartelleVuote(fs::path cartella, const fs::path& creata) {
+  std::error_code ec;
+  while (cartella != creata && cartella.has_parent_path() && !fs::exists(cartella, ec))
+    cartella = cartella.parent_path();
+  while (fs::remove(cartella, ec) && cartella != creata && cartella.has_parent_path())
+    cartella = cartella.parent_path();
+}
+
+
+// The save itself, into a folder that is there.
+EsitoSalvataggio SalvaNellaCartella(const Salvataggio& s, std::vector<std::string>* messaggi) {
   using Esito = EsitoSalvataggio;
   ProgettoDaScrivere dati;
   std::string messaggio;
@@ -288,4 +308,38 @@ EsitoSalvataggio SalvaProgetto(const Salvataggio& s, std::vector<std::string>* m
   if (!modello.empty()) avvisi.push_back(modello);
   *messaggi = avvisi;
   return Esito::Salvato;
+}
+
+}  // namespace
+
+EsitoSalvataggio SalvaProgetto(const Salvataggio& s, std::vector<std::string>* messaggi) {
+  const fs::path cartella = CartellaDi(s.file);
+  fs::path creata;  // the outermost of the folders made for this save
+  std::error_code ec;
+  if (s.altroNome && !fs::exists(cartella, ec) && !ec) {
+    creata = PrimaCartellaMancante(cartella);
+    if (!fs::create_directories(cartella, ec)) {
+      // Made meanwhile by another program: a folder that is there, as any other.
+      std::error_code ec2;
+      if (ec || !fs::is_directory(cartella, ec2)) {
+        RimuoviCartelleVuote(cartella, creata);
+        if (!ec) ec = ec2 ? ec2 : std::make_error_code(std::errc::io_error);
+      }
+      creata.clear();
+    }
+  }
+  if (ec) {
+    messaggi->push_back("Non riesco a creare la cartella " + cartella.string() + ": " + MotivoErrore(ec.value()) +
+                        ".\nIl progetto non è stato salvato.");
+    return EsitoSalvataggio::NonSalvato;
+  }
+  const EsitoSalvataggio esito = SalvaNellaCartella(s, messaggi);
+  if (esito == EsitoSalvataggio::NonSalvato) {
+    // Nothing is saved: the folders made for the save go again.
+    if (!creata.empty()) RimuoviCartelleVuote(cartella, creata);
+  } else if (s.altroNome) {
+    StatusFile.percorsoFile = s.file;
+    StatusFile.cartellaProgetto = cartella;
+  }
+  return esito;
 }

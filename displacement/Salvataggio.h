@@ -20,6 +20,11 @@ struct Salvataggio {
   std::filesystem::path vecchiaCartella;  // the folder to bring files from (empty: nothing is brought)
   // The folder existed and the user agreed to overwrite it: its other files go.
   bool svuota = false;
+  // A save under another name: the folder of `file` is made when it is not
+  // there (and goes again, with every folder made for it, when nothing is
+  // saved), and once the project is saved, or half saved, it lives there
+  // (`StatusFile`).
+  bool altroNome = false;
 };
 
 enum class EsitoSalvataggio {
