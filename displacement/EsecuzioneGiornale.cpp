@@ -329,7 +329,7 @@ bool EsecuzioneGiornale::TogliCartellaPortati(std::string* errore) {
   return true;
 }
 
-bool EsecuzioneGiornale::TogliGiornale(std::string* errore) const {
+bool EsecuzioneGiornale::TogliGiornale(std::string* errore, bool* durevole) const {
   const int err = Guasto(OperazioneSalvataggio::RimozioneGiornale) ? EIO
                   : ::unlink(file_.c_str()) == 0 || errno == ENOENT ? 0
                                                                     : errno;
@@ -338,6 +338,7 @@ bool EsecuzioneGiornale::TogliGiornale(std::string* errore) const {
     return false;
   }
   // Gone for good before anything it named goes.
-  SincronizzaCartella(cartella_);
+  const bool sincronizzata = SincronizzaCartella(cartella_);
+  if (durevole) *durevole = sincronizzata && !Guasto(OperazioneSalvataggio::SincronizzaGiornaleTolto);
   return true;
 }

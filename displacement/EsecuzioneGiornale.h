@@ -65,8 +65,10 @@ public:
   // waits there is never deleted: the folder is set aside, and said. False,
   // with the reason, when it cannot be: then the journal must stay.
   bool TogliCartellaPortati(std::string* errore);
-  // The journal goes last: until then, what it names stays.
-  bool TogliGiornale(std::string* errore) const;
+  // The journal goes last: until then, what it names stays. `durevole`, if
+  // given, tells whether its removal reached the disk (the folder flushed):
+  // until it does, what it names must not go either.
+  bool TogliGiornale(std::string* errore, bool* durevole = nullptr) const;
 
   // What stayed where it was, one line each.
   const std::vector<std::string>& Lasciati() const { return lasciati_; }

@@ -31,6 +31,7 @@ enum class OperazioneSalvataggio {
   RimozioneSostituito,
   RipristinoElenco,
   RimozioneGiornale,
+  SincronizzaGiornaleTolto,  // the flush of the folder once the journal is gone (the call is made)
   // Of a completion:
   LetturaCartella,  // the listing of the project's folder
   LetturaGiornale

@@ -229,9 +229,17 @@ private:
     // The files the earlier save still brings are named by this journal alone now.
     if (conPrecedente_) return AMeta(causa + aMetaGiornale_);
     std::string motivo;
-    if (!esecuzione_->TogliGiornale(&motivo)) return AMeta(causa + "\n" + motivo + aMetaGiornale_);
+    bool durevole = true;
+    if (!esecuzione_->TogliGiornale(&motivo, &durevole)) return AMeta(causa + "\n" + motivo + aMetaGiornale_);
     if (Interrotto(PassoSalvataggio::GiornaleTolto)) return EsitoCoppia::Interrotta;
-    if (elencoRimesso) fs::remove(temporaneoElenco_, ec_);
+    // A journal whose removal may not have reached the disk could come back
+    // after a power cut: what it names stays, for the next open or save to clear.
+    if (!durevole) {
+      nuovoElenco_.Abbandona();
+      nuovoProgetto_.Abbandona();
+    } else if (elencoRimesso) {
+      fs::remove(temporaneoElenco_, ec_);
+    }
     return NonScritta(causa);
   }
 

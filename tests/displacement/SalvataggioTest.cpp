@@ -948,6 +948,24 @@ TEST_F(SalvataggioAltrove, MessaDaParteFallitaNonTogliNulla) {
   }
 }
 
+// A save undone after its journal, whose removal of the journal may not
+// have reached the disk (the folder's flush failed): the temporaries it
+// named stay, so that a journal back after a power cut finds them; the next
+// open clears them and reads Q as it was.
+TEST_F(SalvataggioTest, GiornaleToltoNonSincronizzatoLasciaITemporanei) {
+  GuastoSalvataggio = [](Op x) { return x == Op::RinominaElenco || x == Op::SincronizzaGiornaleTolto; };
+  ASSERT_EQ(Salva(), EsitoSalvataggio::NonSalvato);
+  GuastoSalvataggio = nullptr;
+  EXPECT_TRUE(messaggio.ends_with(NonSalvato)) << messaggio;
+  EXPECT_TRUE(GiornaliSalvataggio(q).empty());
+  int temporanei = 0;
+  for (const auto& e : fs::directory_iterator(q.parent_path()))
+    temporanei += TemporaneoDi(e.path().filename().string(), q) ||
+                  TemporaneoDi(e.path().filename().string(), NomeFileElencoModelli(q));
+  EXPECT_EQ(temporanei, 2);
+  ApreQ(false);
+}
+
 // A copied folder that this user may not write (unpacked read-only, a
 // share): its save can be neither completed nor set aside. Where nothing of
 // it is in place, the project before it is read as it stands; otherwise
