@@ -18,6 +18,7 @@ constexpr const char* EstensioneProgetto = ".vlm";
 }  // namespace
 
 bool cStatusFile::CopiaFile(const cStatusFile& s, const Rinomina& nome, std::string* errore, const CopiaCartella& copia) {
+  std::vector<std::string> scritti;
   // One file: false, with the reason, when it cannot be copied.
   const auto copiaUno = [&](const std::string& origine, const fs::path& sorgente) {
     const std::string destinazione = nome ? nome(origine) : origine;
@@ -34,6 +35,7 @@ bool cStatusFile::CopiaFile(const cStatusFile& s, const Rinomina& nome, std::str
       }
       return false;
     }
+    scritti.push_back(destinazione);
     if (copia.copiati) copia.copiati->push_back(destinazione);
     if (copia.firme) copia.firme->push_back(firma);
     return true;
@@ -64,6 +66,9 @@ bool cStatusFile::CopiaFile(const cStatusFile& s, const Rinomina& nome, std::str
   if (copia.altrove)
     for (const auto& [n, sorgente] : *copia.altrove)
       if (!sorgente.empty() && !copiaUno(n, sorgente)) return false;
+  // Flushed once all are written: the disk takes them together.
+  for (const std::string& n : scritti)
+    if (!SincronizzaFile(s.cartellaProgetto / n, errore)) return false;
   return true;
 }
 

@@ -145,7 +145,6 @@ int CopiaFirmata(const fs::path& da, const fs::path& a, FirmaContenuto& firma) {
       break;
     }
   }
-  if (!err && ::fsync(destinazione) != 0) err = errno;
   if (::close(destinazione) != 0 && !err) err = errno;
   ::close(sorgente);
   if (err) {

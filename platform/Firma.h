@@ -26,7 +26,8 @@ FirmaContenuto FirmaDi(const void* dati, size_t n);
 bool FirmaDelFile(const std::filesystem::path& percorso, FirmaContenuto& firma, std::string* errore = nullptr);
 
 // Copies the plain file `da` to the new file `a` (created, never replaced;
-// no link followed at either end), flushes it to disk and signs the bytes
-// as they pass. 0, or the error of the step that failed (EINVAL for a source
+// no link followed at either end) and signs the bytes as they pass. The
+// copy is not flushed: a caller that copies many files flushes them once all
+// are written, which lets the disk take them together. 0, or the error of the step that failed (EINVAL for a source
 // that is not a plain file): then `a` is removed.
 int CopiaFirmata(const std::filesystem::path& da, const std::filesystem::path& a, FirmaContenuto& firma);
