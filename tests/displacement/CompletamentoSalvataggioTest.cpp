@@ -241,6 +241,33 @@ TEST_F(CompletamentoSalvataggio, GiornaleEstraneoSoloSeLUtenteAcconsente) {
   }
 }
 
+// Another folder's journal whose brought file would go where a folder
+// stands: it cannot be completed, so nothing is asked and nothing replaced;
+// none of its files being in place, it is set aside and the project read as
+// it is on disk.
+TEST_F(CompletamentoSalvataggio, UnaCartellaDoveVaUnFilePortatoNonSiSostituisce) {
+  fs::remove(cartella / "relazione.docx");
+  fs::create_directory(cartella / "relazione.docx");
+  fs::create_directory(cartella / ".P.vlm.file-portati");
+  ScriviTesto(cartella / ".P.vlm.file-portati" / "relazione.docx", "un'altra relazione");
+  Giornale("portati 5 .P.vlm.file-portati\n" + Portato("relazione.docx", "un'altra relazione"));
+  ContenutoFile prima = ContenutoCartella(cartella);
+  messaggi.Rispondi(IDYES);
+  messaggi.mostrati.clear();
+  ASSERT_EQ(LeggiProgetto(p), 1);
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_NE(messaggi.mostrati[0].flags & 0x0F, MB_YESNO);
+  EXPECT_TRUE(Contiene(messaggi.mostrati[0].testo, (cartella / "relazione.docx").string() + ": è una cartella"))
+      << messaggi.mostrati[0].testo;
+  EXPECT_EQ(ElencoModelli.ID.Numero(), 2);
+  EXPECT_TRUE(fs::is_directory(cartella / "relazione.docx"));
+  // The project's files as they were; the journal's went aside.
+  ContenutoFile ora = ContenutoCartella(cartella);
+  for (ContenutoFile* c : {&ora, &prima}) std::erase_if(*c, [](const auto& f) { return f.first.starts_with("."); });
+  EXPECT_EQ(ora, prima);
+  EXPECT_EQ(Fuori(), fuori);
+}
+
 // A save of this program stopped past its journal, and its folder copied
 // elsewhere (an archive, a share): in its own folder the save is completed
 // without a word; the copy asks first, and "No" leaves the copy as its pair
