@@ -110,6 +110,23 @@ protected:
   const std::chrono::milliseconds attesa = AttesaMassimaBlocco;
 };
 
+// Everything under `radice`, and `radice` itself, readable by every user
+// (folders searchable too), whatever the umask the tests run under: for the
+// tests where another user opens the project.
+inline void LeggibileDaTutti(const fs::path& radice) {
+  using P = fs::perms;
+  const auto apri = [](const fs::path& f) {
+    const bool cartella = fs::is_directory(fs::symlink_status(f));
+    if (fs::is_symlink(fs::symlink_status(f))) return;
+    fs::permissions(f, cartella ? P::owner_read | P::owner_exec | P::group_read | P::group_exec | P::others_read |
+                                      P::others_exec
+                                : P::owner_read | P::group_read | P::others_read,
+                    fs::perm_options::add);
+  };
+  apri(radice);
+  for (const auto& e : fs::recursive_directory_iterator(radice)) apri(e.path());
+}
+
 // What a child process did: its exit status (-1 when it was killed, or is
 // still running when the test stops waiting, and is killed then) and the
 // message boxes it showed, each text followed by "\n---\n".

@@ -646,6 +646,7 @@ TEST_F(SalvataggioTest, ElencoCheNonSiPuoEsaminareNonPerdeIModelli) {
   const fs::path cartella = p.parent_path();
   const fs::path elenco = NomeFileElencoModelli(p);
   fs::permissions(dir.Percorso(), fs::perms::all);
+  LeggibileDaTutti(cartella);
   // The other user's folder, which that user may close to all.
   ASSERT_EQ(chown(cartella.c_str(), 65534, 65534), 0);
   const EsitoFiglio esito = InAltroProcesso([&] {
@@ -821,6 +822,7 @@ TEST_F(SalvataggioAltrove, UnAltroUtenteAprePrima) {
   ASSERT_EQ(SalvaUccisoAl(Passo::ElencoSostituito), 0);
   for (const fs::path& c : {dir.Percorso(), q.parent_path().parent_path(), q.parent_path()})
     fs::permissions(c, fs::perms::all);
+  LeggibileDaTutti(q.parent_path());
   const auto prima = AlberoSenzaBlocco(q.parent_path());
   const EsitoFiglio altro = InAltroProcesso([&] {
     if (setgid(65534) != 0 || setuid(65534) != 0) return 98;
@@ -980,6 +982,7 @@ TEST_F(SalvataggioAltrove, CartellaDiSolaLetturaConUnSalvataggioAMeta) {
     ASSERT_EQ(SalvaUccisoAl(passo), 0);
     const fs::path copia = dir / "copia";
     CopiaCon("tar", q.parent_path(), copia);
+    LeggibileDaTutti(copia);
     fs::permissions(copia, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                fs::perms::others_read | fs::perms::others_exec);
     const auto prima = AlberoSenzaBlocco(copia);
