@@ -27,30 +27,6 @@ struct Stato {
   Stato& operator=(const Stato&) = delete;
 };
 
-// A plain file opened for reading, never through a link, never waiting on a
-// pipe: the descriptor, or -1 with the error (EINVAL for another kind of file).
-int ApriSorgente(const fs::path& p, int& err) {
-  const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-  err = fd < 0 ? errno : 0;
-  struct stat st {};
-  if (fd >= 0 && ::fstat(fd, &st) != 0) err = errno;
-  else if (fd >= 0 && !S_ISREG(st.st_mode)) err = EINVAL;
-  if (err) {
-    if (fd >= 0) ::close(fd);
-    return -1;
-  }
-  // Reads of a plain file never wait: the flag only kept the open from waiting.
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  return fd;
-}
-
-std::string NonLetto(const fs::path& p, int err) {
-  return "Impossibile leggere il file " + p.string() + ": " +
-         (err == EINVAL ? std::string("non è un file comune")
-          : err == ELOOP ? std::string("è un collegamento simbolico")
-                         : MotivoErrore(err));
-}
-
 // Reads up to `n` bytes, retrying an interrupted call: the count, or -1.
 ssize_t Leggi(int fd, uint8_t* b, size_t n) {
   for (;;) {
@@ -59,15 +35,17 @@ ssize_t Leggi(int fd, uint8_t* b, size_t n) {
   }
 }
 
-bool ScriviTutto(int fd, const uint8_t* b, size_t n) {
+// Writes all `n` bytes: 0, or the error (a write that takes nothing is out of space).
+int ScriviTutto(int fd, const uint8_t* b, size_t n) {
   while (n > 0) {
     const ssize_t w = ::write(fd, b, n);
     if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return false;
+    if (w < 0) return errno;
+    if (w == 0) return ENOSPC;
     b += w;
     n -= static_cast<size_t>(w);
   }
-  return true;
+  return 0;
 }
 
 }  // namespace
@@ -94,12 +72,8 @@ bool FirmaContenuto::DaTesto(std::string_view testo, FirmaContenuto& f) {
 FirmaContenuto FirmaDi(const void* dati, size_t n) { return {n, XXH3_64bits(dati, n)}; }
 
 bool FirmaDelFile(const fs::path& percorso, FirmaContenuto& firma, std::string* errore) {
-  int err = 0;
-  const int fd = ApriSorgente(percorso, err);
-  if (fd < 0) {
-    if (errore) *errore = NonLetto(percorso, err);
-    return false;
-  }
+  const int fd = ApriDescrittoreComune(percorso, errore, Collegamento::Rifiutato);
+  if (fd < 0) return false;
   Stato s;
   const auto b = std::make_unique_for_overwrite<uint8_t[]>(Blocco);
   uint64_t n = 0;
@@ -108,7 +82,7 @@ bool FirmaDelFile(const fs::path& percorso, FirmaContenuto& firma, std::string* 
     XXH3_64bits_update(s.s, b.get(), static_cast<size_t>(r));
     n += static_cast<uint64_t>(r);
   }
-  err = r < 0 ? errno : 0;
+  const int err = r < 0 ? errno : 0;
   ::close(fd);
   if (err) {
     if (errore) *errore = "Errore di lettura del file " + percorso.string() + ": " + MotivoErrore(err);
@@ -119,9 +93,10 @@ bool FirmaDelFile(const fs::path& percorso, FirmaContenuto& firma, std::string* 
 }
 
 int CopiaFirmata(const fs::path& da, const fs::path& a, FirmaContenuto& firma) {
+  bool nonComune = false;
+  const int sorgente = ApriDescrittoreComune(da, nullptr, Collegamento::Rifiutato, &nonComune);
+  if (sorgente < 0) return nonComune ? EINVAL : errno ? errno : EIO;
   int err = 0;
-  const int sorgente = ApriSorgente(da, err);
-  if (sorgente < 0) return err;
   struct stat st {};
   ::fstat(sorgente, &st);
   const int destinazione =
@@ -140,8 +115,8 @@ int CopiaFirmata(const fs::path& da, const fs::path& a, FirmaContenuto& firma) {
     if (r <= 0) break;
     XXH3_64bits_update(s.s, b.get(), static_cast<size_t>(r));
     n += static_cast<uint64_t>(r);
-    if (!ScriviTutto(destinazione, b.get(), static_cast<size_t>(r))) {
-      err = errno ? errno : EIO;
+    if (const int scrittura = ScriviTutto(destinazione, b.get(), static_cast<size_t>(r))) {
+      err = scrittura;
       break;
     }
   }
