@@ -82,11 +82,15 @@ bool CopiaPortati(const Salvataggio& s, FilePortati& portati, const std::map<std
     return false;
   const fs::path cartella = s.file.parent_path();
   for (const std::string& n : portati.nomi) {
-    // A folder in the way would refuse the file only once the pair is in place.
+    // A folder or a link in the way would be refused only once the pair is in
+    // place, as any completion refuses them.
     ImprontaFile posto;
     if (!Guarda(cartella / n, posto, errore)) return false;
-    if (posto.Cartella()) {
-      *errore = "Impossibile scrivere il file " + (cartella / n).string() + ": al suo posto c'è una cartella";
+    if (posto.presente && !posto.FileComune()) {
+      *errore = "Impossibile scrivere il file " + (cartella / n).string() + ": al suo posto c'è " +
+                (posto.Cartella()         ? "una cartella"
+                 : posto.Collegamento()   ? "un collegamento simbolico"
+                                          : "qualcosa che non è un file comune");
       return false;
     }
     if (!NomeNelGiornale(n)) {

@@ -950,6 +950,22 @@ TEST_F(SalvataggioAltrove, MessaDaParteFallitaNonTogliNulla) {
   }
 }
 
+// A link where a file brought goes: the save refuses before it writes
+// anything, rather than stop half done once the pair is in place; the link
+// and what it leads to stay as they were.
+TEST_F(SalvataggioTest, UnCollegamentoDoveVaUnFilePortatoNonSalvaNulla) {
+  const fs::path collegamento = q.parent_path() / "sisma.acc";
+  ScriviTesto(dir / "fuori.acc", "fuori");
+  fs::remove(collegamento);
+  fs::create_symlink(dir / "fuori.acc", collegamento);
+  const auto prima = AlberoCartella(q.parent_path());
+  ASSERT_EQ(Salva(), EsitoSalvataggio::NonSalvato);
+  EXPECT_TRUE(Contiene(messaggio, collegamento.string() + ": al suo posto c'è un collegamento simbolico")) << messaggio;
+  EXPECT_TRUE(messaggio.ends_with(NonSalvato)) << messaggio;
+  EXPECT_EQ(AlberoCartella(q.parent_path()), prima);
+  EXPECT_EQ(LeggiTesto(dir / "fuori.acc"), "fuori");
+}
+
 // A save undone after its journal, whose removal of the journal may not
 // have reached the disk (the folder's flush failed): the temporaries it
 // named stay, so that a journal back after a power cut finds them; the next
