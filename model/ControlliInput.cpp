@@ -2,15 +2,12 @@
 
 #include <cmath>
 
-#include "geometry/Numerica.h"
+#include "geometry/Lunghezze.h"
 #include "model/Progetto.h"
 #include "platform/LocaleC.h"
 #include "platform/Messaggi.h"
 
 namespace {
-
-// Positions are compared as ints of 1e-4 m.
-int Decimillimetri(double v) { return Arrotonda(v * 10000); }
 
 bool DentroIlBlocco(const PointR& p) { return TerraArmata.contorno.PuntoInterno(p, 1) != 0; }
 
@@ -49,17 +46,17 @@ int SegnalaErroreCarico(int codice) {
 
 int ControllaCarico(const CaricoProfilo& c) {
   const bool vuoto = ProfiloMonte.Vuota();
-  const int fine = vuoto ? 0 : Decimillimetri(ProfiloMonte.Ultimo()->x);
+  const double fine = vuoto ? 0.0 : ProfiloMonte.Ultimo()->x;
   double posizione;
   if (c.tipo == 1) {
     if (c.fh == 0 && c.fv == 0) return SegnalaErroreCarico(0);
     posizione = c.x;
   } else {
     if (c.qi == 0 && c.qf == 0) return SegnalaErroreCarico(0);
-    if (!vuoto && fine < Decimillimetri(c.xi)) return SegnalaErroreCarico(1);
+    if (!vuoto && LunghezzaMinore(fine, c.xi)) return SegnalaErroreCarico(1);
     posizione = c.xf;
   }
-  if (!vuoto && fine < Decimillimetri(posizione)) return SegnalaErroreCarico(1);
+  if (!vuoto && LunghezzaMinore(fine, posizione)) return SegnalaErroreCarico(1);
   return 1;
 }
 
