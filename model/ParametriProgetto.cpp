@@ -198,7 +198,8 @@ double TensioneVerticale(const Progetto& p, std::span<const cSuperficie> strati,
     if (!ParametriTerrenoProgetto(p, terreno, s.terreno, combinazione)) continue;
     trovato = true;
     if (indice) *indice = static_cast<int>(i);
-    if (f < punto.y) break;
+    // A point on a boundary, however its thicknesses sum, takes the stratum below it.
+    if (LunghezzaMinore(f, punto.y)) break;
     sigma += (precedente - f) * terreno.peso;
     precedente = f;
   }

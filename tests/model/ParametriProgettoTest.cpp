@@ -184,6 +184,70 @@ TEST(ParametriProgetto, SfilamentoEDiagramma) {
   EXPECT_EQ(indice, 0);
 }
 
+// Upper fill phi 30, gamma 1800 over lower fill phi 38, gamma 2000, their
+// boundary 1.20 m down however the upper fill is laid. A layer 2 m long on the
+// boundary takes the lower soil under 1.20 m of the upper one, with La = 0:
+//   Rsfi = 2 x sigma_v x Fpo x tan phi x L = 2 x (1.20 x 1800) x 0.9 x tan 38 x 2 = 6075.28
+// and, in the global analysis with a free length of 0.50 m, 1.50 m anchored:
+//   2 x 2160 x 0.9 x tan 38 x 1.5 = 4556.46.
+// The pull-out diagram of the displacement model reads 6075.28 / 2 = 3037.64 along it.
+// 1 mm above it: 2 x (1.199 x 1800) x 0.9 x tan 30 x 2 = 4485.73, the upper soil.
+// 1 mm below it: 2 x (2160 + 0.001 x 2000) x 0.9 x tan 38 x 2 = 6080.90.
+TEST(ParametriProgetto, RinforzoSulConfineTraStratiPrendeQuelloSotto) {
+  Progetto p = Nuovo(NORMATIVA_NTC18);
+  TERRENO sotto = p.terreni.front();
+  sotto.fi = 38;
+  sotto.peso = 2000;
+  p.terreni.push_back(sotto);
+  const int32_t terrenoSotto = static_cast<int32_t>(p.terreni.size()) - 1;
+  p.tipologie.front().LTDSP = 1e6;
+  struct Quota {
+    double z, fi, sfilamento, analisi;
+  };
+  const Quota quote[] = {
+      {-1.2, 38, 6075.28, 4556.46},
+      {-1.199, 30, 4485.73, 0},
+      {-1.201, 38, 6080.90, 0},
+  };
+  const std::vector<std::vector<double>> pose = {{1.2}, {0.4, 0.8}, {0.6, 0.6}, {0.1, 1.1}};
+  for (const std::vector<double>& sopra : pose) {
+    p.terraArmata.strati.clear();
+    for (const double h : sopra) p.terraArmata.strati.push_back({0, h});
+    p.terraArmata.strati.push_back({terrenoSotto, 2.8});
+    for (const Quota& q : quote) {
+      SCOPED_TRACE(testing::Message() << "strati sopra " << testing::PrintToString(sopra) << ", z " << q.z);
+      cRinforzo r;
+      r.y = q.z;
+      r.inizio = {-3.0, q.z};
+      r.L = 2.0;
+      p.terraArmata.rinforzi = {r};
+      const std::vector<cSuperficie> strati = StratiBlocco(p);
+      TERRENO t;
+      TensioneVerticale(p, strati, p.terraArmata.contorno, {-2.0, q.z}, -1, t);
+      EXPECT_NEAR(t.fi, q.fi, 1e-9);
+      double sf = 0, sc = 0;
+      ResistenzaSfilamento(p, strati, 0, 0.0, -1, sf, sc);
+      EXPECT_NEAR(sf, q.sfilamento, 0.005);
+      // The displacement model's pull-out diagram: the same per metre of layer.
+      const cPolilinea d = DiagrammaSfilamento(p, strati, 0, -1);
+      ASSERT_GT(d.NumeroPunti(), 2);
+      EXPECT_NEAR(d[2]->y, q.sfilamento / r.L, 0.005);
+      if (q.analisi == 0) continue;
+      // The resistance the global analysis gives the layer on a compound surface.
+      cSuperficieScorrimento s;
+      s.tipo = SUPERFICIE_CERCHIO;
+      s.codice = 2;
+      s.P1 = {-3, -4};
+      s.P2 = {0, 0};
+      s.AllocaRisultati(1, 1);
+      s.rinforzi[0][0].lunghezzaLibera = 0.5;
+      cAnalisiGlobale a(p);
+      a.SommaForzeRinforzi(s, 1);
+      EXPECT_NEAR(s.rinforzi[0][0].resistenzaDisponibile, q.analisi, 0.005);
+    }
+  }
+}
+
 TEST(ParametriProgetto, FsRichiesti) {
   Progetto p = Nuovo(NORMATIVA_NTC18);
   using F = CoeffNormativa;
