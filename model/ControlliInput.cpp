@@ -11,12 +11,24 @@ namespace {
 
 bool DentroIlBlocco(const PointR& p) { return TerraArmata.contorno.PuntoInterno(p, 1) != 0; }
 
-bool Vicini(const PointR& a, const PointR& b) { return std::hypot(a.x - b.x, a.y - b.y) < TOLLERANZA_PUNTI_PROFILO; }
+// Gaps in whole tenths of a millimetre, as the load check takes positions:
+// one verdict for the same gap wherever it stands.
+const double TOLLERANZA_DECIMILLIMETRI = Decimillimetri(TOLLERANZA_PUNTI_PROFILO);
+
+bool AscisseVicine(double a, double b) {
+  return std::fabs(Decimillimetri(a) - Decimillimetri(b)) < TOLLERANZA_DECIMILLIMETRI;
+}
+
+// Squares of whole numbers: exact, so a gap of exactly the tolerance is not within it.
+bool Vicini(const PointR& a, const PointR& b) {
+  const double dx = Decimillimetri(a.x) - Decimillimetri(b.x), dy = Decimillimetri(a.y) - Decimillimetri(b.y);
+  return dx * dx + dy * dy < TOLLERANZA_DECIMILLIMETRI * TOLLERANZA_DECIMILLIMETRI;
+}
 
 int ControllaPuntoNuovo(const PointR& p) {
   if (p.x < TOLLERANZA_PUNTI_PROFILO || DentroIlBlocco(p)) return 0;
   for (const PointR& q : ProfiloMonte) {
-    if (std::fabs(q.x - p.x) < TOLLERANZA_PUNTI_PROFILO || PuntiCoincidenti(q, p)) return 0;
+    if (AscisseVicine(q.x, p.x) || PuntiCoincidenti(q, p)) return 0;
   }
   return 1;
 }
