@@ -8,6 +8,7 @@
 #include "geometry/Numerica.h"
 #include "model/AnalisiGlobale.h"
 #include "model/Progetto.h"
+#include "model/RinforzoVerifiche.h"
 #include "model/SuperficiCritiche.h"
 #include "support/MessaggiRegistrati.h"
 
@@ -391,6 +392,43 @@ TEST(AnalisiBlocco, ForzeAggiunteDalBassoFinoAllEquilibrio) {
   a.TerminiPrimaIterazione(s, 2, Mr, Mr + 10.0 * (T0 * 3.0 + T1 * 5.0));
   EXPECT_NEAR(s.rinforzi[0][1].forza, T1, 1e-9);
   EXPECT_NEAR(s.rinforzi[0][0].forza, T0, 1e-9);
+}
+
+// A layer brought up to its resistance holds exactly that force: fully used,
+// not short of it. The lower layer starts at the 216.26 that an earlier
+// surface asked of it; 216.26 + (2345.6 - 216.26) is 2345.6000000000004.
+TEST(AnalisiBlocco, RinforzoPortatoAllaResistenzaNonLaSupera) {
+  Progetto p = Nuovo(NORMATIVA_NTC18);
+  for (const double z : {-1.0, -3.0}) {
+    cRinforzo r;
+    r.y = z;
+    r.inizio = {-3.0, z};
+    r.L = 3.0;
+    p.terraArmata.rinforzi.push_back(r);
+  }
+  // Below the pull-out resistance of either layer (5612 and 16836).
+  const double LTDSP = 2345.6;
+  p.tipologie.front().LTDSP = LTDSP;
+  cSuperficieScorrimento s;
+  s.tipo = SUPERFICIE_CERCHIO;
+  s.codice = 2;
+  s.cerchio.centro = {-1, 2};
+  s.P1 = {-3, -4};
+  s.P2 = {0, 0};
+  s.AllocaRisultati(1, 2);
+  p.risultati.composte = {s, s};
+  p.risultati.composte[0].rinforzi[0][1].forza = 216.26;
+  cSuperficieScorrimento& seconda = p.risultati.composte[1];
+  cAnalisiGlobale a(p);
+  a.TerminiPrimaIterazione(seconda, 2, 1000.0, 1e6);
+  for (const RisultatoRinforzoSuperficie& v : seconda.rinforzi[0]) {
+    EXPECT_EQ(v.resistenzaDisponibile, LTDSP);
+    EXPECT_EQ(v.forza, LTDSP);
+    const UtilizzoRinforzo u = UtilizzoDaSuperficie(v);
+    EXPECT_FALSE(u.insufficiente);  // drawn in blue, not red
+    EXPECT_EQ(u.u, 1.0);
+  }
+  EXPECT_EQ(seconda.FsTrazione(0, 1, LTDSP), 1.0);
 }
 
 }  // namespace SPAZIO_PROVA
