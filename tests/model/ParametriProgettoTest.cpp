@@ -35,6 +35,32 @@ cCOMBINAZIONE Comb(int tipo, int sismica, double segno = 1.0) {
   return c;
 }
 
+// The default block with layers 3 m long at 1 m and 3 m down.
+Progetto DueRinforzi() {
+  Progetto p = Nuovo(NORMATIVA_NTC18);
+  for (const double z : {-1.0, -3.0}) {
+    cRinforzo r;
+    r.y = z;
+    r.inizio = {-3.0, z};
+    r.L = 3.0;
+    p.terraArmata.rinforzi.push_back(r);
+  }
+  return p;
+}
+
+// A compound surface through the toe of the default block, with results for
+// one combination and n layers.
+cSuperficieScorrimento AlPiede(int n) {
+  cSuperficieScorrimento s;
+  s.tipo = SUPERFICIE_CERCHIO;
+  s.codice = 2;
+  s.cerchio.centro = {-1, 2};
+  s.P1 = {-3, -4};
+  s.P2 = {0, 0};
+  s.AllocaRisultati(1, n);
+  return s;
+}
+
 TEST(ParametriProgetto, CoefficientiSismici) {
   struct Caso {
     int normativa, tipo, sismica;
@@ -235,12 +261,7 @@ TEST(ParametriProgetto, RinforzoSulConfineTraStratiPrendeQuelloSotto) {
       EXPECT_NEAR(d[2]->y, q.sfilamento / r.L, 0.005);
       if (q.analisi == 0) continue;
       // The resistance the global analysis gives the layer on a compound surface.
-      cSuperficieScorrimento s;
-      s.tipo = SUPERFICIE_CERCHIO;
-      s.codice = 2;
-      s.P1 = {-3, -4};
-      s.P2 = {0, 0};
-      s.AllocaRisultati(1, 1);
+      cSuperficieScorrimento s = AlPiede(1);
       s.rinforzi[0][0].lunghezzaLibera = 0.5;
       cAnalisiGlobale a(p);
       a.SommaForzeRinforzi(s, 1);
@@ -358,21 +379,8 @@ TEST(SuperficiCritiche, Ricerche) {
 
 // A compound surface through the toe of the default block, two layers.
 TEST(AnalisiBlocco, ForzeAggiunteDalBassoFinoAllEquilibrio) {
-  Progetto p = Nuovo(NORMATIVA_NTC18);
-  for (const double z : {-1.0, -3.0}) {
-    cRinforzo r;
-    r.y = z;
-    r.inizio = {-3.0, z};
-    r.L = 3.0;
-    p.terraArmata.rinforzi.push_back(r);
-  }
-  cSuperficieScorrimento s;
-  s.tipo = SUPERFICIE_CERCHIO;
-  s.codice = 2;
-  s.cerchio.centro = {-1, 2};
-  s.P1 = {-3, -4};
-  s.P2 = {0, 0};
-  s.AllocaRisultati(1, 2);
+  Progetto p = DueRinforzi();
+  cSuperficieScorrimento s = AlPiede(2);
   cAnalisiGlobale a(p);
   a.AnalizzaSuperficie(0, s, 0);
   const double T0 = a.ForzaRinforzo(s, 0), T1 = a.ForzaRinforzo(s, 1);
@@ -398,25 +406,11 @@ TEST(AnalisiBlocco, ForzeAggiunteDalBassoFinoAllEquilibrio) {
 // not short of it. The lower layer starts at the 216.26 that an earlier
 // surface asked of it; 216.26 + (2345.6 - 216.26) is 2345.6000000000004.
 TEST(AnalisiBlocco, RinforzoPortatoAllaResistenzaNonLaSupera) {
-  Progetto p = Nuovo(NORMATIVA_NTC18);
-  for (const double z : {-1.0, -3.0}) {
-    cRinforzo r;
-    r.y = z;
-    r.inizio = {-3.0, z};
-    r.L = 3.0;
-    p.terraArmata.rinforzi.push_back(r);
-  }
+  Progetto p = DueRinforzi();
   // Below the pull-out resistance of either layer (5612 and 16836).
   const double LTDSP = 2345.6;
   p.tipologie.front().LTDSP = LTDSP;
-  cSuperficieScorrimento s;
-  s.tipo = SUPERFICIE_CERCHIO;
-  s.codice = 2;
-  s.cerchio.centro = {-1, 2};
-  s.P1 = {-3, -4};
-  s.P2 = {0, 0};
-  s.AllocaRisultati(1, 2);
-  p.risultati.composte = {s, s};
+  p.risultati.composte = {AlPiede(2), AlPiede(2)};
   p.risultati.composte[0].rinforzi[0][1].forza = 216.26;
   cSuperficieScorrimento& seconda = p.risultati.composte[1];
   cAnalisiGlobale a(p);
