@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "geometry/Lunghezze.h"
 #include "geometry/Numerica.h"
 
 namespace {
@@ -89,10 +90,11 @@ int InfittisciValori(std::vector<double>& valori, double passo) {
   std::vector<int64_t> parti(n - 1, 1);
   size_t totale = n;
   for (size_t i = 0; i + 1 < n; ++i) {
+    // A gap or part equal to the step, at the program's resolution, is not wider than it.
     const double g = valori[i + 1] - valori[i];
-    if (!(g > passo)) continue;
+    if (!LunghezzaMaggiore(g, passo)) continue;
     int64_t k = Arrotonda(g / passo);
-    if (g / static_cast<double>(k) > passo) ++k;
+    if (LunghezzaMaggiore(g / static_cast<double>(k), passo)) ++k;
     parti[i] = k;
     totale += static_cast<size_t>(k - 1);
   }

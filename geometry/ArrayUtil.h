@@ -88,8 +88,10 @@ int EliminaValoriDoppi(double* valori, int n, double tolleranza);
 
 // Inserts equally spaced values into each gap of the ascending values wider
 // than `passoMassimo`: k parts with k = Arrotonda(gap / passo), one more when
-// the parts are still too wide. The vector grows as needed; a step that is
-// not positive changes nothing. Returns the new count.
+// the parts are still too wide. The values are lengths in metres, and wider
+// means so at the program's resolution (geometry/Lunghezze.h): a gap equal to
+// the step is left whole. The vector grows as needed; a step that is not
+// positive changes nothing. Returns the new count.
 int InfittisciValori(std::vector<double>& valori, double passoMassimo);
 
 // Ordinates at abscissa x of a vertex chain: the first vertex whose x equals x

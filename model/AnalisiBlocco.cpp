@@ -143,9 +143,11 @@ double cAnalisiGlobale::TerminiPrimaIterazione(cSuperficieScorrimento& s, int c,
         const double braccio = yc - quota(i);
         if (!v || std::fabs(braccio) < BRACCIO_NULLO) continue;
         double serve = (Md - Mr - richiesti) / braccio;
-        if (v->forza + serve > v->resistenzaDisponibile) serve = v->resistenzaDisponibile - v->forza;
+        // A layer brought up to its resistance holds exactly that, not a bit more.
+        const bool piena = v->forza + serve > v->resistenzaDisponibile;
+        if (piena) serve = v->resistenzaDisponibile - v->forza;
         richiesti += serve * braccio;
-        v->forza += serve;
+        v->forza = piena ? v->resistenzaDisponibile : v->forza + serve;
       }
     } else if (rapporto > 1.0 && F0 < 1.0 && richiesti != 0.0) {
       const double eccesso = std::fabs(Md - Mr - richiesti);

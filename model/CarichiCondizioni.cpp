@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "geometry/Lunghezze.h"
 #include "geometry/Numerica.h"
 #include "model/CombinazioneElenco.h"
 #include "model/Progetto.h"
@@ -54,8 +55,8 @@ int EliminaCondizioniVuote(Progetto& p) {
 }
 
 double ValoreCaricoDistribuito(const CaricoProfilo& c, double x, double m) {
-  const int mm = Arrotonda(x, 1000.0);
-  if (mm < Arrotonda(c.xi, 1000.0) || mm > Arrotonda(c.xf, 1000.0)) return 0.0;
+  const int mm = Arrotonda(x, SCALA_MILLIMETRI);
+  if (mm < Arrotonda(c.xi, SCALA_MILLIMETRI) || mm > Arrotonda(c.xf, SCALA_MILLIMETRI)) return 0.0;
   const double lunghezza = c.xf - c.xi;
   const double q = lunghezza == 0.0 ? c.qi : c.qi + (c.qf - c.qi) * (x - c.xi) / lunghezza;
   return q * m;

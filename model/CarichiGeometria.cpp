@@ -4,13 +4,14 @@
 #include <cmath>
 
 #include "geometry/LPointR.h"
+#include "geometry/Lunghezze.h"
 #include "geometry/Numerica.h"
 #include "geometry/Poligono.h"
 #include "model/Progetto.h"
 
 namespace {
 
-int Cm(double x) { return Arrotonda(x, 100.0); }
+int Cm(double x) { return Arrotonda(x, SCALA_CENTIMETRI); }
 
 double SuRetta(const PointR& a, const PointR& b, double x) {
   if (b.x == a.x) return std::max(a.y, b.y);
@@ -59,7 +60,7 @@ double InterpolaOrdinata(const LPointR& punti, double x) {
 }
 
 int PuntoSulProfilo(const Progetto& p, const PointR& q) {
-  return Arrotonda(InterpolaOrdinata(p.profiloMonte, q.x), 1000.0) == Arrotonda(q.y, 1000.0) ? 1 : 0;
+  return Arrotonda(InterpolaOrdinata(p.profiloMonte, q.x), SCALA_MILLIMETRI) == Arrotonda(q.y, SCALA_MILLIMETRI) ? 1 : 0;
 }
 
 double QuotaCarico(Progetto& p, CaricoProfilo& carico) {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "geometry/LPointR.h"
-#include "geometry/Numerica.h"
+#include "geometry/Lunghezze.h"
 #include "geometry/Polilinea.h"
 #include "model/CarichiCondizioni.h"
 #include "model/CombinazioneElenco.h"
@@ -55,7 +55,6 @@ const char* ErroreConfermaCarico(CaricoProfilo& c) {
 }
 
 int ControlloCaricoBrowser(const CaricoProfilo& c, const LPointR& profilo) {
-  constexpr double SCALA = 10000.0;  // positions compared at a tenth of a millimetre
   double posizione;
   if (c.tipo == 1) {
     if (c.fh == 0.0 && c.fv == 0.0) return 1;
@@ -65,9 +64,9 @@ int ControlloCaricoBrowser(const CaricoProfilo& c, const LPointR& profilo) {
     posizione = c.xf;
   }
   if (profilo.Vuota()) return 0;
-  const int ultimo = Arrotonda(profilo.Ultimo()->x, SCALA);
-  if (c.tipo == 0 && ultimo < Arrotonda(c.xi, SCALA)) return 2;
-  return ultimo < Arrotonda(posizione, SCALA) ? 2 : 0;
+  const double ultimo = profilo.Ultimo()->x;
+  if (c.tipo == 0 && LunghezzaMinore(ultimo, c.xi)) return 2;
+  return LunghezzaMinore(ultimo, posizione) ? 2 : 0;
 }
 
 const char* MessaggioControlloCarico(int codice) {

@@ -2,24 +2,33 @@
 
 #include <cmath>
 
-#include "geometry/Numerica.h"
+#include "geometry/Lunghezze.h"
 #include "model/Progetto.h"
 #include "platform/LocaleC.h"
 #include "platform/Messaggi.h"
 
 namespace {
 
-// Positions are compared as ints of 1e-4 m.
-int Decimillimetri(double v) { return Arrotonda(v * 10000); }
-
 bool DentroIlBlocco(const PointR& p) { return TerraArmata.contorno.PuntoInterno(p, 1) != 0; }
 
-bool Vicini(const PointR& a, const PointR& b) { return std::hypot(a.x - b.x, a.y - b.y) < TOLLERANZA_PUNTI_PROFILO; }
+// Gaps in whole tenths of a millimetre, as the load check takes positions:
+// one verdict for the same gap wherever it stands.
+const double TOLLERANZA_DECIMILLIMETRI = Decimillimetri(TOLLERANZA_PUNTI_PROFILO);
+
+bool AscisseVicine(double a, double b) {
+  return std::fabs(Decimillimetri(a) - Decimillimetri(b)) < TOLLERANZA_DECIMILLIMETRI;
+}
+
+// Squares of whole numbers: exact, so a gap of exactly the tolerance is not within it.
+bool Vicini(const PointR& a, const PointR& b) {
+  const double dx = Decimillimetri(a.x) - Decimillimetri(b.x), dy = Decimillimetri(a.y) - Decimillimetri(b.y);
+  return dx * dx + dy * dy < TOLLERANZA_DECIMILLIMETRI * TOLLERANZA_DECIMILLIMETRI;
+}
 
 int ControllaPuntoNuovo(const PointR& p) {
   if (p.x < TOLLERANZA_PUNTI_PROFILO || DentroIlBlocco(p)) return 0;
   for (const PointR& q : ProfiloMonte) {
-    if (std::fabs(q.x - p.x) < TOLLERANZA_PUNTI_PROFILO || PuntiCoincidenti(q, p)) return 0;
+    if (AscisseVicine(q.x, p.x) || PuntiCoincidenti(q, p)) return 0;
   }
   return 1;
 }
@@ -49,17 +58,17 @@ int SegnalaErroreCarico(int codice) {
 
 int ControllaCarico(const CaricoProfilo& c) {
   const bool vuoto = ProfiloMonte.Vuota();
-  const int fine = vuoto ? 0 : Decimillimetri(ProfiloMonte.Ultimo()->x);
+  const double fine = vuoto ? 0.0 : ProfiloMonte.Ultimo()->x;
   double posizione;
   if (c.tipo == 1) {
     if (c.fh == 0 && c.fv == 0) return SegnalaErroreCarico(0);
     posizione = c.x;
   } else {
     if (c.qi == 0 && c.qf == 0) return SegnalaErroreCarico(0);
-    if (!vuoto && fine < Decimillimetri(c.xi)) return SegnalaErroreCarico(1);
+    if (!vuoto && LunghezzaMinore(fine, c.xi)) return SegnalaErroreCarico(1);
     posizione = c.xf;
   }
-  if (!vuoto && fine < Decimillimetri(posizione)) return SegnalaErroreCarico(1);
+  if (!vuoto && LunghezzaMinore(fine, posizione)) return SegnalaErroreCarico(1);
   return 1;
 }
 

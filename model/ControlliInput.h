@@ -9,7 +9,8 @@
 
 struct CaricoProfilo;
 
-// Abscissae and points closer than this coincide, m.
+// Abscissae and points closer than this coincide, m. Their gaps are taken in
+// whole tenths of a millimetre, so a gap of exactly 0.01 is not within it.
 inline constexpr double TOLLERANZA_PUNTI_PROFILO = 0.01;
 
 // Load messages: 0 "Carico con componenti nulle", 1 "Posizione carico esterna

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/Intersezioni.h"
+#include "geometry/Lunghezze.h"
 #include "geometry/Numerica.h"
 #include "geometry/Poligono.h"
 #include "model/Progetto.h"
@@ -11,9 +12,6 @@
 namespace {
 
 constexpr double GRADI = 0.017453292519943295;
-// Abscissae of loads are compared in millimetres, ordinates of tops in centimetres.
-constexpr double MM = 1000.0;
-constexpr double CM = 100.0;
 // Steps over a reinforcement's anchored length.
 constexpr int PASSI_SFILAMENTO = 20;
 
@@ -136,13 +134,13 @@ PointR CarichiStriscia(std::span<const CaricoProfilo> carichi, const PointR& sin
   if (puntoV) *puntoV = PointR();
   if (puntoH) *puntoH = PointR();
   const double xl = sinistra.x, xr = destra.x;
-  const int mmL = Arrotonda(xl, MM), mmR = Arrotonda(xr, MM);
+  const int mmL = Arrotonda(xl, SCALA_MILLIMETRI), mmR = Arrotonda(xr, SCALA_MILLIMETRI);
   for (const MoltiplicatoreCarico& mc : moltiplicatori) {
     if (mc.carico < 0 || mc.carico >= static_cast<int>(carichi.size())) continue;
     const CaricoProfilo& c = carichi[static_cast<size_t>(mc.carico)];
     const double m = mc.Valore();
     if (c.tipo == 1) {
-      const int mmX = Arrotonda(c.x, MM);
+      const int mmX = Arrotonda(c.x, SCALA_MILLIMETRI);
       if (mmX < mmL || mmX >= mmR) continue;
       if (c.fv != 0.0) {
         MediaPesata(puntoV, qv, {c.x, 0.0}, c.fv * m);
@@ -154,7 +152,7 @@ PointR CarichiStriscia(std::span<const CaricoProfilo> carichi, const PointR& sin
       }
       continue;
     }
-    if (!(mmL < Arrotonda(c.xf, MM) && Arrotonda(c.xi, MM) < mmR)) continue;
+    if (!(mmL < Arrotonda(c.xf, SCALA_MILLIMETRI) && Arrotonda(c.xi, SCALA_MILLIMETRI) < mmR)) continue;
     const double a = Max(c.xi, xl), b = Min(c.xf, xr);
     const double qa = IntensitaIn(c, a) * m, qb = IntensitaIn(c, b) * m;
     const double somma = qa + qb;
@@ -180,7 +178,7 @@ double QuotaTerrenoSopra(const cPoligono& poligono, const PointR& p) {
     if (poligono.IntersezioniSegmento(q + PointR(0.0, 100.0), q - PointR(0.0, 100.0), &incroci) == 0) continue;
     double alto = -1e20;
     for (const PointR& i : incroci) alto = Max(alto, i.y);
-    if (Arrotonda(alto, CM) < Arrotonda(p.y, CM)) continue;
+    if (Arrotonda(alto, SCALA_CENTIMETRI) < Arrotonda(p.y, SCALA_CENTIMETRI)) continue;
     somma += alto;
     ++trovate;
   }
@@ -200,7 +198,8 @@ double TensioneVerticale(const Progetto& p, std::span<const cSuperficie> strati,
     if (!ParametriTerrenoProgetto(p, terreno, s.terreno, combinazione)) continue;
     trovato = true;
     if (indice) *indice = static_cast<int>(i);
-    if (f < punto.y) break;
+    // A point on a boundary, however its thicknesses sum, takes the stratum below it.
+    if (LunghezzaMinore(f, punto.y)) break;
     sigma += (precedente - f) * terreno.peso;
     precedente = f;
   }
@@ -220,10 +219,10 @@ void ResistenzaSfilamento(const Progetto& p, std::span<const cSuperficie> strati
   if (ancorata <= 0.0) return;
   const double dx = ancorata / PASSI_SFILAMENTO;
   const double x0 = r.inizio.x, z = r.inizio.y;
-  const int fine = Arrotonda(x0 + r.L, MM);
+  const int fine = Arrotonda(x0 + r.L, SCALA_MILLIMETRI);
   double x = x0 + La;
   // The rounding may add one step; never more.
-  for (int passo = 0; passo <= PASSI_SFILAMENTO && Arrotonda(x, MM) < fine; ++passo, x += dx) {
+  for (int passo = 0; passo <= PASSI_SFILAMENTO && Arrotonda(x, SCALA_MILLIMETRI) < fine; ++passo, x += dx) {
     TERRENO t;
     const double sv = TensioneVerticale(p, strati, blocco.contorno, {x + dx / 2.0, z}, combinazione, t);
     const double tanPhi = std::tan(t.fi * GRADI);
@@ -239,10 +238,10 @@ cPolilinea DiagrammaSfilamento(const Progetto& p, std::span<const cSuperficie> s
   const cRinforzo& r = blocco.rinforzi[static_cast<size_t>(k)];
   if (r.L <= 0.0) return d;
   const double x0 = r.inizio.x, z = r.inizio.y, dx = r.L / PASSI_SFILAMENTO;
-  const int fine = Arrotonda(x0 + r.L, MM);
+  const int fine = Arrotonda(x0 + r.L, SCALA_MILLIMETRI);
   d.Aggiungi({x0, 0.0});
   double x = x0;
-  for (int passo = 0; passo <= PASSI_SFILAMENTO && Arrotonda(x, MM) < fine; ++passo, x += dx) {
+  for (int passo = 0; passo <= PASSI_SFILAMENTO && Arrotonda(x, SCALA_MILLIMETRI) < fine; ++passo, x += dx) {
     TERRENO t;
     const double sv = TensioneVerticale(p, strati, blocco.contorno, {x, z}, combinazione, t);
     d.Aggiungi({x, 2.0 * sv * r.fpo * std::tan(t.fi * GRADI)});

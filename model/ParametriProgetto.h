@@ -81,7 +81,8 @@ double QuotaTerrenoSopra(const cPoligono& poligono, const PointR& p);
 // Vertical stress at p: the weight of the design soils of the strata between
 // the top of the block `blocco` above p and p. `terreno` gets the design soil
 // at p, `indice` its stratum (0 and the first soil as stored when no stratum
-// line meets the vertical, the stress then 0).
+// line meets the vertical, the stress then 0). A point on a boundary, at the
+// program's resolution (geometry/Lunghezze.h), is in the stratum below it.
 double TensioneVerticale(const Progetto& p, std::span<const cSuperficie> strati, const cPoligono& blocco,
                          const PointR& punto, int combinazione, TERRENO& terreno, int* indice = nullptr);
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "geometry/Lunghezze.h"
 #include "geometry/Numerica.h"
 #include "model/Combinazione.h"
 #include "model/TerraArmata.h"
@@ -104,7 +105,7 @@ int CodiceSuperficiPiede(const cTerraArmata& blocco) {
   if (n == 0 || blocco.iFondazione1 < 0 || blocco.iFondazione1 >= blocco.NumeroPunti()) return n;
   const double piede = blocco.PuntoBaseValle().y;
   const double ultimo = blocco.rinforzi.back().y;
-  return Arrotonda(piede, 1000.0) < Arrotonda(ultimo, 1000.0) ? n : n - 1;
+  return Arrotonda(piede, SCALA_MILLIMETRI) < Arrotonda(ultimo, SCALA_MILLIMETRI) ? n : n - 1;
 }
 
 void SuperficiCritichePiede(Lista<TPoint>& risultato, int nCombinazioni, const cTerraArmata& blocco) {

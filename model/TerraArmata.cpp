@@ -4,6 +4,7 @@
 
 #include "platform/FlussoBinario.h"
 #include "platform/LocaleC.h"
+#include "geometry/Lunghezze.h"
 #include "geometry/Numerica.h"
 #include "geometry/Terreno.h"
 #include "platform/Campi.h"
@@ -13,8 +14,6 @@ namespace {
 
 // Half-width of the horizontal line that cuts the fill layers out of the outline.
 constexpr double SemilarghezzaTaglio = 1000.0;
-// Levels are compared at a millimetre.
-constexpr double ScalaQuote = 1000.0;
 // Bytes a reinforcement takes at least: its fixed parts and an empty outline.
 constexpr size_t ByteMinimiRinforzo = cRinforzo::DimensioneTestata + 4 + 3 * 2 + 8 + cRinforzo::DimensioneCoda;
 
@@ -160,7 +159,7 @@ int cTerraArmata::StratiAnalisi(std::vector<ConfineStrato>& confini) const {
     ConfineStrato c;
     c.terreno = s.terreno;
     const PointR p(sommita.x, quota);
-    if (Arrotonda(quota, ScalaQuote) <= Arrotonda(yMinimo, ScalaQuote) ||
+    if (Arrotonda(quota, SCALA_MILLIMETRI) <= Arrotonda(yMinimo, SCALA_MILLIMETRI) ||
         contorno.IntersezioniRetta(p, p + PointR(1.0, 0.0), &c.P1, &c.P2) == 0) {
       // Below the block, or beside it: a plain horizontal run from the facing.
       c.P1 = p;

@@ -7,6 +7,7 @@
 #include "geometry/DisegnoFont.h"
 #include "controls/DisegnoQuote.h"
 #include "geometry/DisegnoTesto.h"
+#include "geometry/Lunghezze.h"
 #include "geometry/Numerica.h"
 #include "geometry/QV_Dxf.h"
 #include "model/Progetto.h"
@@ -178,7 +179,8 @@ void cTerraArmata::DisegnaRinforziSecondari(QV_Dxf* dc, double scala) const {
     const cRinforzo* sopra = &rinforzi[i];
     const cRinforzo* sotto = &rinforzi[i + 1];
     if (sopra->y < sotto->y) std::swap(sopra, sotto);
-    if (sopra->y - sotto->y <= OpzioniRinforzi.interasseSecondari) continue;
+    // Gaps that read alike are drawn alike: compared at the program's resolution.
+    if (!LunghezzaMaggiore(sopra->y - sotto->y, OpzioniRinforzi.interasseSecondari)) continue;
     if (sopra->contorno.NumeroVertici() < 2 || sotto->contorno.NumeroVertici() < 3) continue;
     const PointR M = (*sopra->contorno[1] + *sotto->contorno[2]) * 0.5;
     PointR A, B;

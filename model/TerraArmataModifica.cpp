@@ -1,5 +1,6 @@
 // cTerraArmata: the rules that keep the outline a block while its vertices
 // are inserted, deleted and moved.
+#include "geometry/Lunghezze.h"
 #include "geometry/Numerica.h"
 #include "model/TerraArmata.h"
 #include "platform/Messaggi.h"
@@ -12,9 +13,6 @@ constexpr const char* MsgPuntiBase = "Non è possibile eliminare i punti base";
 
 // A block needs its four marked vertices.
 constexpr int PuntiMinimi = 4;
-// A moved vertex other than the top of the facing must end more than half a
-// centimetre below it: its level is compared in centimetres.
-constexpr double ScalaCentimetri = 100.0;
 
 }  // namespace
 
@@ -69,7 +67,8 @@ int cTerraArmata::SpostaPunto(int i) {
   if (i < 0 || i >= n) return 0;
   if (!contorno.Semplice() || !contorno.Valido()) return 0;
   PointR& p = *contorno[i];
-  if (i != iSommita2 && Arrotonda(p.y, ScalaCentimetri) >= 0) return 0;
+  // Any vertex but the top of the facing must end more than half a centimetre below it.
+  if (i != iSommita2 && Arrotonda(p.y, SCALA_CENTIMETRI) >= 0) return 0;
   if (i == iSommita2) p.y = 0.0;
   const PointR succ = *contorno[(i + 1) % n];
   const PointR prec = *contorno[(i + n - 1) % n];

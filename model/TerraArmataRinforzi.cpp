@@ -2,6 +2,7 @@
 // inserting, deleting and generating layers.
 #include <cmath>
 
+#include "geometry/Lunghezze.h"
 #include "geometry/Numerica.h"
 #include "geometry/Segmento.h"
 #include "model/Progetto.h"
@@ -16,9 +17,6 @@ constexpr double DISTANZA_NUOVO_IN_TESTA = 0.01;
 constexpr double FRAZIONE_NUOVO_IN_TESTA = 0.8;
 // Raising steps of one layer: 1000 m of block.
 constexpr int SOLLEVAMENTI_MASSIMI = 100000;
-
-// Levels are compared in millimetres.
-constexpr double MM = 1000.0;
 
 PointR Orizzontale(double y) { return {0.0, y}; }
 
@@ -164,7 +162,7 @@ int cTerraArmata::GeneraRinforzi(int tipologia, int lunghezzaDefinita, double pa
   const PointR piede = PuntoBaseValle();
   const cSegmento s({piede.x, -profonditaIniziale}, piede);
   for (const PointR& p : s.SuddividiGraduato(passoIniziale, passoFinale)) {
-    if (Arrotonda(PuntoBaseMonte().y, MM) >= Arrotonda(p.y, MM)) break;
+    if (Arrotonda(PuntoBaseMonte().y, SCALA_MILLIMETRI) >= Arrotonda(p.y, SCALA_MILLIMETRI)) break;
     const cSegmento interno = SegmentoInterno(Orizzontale(p.y), Orizzontale(p.y) + PointR(1.0, 0.0));
     if (interno.Degenere()) continue;
     cRinforzo r;

@@ -30,6 +30,12 @@ TEST(AvvioAnalisi, ControllaIDatiENonCalcola) {
        "Posizione carico esterna alla struttura"},
       {"punto del profilo dentro il blocco", [](const CaricoProfilo&) { *ProfiloMonte[0] = PointR{-1.0, -1.0}; }, 0,
        "Il punto n° 1 del profilo del terreno non è valido."},
+      {"punti del profilo a 1 cm",
+       [](const CaricoProfilo&) {
+         ProfiloMonte.Svuota();
+         for (PointR p : {PointR{2, 0}, PointR{8.00, 1}, PointR{8.01, 1}, PointR{30, 1}}) ProfiloMonte.Aggiungi(p);
+       },
+       1, MessaggioAnalisiEsterna},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.caso);

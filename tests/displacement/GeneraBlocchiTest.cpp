@@ -121,6 +121,23 @@ TEST_F(BlocchiTest, ColonneSuiVerticiDellaSuperficie) {
   }
 }
 
+// Surface vertices 0.10 and 0.20 m apart, three columns of 0.10 m: the gap
+// of 0.10 is one step however the section's abscissae round, so the body is
+// cut at its middle vertex and once more in the wider gap, wherever it stands.
+TEST_F(BlocchiTest, ColonneUgualiDovunqueStiaLaSezione) {
+  for (const double x0 : {0.0, 0.1, 1.0, 2.7, -4.3, 12.5}) {
+    SCOPED_TRACE(testing::Message() << "x0 " << x0);
+    const PointR inizio(x0, 0), fine(x0 + 0.3, 0);
+    Geometria(Poligono({inizio, {x0 + 0.1, -0.5}, fine, {x0 + 0.3, 1.2}, {x0, 1.2}}), inizio, fine);
+    const std::vector<cPoligono> celle = TagliaGeometria(&m, 3, 3, 1, 0, nullptr);
+    EXPECT_EQ(celle.size(), 9u);
+    if (celle.size() != 9u) continue;
+    // Column by column, three rows each.
+    for (size_t i = 0; i < celle.size(); ++i)
+      EXPECT_NEAR(celle[i].Minimo().x, x0 + 0.1 * static_cast<double>(i / 3), 1e-9) << i;
+  }
+}
+
 TEST(AdattaAiVertici, ValorePiuVicinoAOgniPosizione) {
   struct Caso {
     std::vector<double> valori;

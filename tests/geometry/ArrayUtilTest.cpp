@@ -121,6 +121,8 @@ TEST(ArrayUtil, InfittisciValori) {
   const Caso casi[] = {
       {"3.33 supera il passo: quattro parti", {0, 10}, 3, {0, 2.5, 5, 7.5, 10}},
       {"salto pari al passo", {0, 3, 4}, 3, {0, 3, 4}},
+      // The step 0.3 / 3 is 0.09999999999999999, below the gap of 0.1 by its last bit.
+      {"salto pari al passo alla risoluzione", {0, 0.1, 0.3}, 0.3 / 3, {0, 0.1, 0.2, 0.3}},
       {"due salti", {0, 2, 2.5, 4.5}, 1, {0, 1, 2, 2.5, 3.5, 4.5}},
       {"passo nullo", {0, 10}, 0, {0, 10}},
       {"un solo valore", {4}, 1, {4}},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/Progetto.h"
@@ -128,6 +129,32 @@ TEST_F(ControlliInput, PuntoModificato) {
     EXPECT_TRUE(ProfiloMonte == prima) << c.nome;
   }
   EXPECT_EQ(ControllaPuntoProfilo(3, {1, 1}), 0);  // no such point
+  EXPECT_TRUE(box.mostrati.empty());
+}
+
+// Two points 1 cm apart are not within the tolerance of 1 cm, and 0.99 cm
+// apart they are, wherever the pair stands: the gap is taken in whole tenths
+// of a millimetre (8.01 - 8.00 is 0.00999...98, 16.01 - 16.00 is 0.0100...016).
+TEST_F(ControlliInput, PuntiAUnCentimetroDovunqueStiano) {
+  struct Caso {
+    double a, b, vicino;
+  } casi[] = {
+      {8.00, 8.01, 8.0099},    {8.50, 8.51, 8.5099},    {10.00, 10.01, 10.0099},
+      {12.30, 12.31, 12.3099}, {16.00, 16.01, 16.0099}, {20.00, 20.01, 20.0099},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(testing::Message() << c.a << " / " << c.b);
+    for (const auto& [x, atteso] : {std::pair{c.b, 1}, std::pair{c.vicino, 0}}) {
+      // Added beside the point at a.
+      ProfiloMonte.Svuota();
+      for (PointR p : {PointR{2, 0}, PointR{c.a, 1}, PointR{30, 1}}) ProfiloMonte.Aggiungi(p);
+      EXPECT_EQ(ControllaPuntoProfilo(-1, {x, 1.5}), atteso) << x;
+      // Edited next to it, as the grid and the start of the analysis check it.
+      ProfiloMonte.Svuota();
+      for (PointR p : {PointR{2, 0}, PointR{c.a, 1}, PointR{x, 1}, PointR{30, 1}}) ProfiloMonte.Aggiungi(p);
+      EXPECT_EQ(ControllaPuntoProfilo(2, {x, 1}), atteso) << x;
+    }
+  }
   EXPECT_TRUE(box.mostrati.empty());
 }
 

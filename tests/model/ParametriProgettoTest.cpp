@@ -8,6 +8,7 @@
 #include "geometry/Numerica.h"
 #include "model/AnalisiGlobale.h"
 #include "model/Progetto.h"
+#include "model/RinforzoVerifiche.h"
 #include "model/SuperficiCritiche.h"
 #include "support/MessaggiRegistrati.h"
 
@@ -32,6 +33,32 @@ cCOMBINAZIONE Comb(int tipo, int sismica, double segno = 1.0) {
   c.segnoVerticale = segno;
   c.AggiungiCondizione(0, 1.0);
   return c;
+}
+
+// The default block with layers 3 m long at 1 m and 3 m down.
+Progetto DueRinforzi() {
+  Progetto p = Nuovo(NORMATIVA_NTC18);
+  for (const double z : {-1.0, -3.0}) {
+    cRinforzo r;
+    r.y = z;
+    r.inizio = {-3.0, z};
+    r.L = 3.0;
+    p.terraArmata.rinforzi.push_back(r);
+  }
+  return p;
+}
+
+// A compound surface through the toe of the default block, with results for
+// one combination and n layers.
+cSuperficieScorrimento AlPiede(int n) {
+  cSuperficieScorrimento s;
+  s.tipo = SUPERFICIE_CERCHIO;
+  s.codice = 2;
+  s.cerchio.centro = {-1, 2};
+  s.P1 = {-3, -4};
+  s.P2 = {0, 0};
+  s.AllocaRisultati(1, n);
+  return s;
 }
 
 TEST(ParametriProgetto, CoefficientiSismici) {
@@ -184,6 +211,65 @@ TEST(ParametriProgetto, SfilamentoEDiagramma) {
   EXPECT_EQ(indice, 0);
 }
 
+// Upper fill phi 30, gamma 1800 over lower fill phi 38, gamma 2000, their
+// boundary 1.20 m down however the upper fill is laid. A layer 2 m long on the
+// boundary takes the lower soil under 1.20 m of the upper one, with La = 0:
+//   Rsfi = 2 x sigma_v x Fpo x tan phi x L = 2 x (1.20 x 1800) x 0.9 x tan 38 x 2 = 6075.28
+// and, in the global analysis with a free length of 0.50 m, 1.50 m anchored:
+//   2 x 2160 x 0.9 x tan 38 x 1.5 = 4556.46.
+// The pull-out diagram of the displacement model reads 6075.28 / 2 = 3037.64 along it.
+// 1 mm above it: 2 x (1.199 x 1800) x 0.9 x tan 30 x 2 = 4485.73, the upper soil.
+// 1 mm below it: 2 x (2160 + 0.001 x 2000) x 0.9 x tan 38 x 2 = 6080.90.
+TEST(ParametriProgetto, RinforzoSulConfineTraStratiPrendeQuelloSotto) {
+  Progetto p = Nuovo(NORMATIVA_NTC18);
+  TERRENO sotto = p.terreni.front();
+  sotto.fi = 38;
+  sotto.peso = 2000;
+  p.terreni.push_back(sotto);
+  const int32_t terrenoSotto = static_cast<int32_t>(p.terreni.size()) - 1;
+  p.tipologie.front().LTDSP = 1e6;
+  struct Quota {
+    double z, fi, sfilamento, analisi;
+  };
+  const Quota quote[] = {
+      {-1.2, 38, 6075.28, 4556.46},
+      {-1.199, 30, 4485.73, 0},
+      {-1.201, 38, 6080.90, 0},
+  };
+  const std::vector<std::vector<double>> pose = {{1.2}, {0.4, 0.8}, {0.6, 0.6}, {0.1, 1.1}};
+  for (const std::vector<double>& sopra : pose) {
+    p.terraArmata.strati.clear();
+    for (const double h : sopra) p.terraArmata.strati.push_back({0, h});
+    p.terraArmata.strati.push_back({terrenoSotto, 2.8});
+    for (const Quota& q : quote) {
+      SCOPED_TRACE(testing::Message() << "strati sopra " << testing::PrintToString(sopra) << ", z " << q.z);
+      cRinforzo r;
+      r.y = q.z;
+      r.inizio = {-3.0, q.z};
+      r.L = 2.0;
+      p.terraArmata.rinforzi = {r};
+      const std::vector<cSuperficie> strati = StratiBlocco(p);
+      TERRENO t;
+      TensioneVerticale(p, strati, p.terraArmata.contorno, {-2.0, q.z}, -1, t);
+      EXPECT_NEAR(t.fi, q.fi, 1e-9);
+      double sf = 0, sc = 0;
+      ResistenzaSfilamento(p, strati, 0, 0.0, -1, sf, sc);
+      EXPECT_NEAR(sf, q.sfilamento, 0.005);
+      // The displacement model's pull-out diagram: the same per metre of layer.
+      const cPolilinea d = DiagrammaSfilamento(p, strati, 0, -1);
+      ASSERT_GT(d.NumeroPunti(), 2);
+      EXPECT_NEAR(d[2]->y, q.sfilamento / r.L, 0.005);
+      if (q.analisi == 0) continue;
+      // The resistance the global analysis gives the layer on a compound surface.
+      cSuperficieScorrimento s = AlPiede(1);
+      s.rinforzi[0][0].lunghezzaLibera = 0.5;
+      cAnalisiGlobale a(p);
+      a.SommaForzeRinforzi(s, 1);
+      EXPECT_NEAR(s.rinforzi[0][0].resistenzaDisponibile, q.analisi, 0.005);
+    }
+  }
+}
+
 TEST(ParametriProgetto, FsRichiesti) {
   Progetto p = Nuovo(NORMATIVA_NTC18);
   using F = CoeffNormativa;
@@ -293,21 +379,8 @@ TEST(SuperficiCritiche, Ricerche) {
 
 // A compound surface through the toe of the default block, two layers.
 TEST(AnalisiBlocco, ForzeAggiunteDalBassoFinoAllEquilibrio) {
-  Progetto p = Nuovo(NORMATIVA_NTC18);
-  for (const double z : {-1.0, -3.0}) {
-    cRinforzo r;
-    r.y = z;
-    r.inizio = {-3.0, z};
-    r.L = 3.0;
-    p.terraArmata.rinforzi.push_back(r);
-  }
-  cSuperficieScorrimento s;
-  s.tipo = SUPERFICIE_CERCHIO;
-  s.codice = 2;
-  s.cerchio.centro = {-1, 2};
-  s.P1 = {-3, -4};
-  s.P2 = {0, 0};
-  s.AllocaRisultati(1, 2);
+  Progetto p = DueRinforzi();
+  cSuperficieScorrimento s = AlPiede(2);
   cAnalisiGlobale a(p);
   a.AnalizzaSuperficie(0, s, 0);
   const double T0 = a.ForzaRinforzo(s, 0), T1 = a.ForzaRinforzo(s, 1);
@@ -327,6 +400,29 @@ TEST(AnalisiBlocco, ForzeAggiunteDalBassoFinoAllEquilibrio) {
   a.TerminiPrimaIterazione(s, 2, Mr, Mr + 10.0 * (T0 * 3.0 + T1 * 5.0));
   EXPECT_NEAR(s.rinforzi[0][1].forza, T1, 1e-9);
   EXPECT_NEAR(s.rinforzi[0][0].forza, T0, 1e-9);
+}
+
+// A layer brought up to its resistance holds exactly that force: fully used,
+// not short of it. The lower layer starts at the 216.26 that an earlier
+// surface asked of it; 216.26 + (2345.6 - 216.26) is 2345.6000000000004.
+TEST(AnalisiBlocco, RinforzoPortatoAllaResistenzaNonLaSupera) {
+  Progetto p = DueRinforzi();
+  // Below the pull-out resistance of either layer (5612 and 16836).
+  const double LTDSP = 2345.6;
+  p.tipologie.front().LTDSP = LTDSP;
+  p.risultati.composte = {AlPiede(2), AlPiede(2)};
+  p.risultati.composte[0].rinforzi[0][1].forza = 216.26;
+  cSuperficieScorrimento& seconda = p.risultati.composte[1];
+  cAnalisiGlobale a(p);
+  a.TerminiPrimaIterazione(seconda, 2, 1000.0, 1e6);
+  for (const RisultatoRinforzoSuperficie& v : seconda.rinforzi[0]) {
+    EXPECT_EQ(v.resistenzaDisponibile, LTDSP);
+    EXPECT_EQ(v.forza, LTDSP);
+    const UtilizzoRinforzo u = UtilizzoDaSuperficie(v);
+    EXPECT_FALSE(u.insufficiente);  // drawn in blue, not red
+    EXPECT_EQ(u.u, 1.0);
+  }
+  EXPECT_EQ(seconda.FsTrazione(0, 1, LTDSP), 1.0);
 }
 
 }  // namespace SPAZIO_PROVA

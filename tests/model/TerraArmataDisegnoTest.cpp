@@ -95,6 +95,36 @@ TEST_F(TerraArmataDisegno, RinforziSecondariTraStratiDistanti) {
   EXPECT_TRUE(c.primitive.empty());
 }
 
+// Gaps that read 0.60 are drawn alike, however their last bits fall (from
+// -0.3 down by 0.6, four of the six differences are 0.6000000000000001).
+TEST_F(TerraArmataDisegno, RinforziSecondariAllaRisoluzione) {
+  struct Caso {
+    const char* nome;
+    std::vector<double> quote;
+    double interasse;
+    std::vector<double> y;  // of the lines drawn, in whole logical units
+  };
+  const std::vector<double> passo60 = {-0.3, -0.9, -1.5, -2.1, -2.7, -3.3, -3.9};
+  const std::vector<Caso> casi = {
+      {"pari all'interasse", passo60, 0.6, {}},
+      {"1 mm oltre l'interasse", passo60, 0.599, {-40, -100, -160, -220, -280, -340}},
+      // Gaps 0.600, 0.601, 0.600, 0.599: one line, halfway up the second, at (-0.9 - 1.101) / 2 m.
+      {"misti", {-0.3, -0.9, -1.501, -2.101, -2.7}, 0.6, {-100}},
+  };
+  OpzioniRinforzi.rinforziSecondari = 1;
+  OpzioniRinforzi.lunghezzaSecondari = 1.0;
+  for (const Caso& k : casi) {
+    TerraArmata.rinforzi.clear();
+    for (const double y : k.quote) TerraArmata.rinforzi.push_back(prova::Strato(y, 3.0));
+    OpzioniRinforzi.interasseSecondari = k.interasse;
+    c.primitive.clear();
+    TerraArmata.DisegnaRinforziSecondari(&dc, 100);
+    const auto linee = c.DiTipo(Tipo::Linee);
+    ASSERT_EQ(linee.size(), k.y.size()) << k.nome;
+    for (size_t i = 0; i < linee.size(); ++i) EXPECT_EQ(linee[i].punti[0].y, k.y[i]) << k.nome;
+  }
+}
+
 // Over all combinations a layer takes the colour of its worst one; a layer
 // without a result record is drawn as having none.
 TEST_F(TerraArmataDisegno, ColoreVerificaPeggioreEMancante) {
