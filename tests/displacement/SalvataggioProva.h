@@ -2,11 +2,6 @@
 // Fixtures of the tests of saves and opens: two projects with lists of their
 // own, the pair a project file has on disk, and a child process whose
 // message boxes come back to the test.
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -26,6 +21,7 @@
 #include "model/FileProgetto.h"
 #include "model/Progetto.h"
 #include "platform/File.h"
+#include "support/AltroProcesso.h"
 #include "support/CartellaTemporanea.h"
 #include "support/FileImmutabile.h"
 #include "support/MessaggiRegistrati.h"
@@ -127,51 +123,8 @@ inline void LeggibileDaTutti(const fs::path& radice) {
   for (const auto& e : fs::recursive_directory_iterator(radice)) apri(e.path());
 }
 
-// What a child process did: its exit status (-1 when it was killed, or is
-// still running when the test stops waiting, and is killed then) and the
-// message boxes it showed, each text followed by "\n---\n".
-struct EsitoFiglio {
-  int stato = -1;
-  std::string messaggi;
-};
-
-// Runs `lavoro` in a child process, which ends with `_exit` so that nothing of
-// this process (the folder, the message recorder) is undone twice.
-inline EsitoFiglio InAltroProcesso(const std::function<int()>& lavoro,
-                                   std::chrono::seconds limite = std::chrono::seconds(60)) {
-  int tubo[2];
-  if (pipe(tubo) != 0) return {};
-  const pid_t figlio = fork();
-  if (figlio == 0) {
-    close(tubo[0]);
-    auto* messaggi = new MessaggiRegistrati;
-    const int stato = lavoro();
-    std::string testo;
-    for (const auto& m : messaggi->mostrati) testo += m.testo + "\n---\n";
-    const bool inviato = write(tubo[1], testo.data(), testo.size()) == static_cast<ssize_t>(testo.size());
-    _exit(inviato ? stato : 99);
-  }
-  close(tubo[1]);
-  EsitoFiglio esito;
-  const auto fine = std::chrono::steady_clock::now() + limite;
-  bool finito = figlio > 0;
-  for (char b[4096]; finito;) {
-    const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(fine - std::chrono::steady_clock::now());
-    pollfd p{tubo[0], POLLIN, 0};
-    if (resta.count() <= 0 || poll(&p, 1, static_cast<int>(resta.count())) <= 0) {
-      finito = false;
-      break;
-    }
-    const ssize_t n = read(tubo[0], b, sizeof b);
-    if (n <= 0) break;
-    esito.messaggi.append(b, static_cast<size_t>(n));
-  }
-  close(tubo[0]);
-  if (figlio <= 0) return esito;
-  if (!finito) kill(figlio, SIGKILL);
-  int stato = 0;
-  if (waitpid(figlio, &stato, 0) == figlio && finito && WIFEXITED(stato)) esito.stato = WEXITSTATUS(stato);
-  return esito;
-}
+// The child processes of support/AltroProcesso.h, by the names these tests knew.
+using ::EsitoFiglio;
+using ::InAltroProcesso;
 
 }  // namespace salvataggio
