@@ -133,7 +133,6 @@ void RimuoviTemporaneiAbbandonati(const std::vector<fs::path>& file) {
 }
 
 std::chrono::milliseconds AttesaMassimaBlocco{5000};
-std::function<int()> GuastoBlocco;
 
 namespace {
 
@@ -206,8 +205,6 @@ struct Attesa {
 // descriptor of the same open file: a wait that runs out leaves the thread
 // behind, to let the lock go should it ever get it.
 int PrendiEntro(int fd, int operazione, Orologio::time_point fine) {
-  if (GuastoBlocco)
-    if (const int guasto = GuastoBlocco()) return guasto;
   int err;
   while ((err = ::flock(fd, operazione | LOCK_NB) != 0 ? errno : 0) == EINTR) {
   }

@@ -158,9 +158,6 @@ private:
 // The longest a `BloccoFile` waits for another holder: a holder that stopped
 // must not freeze the window that waits. Tests shorten it.
 extern std::chrono::milliseconds AttesaMassimaBlocco;
-// A test makes the lock fail as a file system that keeps no locks would:
-// the error returned, 0 for none.
-extern std::function<int()> GuastoBlocco;
 
 // Removes the temporary files of `FileSostitutivo` writes among `file` that no
 // write holds any more (their process was killed), leaving those in progress.
