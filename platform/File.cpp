@@ -612,8 +612,6 @@ bool ScriviFileAtomico(const fs::path& percorso, const void* dati, size_t n, std
   return f.Conferma(scritto, errore);
 }
 
-std::function<int(const fs::path&)> GuastoImpronta;
-
 namespace {
 
 ImprontaFile Impronta(const struct stat& st) {
@@ -634,8 +632,6 @@ ImprontaFile Impronta(const struct stat& st) {
 ImprontaFile Mancante(int err) { return {.errore = err == ENOENT || err == ENOTDIR ? 0 : err}; }
 
 ImprontaFile Esamina(const fs::path& percorso, int (*esame)(const char*, struct stat*)) {
-  if (GuastoImpronta)
-    if (const int err = GuastoImpronta(percorso)) return Mancante(err);
   struct stat st {};
   if (esame(percorso.c_str(), &st) != 0) return Mancante(errno);
   return Impronta(st);
