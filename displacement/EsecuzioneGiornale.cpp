@@ -12,7 +12,6 @@
 
 #include "displacement/FileDiLavoro.h"
 #include "displacement/GestioneModelli.h"
-#include "displacement/GuastiSalvataggio.h"
 
 namespace fs = std::filesystem;
 
@@ -212,10 +211,8 @@ bool EsecuzioneGiornale::Completabile(std::string* perche) const {
   return true;
 }
 
-bool EsecuzioneGiornale::Rinomina(Stato& s, OperazioneSalvataggio operazione, std::string* errore) {
-  const int err = Guasto(operazione)                                            ? EIO
-                  : std::rename(s.temporaneo.c_str(), s.destinazione.c_str()) == 0 ? 0
-                                                                                   : errno;
+bool EsecuzioneGiornale::Rinomina(Stato& s, std::string* errore) {
+  const int err = std::rename(s.temporaneo.c_str(), s.destinazione.c_str()) == 0 ? 0 : errno;
   if (err) {
     *errore = NonScritto(s.destinazione, err);
     SincronizzaCartella(cartella_);
@@ -226,8 +223,6 @@ bool EsecuzioneGiornale::Rinomina(Stato& s, OperazioneSalvataggio operazione, st
 }
 
 bool EsecuzioneGiornale::MettiCoppia(std::string* errore) {
-  const OperazioneSalvataggio operazioni[] = {OperazioneSalvataggio::RinominaElenco,
-                                              OperazioneSalvataggio::RinominaProgetto};
   for (int quale : {0, 1}) {
     Stato& s = passi_[static_cast<size_t>(quale)];
     // What is in place already stays; the pair is never put in place by half.
@@ -237,7 +232,7 @@ bool EsecuzioneGiornale::MettiCoppia(std::string* errore) {
                 " non è più quello che il salvataggio aveva scritto";
       return false;
     }
-    if (!Rinomina(s, operazioni[quale], errore)) return false;
+    if (!Rinomina(s, errore)) return false;
   }
   SincronizzaCartella(cartella_);
   return true;
@@ -266,7 +261,7 @@ bool EsecuzioneGiornale::MettiPortati(std::string* errore) {
       lasciati_.push_back(p.nome + ": modificato dopo il salvataggio interrotto, resta com'è");
       continue;
     }
-    if (!Rinomina(s, OperazioneSalvataggio::RinominaPortato, errore)) return false;
+    if (!Rinomina(s, errore)) return false;
   }
   SincronizzaCartella(cartella_);
   return true;
@@ -297,9 +292,7 @@ void EsecuzioneGiornale::TogliSostituiti() {
       lasciati_.push_back(s.nome + ": modificato dopo il salvataggio interrotto, resta com'è");
       continue;
     }
-    const int err = Guasto(OperazioneSalvataggio::RimozioneSostituito) ? EIO
-                    : ::unlink(file.c_str()) == 0 || errno == ENOENT ? 0
-                                                                     : errno;
+    const int err = ::unlink(file.c_str()) == 0 || errno == ENOENT ? 0 : errno;
     if (err) lasciati_.push_back(s.nome + ": impossibile eliminarlo (" + MotivoErrore(err) + ")");
   }
   SincronizzaCartella(cartella_);
@@ -330,15 +323,13 @@ bool EsecuzioneGiornale::TogliCartellaPortati(std::string* errore) {
 }
 
 bool EsecuzioneGiornale::TogliGiornale(std::string* errore, bool* durevole) const {
-  const int err = Guasto(OperazioneSalvataggio::RimozioneGiornale) ? EIO
-                  : ::unlink(file_.c_str()) == 0 || errno == ENOENT ? 0
-                                                                    : errno;
+  const int err = ::unlink(file_.c_str()) == 0 || errno == ENOENT ? 0 : errno;
   if (err) {
     *errore = "Impossibile eliminare il file " + file_.string() + ": " + MotivoErrore(err);
     return false;
   }
   // Gone for good before anything it named goes.
   const bool sincronizzata = SincronizzaCartella(cartella_);
-  if (durevole) *durevole = sincronizzata && !Guasto(OperazioneSalvataggio::SincronizzaGiornaleTolto);
+  if (durevole) *durevole = sincronizzata;
   return true;
 }

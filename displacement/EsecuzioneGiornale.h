@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "displacement/GiornaleSalvataggio.h"
-#include "displacement/GuastiSalvataggio.h"
 #include "platform/File.h"
 #include "platform/Firma.h"
 
@@ -92,7 +91,7 @@ private:
   };
   // Looks at one step; false, with the reason, when it cannot.
   bool EsaminaPasso(Stato& s, bool cartellaValida, std::string* errore) const;
-  bool Rinomina(Stato& s, OperazioneSalvataggio operazione, std::string* errore);
+  bool Rinomina(Stato& s, std::string* errore);
 
   std::filesystem::path percorso_, cartella_, file_;
   const Giornale& g_;

@@ -7,7 +7,6 @@
 #include <system_error>
 
 #include "displacement/GestioneModelli.h"
-#include "displacement/GuastiSalvataggio.h"
 #include "platform/File.h"
 
 namespace fs = std::filesystem;
@@ -93,7 +92,6 @@ FileDiLavoro FileDeiGiornali(const fs::path& percorso) {
   }
   // A folder that is not there holds none.
   if (ec && ec != std::errc::no_such_file_or_directory) f.errore = ec.value();
-  if (Guasto(OperazioneSalvataggio::LetturaCartella)) f.errore = EIO;
   return f;
 }
 

@@ -14,7 +14,6 @@
 
 #include "displacement/FileDiLavoro.h"
 #include "displacement/GestioneModelli.h"
-#include "displacement/GuastiSalvataggio.h"
 
 namespace fs = std::filesystem;
 
@@ -129,10 +128,6 @@ LetturaGiornale LeggiGiornale(const fs::path& file, const fs::path& percorso, Gi
   g = {};
   std::vector<uint8_t> dati;
   bool nonComune = false;
-  if (Guasto(OperazioneSalvataggio::LetturaGiornale)) {
-    if (errore) *errore = "Errore di lettura del file " + file.string() + ": " + MotivoErrore(EIO);
-    return LetturaGiornale::Illeggibile;
-  }
   if (!LeggiFileComune(file, dati, errore, DimensioneMassima, &nonComune)) {
     if (nonComune) return LetturaGiornale::NonValido;
     const ImprontaFile ora = ImprontaDellaVoce(file);

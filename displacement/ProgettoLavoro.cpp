@@ -37,8 +37,6 @@
 
 namespace fs = std::filesystem;
 
-std::function<void()> DopoAperturaProgetto;
-
 
 // --- The open project ---
 
@@ -93,7 +91,6 @@ CoppiaAperta LeggiCoppia(const fs::path& percorso, bool conElenco) {
   CoppiaAperta coppia;
   coppia.file = std::make_unique<FileInLettura>();
   coppia.progetto = ApriFileProgetto(percorso, *coppia.file);
-  if (DopoAperturaProgetto) DopoAperturaProgetto();
   const fs::path fileElenco = NomeFileElencoModelli(percorso);
   // Only a plain file is read: a pipe there would keep the open waiting.
   const ImprontaFile elenco = ImprontaDellaVoce(fileElenco);

@@ -65,10 +65,6 @@ int LeggiProgetto(const std::filesystem::path& percorso);
 // stays (the message says so).
 int ScriviProgetto(const std::filesystem::path& percorso);
 
-// Called by an open between its two reads, the project file opened and its
-// list not yet read: a test saves there, as another program may.
-extern std::function<void()> DopoAperturaProgetto;
-
 // Reads the earlier program's text file into a new project and, when the
 // whole file was read, calls `primaDiSostituire` (the windows that show the
 // old project close there) and puts it in place of the open project; returns

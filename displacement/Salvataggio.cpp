@@ -284,7 +284,6 @@ EsitoSalvataggio SalvaNellaCartella(const Salvataggio& s, std::vector<std::strin
     case EsitoCoppia::Scritta:
       if (!notaPrecedente.empty()) avvisi.insert(avvisi.begin() + primoAvvisoCoppia, notaPrecedente);
       break;
-    case EsitoCoppia::Interrotta: return Esito::NonSalvato;
     case EsitoCoppia::NonScritta: return fallito(messaggio);
     case EsitoCoppia::AMeta:
       blocco.Rilascia();

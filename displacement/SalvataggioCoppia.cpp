@@ -13,7 +13,6 @@
 #include "displacement/FileDiLavoro.h"
 #include "displacement/GestioneModelli.h"
 #include "displacement/GiornaleSalvataggio.h"
-#include "displacement/GuastiSalvataggio.h"
 
 namespace fs = std::filesystem;
 
@@ -21,12 +20,9 @@ namespace {
 
 constexpr const char* NonSalvato = "\nIl progetto non è stato salvato.";
 
-bool ScriviTemporaneo(FileSostitutivo& f, const std::vector<uint8_t>& dati, OperazioneSalvataggio operazione,
-                      std::string* errore) {
+bool ScriviTemporaneo(FileSostitutivo& f, const std::vector<uint8_t>& dati, std::string* errore) {
   if (!f.Apri(errore)) return false;
-  const bool guasto = Guasto(operazione);
-  const bool scritto = !guasto && (dati.empty() || std::fwrite(dati.data(), 1, dati.size(), f.File()) == dati.size());
-  if (guasto) errno = EIO;
+  const bool scritto = dati.empty() || std::fwrite(dati.data(), 1, dati.size(), f.File()) == dati.size();
   return f.Chiudi(scritto, errore);
 }
 
@@ -121,13 +117,6 @@ private:
     *messaggio_ = causa;
     return EsitoCoppia::AMeta;
   }
-  bool Interrotto(PassoSalvataggio passo) {
-    if (!InterrompiSalvataggio || !InterrompiSalvataggio(passo)) return false;
-    nuovoElenco_.Abbandona();
-    nuovoProgetto_.Abbandona();
-    return true;
-  }
-
   Fine Prepara() {
     // A folder in place of either file would refuse its rename only once the
     // other file was replaced.
@@ -144,12 +133,8 @@ private:
 
   Fine ScriviTemporanei() {
     // The list is written first: when it fails, nothing was saved.
-    if (!ScriviTemporaneo(nuovoElenco_, elenco_, OperazioneSalvataggio::ScritturaElenco, &errore_))
-      return NonScritta(ErroreElenco + errore_);
-    if (Interrotto(PassoSalvataggio::ElencoPronto)) return EsitoCoppia::Interrotta;
-    if (!ScriviTemporaneo(nuovoProgetto_, progetto_, OperazioneSalvataggio::ScritturaProgetto, &errore_))
-      return NonScritta(ErroreProgetto + errore_);
-    if (Interrotto(PassoSalvataggio::ProgettoPronto)) return EsitoCoppia::Interrotta;
+    if (!ScriviTemporaneo(nuovoElenco_, elenco_, &errore_)) return NonScritta(ErroreElenco + errore_);
+    if (!ScriviTemporaneo(nuovoProgetto_, progetto_, &errore_)) return NonScritta(ErroreProgetto + errore_);
     return {};
   }
 
@@ -160,14 +145,11 @@ private:
     if (!GiornaleDi(nuovoElenco_, nuovoProgetto_, elenco_, progetto_, portati_, cartella_, g_, &errore_))
       return NonScritta(ErroreProgetto + errore_);
     file_ = GiornaleSalvataggio(percorso_, g_.temporaneoProgetto.substr(g_.temporaneoProgetto.size() - 6));
-    if (Guasto(OperazioneSalvataggio::ScritturaGiornale))
-      return NonScritta(ErroreProgetto + "Impossibile scrivere il file " + file_.string() + ": " + MotivoErrore(EIO));
     if (!ScriviGiornale(file_, percorso_, g_, &errore_)) return NonScritta(ErroreProgetto + errore_);
     // This journal carries the earlier one's work: that one goes before
     // anything is renamed, as a completion that found both would drop it.
     conPrecedente_ = portati_ && portati_->precedente;
     if (conPrecedente_ && ::unlink(portati_->filePrecedente.c_str()) == 0) SincronizzaCartella(cartella_);
-    if (Interrotto(PassoSalvataggio::Giornale)) return EsitoCoppia::Interrotta;
     esecuzione_.emplace(percorso_, file_, g_, true, true);
     temporaneoElenco_ = nuovoElenco_.Temporaneo();
     aMetaGiornale_ = "\nIl file " + file_.string() + " che lo completa resta accanto al progetto.";
@@ -176,25 +158,8 @@ private:
 
   // The list first, then the project.
   Fine MettiCoppia() {
-    const bool elencoRinominato =
-        !Guasto(OperazioneSalvataggio::RinominaElenco) && nuovoElenco_.RinominaOConserva(&errore_);
-    if (!elencoRinominato) {
-      if (Guasto(OperazioneSalvataggio::RinominaElenco))
-        errore_ = "Impossibile scrivere il file " + fileElenco_.string() + ": " + MotivoErrore(EIO);
-      return Annulla(ErroreElenco + errore_, false);
-    }
-    if (Interrotto(PassoSalvataggio::ElencoSostituito)) return EsitoCoppia::Interrotta;
-
-    const bool progettoRinominato =
-        !Guasto(OperazioneSalvataggio::RinominaProgetto) && nuovoProgetto_.RinominaOConserva(&errore_);
-    if (!progettoRinominato) {
-      if (Guasto(OperazioneSalvataggio::RinominaProgetto))
-        errore_ = "Impossibile scrivere il file " + percorso_.string() + ": " + MotivoErrore(EIO);
-      const std::string causa = ErroreProgetto + errore_;
-      if (Interrotto(PassoSalvataggio::Annullamento)) return EsitoCoppia::Interrotta;
-      return RimettiElenco(causa);
-    }
-    if (Interrotto(PassoSalvataggio::ProgettoSostituito)) return EsitoCoppia::Interrotta;
+    if (!nuovoElenco_.RinominaOConserva(&errore_)) return Annulla(ErroreElenco + errore_, false);
+    if (!nuovoProgetto_.RinominaOConserva(&errore_)) return RimettiElenco(ErroreProgetto + errore_);
     return {};
   }
 
@@ -207,8 +172,7 @@ private:
   EsitoCoppia RimettiElenco(const std::string& causa) {
     FileSostitutivo vecchio(fileElenco_);
     std::string perche;
-    bool rimesso = !elencoPresente_ || (elencoLetto_ && ScriviTemporaneo(vecchio, elencoVecchio_,
-                                                                        OperazioneSalvataggio::RipristinoElenco, &perche));
+    bool rimesso = !elencoPresente_ || (elencoLetto_ && ScriviTemporaneo(vecchio, elencoVecchio_, &perche));
     if (elencoPresente_ && !elencoLetto_) perche = "l'elenco dei modelli numerici precedente non si può rileggere";
     if (rimesso && std::rename(fileElenco_.c_str(), temporaneoElenco_.c_str()) != 0) {
       perche = "Impossibile spostare il file " + fileElenco_.string() + ": " + MotivoErrore(errno);
@@ -217,7 +181,6 @@ private:
     if (rimesso && elencoPresente_ && !vecchio.Rinomina(&perche)) rimesso = false;
     // Why the old pair could not be put back, beside why the new one could not be put in place.
     if (!rimesso) return AMeta(causa + "\nImpossibile rimettere a posto l'elenco dei modelli numerici precedente: " + perche);
-    if (Interrotto(PassoSalvataggio::ElencoRimesso)) return EsitoCoppia::Interrotta;
     return Annulla(causa, true);
   }
 
@@ -225,13 +188,11 @@ private:
   // temporaries it names after it. A journal that cannot go leaves the save
   // to be completed, as it says.
   EsitoCoppia Annulla(const std::string& causa, bool elencoRimesso) {
-    if (!elencoRimesso && Interrotto(PassoSalvataggio::Annullamento)) return EsitoCoppia::Interrotta;
     // The files the earlier save still brings are named by this journal alone now.
     if (conPrecedente_) return AMeta(causa + aMetaGiornale_);
     std::string motivo;
     bool durevole = true;
     if (!esecuzione_->TogliGiornale(&motivo, &durevole)) return AMeta(causa + "\n" + motivo + aMetaGiornale_);
-    if (Interrotto(PassoSalvataggio::GiornaleTolto)) return EsitoCoppia::Interrotta;
     // A journal whose removal may not have reached the disk could come back
     // after a power cut: what it names stays, for the next open or save to clear.
     if (!durevole) {
@@ -248,7 +209,6 @@ private:
     EsecuzioneGiornale& e = *esecuzione_;
     if (!e.Esamina(&errore_) || !e.MettiPortati(&errore_)) return AMeta(ErroreProgetto + errore_);
     e.TogliSostituiti();
-    if (Interrotto(PassoSalvataggio::PortatiInPosto)) return EsitoCoppia::Interrotta;
     if (!e.TogliCartellaPortati(&errore_)) return AMeta(ErroreProgetto + errore_ + aMetaGiornale_);
     // Every file is in place: what is left is the journal's removal.
     if (!e.TogliGiornale(&errore_))

@@ -46,8 +46,7 @@ struct FilePortati {
 enum class EsitoCoppia {
   Scritta,     // `avvisi` may name files of the folder that should have gone and stay
   NonScritta,  // the old pair and the folder as they were; `messaggio` says why, to the end
-  AMeta,       // the journal stays for the next open or save; `messaggio` says why, the caller what follows
-  Interrotta   // stopped by a test as a kill would
+  AMeta        // the journal stays for the next open or save; `messaggio` says why, the caller what follows
 };
 // Replaces the pair of the project at `percorso` with the bytes given, and
 // puts `portati` (if any) in place with it. Only with the save's lock held

@@ -133,7 +133,6 @@ void RimuoviTemporaneiAbbandonati(const std::vector<fs::path>& file) {
 }
 
 std::chrono::milliseconds AttesaMassimaBlocco{5000};
-std::function<int()> GuastoBlocco;
 
 namespace {
 
@@ -206,8 +205,6 @@ struct Attesa {
 // descriptor of the same open file: a wait that runs out leaves the thread
 // behind, to let the lock go should it ever get it.
 int PrendiEntro(int fd, int operazione, Orologio::time_point fine) {
-  if (GuastoBlocco)
-    if (const int guasto = GuastoBlocco()) return guasto;
   int err;
   while ((err = ::flock(fd, operazione | LOCK_NB) != 0 ? errno : 0) == EINTR) {
   }
@@ -615,8 +612,6 @@ bool ScriviFileAtomico(const fs::path& percorso, const void* dati, size_t n, std
   return f.Conferma(scritto, errore);
 }
 
-std::function<int(const fs::path&)> GuastoImpronta;
-
 namespace {
 
 ImprontaFile Impronta(const struct stat& st) {
@@ -637,8 +632,6 @@ ImprontaFile Impronta(const struct stat& st) {
 ImprontaFile Mancante(int err) { return {.errore = err == ENOENT || err == ENOTDIR ? 0 : err}; }
 
 ImprontaFile Esamina(const fs::path& percorso, int (*esame)(const char*, struct stat*)) {
-  if (GuastoImpronta)
-    if (const int err = GuastoImpronta(percorso)) return Mancante(err);
   struct stat st {};
   if (esame(percorso.c_str(), &st) != 0) return Mancante(errno);
   return Impronta(st);

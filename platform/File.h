@@ -10,7 +10,6 @@
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -158,9 +157,6 @@ private:
 // The longest a `BloccoFile` waits for another holder: a holder that stopped
 // must not freeze the window that waits. Tests shorten it.
 extern std::chrono::milliseconds AttesaMassimaBlocco;
-// A test makes the lock fail as a file system that keeps no locks would:
-// the error returned, 0 for none.
-extern std::function<int()> GuastoBlocco;
 
 // Removes the temporary files of `FileSostitutivo` writes among `file` that no
 // write holds any more (their process was killed), leaving those in progress.
@@ -187,9 +183,6 @@ struct ImprontaFile {
 ImprontaFile ImprontaDelFile(const std::filesystem::path& percorso);
 // The same of the name itself: a symbolic link is told as such, not followed.
 ImprontaFile ImprontaDellaVoce(const std::filesystem::path& percorso);
-// A test makes the look at a name fail as the system would: the error
-// returned, 0 for none.
-extern std::function<int(const std::filesystem::path&)> GuastoImpronta;
 
 // Two names of one file; by their text where either is not there.
 bool StessoFile(const std::filesystem::path& a, const std::filesystem::path& b);

@@ -14,7 +14,6 @@
 #include "app/Principale.h"
 #include "controls/Unita.h"
 #include "displacement/GestioneModelli.h"
-#include "displacement/GuastiSalvataggio.h"
 #include "displacement/ImmagineSalvata.h"
 #include "displacement/Modello.h"
 #include "displacement/ProgettoLavoro.h"
@@ -26,6 +25,7 @@
 #include "model/ValoriAutomatici.h"
 #include "platform/File.h"
 #include "support/CartellaTemporanea.h"
+#include "support/GuastiDiSistema.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/StatoFile.h"
 #include "tests/displacement/SalvataggioProva.h"
@@ -256,6 +256,7 @@ TEST_F(ComandiProgettoTest, SalvaConNomePortaIFileAccessori) {
 // A is midway when B saves; B either gives up waiting and leaves the folder
 // to A, or waits and replaces A's project with its own.
 TEST_F(ComandiProgettoTest, DueSalvataggiConNomeNellaStessaCartella) {
+  if (!guasti::GuastiImpossibili().empty()) GTEST_SKIP() << guasti::GuastiImpossibili();
   const auto progetto = [&](const std::string& nome, int modelli) {
     const fs::path f = dir / nome / (nome + ".vlm");
     fs::create_directories(f.parent_path());
@@ -278,19 +279,20 @@ TEST_F(ComandiProgettoTest, DueSalvataggiConNomeNellaStessaCartella) {
     ASSERT_TRUE(comandi.ApriLavoro());
     const pid_t programmaA = fork();
     if (programmaA == 0) {
-      InterrompiSalvataggio = [&](PassoSalvataggio p) {
-        if (p == PassoSalvataggio::ProgettoPronto) {
-          ScriviTesto(aMeta, "");
-          // B that gives up does so while A is midway, however slow the
-          // machine; B that waits finds A midway or done.
-          for (int i = 0; i < (bAspetta ? 30 : 6000) && !fs::exists(bFatto); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
+      const auto aMetaStrada = [&](const guasti::Chiamata&) {
+        ScriviTesto(aMeta, "");
+        // B that gives up does so while A is midway, however slow the
+        // machine; B that waits finds A midway or done.
+        for (int i = 0; i < (bAspetta ? 30 : 6000) && !fs::exists(bFatto); ++i)
+          std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return guasti::Esegui();
       };
       messaggi.Rispondi(IDYES);  // "La cartella selezionata già esiste. ..."
-      SalvaConNome(dir / "C.vlm");
-      _exit(NomeFileProgetto == c ? 0 : 1);
+      const bool sorvegliato =
+          guasti::GuastiDiSistema(dir.Percorso())
+              .SulFilo([&] { SalvaConNome(dir / "C.vlm"); },
+                       salvataggio::AlPasso(salvataggio::Passo::ProgettoPronto, c, aMetaStrada));
+      _exit(sorvegliato && NomeFileProgetto == c ? 0 : 1);
     }
     ASSERT_GT(programmaA, 0);
     NomeFileProgetto = b;
@@ -459,21 +461,21 @@ TEST_F(ComandiProgettoTest, AperturaDiUnFileNonProgetto) {
 // nor a save waiting is said to be missing, before anything is asked or
 // closed: the open project stays, with its windows and its edits.
 TEST_F(ComandiProgettoTest, AperturaDiUnSalvataggioInterrotto) {
+  if (!guasti::GuastiImpossibili().empty()) GTEST_SKIP() << guasti::GuastiImpossibili();
   const fs::path a = ProgettoAperto("A");
   const fs::path q = dir / "Q" / "Q.vlm";
   const auto salvaComeQUcciso = [&] {
     NomeFileProgetto = a;
     ASSERT_TRUE(comandi.ApriLavoro());
     fs::remove_all(q.parent_path());
-    const salvataggio::EsitoFiglio esito = salvataggio::InAltroProcesso([&] {
-      InterrompiSalvataggio = [](PassoSalvataggio p) {
-        if (p == PassoSalvataggio::Giornale) _exit(0);
-        return false;
-      };
-      SalvaConNome(dir / "Q.vlm");
-      return 1;
-    });
-    ASSERT_EQ(esito.stato, 0);
+    const guasti::EsitoSorvegliato esito = guasti::GuastiDiSistema(dir.Percorso())
+                                               .InUnFiglio(
+                                                   [&] {
+                                                     SalvaConNome(dir / "Q.vlm");
+                                                     return 1;
+                                                   },
+                                                   salvataggio::UccisoDopo(salvataggio::Passo::Giornale, q));
+    ASSERT_TRUE(esito.ucciso) << esito.stato;
     ASSERT_FALSE(fs::exists(q));
     ASSERT_EQ(GiornaliSalvataggio(q).size(), 1u);
   };

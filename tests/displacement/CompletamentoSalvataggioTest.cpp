@@ -17,7 +17,6 @@
 #include "displacement/FileDiLavoro.h"
 #include "displacement/FileDinamica.h"
 #include "displacement/GestioneModelli.h"
-#include "displacement/GuastiSalvataggio.h"
 #include "displacement/Modello.h"
 #include "geometry/Vettore.h"
 #include "model/Accelerogramma.h"
@@ -273,10 +272,9 @@ TEST_F(CompletamentoSalvataggio, UnaCartellaDoveVaUnFilePortatoNonSiSostituisce)
 // without a word; the copy asks first, and "No" leaves the copy as its pair
 // stands.
 TEST_F(CompletamentoSalvataggio, CartellaCopiataDuranteUnSalvataggio) {
+  if (SenzaGuasti()) GTEST_SKIP() << guasti::GuastiImpossibili();
   const Coppia vecchia = SuDisco(p);
-  InterrompiSalvataggio = [](PassoSalvataggio x) { return x == PassoSalvataggio::Giornale; };
-  ASSERT_EQ(ScriviProgetto(p), 0);
-  InterrompiSalvataggio = nullptr;
+  ASSERT_TRUE(sistema.InUnFiglio([&] { return ScriviProgetto(p); }, UccisoDopo(Passo::Giornale, p)).ucciso);
   const fs::path copia = dir / "copia" / "P.vlm";
   fs::copy(cartella, copia.parent_path(), fs::copy_options::recursive);
 
@@ -300,6 +298,7 @@ TEST_F(CompletamentoSalvataggio, CartellaCopiataDuranteUnSalvataggio) {
 // enough for the open to ask before completing it; Enter answers "No", which
 // leaves the project as its pair stands.
 TEST_F(CompletamentoSalvataggio, GiornaleDiventatoEstraneoChiedePrima) {
+  if (SenzaGuasti()) GTEST_SKIP() << guasti::GuastiImpossibili();
   const Coppia vecchia = SuDisco(p);
   const fs::path secondoNome = dir / "secondo-nome";
   const auto giornale = [&] { return GiornaliSalvataggio(p).at(0); };
@@ -337,9 +336,7 @@ TEST_F(CompletamentoSalvataggio, GiornaleDiventatoEstraneoChiedePrima) {
   for (const auto& c : casi) {
     SCOPED_TRACE(c.caso);
     ProgettoA();
-    InterrompiSalvataggio = [](PassoSalvataggio x) { return x == PassoSalvataggio::Giornale; };
-    ASSERT_EQ(ScriviProgetto(p), 0);
-    InterrompiSalvataggio = nullptr;
+    ASSERT_TRUE(sistema.InUnFiglio([&] { return ScriviProgetto(p); }, UccisoDopo(Passo::Giornale, p)).ucciso);
     ASSERT_EQ(GiornaliSalvataggio(p).size(), 1u);
     if (!c.cambia()) GTEST_SKIP() << c.caso << ": needs a test run as root";
     messaggi.mostrati.clear();

@@ -12,7 +12,6 @@
 
 #include "displacement/Geometria.h"
 #include "displacement/GestioneModelli.h"
-#include "displacement/GuastiSalvataggio.h"
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
 #include "displacement/ProgettoLavoro.h"
@@ -21,10 +20,12 @@
 #include "support/CartellaTemporanea.h"
 #include "support/ContenutoCartella.h"
 #include "support/FileImmutabile.h"
+#include "support/GuastiDiSistema.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/LimiteFile.h"
 #include "tests/displacement/FileScartatiProva.h"
 #include "tests/displacement/ModelloCampione.h"
+#include "tests/displacement/SalvataggioProva.h"
 
 namespace {
 namespace SPAZIO_PROVA {
@@ -54,13 +55,13 @@ protected:
     for (const char* n : FileEstranei) ScriviTesto(dir / n, n);
   }
   void TearDown() override {
-    InterrompiSalvataggio = nullptr;
     DimenticaFileScartati();
     ChiudiLavoro();
   }
   std::vector<std::string> Presenti() const { return FileAccessori(dir.Percorso()); }
 
   CartellaTemporanea dir;
+  guasti::GuastiDiSistema sistema{dir.Percorso()};
   fs::path progetto = dir / "Muro.vlm";
   MessaggiRegistrati messaggi;
 };
@@ -68,6 +69,7 @@ protected:
 // Model 0 deleted and accelerogram 12 deselected: an interrupted save, at
 // any step, deletes nothing; the save that completes deletes their files.
 TEST_F(FileScartatiTest, SoloIlSalvataggioCompiutoCancella) {
+  if (!guasti::GuastiImpossibili().empty()) GTEST_SKIP() << guasti::GuastiImpossibili();
   ModelloCorrente = std::make_unique<cModello>();
   ModelloCorrente->ID = 0;
   ElencoModelli.EliminaModelloCorrente();
@@ -76,14 +78,14 @@ TEST_F(FileScartatiTest, SoloIlSalvataggioCompiutoCancella) {
   const std::vector<std::string> tutti = Presenti();
   ASSERT_EQ(tutti.size(), 8u);
 
-  for (PassoSalvataggio passo : {PassoSalvataggio::ElencoPronto, PassoSalvataggio::ProgettoPronto,
-                                 PassoSalvataggio::Giornale, PassoSalvataggio::ElencoSostituito,
-                                 PassoSalvataggio::ProgettoSostituito}) {
-    InterrompiSalvataggio = [passo](PassoSalvataggio p) { return p == passo; };
-    EXPECT_EQ(ScriviProgetto(progetto), 0);
+  using salvataggio::Passo;
+  for (Passo passo : {Passo::ElencoPronto, Passo::ProgettoPronto, Passo::Giornale, Passo::ElencoSostituito,
+                      Passo::ProgettoSostituito}) {
+    EXPECT_TRUE(
+        sistema.InUnFiglio([&] { return ScriviProgetto(progetto); }, salvataggio::UccisoDopo(passo, progetto)).ucciso)
+        << static_cast<int>(passo);
     EXPECT_EQ(Presenti(), tutti) << static_cast<int>(passo);
   }
-  InterrompiSalvataggio = nullptr;
   ASSERT_EQ(ScriviProgetto(progetto), 1);
   EXPECT_EQ(Presenti(), (std::vector<std::string>{"Altro_0000.mgr", "Altro_0001_Soll_A0012.din", "Muro_0001.mgr",
                                                   "Muro_0001_Disp_A0011.din", "Muro_0002.mgr"}));

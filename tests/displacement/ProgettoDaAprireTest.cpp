@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "displacement/GestioneModelli.h"
-#include "displacement/GuastiSalvataggio.h"
 #include "displacement/ProgettoLavoro.h"
 #include "displacement/Salvataggio.h"
 #include "displacement/SalvataggioCoppia.h"
@@ -31,7 +30,6 @@ namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
 using namespace salvataggio;
-using Passo = PassoSalvataggio;
 
 // Every name in the folder, of whatever kind, with the plain files' bytes.
 struct Voci {
@@ -78,24 +76,15 @@ protected:
     SalvaProgetto({.file = file, .vecchioFile = p, .vecchiaCartella = p.parent_path()}, &avvisi);
     return avvisi;
   }
-  // The same save stopped after `passo`, in this process or in a program
-  // truly killed there.
-  void SalvaComeQFermato(const fs::path& file, Passo passo, bool ucciso) {
-    if (ucciso) {
-      ASSERT_EQ(InAltroProcesso([&] {
-                  InterrompiSalvataggio = [passo](Passo x) {
-                    if (x == passo) _exit(0);
-                    return false;
-                  };
-                  SalvaComeQ(file);
-                  return 1;
-                }).stato,
-                0);
-    } else {
-      InterrompiSalvataggio = [passo](Passo x) { return x == passo; };
-      SalvaComeQ(file);
-      InterrompiSalvataggio = nullptr;
-    }
+  // The same save in a program killed after `passo`.
+  void SalvaComeQFermato(const fs::path& file, Passo passo) {
+    const guasti::EsitoSorvegliato e = sistema.InUnFiglio(
+        [&] {
+          SalvaComeQ(file);
+          return 1;
+        },
+        UccisoDopo(passo, file));
+    ASSERT_TRUE(e.ucciso) << e.stato;
   }
 
   const fs::path p = dir / "P" / "P.vlm";
@@ -106,27 +95,25 @@ protected:
 // the missing Q.vlm completes it and reads the project it saved, with its
 // models and the files it brought, as a save that was not stopped leaves it.
 TEST_F(ProgettoDaAprireTest, SalvataggioInterrottoApertoDalFileMancante) {
+  if (SenzaGuasti()) GTEST_SKIP() << guasti::GuastiImpossibili();
   const fs::path intero = dir / "intero" / "Q" / "Q.vlm";
   ASSERT_TRUE(SalvaComeQ(intero).empty());
   const ContenutoFile atteso = ContenutoCartella(intero.parent_path());
   ASSERT_EQ(atteso.size(), 5u);  // the pair, two models, the accelerogram
 
-  for (const bool ucciso : {false, true}) {
-    SCOPED_TRACE(ucciso ? "ucciso" : "fermato");
-    fs::remove_all(q.parent_path());
-    CambiaProgetto();
-    SalvaComeQFermato(q, Passo::Giornale, ucciso);
-    for (const std::string& nome : VociDi(q.parent_path()).nomi) EXPECT_TRUE(nome.starts_with(".")) << nome;
-    EXPECT_EQ(CercaFileDaAprire(q), FileDaAprire::DaCompletare);
-    EXPECT_EQ(ProgettiDaCompletare(q.parent_path()), std::vector<std::string>{"Q.vlm"});
+  fs::remove_all(q.parent_path());
+  CambiaProgetto();
+  ASSERT_NO_FATAL_FAILURE(SalvaComeQFermato(q, Passo::Giornale));
+  for (const std::string& nome : VociDi(q.parent_path()).nomi) EXPECT_TRUE(nome.starts_with(".")) << nome;
+  EXPECT_EQ(CercaFileDaAprire(q), FileDaAprire::DaCompletare);
+  EXPECT_EQ(ProgettiDaCompletare(q.parent_path()), std::vector<std::string>{"Q.vlm"});
 
-    ProgettoA();
-    ASSERT_EQ(LeggiProgetto(q), 1);
-    EXPECT_EQ(ElencoModelli.ID.Numero(), 2);
-    EXPECT_EQ(VociDi(q.parent_path()), SoloFile(atteso));
-    EXPECT_EQ(CercaFileDaAprire(q), FileDaAprire::DaLeggere);
-    EXPECT_TRUE(ProgettiDaCompletare(q.parent_path()).empty());
-  }
+  ProgettoA();
+  ASSERT_EQ(LeggiProgetto(q), 1);
+  EXPECT_EQ(ElencoModelli.ID.Numero(), 2);
+  EXPECT_EQ(VociDi(q.parent_path()), SoloFile(atteso));
+  EXPECT_EQ(CercaFileDaAprire(q), FileDaAprire::DaLeggere);
+  EXPECT_TRUE(ProgettiDaCompletare(q.parent_path()).empty());
   EXPECT_TRUE(messaggi.mostrati.empty());
 }
 
@@ -136,6 +123,7 @@ TEST_F(ProgettoDaAprireTest, SalvataggioInterrottoApertoDalFileMancante) {
 // nothing in the folder (not even a lock) and takes away only what the
 // killed save left; another project's save stays for that project's open.
 TEST_F(ProgettoDaAprireTest, FileMancanteSenzaGiornale) {
+  if (SenzaGuasti()) GTEST_SKIP() << guasti::GuastiImpossibili();
   const fs::path r = q.parent_path() / "R.vlm";
   const struct {
     const char* caso;
@@ -147,10 +135,10 @@ TEST_F(ProgettoDaAprireTest, FileMancanteSenzaGiornale) {
       {"cartella vuota", q, [&] { fs::create_directories(q.parent_path()); }, {}, false},
       {"cartella assente", dir / "manca" / "Q.vlm", nullptr, {}, false},
       {"un file che non è una cartella", dir / "P" / "sisma.acc" / "Q.vlm", nullptr, {}, false},
-      {"il giornale di un altro progetto", q, [&] { SalvaComeQFermato(r, Passo::Giornale, false); }, {"R.vlm"},
+      {"il giornale di un altro progetto", q, [&] { SalvaComeQFermato(r, Passo::Giornale); }, {"R.vlm"},
        false},
       {"i temporanei di un salvataggio ucciso prima del giornale", q,
-       [&] { SalvaComeQFermato(q, Passo::ProgettoPronto, true); }, {}, true},
+       [&] { SalvaComeQFermato(q, Passo::ProgettoPronto); }, {}, true},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.caso);
@@ -175,7 +163,8 @@ TEST_F(ProgettoDaAprireTest, FileMancanteSenzaGiornale) {
 // folder's, and the open asks. "Sì" completes it and reads Q; "No" sets it
 // aside with what it names, and Q.vlm, still missing, is said to be.
 TEST_F(ProgettoDaAprireTest, GiornaleDiUnAltraCartellaChiede) {
-  SalvaComeQFermato(q, Passo::Giornale, false);
+  if (SenzaGuasti()) GTEST_SKIP() << guasti::GuastiImpossibili();
+  ASSERT_NO_FATAL_FAILURE(SalvaComeQFermato(q, Passo::Giornale));
   for (const int risposta : {IDNO, IDYES}) {
     SCOPED_TRACE(risposta == IDYES ? "Sì" : "No");
     const fs::path copia = dir / (risposta == IDYES ? "copiaSi" : "copiaNo") / "Q.vlm";
@@ -206,7 +195,8 @@ TEST_F(ProgettoDaAprireTest, GiornaleDiUnAltraCartellaChiede) {
 // hide a save's journal: the missing file is not taken for one without.
 TEST_F(ProgettoDaAprireTest, CartellaIlleggibileNonDiceAssente) {
   if (geteuid() != 0) GTEST_SKIP() << "switching to a second user (uid 65534) needs a test run as root";
-  SalvaComeQFermato(q, Passo::Giornale, false);
+  if (SenzaGuasti()) GTEST_SKIP() << guasti::GuastiImpossibili();
+  ASSERT_NO_FATAL_FAILURE(SalvaComeQFermato(q, Passo::Giornale));
   for (fs::path c = q.parent_path().parent_path(); c != dir.Percorso().parent_path(); c = c.parent_path())
     fs::permissions(c, fs::perms::all);
   fs::permissions(q.parent_path(), fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);

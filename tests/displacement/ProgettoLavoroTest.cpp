@@ -13,7 +13,6 @@
 #include "displacement/CompletamentoSalvataggio.h"
 #include "displacement/FileDiLavoro.h"
 #include "displacement/GestioneModelli.h"
-#include "displacement/GuastiSalvataggio.h"
 #include "displacement/Modello.h"
 #include "model/FileProgetto.h"
 #include "model/Progetto.h"
@@ -43,6 +42,7 @@ protected:
 // A save killed after any of its steps: the project reopened afterwards comes
 // with its own list, the old pair's or the new pair's, never one of each.
 TEST_F(SalvataggioInterrotto, RiaperturaConLaCoppiaVecchiaOQuellaNuova) {
+  if (SenzaGuasti()) GTEST_SKIP() << guasti::GuastiImpossibili();
   const fs::path f = dir / "Muro.vlm";
   ASSERT_EQ(ScriviProgetto(f), 1);
   const Coppia vecchia = SuDisco(f);
@@ -54,41 +54,32 @@ TEST_F(SalvataggioInterrotto, RiaperturaConLaCoppiaVecchiaOQuellaNuova) {
   ASSERT_NE(vecchia.progetto, nuova.progetto);
   ASSERT_NE(vecchia.elenco, nuova.elenco);
 
-  const PassoSalvataggio passi[] = {PassoSalvataggio::ElencoPronto, PassoSalvataggio::ProgettoPronto,
-                                    PassoSalvataggio::Giornale, PassoSalvataggio::ElencoSostituito,
-                                    PassoSalvataggio::ProgettoSostituito};
-  // Stopped in this process, or a program truly killed: its locks go with it.
-  for (const bool ucciso : {false, true})
-    for (PassoSalvataggio passo : passi) {
-      SCOPED_TRACE(testing::Message() << static_cast<int>(passo) << (ucciso ? " ucciso" : ""));
-      ScriviTuttoIlFile(f, vecchia.progetto);
-      ScriviTuttoIlFile(NomeFileElencoModelli(f), vecchia.elenco);
-      CambiaProgetto();
-      if (ucciso) {
-        EXPECT_EQ(InAltroProcesso([&] {
-                    InterrompiSalvataggio = [passo](PassoSalvataggio p) {
-                      if (p == passo) _exit(0);
-                      return false;
-                    };
-                    ScriviProgetto(f);
-                    return 1;
-                  }).stato,
-                  0);
-      } else {
-        InterrompiSalvataggio = [passo](PassoSalvataggio p) { return p == passo; };
-        EXPECT_EQ(ScriviProgetto(f), 0);
-        InterrompiSalvataggio = nullptr;
-      }
+  const Passo passi[] = {Passo::ElencoPronto, Passo::ProgettoPronto, Passo::Giornale, Passo::ElencoSostituito,
+                         Passo::ProgettoSostituito};
+  // A program killed there: its locks go with it.
+  for (Passo passo : passi) {
+    SCOPED_TRACE(static_cast<int>(passo));
+    ScriviTuttoIlFile(f, vecchia.progetto);
+    ScriviTuttoIlFile(NomeFileElencoModelli(f), vecchia.elenco);
+    CambiaProgetto();
+    EXPECT_TRUE(sistema
+                    .InUnFiglio(
+                        [&] {
+                          ScriviProgetto(f);
+                          return 1;
+                        },
+                        UccisoDopo(passo, f))
+                    .ucciso);
 
-      ASSERT_EQ(LeggiProgetto(f), 1);
-      const Coppia letta = SuDisco(f);
-      EXPECT_EQ(letta, passo < PassoSalvataggio::Giornale ? vecchia : nuova);
-      EXPECT_TRUE(GiornaliSalvataggio(f).empty());
-      // The list in memory is the one on disk.
-      ScrittoreBinario w;
-      ElencoModelli.Scrivi(w);
-      EXPECT_EQ(Byte(w.Dati().begin(), w.Dati().end()), letta.elenco);
-    }
+    ASSERT_EQ(LeggiProgetto(f), 1);
+    const Coppia letta = SuDisco(f);
+    EXPECT_EQ(letta, passo < Passo::Giornale ? vecchia : nuova);
+    EXPECT_TRUE(GiornaliSalvataggio(f).empty());
+    // The list in memory is the one on disk.
+    ScrittoreBinario w;
+    ElencoModelli.Scrivi(w);
+    EXPECT_EQ(Byte(w.Dati().begin(), w.Dati().end()), letta.elenco);
+  }
   EXPECT_TRUE(messaggi.mostrati.empty());
 
   // The temporaries the kills left behind go with the next save.

@@ -21,7 +21,6 @@
 #include "displacement/FileScartati.h"
 #include "displacement/Geometria.h"
 #include "displacement/GestioneModelli.h"
-#include "displacement/GuastiSalvataggio.h"
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
 #include "displacement/ProgettoLavoro.h"
@@ -29,7 +28,7 @@
 #include "model/Progetto.h"
 #include "platform/File.h"
 #include "support/CartellaTemporanea.h"
-#include "support/ChiamateOsservate.h"
+#include "support/GuastiDiSistema.h"
 #include "support/MessaggiRegistrati.h"
 #include "tests/displacement/SalvataggioProva.h"
 
@@ -38,6 +37,7 @@ namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
 using namespace salvataggio;
+using namespace guasti;
 
 // Which state the open project came from: the project and the list each say it.
 bool ProgettoCambiato() { return ProgettoCorrente.terraArmata.rinforzi.size() == 5; }
@@ -73,23 +73,28 @@ protected:
   // At the step where the new list is in, the project can no longer be
   // replaced: it goes aside and a folder takes its place (a share, or another
   // program holding the file, refuses the rename alike). `Libera` puts it back.
-  void ProgettoInsostituibile(const std::function<void()>& ancora = nullptr) {
-    salvataggio::ProgettoInsostituibile(f, dir / "Muro.da-parte", ancora);
+  Regola ProgettoInsostituibile(const std::function<void()>& ancora = nullptr) {
+    return salvataggio::ProgettoInsostituibile(f, dir / "Muro.da-parte", ancora);
   }
   void Libera() { LiberaProgetto(f, dir / "Muro.da-parte"); }
+  // The save of the new state with its calls to the system held, `regola` deciding each.
+  int ScriviCon(const Regola& regola) {
+    int scritto = -1;
+    EXPECT_TRUE(sistema.SulFilo([&] { scritto = ScriviProgetto(f); }, regola));
+    return scritto;
+  }
   // A save of the new state stopped past its journal, as one still running
-  // leaves the folder.
+  // leaves the folder: a program killed there.
   void SalvataggioOltreIlGiornale() {
-    InterrompiSalvataggio = [](PassoSalvataggio p) { return p == PassoSalvataggio::Giornale; };
     CambiaProgetto();
-    ASSERT_EQ(ScriviProgetto(f), 0);
-    InterrompiSalvataggio = nullptr;
+    ASSERT_TRUE(sistema.InUnFiglio([&] { return ScriviProgetto(f); }, UccisoDopo(Passo::Giornale, f)).ucciso);
   }
 };
 
 // One program saves the two states in turn while another opens the project
 // again and again: every open gets one save's project with the same save's list.
 TEST_F(SalvataggioCoppia, AperturaDuranteISalvataggiLeggeUnaCoppia) {
+  if (SenzaGuasti()) GTEST_SKIP() << guasti::GuastiImpossibili();
   AttesaMassimaBlocco = std::chrono::minutes(1);
   // Large projects, that take an open a while to read.
   constexpr int rinforzi = 4000;
@@ -125,7 +130,7 @@ TEST_F(SalvataggioCoppia, AperturaDuranteISalvataggiLeggeUnaCoppia) {
   close(basta[0]);
   // The reads of an open are microseconds apart: between them the open waits
   // a while for a save to end, which only the lock keeps from happening.
-  DopoAperturaProgetto = [&] {
+  const auto attendi = [&] {
     const int prima = *salvati;
     const auto fine = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
     while (*salvati == prima && std::chrono::steady_clock::now() < fine)
@@ -136,7 +141,9 @@ TEST_F(SalvataggioCoppia, AperturaDuranteISalvataggiLeggeUnaCoppia) {
   int aperture = 0, nonLette = 0, mescolate = 0, cambiate = 0;
   while (*salvati < 60 && std::chrono::steady_clock::now() < limite) {
     ++aperture;
-    nonLette += LeggiProgetto(f) != 1;
+    int letto = -1;
+    EXPECT_TRUE(sistema.SulFilo([&] { letto = LeggiProgetto(f); }, TraLeDueLetture(f, attendi)));
+    nonLette += letto != 1;
     mescolate += progettoCambiato() != elencoCambiato();
     cambiate += progettoCambiato();
   }
@@ -157,15 +164,14 @@ TEST_F(SalvataggioCoppia, AperturaDuranteISalvataggiLeggeUnaCoppia) {
 // back, and the old pair stands whole, as the message says; with no list
 // before, none is left.
 TEST_F(SalvataggioCoppia, ProgettoInsostituibileRimetteLElencoDiPrima) {
+  if (SenzaGuasti()) GTEST_SKIP() << guasti::GuastiImpossibili();
   for (const bool conElenco : {true, false}) {
     SCOPED_TRACE(conElenco ? "con l'elenco di prima" : "senza elenco");
     if (!conElenco) fs::remove(NomeFileElencoModelli(f));
     const Coppia prima = SuDisco(f);
-    ProgettoInsostituibile();
     CambiaProgetto();
     messaggi.mostrati.clear();
-    EXPECT_EQ(ScriviProgetto(f), 0);
-    InterrompiSalvataggio = nullptr;
+    EXPECT_EQ(ScriviCon(ProgettoInsostituibile()), 0);
     Libera();
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
     const std::string& testo = messaggi.mostrati[0].testo;
@@ -185,14 +191,14 @@ TEST_F(SalvataggioCoppia, ProgettoInsostituibileRimetteLElencoDiPrima) {
 // be replaced, an open and a save say why and leave everything as it is; the
 // first open after completes the save.
 TEST_F(SalvataggioCoppia, SalvataggioAMetaCompletatoQuandoSiPuo) {
+  if (SenzaGuasti()) GTEST_SKIP() << guasti::GuastiImpossibili();
   fs::path temporaneoElenco;
-  ProgettoInsostituibile([&] {
-    temporaneoElenco = dir / GiornaleDi(f).temporaneoElenco;
-    fs::create_directory(temporaneoElenco);
-  });
   CambiaProgetto();
-  ASSERT_EQ(ScriviProgetto(f), 0);
-  InterrompiSalvataggio = nullptr;
+  ASSERT_EQ(ScriviCon(ProgettoInsostituibile([&] {
+              temporaneoElenco = dir / GiornaleDi(f).temporaneoElenco;
+              fs::create_directory(temporaneoElenco);
+            })),
+            0);
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
   EXPECT_TRUE(Contiene(messaggi.mostrati[0].testo, "Il salvataggio in " + f.string() + " è rimasto a metà"))
       << messaggi.mostrati[0].testo;
@@ -240,6 +246,7 @@ TEST_F(SalvataggioCoppia, SalvataggioAMetaCompletatoQuandoSiPuo) {
 // pair again and gets one save's; when a save meets every read, it says so
 // and reads nothing.
 TEST_F(SalvataggioCoppia, AperturaSenzaBloccoRileggeDopoUnSalvataggio) {
+  if (SenzaGuasti()) GTEST_SKIP() << guasti::GuastiImpossibili();
   const fs::path blocco = FileBloccoSalvataggio(f);
   for (const bool sempre : {false, true}) {
     SCOPED_TRACE(sempre ? "un salvataggio a ogni lettura" : "un salvataggio");
@@ -247,7 +254,7 @@ TEST_F(SalvataggioCoppia, AperturaSenzaBloccoRileggeDopoUnSalvataggio) {
     ASSERT_EQ(ScriviProgetto(f), 1);
     fs::create_directory(blocco);
     int salvataggi = 0;
-    DopoAperturaProgetto = [&] {
+    const auto salva = [&] {
       if (!sempre && salvataggi > 0) return;
       // The other program's lock is free for the moment of its save.
       fs::remove(blocco);
@@ -260,8 +267,8 @@ TEST_F(SalvataggioCoppia, AperturaSenzaBloccoRileggeDopoUnSalvataggio) {
       fs::create_directory(blocco);
     };
     messaggi.mostrati.clear();
-    const int letto = LeggiProgetto(f);
-    DopoAperturaProgetto = nullptr;
+    int letto = -1;
+    EXPECT_TRUE(sistema.SulFilo([&] { letto = LeggiProgetto(f); }, TraLeDueLetture(f, salva)));
     fs::remove(blocco);
     if (!sempre) {
       EXPECT_EQ(letto, 1);
@@ -283,6 +290,7 @@ TEST_F(SalvataggioCoppia, AperturaSenzaBloccoRileggeDopoUnSalvataggio) {
 // Another program's save still running, past its journal: an open says that
 // the project is being saved, not that a save was interrupted.
 TEST_F(SalvataggioCoppia, AperturaDuranteUnSalvataggioLoDice) {
+  if (SenzaGuasti()) GTEST_SKIP() << guasti::GuastiImpossibili();
   ASSERT_NO_FATAL_FAILURE(SalvataggioOltreIlGiornale());
   BloccoFile tenuto(FileBloccoSalvataggio(f));
   ASSERT_TRUE(tenuto.Preso());
@@ -359,6 +367,7 @@ TEST_F(SalvataggioCoppia, IMessaggiDopoTuttiIFileABloccoLasciato) {
 // files are gone before the model is written; by the time the first message
 // shows, all of it is done and the lock is free.
 TEST_F(SalvataggioCoppia, FileAccessoriScrittiABloccoTenuto) {
+  if (SenzaGuasti()) GTEST_SKIP() << guasti::GuastiImpossibili();
   // Results that no longer match the data: the save ends with a notice.
   ProgettoCorrente = campione::Crea();
   CombinazioniCalcolo.push_back(CombinazioniCalcolo.front());
@@ -394,33 +403,33 @@ TEST_F(SalvataggioCoppia, FileAccessoriScrittiABloccoTenuto) {
     GestoreMessaggi* precedente_ = nullptr;
     std::vector<std::string> visti;
   };
-  // The save in a program of its own, whose calls to the system are held.
-  const EsitoFiglio esito = InAltroProcesso([&] {
-    std::mutex m;
-    std::vector<std::string> visti;
-    int salvato = -1;
-    std::vector<std::string> messaggio;
-    const bool osservato = OsservandoRinomineERimozioni(
-        [&](const std::string& nome) {
-          const fs::path p = nome;
-          const bool scartato = std::find(scartati.begin(), scartati.end(), p) != scartati.end();
-          if (!scartato && p != modello) return;
-          const std::string riga = (scartato ? "eliminato " : "scritto ") + p.filename().string() + ": " + stato();
-          const std::lock_guard<std::mutex> g(m);
-          visti.push_back(riga);
-        },
-        [&] {
+  // The save in a program of its own, each rename (by the name the file
+  // takes) and each removal held until it is seen.
+  std::mutex m;
+  std::vector<std::string> righe;
+  const auto osserva = [&](const Chiamata& c) {
+    const fs::path p = c.destinazione.empty() ? c.percorso : c.destinazione;
+    const bool scartato = std::find(scartati.begin(), scartati.end(), p) != scartati.end();
+    if (!scartato && p != modello) return;
+    const std::string riga = (scartato ? "eliminato " : "scritto ") + p.filename().string() + ": " + stato();
+    const std::lock_guard<std::mutex> g(m);
+    righe.push_back(riga);
+  };
+  const EsitoSorvegliato esito = sistema.InUnFiglio(
+      [&] {
+        std::vector<std::string> messaggio;
+        int salvato = -1;
+        {
           Registro registro(stato);
           salvato = ScriviProgetto(f);
           messaggio = registro.visti;
-        });
-    if (!osservato) return 98;
-    const std::lock_guard<std::mutex> g(m);
-    for (const std::string& v : visti) Messaggio(v);
-    for (const std::string& v : messaggio) Messaggio(v);
-    return salvato;
-  });
-  if (esito.stato == 98) GTEST_SKIP() << "this system does not let a test hold a program's calls (seccomp)";
+        }
+        const std::lock_guard<std::mutex> g(m);
+        for (const std::string& v : righe) Messaggio(v);
+        for (const std::string& v : messaggio) Messaggio(v);
+        return salvato;
+      },
+      PrimaDi(Di(Tipo::Rinomina) || Di(Tipo::Rimozione), osserva, 0));
   EXPECT_EQ(esito.stato, 1);
   std::vector<std::string> visti;
   for (size_t i = 0, fine; (fine = esito.messaggi.find("\n---\n", i)) != std::string::npos; i = fine + 5)
@@ -476,6 +485,7 @@ TEST_F(SalvataggioCoppia, BloccoTenutoDaUnProgrammaFermo) {
 // Two users of one folder: the lock holds between them whoever made its file.
 TEST_F(SalvataggioCoppia, DueUtentiDellaStessaCartella) {
   if (geteuid() != 0) GTEST_SKIP() << "switching to a second user (uid 65534) needs a test run as root";
+  if (SenzaGuasti()) GTEST_SKIP() << guasti::GuastiImpossibili();
   const auto altroUtente = [] { return setgid(65534) == 0 && setuid(65534) == 0; };
   if (InAltroProcesso([&] { return altroUtente() ? 0 : 1; }).stato != 0)
     GTEST_SKIP() << "this machine refuses to switch to user 65534";

@@ -1,15 +1,12 @@
 #pragma once
 // Fixtures of the tests of saves and opens: two projects with lists of their
-// own, the pair a project file has on disk, and a child process whose
-// message boxes come back to the test.
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+// own, the pair a project file has on disk, and the calls to the system by
+// which a test tells each step and operation of a save, to fail or kill it there.
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,14 +17,15 @@
 #include "displacement/FileDiLavoro.h"
 #include "displacement/GestioneModelli.h"
 #include "displacement/GiornaleSalvataggio.h"
-#include "displacement/GuastiSalvataggio.h"
 #include "displacement/Modello.h"
 #include "displacement/ProgettoLavoro.h"
 #include "model/FileProgetto.h"
 #include "model/Progetto.h"
 #include "platform/File.h"
+#include "support/AltroProcesso.h"
 #include "support/CartellaTemporanea.h"
 #include "support/FileImmutabile.h"
+#include "support/GuastiDiSistema.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/ProgettoCampione.h"
 
@@ -56,25 +54,141 @@ inline void CambiaProgetto() {
   ElencoModelli.AggiungiModello(2, -1, 1);
 }
 
+// The journal of a save of the project at `f`, or the temporary it is written to.
+inline guasti::Filtro DelGiornale(const fs::path& f) {
+  return guasti::Nome([p = PrefissoGiornale(f)](const std::string& n) {
+    return n.starts_with(p) || n.starts_with("." + p);
+  });
+}
+
+// Every look at the name `p` (not at a file open under it) refused with `errore`.
+inline guasti::Regola EsameRifiutato(const fs::path& p, int errore = EIO) {
+  using namespace guasti;
+  return ErroreA(Di(Tipo::Esame) && PerNome() && Su(p), errore);
+}
+
+// The steps of a save of the project at `f`, each told by the call to the
+// system that follows it: a program killed there leaves every file as the
+// step left it. The steps past the journal are this save's once its journal
+// is written, not those of a completion of an earlier save that precedes it.
+enum class Passo {
+  ElencoPronto,        // the list's temporary written: the project's temporary made
+  ProgettoPronto,      // the project's temporary written: the journal's temporary made
+  Giornale,            // the journal written: the rename onto the list
+  ElencoSostituito,    // the new list in place: the rename onto the project
+  ProgettoSostituito,  // the pair in place: the first rename or removal after it
+  PortatiInPosto,      // the files brought in place, those displaced gone: the removal of the folder they waited in
+  // The undo of a save that failed past its journal:
+  Annullamento,   // the failure met, nothing undone yet: the call after the rename refused
+  ElencoRimesso,  // the project refused its place, the old list back: the removal of the journal
+  GiornaleTolto   // the journal removed, the temporaries not yet: the first removal after it
+};
+// `azione` decides the call that follows `passo`, while that call waits; for
+// `Annullamento`, the rename refused is the one onto `rifiutato`.
+inline guasti::Regola AlPasso(Passo passo, const fs::path& f, guasti::Regola azione, const fs::path& rifiutato = {}) {
+  using namespace guasti;
+  const Filtro rinomina = Di(Tipo::Rinomina), rimozione = Di(Tipo::Rimozione);
+  const Filtro giornale = rinomina && In(CartellaDi(f)) && DelGiornale(f);
+  // Calls picked one after the other: the step is past the last.
+  std::vector<Filtro> tappe;
+  switch (passo) {
+    case Passo::ElencoPronto:
+      tappe = {Creazione() && Nome([f](const std::string& n) { return TemporaneoDi(n, f); })};
+      break;
+    case Passo::ProgettoPronto: tappe = {Creazione() && DelGiornale(f)}; break;
+    case Passo::Giornale: tappe = {giornale, rinomina && Verso(NomeFileElencoModelli(f))}; break;
+    case Passo::ElencoSostituito: tappe = {giornale, rinomina && Verso(f)}; break;
+    case Passo::ProgettoSostituito: tappe = {giornale, rinomina && Verso(f), rinomina || rimozione}; break;
+    case Passo::PortatiInPosto: tappe = {giornale, rimozione && Su(CartellaFilePortati(f))}; break;
+    case Passo::Annullamento: tappe = {giornale, rinomina && Verso(rifiutato), Ogni()}; break;
+    case Passo::ElencoRimesso: tappe = {giornale, rimozione && DelGiornale(f)}; break;
+    case Passo::GiornaleTolto: tappe = {giornale, rimozione && DelGiornale(f), rimozione}; break;
+  }
+  auto fatte = std::make_shared<size_t>(0);
+  return [=](const Chiamata& c) {
+    if (*fatte < tappe.size() && tappe[*fatte](c) && ++*fatte == tappe.size()) return azione(c);
+    return Esegui();
+  };
+}
+// A kill at the call that follows `passo`.
+inline guasti::Regola UccisoDopo(Passo passo, const fs::path& f, const fs::path& rifiutato = {}) {
+  return AlPasso(passo, f, [](const guasti::Chiamata&) { return guasti::Uccidi(); }, rifiutato);
+}
+
 // At the step where the new list is in, the project at `f` can no longer be
 // replaced: it goes aside to `daParte` and a folder takes its place (a share,
 // or another program holding the file, refuses the rename alike); `ancora`
 // may stand in the way of more. `LiberaProgetto` puts it back.
-inline void ProgettoInsostituibile(const fs::path& f, const fs::path& daParte,
-                                   const std::function<void()>& ancora = nullptr) {
-  InterrompiSalvataggio = [=](PassoSalvataggio p) {
-    if (p == PassoSalvataggio::ElencoSostituito) {
-      fs::rename(f, daParte);
-      fs::create_directory(f);
-      if (ancora) ancora();
+inline guasti::Regola ProgettoInsostituibile(const fs::path& f, const fs::path& daParte,
+                                             const std::function<void()>& ancora = nullptr) {
+  return AlPasso(Passo::ElencoSostituito, f, [=](const guasti::Chiamata&) {
+    fs::rename(f, daParte);
+    fs::create_directory(f);
+    if (ancora) ancora();
+    return guasti::Esegui();
+  });
+}
+// Between the two reads of each open of the project at `f`, the project file
+// opened and its list not yet looked at, `azione` runs while the open waits:
+// another program may save there.
+inline guasti::Regola TraLeDueLetture(const fs::path& f, std::function<void()> azione) {
+  auto aperto = std::make_shared<bool>(false);
+  const fs::path elenco = NomeFileElencoModelli(f);
+  return [=](const guasti::Chiamata& c) {
+    if (c.tipo == guasti::Tipo::Apertura && c.percorso == f) {
+      *aperto = true;
+    } else if (*aperto && c.tipo == guasti::Tipo::Esame && c.percorso == elenco) {
+      *aperto = false;
+      azione();
     }
-    return false;
+    return guasti::Esegui();
   };
 }
 inline void LiberaProgetto(const fs::path& f, const fs::path& daParte) {
-  InterrompiSalvataggio = nullptr;
   fs::remove(f);
   if (fs::exists(daParte)) fs::rename(daParte, f);
+}
+
+// The operations of a save of the project at `f`, and of a completion, each
+// told by the call to the system it makes.
+enum class Operazione {
+  ScritturaElenco,           // a write to the list's temporary
+  ScritturaProgetto,         // a write to the project's temporary
+  ScritturaGiornale,         // a write to the journal's temporary
+  RinominaElenco,            // the rename onto the list
+  RinominaProgetto,          // the rename onto the project
+  RimozioneSostituito,       // the removal of a file of the folder (not a file of work)
+  RipristinoElenco,          // a write to the list's temporary once the project refused its place
+  RimozioneGiornale,         // the removal of the journal
+  SincronizzaGiornaleTolto,  // the flush of the folder once the journal is gone
+  LetturaCartella,           // a listing of the project's folder
+  LetturaGiornale            // a read of the journal
+};
+// `operazione` refused by the system with `errore`, each time it is asked.
+inline guasti::Regola GuastoA(Operazione operazione, const fs::path& f, int errore = EIO) {
+  using namespace guasti;
+  const fs::path elenco = NomeFileElencoModelli(f), cartella = CartellaDi(f);
+  const Filtro scrittura = Di(Tipo::Scrittura), rimozione = Di(Tipo::Rimozione);
+  const Filtro temporaneoElenco = Nome([elenco](const std::string& n) { return TemporaneoDi(n, elenco); });
+  switch (operazione) {
+    case Operazione::ScritturaElenco: return ErroreA(scrittura && temporaneoElenco, errore);
+    case Operazione::ScritturaProgetto:
+      return ErroreA(scrittura && Nome([f](const std::string& n) { return TemporaneoDi(n, f); }), errore);
+    case Operazione::ScritturaGiornale: return ErroreA(scrittura && DelGiornale(f), errore);
+    case Operazione::RinominaElenco: return ErroreA(Di(Tipo::Rinomina) && Verso(elenco), errore);
+    case Operazione::RinominaProgetto: return ErroreA(Di(Tipo::Rinomina) && Verso(f), errore);
+    case Operazione::RimozioneSostituito:
+      return ErroreA(rimozione && In(cartella) && Nome([](const std::string& n) { return !n.starts_with("."); }),
+                     errore);
+    case Operazione::RipristinoElenco:
+      return Dopo(Di(Tipo::Rinomina) && Verso(f), ErroreA(scrittura && temporaneoElenco, errore));
+    case Operazione::RimozioneGiornale: return ErroreA(rimozione && DelGiornale(f), errore);
+    case Operazione::SincronizzaGiornaleTolto:
+      return Dopo(rimozione && DelGiornale(f), ErroreA(Di(Tipo::Sincronizzazione) && Su(cartella), errore, 1));
+    case Operazione::LetturaCartella: return ErroreA(Di(Tipo::Elenco) && Su(cartella), errore);
+    case Operazione::LetturaGiornale: return ErroreA(Di(Tipo::Lettura) && DelGiornale(f), errore);
+  }
+  return nullptr;
 }
 
 // The one journal beside the project at `f`, read.
@@ -89,8 +203,8 @@ inline Giornale GiornaleDi(const fs::path& f) {
   return g;
 }
 
-// A folder to save in and the message boxes recorded; the longest wait for a
-// lock and the hooks of saves and opens are put back afterwards.
+// A folder to save in, the message boxes recorded, and the calls of a save
+// held in it; the longest wait for a lock is put back afterwards.
 class ProvaSalvataggio : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -99,13 +213,12 @@ protected:
   }
   void TearDown() override {
     AttesaMassimaBlocco = attesa;
-    InterrompiSalvataggio = nullptr;
-    GuastoSalvataggio = nullptr;
-    GuastoImpronta = nullptr;
-    DopoAperturaProgetto = nullptr;
     ChiudiLavoro();
   }
+  // The tests that hold a save's calls first see that the system lets them.
+  static bool SenzaGuasti() { return !guasti::GuastiImpossibili().empty(); }
   CartellaTemporanea dir;
+  guasti::GuastiDiSistema sistema{dir.Percorso()};
   MessaggiRegistrati messaggi;
   const std::chrono::milliseconds attesa = AttesaMassimaBlocco;
 };
@@ -127,51 +240,8 @@ inline void LeggibileDaTutti(const fs::path& radice) {
   for (const auto& e : fs::recursive_directory_iterator(radice)) apri(e.path());
 }
 
-// What a child process did: its exit status (-1 when it was killed, or is
-// still running when the test stops waiting, and is killed then) and the
-// message boxes it showed, each text followed by "\n---\n".
-struct EsitoFiglio {
-  int stato = -1;
-  std::string messaggi;
-};
-
-// Runs `lavoro` in a child process, which ends with `_exit` so that nothing of
-// this process (the folder, the message recorder) is undone twice.
-inline EsitoFiglio InAltroProcesso(const std::function<int()>& lavoro,
-                                   std::chrono::seconds limite = std::chrono::seconds(60)) {
-  int tubo[2];
-  if (pipe(tubo) != 0) return {};
-  const pid_t figlio = fork();
-  if (figlio == 0) {
-    close(tubo[0]);
-    auto* messaggi = new MessaggiRegistrati;
-    const int stato = lavoro();
-    std::string testo;
-    for (const auto& m : messaggi->mostrati) testo += m.testo + "\n---\n";
-    const bool inviato = write(tubo[1], testo.data(), testo.size()) == static_cast<ssize_t>(testo.size());
-    _exit(inviato ? stato : 99);
-  }
-  close(tubo[1]);
-  EsitoFiglio esito;
-  const auto fine = std::chrono::steady_clock::now() + limite;
-  bool finito = figlio > 0;
-  for (char b[4096]; finito;) {
-    const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(fine - std::chrono::steady_clock::now());
-    pollfd p{tubo[0], POLLIN, 0};
-    if (resta.count() <= 0 || poll(&p, 1, static_cast<int>(resta.count())) <= 0) {
-      finito = false;
-      break;
-    }
-    const ssize_t n = read(tubo[0], b, sizeof b);
-    if (n <= 0) break;
-    esito.messaggi.append(b, static_cast<size_t>(n));
-  }
-  close(tubo[0]);
-  if (figlio <= 0) return esito;
-  if (!finito) kill(figlio, SIGKILL);
-  int stato = 0;
-  if (waitpid(figlio, &stato, 0) == figlio && finito && WIFEXITED(stato)) esito.stato = WEXITSTATUS(stato);
-  return esito;
-}
+// The child processes of support/AltroProcesso.h, by the names these tests knew.
+using ::EsitoFiglio;
+using ::InAltroProcesso;
 
 }  // namespace salvataggio

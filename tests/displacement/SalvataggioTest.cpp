@@ -4,7 +4,6 @@
 // agreed to overwrite. Stopped or failed at any step, the folder opens either
 // as Q, every file as it was, or as P saved as Q, whole.
 #include "displacement/FileDiLavoro.h"
-#include "displacement/GuastiSalvataggio.h"
 #include "displacement/Salvataggio.h"
 
 #include <gtest/gtest.h>
@@ -37,8 +36,8 @@ namespace SPAZIO_PROVA {
 
 namespace fs = std::filesystem;
 using namespace salvataggio;
-using Op = OperazioneSalvataggio;
-using Passo = PassoSalvataggio;
+using namespace guasti;
+using Op = Operazione;
 
 bool Contiene(const std::string& testo, const std::string& parte) { return testo.find(parte) != std::string::npos; }
 
@@ -90,18 +89,22 @@ protected:
     return e;
   }
   EsitoSalvataggio Salva() { return Salva(q, p, true); }
-  // The save in a program killed at `passo`, `guasto` (if any) failing first;
-  // the program's exit status, 0 once killed.
-  int SalvaUccisoAl(Passo passo, const std::function<bool(Op)>& guasto = nullptr) {
-    return InAltroProcesso([&] {
-             GuastoSalvataggio = guasto;
-             InterrompiSalvataggio = [passo](Passo x) {
-               if (x == passo) _exit(0);
-               return false;
-             };
-             Salva();
-             return 1;
-           }).stato;
+  // The save with its calls to the system held, `regola` deciding each.
+  EsitoSalvataggio SalvaCon(const Regola& regola) {
+    EsitoSalvataggio e = EsitoSalvataggio::Salvato;
+    EXPECT_TRUE(sistema.SulFilo([&] { e = Salva(); }, regola));
+    return e;
+  }
+  // The save in a program killed after `passo`, `guasto` (if any) failing
+  // first; 0 once killed, else the program's exit status.
+  int SalvaUccisoAl(Passo passo, const Regola& guasto = nullptr, const fs::path& rifiutato = {}) {
+    const EsitoSorvegliato e = sistema.InUnFiglio(
+        [&] {
+          Salva();
+          return 1;
+        },
+        Insieme({guasto, UccisoDopo(passo, q, rifiutato)}));
+    return e.ucciso ? 0 : e.stato;
   }
   // Q's folder as it is, and nothing of a save's work there.
   void CartellaQ(const ContenutoFile& attesa) {
@@ -139,75 +142,64 @@ TEST_F(SalvataggioTest, SalvatoSostituisceIlProgettoDellaCartella) {
   EXPECT_TRUE(messaggi.mostrati.empty());
 }
 
-// Stopped after each step as a kill would, in this process or in a program
-// truly killed: before the journal the folder is Q's, after it P's.
+// Killed after each step: before the journal the folder is Q's, after it P's.
 TEST_F(SalvataggioTest, InterrottoAOgniPasso) {
+  if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
   const Passo passi[] = {Passo::ElencoPronto,       Passo::ProgettoPronto, Passo::Giornale,
                          Passo::ElencoSostituito,   Passo::ProgettoSostituito, Passo::PortatiInPosto};
-  for (const bool ucciso : {false, true})
-    for (const Passo passo : passi) {
-      SCOPED_TRACE(testing::Message() << static_cast<int>(passo) << (ucciso ? " ucciso" : ""));
-      RimettiQ();
-      if (ucciso) {
-        EXPECT_EQ(SalvaUccisoAl(passo), 0);
-      } else {
-        InterrompiSalvataggio = [passo](Passo x) { return x == passo; };
-        EXPECT_EQ(Salva(), EsitoSalvataggio::NonSalvato);
-        InterrompiSalvataggio = nullptr;
-      }
-      ApreQ(passo >= Passo::Giornale);
-    }
+  for (const Passo passo : passi) {
+    SCOPED_TRACE(static_cast<int>(passo));
+    RimettiQ();
+    EXPECT_EQ(SalvaUccisoAl(passo), 0);
+    ApreQ(passo >= Passo::Giornale);
+  }
   EXPECT_TRUE(messaggi.mostrati.empty());
 }
 
 // Failures before anything is in place: Q's folder stays as it was, and the
 // message says why and, at its end, that nothing was saved.
 TEST_F(SalvataggioTest, FallitoLasciaLaCartellaComEra) {
+  if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
   const fs::path daParte = q.parent_path().parent_path() / "Q.vlm.da-parte";
   const std::string disco = ": errore di lettura o scrittura del disco";
-  const auto guasto = [](Op o) { return [o] { GuastoSalvataggio = [o](Op x) { return x == o; }; }; };
+  std::unique_ptr<BloccoFile> altro;
   const struct {
     const char* caso;
     std::function<void()> prima, dopo;
+    Regola guasto;
     std::string motivo;
   } casi[] = {
-      {"un altro programma sta salvando Q", nullptr, nullptr,
-       "Il progetto è in corso di salvataggio da parte di un altro programma"},
-      {"Q.vlm non si lascia sostituire", [&] { ProgettoInsostituibile(q, daParte); },
-       [&] { LiberaProgetto(q, daParte); }, "Impossibile scrivere il file "},
+      {"un altro programma sta salvando Q",
+       [&] {
+         altro = std::make_unique<BloccoFile>(FileBloccoSalvataggio(q));
+         EXPECT_TRUE(altro->Preso());
+       },
+       [&] { altro.reset(); }, nullptr, "Il progetto è in corso di salvataggio da parte di un altro programma"},
+      {"Q.vlm non si lascia sostituire", nullptr, [&] { LiberaProgetto(q, daParte); },
+       ProgettoInsostituibile(q, daParte), "Impossibile scrivere il file "},
       {"una cartella al posto di un file portato", [&] { fs::create_directory(q.parent_path() / "appunti.txt"); },
-       [&] { fs::remove(q.parent_path() / "appunti.txt"); }, "appunti.txt: al suo posto c'è una cartella"},
-      {"l'elenco temporaneo", guasto(Op::ScritturaElenco), nullptr,
+       [&] { fs::remove(q.parent_path() / "appunti.txt"); }, nullptr, "appunti.txt: al suo posto c'è una cartella"},
+      {"l'elenco temporaneo", nullptr, nullptr, GuastoA(Op::ScritturaElenco, q),
        "Impossibile salvare l'elenco dei modelli numerici.\nImpossibile scrivere il file " +
            NomeFileElencoModelli(q).string() + disco},
-      {"il progetto temporaneo", guasto(Op::ScritturaProgetto), nullptr,
+      {"il progetto temporaneo", nullptr, nullptr, GuastoA(Op::ScritturaProgetto, q),
        "Impossibile salvare il progetto.\nImpossibile scrivere il file " + q.string() + disco},
-      {"il giornale", guasto(Op::ScritturaGiornale), nullptr,
+      {"il giornale", nullptr, nullptr, GuastoA(Op::ScritturaGiornale, q),
        "Impossibile salvare il progetto.\nImpossibile scrivere il file " +
            (q.parent_path() / ".Q.vlm.salvataggio.").string()},
-      {"l'elenco al suo posto", guasto(Op::RinominaElenco), nullptr,
+      {"l'elenco al suo posto", nullptr, nullptr, GuastoA(Op::RinominaElenco, q),
        "Impossibile salvare l'elenco dei modelli numerici.\nImpossibile scrivere il file " +
            NomeFileElencoModelli(q).string() + disco},
-      {"il progetto al suo posto", guasto(Op::RinominaProgetto), nullptr,
+      {"il progetto al suo posto", nullptr, nullptr, GuastoA(Op::RinominaProgetto, q),
        "Impossibile salvare il progetto.\nImpossibile scrivere il file " + q.string() + disco},
-      {"un file portato che non si può esaminare",
-       [&] { GuastoImpronta = [f = CartellaFilePortati(q) / "Q_0000.mgr"](const fs::path& x) { return x == f ? EIO : 0; }; },
-       [&] { GuastoImpronta = nullptr; },
+      {"un file portato che non si può esaminare", nullptr, nullptr,
+       EsameRifiutato(CartellaFilePortati(q) / "Q_0000.mgr"),
        "Impossibile leggere il file " + (CartellaFilePortati(q) / "Q_0000.mgr").string() + disco},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.caso);
-    std::unique_ptr<BloccoFile> altro;
-    if (c.prima) {
-      c.prima();
-    } else {
-      altro = std::make_unique<BloccoFile>(FileBloccoSalvataggio(q));
-      ASSERT_TRUE(altro->Preso());
-    }
-    EXPECT_EQ(Salva(), EsitoSalvataggio::NonSalvato);
-    InterrompiSalvataggio = nullptr;
-    GuastoSalvataggio = nullptr;
-    altro.reset();
+    if (c.prima) c.prima();
+    EXPECT_EQ(SalvaCon(c.guasto), EsitoSalvataggio::NonSalvato);
     if (c.dopo) c.dopo();
     EXPECT_EQ(avvisi.size(), 1u);
     EXPECT_TRUE(Contiene(messaggio, c.motivo)) << messaggio;
@@ -225,13 +217,16 @@ TEST_F(SalvataggioTest, FallitoLasciaLaCartellaComEra) {
 // journal that cannot go is said to complete the save, never that nothing
 // was saved.
 TEST_F(SalvataggioTest, FallimentoSeguitoDaUnaUccisioneODaUnAltroGuasto) {
+  if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
   const struct {
     Op guasto;
+    fs::path rifiutato;               // the file whose rename fails
     std::vector<Passo> annullamento;  // the steps of the undo, each followed by a kill
     std::vector<Op> secondo;          // a second failure of the undo
   } casi[] = {
-      {Op::RinominaElenco, {Passo::Annullamento, Passo::GiornaleTolto}, {Op::RimozioneGiornale}},
-      {Op::RinominaProgetto,
+      {Op::RinominaElenco, NomeFileElencoModelli(q), {Passo::Annullamento, Passo::GiornaleTolto},
+       {Op::RimozioneGiornale}},
+      {Op::RinominaProgetto, q,
        {Passo::Annullamento, Passo::ElencoRimesso, Passo::GiornaleTolto},
        {Op::RipristinoElenco, Op::RimozioneGiornale}},
   };
@@ -240,7 +235,7 @@ TEST_F(SalvataggioTest, FallimentoSeguitoDaUnaUccisioneODaUnAltroGuasto) {
       SCOPED_TRACE(testing::Message() << "guasto " << static_cast<int>(c.guasto) << ", ucciso al passo "
                                       << static_cast<int>(passo));
       RimettiQ();
-      EXPECT_EQ(SalvaUccisoAl(passo, [&](Op x) { return x == c.guasto; }), 0);
+      EXPECT_EQ(SalvaUccisoAl(passo, GuastoA(c.guasto, q), c.rifiutato), 0);
       // Killed before its journal went, the save is completed; after, it never happened.
       ApreQ(passo != Passo::GiornaleTolto);
     }
@@ -248,9 +243,7 @@ TEST_F(SalvataggioTest, FallimentoSeguitoDaUnaUccisioneODaUnAltroGuasto) {
       SCOPED_TRACE(testing::Message() << "guasto " << static_cast<int>(c.guasto) << ", poi "
                                       << static_cast<int>(secondo));
       RimettiQ();
-      GuastoSalvataggio = [&](Op x) { return x == c.guasto || x == secondo; };
-      EXPECT_EQ(Salva(), EsitoSalvataggio::AMeta);
-      GuastoSalvataggio = nullptr;
+      EXPECT_EQ(SalvaCon(Insieme({GuastoA(c.guasto, q), GuastoA(secondo, q)})), EsitoSalvataggio::AMeta);
       EXPECT_FALSE(Contiene(messaggio, NonSalvato)) << messaggio;
       EXPECT_TRUE(messaggio.ends_with(" è rimasto a metà: il prossimo salvataggio del progetto, o la prossima "
                                       "apertura del file, proveranno a completarlo."))
@@ -267,6 +260,7 @@ TEST_F(SalvataggioTest, FallimentoSeguitoDaUnaUccisioneODaUnAltroGuasto) {
 // folder opens as Q whole, or as P saved as Q whole, once the file can be
 // replaced again.
 TEST_F(SalvataggioTest, RinominaRifiutataDalSistemaSeguitaDaUnaUccisione) {
+  if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
   const struct {
     fs::path rifiuta;
     std::vector<Passo> annullamento;
@@ -293,7 +287,7 @@ TEST_F(SalvataggioTest, RinominaRifiutataDalSistemaSeguitaDaUnaUccisione) {
       {
         const FileImmutabile rifiutato(c.rifiuta);
         ASSERT_TRUE(rifiutato.Attivo());
-        EXPECT_EQ(SalvaUccisoAl(passo), 0);
+        EXPECT_EQ(SalvaUccisoAl(passo, nullptr, c.rifiuta), 0);
       }
       // Killed before its journal went, the save is completed; after, it never happened.
       ApreQ(passo != Passo::GiornaleTolto);
@@ -306,6 +300,7 @@ TEST_F(SalvataggioTest, RinominaRifiutataDalSistemaSeguitaDaUnaUccisione) {
 // stays, the message says so, and once the cause is gone the next open
 // completes the new project.
 TEST_F(SalvataggioTest, AMetaCompletatoAllaProssimaApertura) {
+  if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
   const fs::path intralcio = q.parent_path() / "appunti.txt";
   const fs::path daParte = q.parent_path().parent_path() / "Q.vlm.da-parte";
   std::vector<fs::path> cartelle;
@@ -327,15 +322,12 @@ TEST_F(SalvataggioTest, AMetaCompletatoAllaProssimaApertura) {
   for (const auto& c : casi) {
     SCOPED_TRACE(c.caso);
     cartelle.clear();
-    InterrompiSalvataggio = [&](Passo x) {
-      if (x == c.passo) {
-        c.ostacolo();
-        for (const fs::path& d : cartelle) fs::create_directory(d);
-      }
-      return false;
+    const auto ostacola = [&](const Chiamata&) {
+      c.ostacolo();
+      for (const fs::path& d : cartelle) fs::create_directory(d);
+      return Esegui();
     };
-    EXPECT_EQ(Salva(), EsitoSalvataggio::AMeta);
-    InterrompiSalvataggio = nullptr;
+    EXPECT_EQ(SalvaCon(AlPasso(c.passo, q, ostacola)), EsitoSalvataggio::AMeta);
     EXPECT_TRUE(Contiene(messaggio, "Impossibile scrivere il file ")) << messaggio;
     EXPECT_TRUE(messaggio.ends_with("Il salvataggio in " + q.string() +
                                     " è rimasto a metà: il prossimo salvataggio del progetto, o la prossima apertura "
@@ -355,14 +347,16 @@ TEST_F(SalvataggioTest, AMetaCompletatoAllaProssimaApertura) {
 // taken for absent, the journal stays with all it names, and the open says
 // why and reads nothing; once the cause is gone, the open completes the save.
 TEST_F(SalvataggioTest, GuastoAlCompletamentoNonPerdeNulla) {
+  if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
   const fs::path cartella = q.parent_path();
+  // Every look at the file's name, which is known once the save is left.
   const auto impronta = [](const std::function<fs::path()>& quale) {
-    return [=] { GuastoImpronta = [=](const fs::path& x) { return x == quale() ? EIO : 0; }; };
+    return [=] { return EsameRifiutato(quale()); };
   };
-  const auto guasto = [](Op o) { return [o] { GuastoSalvataggio = [o](Op x) { return x == o; }; }; };
+  const auto guasto = [&](Op o) { return [o, this] { return GuastoA(o, q); }; };
   const struct {
     const char* caso;
-    std::function<void()> guasto;
+    std::function<Regola()> guasto;
     std::string motivo;
   } casi[] = {
       {"il progetto temporaneo", impronta([&] { return cartella / GiornaleDi(q).temporaneoProgetto; }),
@@ -371,7 +365,10 @@ TEST_F(SalvataggioTest, GuastoAlCompletamentoNonPerdeNulla) {
        "Impossibile leggere il file " + NomeFileElencoModelli(q).string()},
       {"un file portato", impronta([&] { return CartellaFilePortati(q) / "Q_0001.mgr"; }),
        "Impossibile leggere il file " + (CartellaFilePortati(q) / "Q_0001.mgr").string()},
-      {"il giornale", impronta([&] { return GiornaliSalvataggio(q).at(0); }),
+      // The look at its name that tells whose the journal is: the third, as
+      // the open reads it twice first, each read after a look of its own.
+      {"il giornale",
+       [&] { return ErroreA(Di(Tipo::Esame) && PerNome() && Su(GiornaliSalvataggio(q).at(0)), EIO, 3); },
        "Impossibile leggere il file " + (cartella / ".Q.vlm.salvataggio.").string()},
       {"la cartella", guasto(Op::LetturaCartella), "Impossibile leggere la cartella " + cartella.string()},
       {"la lettura del giornale", guasto(Op::LetturaGiornale),
@@ -380,16 +377,14 @@ TEST_F(SalvataggioTest, GuastoAlCompletamentoNonPerdeNulla) {
   for (const auto& c : casi) {
     SCOPED_TRACE(c.caso);
     RimettiQ();
-    InterrompiSalvataggio = [](Passo x) { return x == Passo::ElencoSostituito; };
-    ASSERT_EQ(Salva(), EsitoSalvataggio::NonSalvato);
-    InterrompiSalvataggio = nullptr;
+    ASSERT_EQ(SalvaUccisoAl(Passo::ElencoSostituito), 0);
     const std::vector<fs::path> giornali = GiornaliSalvataggio(q);
     ASSERT_EQ(giornali.size(), 1u);
-    c.guasto();
+    const Regola regola = c.guasto();
     messaggi.mostrati.clear();
-    EXPECT_EQ(LeggiProgetto(q), 0);
-    GuastoImpronta = nullptr;
-    GuastoSalvataggio = nullptr;
+    int letto = -1;
+    ASSERT_TRUE(sistema.SulFilo([&] { letto = LeggiProgetto(q); }, regola));
+    EXPECT_EQ(letto, 0);
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
     const std::string& testo = messaggi.mostrati[0].testo;
     EXPECT_TRUE(Contiene(testo, c.motivo)) << testo;
@@ -407,12 +402,16 @@ TEST_F(SalvataggioTest, GuastoAlCompletamentoNonPerdeNulla) {
 // names, and the open says why and reads nothing.
 TEST_F(SalvataggioTest, GiornaleIlleggibileNonPerdeNulla) {
   if (geteuid() != 0) GTEST_SKIP() << "switching to a second user (uid 65534) needs a test run as root";
-  InterrompiSalvataggio = [](Passo x) { return x == Passo::ElencoSostituito; };
-  ASSERT_EQ(Salva(), EsitoSalvataggio::NonSalvato);
-  InterrompiSalvataggio = nullptr;
+  if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
+  ASSERT_EQ(SalvaUccisoAl(Passo::ElencoSostituito), 0);
   const std::vector<fs::path> giornali = GiornaliSalvataggio(q);
   ASSERT_EQ(giornali.size(), 1u);
-  const ContenutoFile cartella = ContenutoCartella(q.parent_path());
+  // The lock file that the killed save left goes with the first open that takes the lock.
+  const auto senzaBlocco = [&](ContenutoFile c) {
+    c.erase(FileBloccoSalvataggio(q).filename().string());
+    return c;
+  };
+  const ContenutoFile cartella = senzaBlocco(ContenutoCartella(q.parent_path()));
   const ContenutoFile portati = ContenutoCartella(CartellaFilePortati(q));
   for (const fs::path& c : {dir.Percorso(), q.parent_path().parent_path(), q.parent_path()})
     fs::permissions(c, fs::perms::all);
@@ -430,7 +429,7 @@ TEST_F(SalvataggioTest, GiornaleIlleggibileNonPerdeNulla) {
                                 ".\nImpossibile aprire il file " + giornali[0].string() +
                                 ": permesso negato.\nProgetto non letto.\n---\n");
   EXPECT_EQ(GiornaliSalvataggio(q), giornali);
-  EXPECT_EQ(ContenutoCartella(q.parent_path()), cartella);
+  EXPECT_EQ(senzaBlocco(ContenutoCartella(q.parent_path())), cartella);
   EXPECT_TRUE(CartelleMesseDaParte(q).empty());
   ASSERT_TRUE(fs::is_directory(CartellaFilePortati(q)));
   EXPECT_EQ(ContenutoCartella(CartellaFilePortati(q)), portati);
@@ -441,9 +440,8 @@ TEST_F(SalvataggioTest, GiornaleIlleggibileNonPerdeNulla) {
 // A journal whose files brought along were partly put in place already (a
 // completion killed midway): the rest follows, nothing is brought twice.
 TEST_F(SalvataggioTest, CompletamentoRipresoAMeta) {
-  InterrompiSalvataggio = [](Passo x) { return x == Passo::ProgettoSostituito; };
-  ASSERT_EQ(Salva(), EsitoSalvataggio::NonSalvato);
-  InterrompiSalvataggio = nullptr;
+  if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
+  ASSERT_EQ(SalvaUccisoAl(Passo::ProgettoSostituito), 0);
   fs::rename(CartellaFilePortati(q) / "Q_0000.mgr", q.parent_path() / "Q_0000.mgr");
   fs::remove(q.parent_path() / "altro.acc");
   ApreQ(true);
@@ -453,13 +451,12 @@ TEST_F(SalvataggioTest, CompletamentoRipresoAMeta) {
 // named twice (one line would undo another) is no journal a save writes: it
 // is set aside with what it names, and the folder opens as Q.
 TEST_F(SalvataggioTest, GiornaleConUnNomeDueVolteMessoDaParte) {
+  if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
   // Brought; brought in place of Q's file of that name; Q's, to go.
   for (const char* nome : {"Q_0000.mgr", "sisma.acc", "altro.acc"}) {
     SCOPED_TRACE(nome);
     RimettiQ();
-    InterrompiSalvataggio = [](Passo x) { return x == Passo::Giornale; };
-    ASSERT_EQ(Salva(), EsitoSalvataggio::NonSalvato);
-    InterrompiSalvataggio = nullptr;
+    ASSERT_EQ(SalvaUccisoAl(Passo::Giornale), 0);
     const std::vector<fs::path> giornali = GiornaliSalvataggio(q);
     ASSERT_EQ(giornali.size(), 1u);
     // The line that names the file, twice; the journal keeps its identity.
@@ -496,15 +493,14 @@ TEST_F(SalvataggioTest, GiornaleConUnNomeDueVolteMessoDaParte) {
 // and neither keeps the project from opening or from being saved. Each is
 // named in a message.
 TEST_F(SalvataggioTest, IlCompletamentoNonToccaCioCheEStatoScrittoDopo) {
-  InterrompiSalvataggio = [](Passo x) { return x == Passo::ProgettoSostituito; };
-  ASSERT_EQ(Salva(), EsitoSalvataggio::NonSalvato);
-  InterrompiSalvataggio = nullptr;
+  if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
+  ASSERT_EQ(SalvaUccisoAl(Passo::ProgettoSostituito), 0);
   const fs::path cartella = q.parent_path();
   ScriviFileAtomico(cartella / "sisma.acc", std::vector<uint8_t>{'n', 'u', 'o', 'v', 'o'});
   ScriviTesto(cartella / "altro.acc", "cambiato");
-  GuastoSalvataggio = [](Op x) { return x == Op::RimozioneSostituito; };
-  ASSERT_EQ(LeggiProgetto(q), 1);
-  GuastoSalvataggio = nullptr;
+  int letto = -1;
+  ASSERT_TRUE(sistema.SulFilo([&] { letto = LeggiProgetto(q); }, GuastoA(Op::RimozioneSostituito, q)));
+  ASSERT_EQ(letto, 1);
   EXPECT_EQ(ElencoModelli.ID.Numero(), 2);
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
   const std::string& testo = messaggi.mostrati[0].testo;
@@ -533,9 +529,8 @@ TEST_F(SalvataggioTest, IlCompletamentoNonToccaCioCheEStatoScrittoDopo) {
 // The same at the save itself: a file of the folder that cannot go stays,
 // the save is done, and a notice names the file.
 TEST_F(SalvataggioTest, FileCheNonSiLasciaEliminareDetto) {
-  GuastoSalvataggio = [](Op x) { return x == Op::RimozioneSostituito; };
-  ASSERT_EQ(Salva(), EsitoSalvataggio::Salvato);
-  GuastoSalvataggio = nullptr;
+  if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
+  ASSERT_EQ(SalvaCon(GuastoA(Op::RimozioneSostituito, q)), EsitoSalvataggio::Salvato);
   ASSERT_EQ(avvisi.size(), 1u);
   EXPECT_TRUE(avvisi[0].starts_with("Il progetto è stato salvato, ma questi file della cartella ")) << avvisi[0];
   EXPECT_TRUE(Contiene(avvisi[0], "\n  altro.acc: impossibile eliminarlo")) << avvisi[0];
@@ -551,9 +546,8 @@ TEST_F(SalvataggioTest, FileCheNonSiLasciaEliminareDetto) {
 // completed first, under its lock, and R gets every model of its list. When
 // Q's save cannot be completed, R is not saved.
 TEST_F(SalvataggioTest, SalvataggioDaUnaCartellaAMetaLaCompletaPrima) {
-  InterrompiSalvataggio = [](Passo x) { return x == Passo::ProgettoSostituito; };
-  ASSERT_EQ(Salva(), EsitoSalvataggio::NonSalvato);
-  InterrompiSalvataggio = nullptr;
+  if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
+  ASSERT_EQ(SalvaUccisoAl(Passo::ProgettoSostituito), 0);
   ASSERT_EQ(GiornaliSalvataggio(q).size(), 1u);
   const fs::path r = dir / "R" / "R.vlm";
   fs::create_directories(r.parent_path());
@@ -643,6 +637,7 @@ TEST_F(SalvataggioTest, ElencoNonLettoNonPerdeIModelli) {
 // that follows would replace it, so it saves nothing and the models stay.
 TEST_F(SalvataggioTest, ElencoCheNonSiPuoEsaminareNonPerdeIModelli) {
   if (geteuid() != 0) GTEST_SKIP() << "switching to a second user (uid 65534) needs a test run as root";
+  if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
   const fs::path cartella = p.parent_path();
   const fs::path elenco = NomeFileElencoModelli(p);
   fs::permissions(dir.Percorso(), fs::perms::all);
@@ -652,9 +647,10 @@ TEST_F(SalvataggioTest, ElencoCheNonSiPuoEsaminareNonPerdeIModelli) {
   const EsitoFiglio esito = InAltroProcesso([&] {
     if (setgid(65534) != 0 || setuid(65534) != 0) return 98;
     std::error_code ec;
-    DopoAperturaProgetto = [&] { fs::permissions(cartella, fs::perms::none, ec); };
-    const int letto = LeggiProgetto(p);
-    DopoAperturaProgetto = nullptr;
+    int letto = -1;
+    if (!sistema.SulFilo([&] { letto = LeggiProgetto(p); },
+                         TraLeDueLetture(p, [&] { fs::permissions(cartella, fs::perms::none, ec); })))
+      return 97;
     fs::permissions(cartella, fs::perms::owner_all, ec);
     if (letto != 1 || ElencoModelli.ID.Numero() != 0 || ElencoNonLetto() != elenco) return 1;
     CambiaProgetto();
@@ -743,6 +739,7 @@ class SalvataggioAltrove : public SalvataggioTest {};
 // whole, or not at all, saying why; never a mix. "No" reads Q only where
 // nothing of the save is in place; "Sì" completes the save.
 TEST_F(SalvataggioAltrove, CopiataAMetaApreUnProgettoIntero) {
+  if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
   const Passo passi[] = {Passo::Giornale, Passo::ElencoSostituito, Passo::ProgettoSostituito,
                          Passo::PortatiInPosto};
   for (const Passo passo : passi)
@@ -785,19 +782,15 @@ TEST_F(SalvataggioAltrove, CopiataAMetaApreUnProgettoIntero) {
 // changed, a model dropped), killed once its new list is in place: the copy
 // never opens the old project file with the new list.
 TEST_F(SalvataggioAltrove, SalvaCopiataAMetaApreUnProgettoIntero) {
+  if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
   ASSERT_EQ(LeggiProgetto(p), 1);
   const Coppia prima = SuDisco(p);
   ProgettoCorrente = campione::Crea({.rinforzi = 7, .risultati = false});
   ElencoModelli.Azzera();
   ElencoModelli.AggiungiModello(1, -1, 0);
-  const int ucciso = InAltroProcesso([&] {
-                       InterrompiSalvataggio = [](Passo x) {
-                         if (x == Passo::ElencoSostituito) _exit(0);
-                         return false;
-                       };
-                       return ScriviProgetto(p) == 1 ? 1 : 2;
-                     }).stato;
-  ASSERT_EQ(ucciso, 0);
+  const EsitoSorvegliato ucciso =
+      sistema.InUnFiglio([&] { return ScriviProgetto(p) == 1 ? 1 : 2; }, UccisoDopo(Passo::ElencoSostituito, p));
+  ASSERT_TRUE(ucciso.ucciso) << ucciso.stato;
   const fs::path no = dir / "copia-no", si = dir / "copia-si";
   CopiaCon("tar", p.parent_path(), no);
   CopiaCon("cp", p.parent_path(), si);
@@ -818,6 +811,7 @@ TEST_F(SalvataggioAltrove, SalvaCopiataAMetaApreUnProgettoIntero) {
 // part of it in place: that user is asked, and "No" leaves every file where
 // it is; the save's own user then opens the project saved whole, unasked.
 TEST_F(SalvataggioAltrove, UnAltroUtenteAprePrima) {
+  if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
   if (geteuid() != 0) GTEST_SKIP() << "switching to a second user (uid 65534) needs a test run as root";
   ASSERT_EQ(SalvaUccisoAl(Passo::ElencoSostituito), 0);
   for (const fs::path& c : {dir.Percorso(), q.parent_path().parent_path(), q.parent_path()})
@@ -842,22 +836,23 @@ TEST_F(SalvataggioAltrove, UnAltroUtenteAprePrima) {
 // "Sì" to a copied folder's save, and the program killed at each step of
 // the completion that follows: the next open completes it without asking.
 TEST_F(SalvataggioAltrove, SiUccisoAOgniPasso) {
+  if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
   ASSERT_EQ(SalvaUccisoAl(Passo::ElencoSostituito), 0);
   const fs::path copia = dir / "copia";
   for (int passo = 1;; ++passo) {
     SCOPED_TRACE(passo);
     CopiaCon("cp", q.parent_path(), copia);
-    const int stato = InAltroProcesso([&] {
-                        MessaggiRegistrati risposte;
-                        risposte.Rispondi(IDYES);
-                        int passi = 0;
-                        // Each rename or removal of the completion is a step.
-                        GuastoSalvataggio = [&](Op x) {
-                          if (x != Op::LetturaCartella && x != Op::LetturaGiornale && ++passi == passo) _exit(0);
-                          return false;
-                        };
-                        return LeggiProgetto(copia / "Q.vlm") == 1 ? 7 : 1;
-                      }).stato;
+    // Each rename or removal of the completion, once "Sì" made the journal
+    // this folder's own, is a step.
+    const EsitoSorvegliato e = sistema.InUnFiglio(
+        [&] {
+          MessaggiRegistrati risposte;
+          risposte.Rispondi(IDYES);
+          return LeggiProgetto(copia / "Q.vlm") == 1 ? 7 : 1;
+        },
+        Dopo(Di(Tipo::Rinomina) && In(copia) && DelGiornale(copia / "Q.vlm"),
+             UccidiA(Di(Tipo::Rinomina) || Di(Tipo::Rimozione), passo)));
+    const int stato = e.ucciso ? 0 : e.stato;
     ASSERT_NE(stato, 1);
     messaggi.mostrati.clear();
     ASSERT_EQ(LeggiProgetto(copia / "Q.vlm"), 1) << messaggi.mostrati.back().testo;
@@ -932,6 +927,7 @@ TEST_F(SalvataggioAltrove, UnSalvataggioAMetaNonImpedisceDiSalvare) {
 // refuses to move): nothing is moved, and none of its files is deleted then
 // or at any later open; "No" reads the project as it stands, which is whole.
 TEST_F(SalvataggioAltrove, MessaDaParteFallitaNonTogliNulla) {
+  if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
   ASSERT_EQ(SalvaUccisoAl(Passo::Giornale), 0);
   const fs::path copia = dir / "copia";
   CopiaCon("tar", q.parent_path(), copia);
@@ -971,9 +967,9 @@ TEST_F(SalvataggioTest, UnCollegamentoDoveVaUnFilePortatoNonSalvaNulla) {
 // named stay, so that a journal back after a power cut finds them; the next
 // open clears them and reads Q as it was.
 TEST_F(SalvataggioTest, GiornaleToltoNonSincronizzatoLasciaITemporanei) {
-  GuastoSalvataggio = [](Op x) { return x == Op::RinominaElenco || x == Op::SincronizzaGiornaleTolto; };
-  ASSERT_EQ(Salva(), EsitoSalvataggio::NonSalvato);
-  GuastoSalvataggio = nullptr;
+  if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
+  ASSERT_EQ(SalvaCon(Insieme({GuastoA(Op::RinominaElenco, q), GuastoA(Op::SincronizzaGiornaleTolto, q)})),
+            EsitoSalvataggio::NonSalvato);
   EXPECT_TRUE(messaggio.ends_with(NonSalvato)) << messaggio;
   EXPECT_TRUE(GiornaliSalvataggio(q).empty());
   int temporanei = 0;
@@ -990,6 +986,7 @@ TEST_F(SalvataggioTest, GiornaleToltoNonSincronizzatoLasciaITemporanei) {
 // nothing is read. Nothing changes either way.
 TEST_F(SalvataggioAltrove, CartellaDiSolaLetturaConUnSalvataggioAMeta) {
   if (geteuid() != 0) GTEST_SKIP() << "switching to a second user (uid 65534) needs a test run as root";
+  if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
   for (const fs::path& c : {dir.Percorso(), q.parent_path().parent_path(), q.parent_path()})
     fs::permissions(c, fs::perms::all);
   for (const Passo passo : {Passo::Giornale, Passo::ElencoSostituito}) {
@@ -1021,12 +1018,13 @@ TEST_F(SalvataggioAltrove, CartellaDiSolaLetturaConUnSalvataggioAMeta) {
 // A file to carry that cannot be looked at stops the save under another
 // name, which names it and writes nothing.
 TEST_F(SalvataggioAltrove, UnFileCheNonSiPuoGuardareFermaIlSalvataggio) {
+  if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
   const fs::path modello = NomeFileModello(p, 0);
-  GuastoImpronta = [&](const fs::path& f) { return f == modello ? EIO : 0; };
   const fs::path r = dir / "R" / "R.vlm";
   fs::create_directories(r.parent_path());
-  ASSERT_EQ(Salva(r, p, false), EsitoSalvataggio::NonSalvato);
-  GuastoImpronta = nullptr;
+  EsitoSalvataggio esito = EsitoSalvataggio::Salvato;
+  ASSERT_TRUE(sistema.SulFilo([&] { esito = Salva(r, p, false); }, EsameRifiutato(modello)));
+  ASSERT_EQ(esito, EsitoSalvataggio::NonSalvato);
   EXPECT_TRUE(Contiene(messaggio, "Impossibile leggere il file " + modello.string() +
                                       ": errore di lettura o scrittura del disco"))
       << messaggio;

@@ -23,6 +23,7 @@
 #include "support/CartellaTemporanea.h"
 #include "support/DescrittoriAperti.h"
 #include "support/FileNonComuni.h"
+#include "support/GuastiDiSistema.h"
 #include "support/LimiteFile.h"
 
 namespace {
@@ -368,23 +369,35 @@ TEST(File, UnFileNonComuneNonVieneAperto) {
   }
 }
 
-// A lock that cannot be taken (a file system that keeps none) leaves no lock
-// file behind that nobody holds, whether it made the file or found it.
+// A lock that cannot be taken (a file system that keeps none: the lock's own
+// flock refused) leaves no lock file behind that nobody holds, whether it
+// made the file or found it.
 TEST(File, BloccoNonPresoNonLasciaIlFile) {
+  using namespace guasti;
+  if (!GuastiImpossibili().empty()) GTEST_SKIP() << GuastiImpossibili();
   CartellaTemporanea dir;
   const auto p = dir / ".muro.vlm.blocco-salvataggio";
-  GuastoBlocco = [] { return ENOLCK; };
   for (const bool cera : {false, true}) {
     SCOPED_TRACE(cera ? "il file c'era" : "il file non c'era");
     if (cera) ScriviTesto(p, "");
-    BloccoFile b(p);
-    EXPECT_FALSE(b.Preso());
-    EXPECT_EQ(b.Stato(), BloccoFile::Esito::Impossibile);
-    EXPECT_EQ(b.Motivo(), "Impossibile bloccare il file " + p.string() +
-                              ": il file system della cartella non permette di bloccare i file");
+    bool preso = true;
+    BloccoFile::Esito esito = BloccoFile::Esito::Preso;
+    std::string motivo;
+    ASSERT_TRUE(GuastiDiSistema(dir.Percorso())
+                    .SulFilo(
+                        [&] {
+                          BloccoFile b(p);
+                          preso = b.Preso();
+                          esito = b.Stato();
+                          motivo = b.Motivo();
+                        },
+                        ErroreA(Di(Tipo::Blocco) && Su(p), ENOLCK, 1)));
+    EXPECT_FALSE(preso);
+    EXPECT_EQ(esito, BloccoFile::Esito::Impossibile);
+    EXPECT_EQ(motivo, "Impossibile bloccare il file " + p.string() +
+                          ": il file system della cartella non permette di bloccare i file");
     EXPECT_FALSE(std::filesystem::exists(p));
   }
-  GuastoBlocco = nullptr;
 }
 
 // The bytes read without clearing the memory first are those of the vector form.

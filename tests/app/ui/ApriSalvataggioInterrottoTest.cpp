@@ -1,4 +1,4 @@
-// "Salva con nome" of the wall into a new folder Q, stopped once its journal
+// "Salva con nome" of the wall into a new folder Q, killed once its journal
 // was written: the folder holds dotted files only, and Q.vlm is not there.
 // The chooser of "Apri" takes that name, offered in the name box or typed,
 // and the open completes the save and reads Q.
@@ -21,12 +21,13 @@
 #include "app/ui/FrmMain.h"
 #include "displacement/GestioneModelli.h"
 #include "displacement/FileDiLavoro.h"
-#include "displacement/GuastiSalvataggio.h"
 #include "displacement/ImmagineSalvata.h"
 #include "model/StatusFile.h"
+#include "support/GuastiDiSistema.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/ui/Finestre.h"
 #include "support/ui/Schermata.h"
+#include "tests/displacement/SalvataggioProva.h"
 
 namespace {
 namespace SPAZIO_PROVA {
@@ -38,28 +39,29 @@ using principale_prova::ProvaFinestraPrincipale;
 class ApriSalvataggioInterrotto : public ProvaFinestraPrincipale {
 protected:
   void SetUp() override {
+    if (!guasti::GuastiImpossibili().empty()) GTEST_SKIP() << guasti::GuastiImpossibili();
     ProvaFinestraPrincipale::SetUp();
     ASSERT_NO_FATAL_FAILURE(SalvaIlMuro());
     ASSERT_NO_FATAL_FAILURE(GeneraModelliDefault());
     Esegui("Salva1");
     messaggi.mostrati.clear();
   }
-  void TearDown() override {
-    InterrompiSalvataggio = nullptr;
-    ProvaFinestraPrincipale::TearDown();
-  }
-
-  // The wall, open, saved as Q and stopped there.
+  // The wall, open, saved as Q by a program killed there.
   void SalvaComeQInterrotto() {
     fs::remove_all(q.parent_path());
     if (NomeFileProgetto != file) {
       if (LavoroDaSalvare()) messaggi.Rispondi(IDNO);
       ASSERT_NO_FATAL_FAILURE(Apri(file));
     }
-    InterrompiSalvataggio = [](PassoSalvataggio p) { return p == PassoSalvataggio::Giornale; };
-    scelte.push_back(dir / "Q.vlm");
-    Esegui("Salvaconnome1");
-    InterrompiSalvataggio = nullptr;
+    const guasti::EsitoSorvegliato e = guasti::GuastiDiSistema(dir.Percorso())
+                                           .InUnFiglio(
+                                               [&] {
+                                                 scelte.push_back(dir / "Q.vlm");
+                                                 Esegui("Salvaconnome1");
+                                                 return 1;
+                                               },
+                                               salvataggio::UccisoDopo(salvataggio::Passo::Giornale, q));
+    ASSERT_TRUE(e.ucciso) << e.stato << e.messaggi;
     for (const auto& e : fs::directory_iterator(q.parent_path()))
       ASSERT_TRUE(e.path().filename().string().starts_with(".")) << e.path();
     ASSERT_EQ(GiornaliSalvataggio(q).size(), 1u);

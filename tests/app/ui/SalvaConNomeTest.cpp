@@ -25,7 +25,6 @@
 #include "displacement/FileDiLavoro.h"
 #include "displacement/FileDinamica.h"
 #include "displacement/GestioneModelli.h"
-#include "displacement/GuastiSalvataggio.h"
 #include "displacement/ImmagineSalvata.h"
 #include "displacement/Modello.h"
 #include "displacement/ModelloCorrente.h"
@@ -39,6 +38,7 @@
 #include "platform/File.h"
 #include "support/CartellaTemporanea.h"
 #include "support/ContenutoCartella.h"
+#include "support/GuastiDiSistema.h"
 #include "support/LimiteFile.h"
 #include "support/MessaggiRegistrati.h"
 #include "support/ui/Finestre.h"
@@ -309,12 +309,9 @@ TEST_F(SalvaConNome, ScritturaFallitaLasciaLaCartella) {
   }
 }
 
-// The hooks and the longest wait for a lock back as they were.
-struct AttesaEPassiDiPrima {
-  ~AttesaEPassiDiPrima() {
-    AttesaMassimaBlocco = attesa;
-    InterrompiSalvataggio = nullptr;
-  }
+// The longest wait for a lock back as it was.
+struct AttesaDiPrima {
+  ~AttesaDiPrima() { AttesaMassimaBlocco = attesa; }
   const std::chrono::milliseconds attesa = AttesaMassimaBlocco;
 };
 
@@ -325,7 +322,8 @@ struct AttesaEPassiDiPrima {
 // leaves Q's folder as it was, and Q opens with its own models; once nothing
 // stands in the way, Q's folder holds the wall whole.
 TEST_F(SalvaConNome, SuUnAltroProgettoFallitaLoLasciaComEra) {
-  AttesaEPassiDiPrima ripristino;
+  if (!guasti::GuastiImpossibili().empty()) GTEST_SKIP() << guasti::GuastiImpossibili();
+  AttesaDiPrima ripristino;
   const fs::path q = dir / "nuovo" / "Q" / "Q.vlm";
   Apri(file);
   scelte.push_back(dir / "nuovo" / "Q.vlm");
@@ -344,9 +342,13 @@ TEST_F(SalvaConNome, SuUnAltroProgettoFallitaLoLasciaComEra) {
 
   const fs::path daParte = dir / "nuovo" / "Q.vlm.da-parte";
   std::unique_ptr<BloccoFile> altro;
+  // A save whose calls are held runs, with what follows it, in a program of
+  // its own, on its main thread as the window's commands.
+  const guasti::GuastiDiSistema sistema(dir.Percorso());
   const struct {
     const char* caso;
     std::function<void()> prima, dopo;
+    guasti::Regola guasto;
     const char* motivo;
   } casi[] = {
       {"un altro programma salva Q",
@@ -355,10 +357,10 @@ TEST_F(SalvaConNome, SuUnAltroProgettoFallitaLoLasciaComEra) {
          altro = std::make_unique<BloccoFile>(FileBloccoSalvataggio(q));
          ASSERT_TRUE(altro->Preso());
        },
-       [&] { altro.reset(); },
+       [&] { altro.reset(); }, nullptr,
        "Il progetto è in corso di salvataggio da parte di un altro programma: riprovare più tardi."},
-      {"Q.vlm non si lascia sostituire", [&] { salvataggio::ProgettoInsostituibile(q, daParte); },
-       [&] { salvataggio::LiberaProgetto(q, daParte); }, ": è una cartella"},
+      {"Q.vlm non si lascia sostituire", [] {}, [&] { salvataggio::LiberaProgetto(q, daParte); },
+       salvataggio::ProgettoInsostituibile(q, daParte), ": è una cartella"},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.caso);
@@ -366,18 +368,24 @@ TEST_F(SalvaConNome, SuUnAltroProgettoFallitaLoLasciaComEra) {
     Apri(file);
     messaggi.mostrati.clear();
     c.prima();
-    messaggi.Rispondi(IDYES);  // "La cartella selezionata già esiste. ..."
-    scelte.push_back(dir / "nuovo" / "Q.vlm");
-    Esegui("Salvaconnome1");
-    InterrompiSalvataggio = nullptr;
-    c.dopo();
-    ASSERT_EQ(messaggi.mostrati.size(), 2u);
-    const std::string& testo = messaggi.mostrati.back().testo;
-    EXPECT_NE(testo.find(c.motivo), std::string::npos) << testo;
-    EXPECT_TRUE(testo.ends_with("Il progetto non è stato salvato.")) << testo;
-    EXPECT_EQ(NomeFileProgetto, file);
-    EXPECT_EQ(ContenutoCartella(q.parent_path()), primaQ);
-    SenzaFileDiLavoro(q.parent_path());
+    const auto salva = [&] {
+      messaggi.Rispondi(IDYES);  // "La cartella selezionata già esiste. ..."
+      scelte.push_back(dir / "nuovo" / "Q.vlm");
+      Esegui("Salvaconnome1");
+      c.dopo();
+      ASSERT_EQ(messaggi.mostrati.size(), 2u);
+      const std::string& testo = messaggi.mostrati.back().testo;
+      EXPECT_NE(testo.find(c.motivo), std::string::npos) << testo;
+      EXPECT_TRUE(testo.ends_with("Il progetto non è stato salvato.")) << testo;
+      EXPECT_EQ(NomeFileProgetto, file);
+      EXPECT_EQ(ContenutoCartella(q.parent_path()), primaQ);
+      SenzaFileDiLavoro(q.parent_path());
+    };
+    if (c.guasto) {
+      sistema.ProvaNelFiglio(salva, c.guasto);
+    } else {
+      salva();
+    }
   }
   RiapreConIRisultati(q, {0, 2});
 
@@ -399,38 +407,42 @@ TEST_F(SalvaConNome, SuUnAltroProgettoFallitaLoLasciaComEra) {
 // choose. The user is told that the next save completes it, and it does: the
 // open project is the new one, and "Salva" writes it there.
 TEST_F(SalvaConNome, AMetaLoCompletaIlProssimoSalva) {
-  AttesaEPassiDiPrima ripristino;
+  if (!guasti::GuastiImpossibili().empty()) GTEST_SKIP() << guasti::GuastiImpossibili();
+  AttesaDiPrima ripristino;
   const fs::path r = dir / "r" / "r.vlm";
   std::vector<fs::path> intralci;
-  InterrompiSalvataggio = [&](PassoSalvataggio p) {
-    if (p == PassoSalvataggio::ElencoSostituito) {
-      intralci = {r, r.parent_path() / salvataggio::GiornaleDi(r).temporaneoElenco};
-      for (const fs::path& d : intralci) fs::create_directory(d);
-    }
-    return false;
+  const auto intralcia = [&](const guasti::Chiamata&) {
+    intralci = {r, r.parent_path() / salvataggio::GiornaleDi(r).temporaneoElenco};
+    for (const fs::path& d : intralci) fs::create_directory(d);
+    return guasti::Esegui();
   };
   Apri(file);
   messaggi.mostrati.clear();
-  scelte.push_back(dir / "r.vlm");
-  Esegui("Salvaconnome1");
-  InterrompiSalvataggio = nullptr;
-  ASSERT_EQ(messaggi.mostrati.size(), 1u);
-  const std::string& testo = messaggi.mostrati[0].testo;
-  EXPECT_TRUE(testo.ends_with("Il salvataggio in " + r.string() +
-                              " è rimasto a metà: il prossimo salvataggio del progetto, o la prossima apertura del "
-                              "file, proveranno a completarlo."))
-      << testo;
-  EXPECT_EQ(NomeFileProgetto, r);
-  EXPECT_TRUE(LavoroDaSalvare());
-  EXPECT_EQ(ContenutoCartella(cartella).count("muro.vlm"), 1u);
+  // The save, and all that follows in the state it leaves, in a program of
+  // its own, on its main thread as the window's commands.
+  guasti::GuastiDiSistema(dir.Percorso()).ProvaNelFiglio(
+      [&] {
+        scelte.push_back(dir / "r.vlm");
+        Esegui("Salvaconnome1");
+        ASSERT_EQ(messaggi.mostrati.size(), 1u);
+        const std::string& testo = messaggi.mostrati[0].testo;
+        EXPECT_TRUE(testo.ends_with("Il salvataggio in " + r.string() +
+                                    " è rimasto a metà: il prossimo salvataggio del progetto, o la prossima apertura del "
+                                    "file, proveranno a completarlo."))
+            << testo;
+        EXPECT_EQ(NomeFileProgetto, r);
+        EXPECT_TRUE(LavoroDaSalvare());
+        EXPECT_EQ(ContenutoCartella(cartella).count("muro.vlm"), 1u);
 
-  for (const fs::path& d : intralci) fs::remove(d);
-  messaggi.mostrati.clear();
-  Esegui("Salva1");
-  EXPECT_TRUE(messaggi.mostrati.empty());
-  EXPECT_FALSE(LavoroDaSalvare());
-  SenzaFileDiLavoro(r.parent_path());
-  RiapreConIRisultati(r, {0, 1, 2});
+        for (const fs::path& d : intralci) fs::remove(d);
+        messaggi.mostrati.clear();
+        Esegui("Salva1");
+        EXPECT_TRUE(messaggi.mostrati.empty());
+        EXPECT_FALSE(LavoroDaSalvare());
+        SenzaFileDiLavoro(r.parent_path());
+        RiapreConIRisultati(r, {0, 1, 2});
+      },
+      salvataggio::AlPasso(salvataggio::Passo::ElencoSostituito, r, intralcia));
 }
 
 // The open project's own file chosen is that project, saved in place; a
