@@ -1,0 +1,299 @@
+// Saves stopped and then met elsewhere: in a copy, by another user, by a
+// file that refuses its place, by a save under another name. The folder
+// opens as Q whole, as P saved as Q whole, or not at all, saying why; never
+// a mix (displacement/Salvataggio.h, rules 4 to 12).
+#include "displacement/Salvataggio.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "displacement/FileDiLavoro.h"
+#include "displacement/GestioneModelli.h"
+#include "displacement/ProgettoLavoro.h"
+#include "model/Progetto.h"
+#include "platform/File.h"
+#include "platform/Messaggi.h"
+#include "support/ContenutoCartella.h"
+#include "support/FileImmutabile.h"
+#include "tests/displacement/SalvataggioPQ.h"
+
+namespace {
+namespace SPAZIO_PROVA {
+
+namespace fs = std::filesystem;
+using namespace salvataggio;
+using namespace guasti;
+using Op = Operazione;
+
+class SalvataggioAltrove : public SalvataggioTest {};
+
+// A save killed at each step, its folder then copied with cp or tar (or
+// opened first by another user): the copy opens as Q whole, as P saved as Q
+// whole, or not at all, saying why; never a mix. "No" reads Q only where
+// nothing of the save is in place; "Sì" completes the save.
+TEST_F(SalvataggioAltrove, CopiataAMetaApreUnProgettoIntero) {
+  if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
+  const Passo passi[] = {Passo::Giornale, Passo::ElencoSostituito, Passo::ProgettoSostituito,
+                         Passo::PortatiInPosto};
+  for (const Passo passo : passi)
+    for (const std::string come : {"cp", "tar"}) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(passo) << " " << come);
+      RimettiQ();
+      ASSERT_EQ(SalvaUccisoAl(passo), 0);
+      const fs::path no = dir / "copia-no", si = dir / "copia-si";
+      CopiaCon(come, q.parent_path(), no);
+      CopiaCon(come, q.parent_path(), si);
+      const auto primaNo = AlberoSenzaBlocco(no);
+
+      messaggi.mostrati.clear();
+      const int letto = LeggiProgetto(no / "Q.vlm");
+      ASSERT_GE(messaggi.mostrati.size(), 2u);
+      EXPECT_EQ(messaggi.mostrati[0].flags & 0x0F, MB_YESNO);
+      if (passo == Passo::Giornale) {
+        EXPECT_EQ(letto, 1);
+        EXPECT_EQ(ElencoModelli.ID.Numero(), 3);
+        EXPECT_EQ(ContenutoCartella(no), primaQ);
+      } else {
+        EXPECT_EQ(letto, 0);
+        EXPECT_EQ(AlberoSenzaBlocco(no), primaNo);
+        EXPECT_TRUE(Contiene(messaggi.mostrati.back().testo, "riaprendo il progetto e rispondendo Sì"))
+            << messaggi.mostrati.back().testo;
+      }
+
+      messaggi.mostrati.clear();
+      messaggi.Rispondi(IDYES);
+      ASSERT_EQ(LeggiProgetto(si / "Q.vlm"), 1);
+      EXPECT_EQ(messaggi.mostrati.size(), 1u);
+      EXPECT_EQ(ElencoModelli.ID.Numero(), 2);
+      EXPECT_EQ(ContenutoCartella(si), nuovoQ);
+      for (const auto& e : fs::directory_iterator(si))
+        EXPECT_FALSE(e.path().filename().string().starts_with(".")) << e.path();
+    }
+}
+
+// The same for a "Salva" of the open project in its own folder (its title
+// changed, a model dropped), killed once its new list is in place: the copy
+// never opens the old project file with the new list.
+TEST_F(SalvataggioAltrove, SalvaCopiataAMetaApreUnProgettoIntero) {
+  if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
+  ASSERT_EQ(LeggiProgetto(p), 1);
+  const Coppia prima = SuDisco(p);
+  ProgettoCorrente = campione::Crea({.rinforzi = 7, .risultati = false});
+  ElencoModelli.Azzera();
+  ElencoModelli.AggiungiModello(1, -1, 0);
+  const EsitoSorvegliato ucciso =
+      sistema.InUnFiglio([&] { return ScriviProgetto(p) == 1 ? 1 : 2; }, UccisoDopo(Passo::ElencoSostituito, p));
+  ASSERT_TRUE(ucciso.ucciso) << ucciso.stato;
+  const fs::path no = dir / "copia-no", si = dir / "copia-si";
+  CopiaCon("tar", p.parent_path(), no);
+  CopiaCon("cp", p.parent_path(), si);
+  const auto primaNo = AlberoSenzaBlocco(no);
+  messaggi.mostrati.clear();
+  EXPECT_EQ(LeggiProgetto(no / "P.vlm"), 0);
+  EXPECT_EQ(AlberoSenzaBlocco(no), primaNo);
+  messaggi.Rispondi(IDYES);
+  ASSERT_EQ(LeggiProgetto(si / "P.vlm"), 1);
+  EXPECT_EQ(ElencoModelli.ID.Numero(), 1);
+  const Coppia dopo = SuDisco(si / "P.vlm");
+  EXPECT_NE(dopo.progetto, prima.progetto);
+  EXPECT_NE(dopo.elenco, prima.elenco);
+  EXPECT_TRUE(GiornaliSalvataggio(si / "P.vlm").empty());
+}
+
+// Another user opens a shared folder first, where a save was killed with
+// part of it in place: that user is asked, and "No" leaves every file where
+// it is; the save's own user then opens the project saved whole, unasked.
+TEST_F(SalvataggioAltrove, UnAltroUtenteAprePrima) {
+  if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
+  if (geteuid() != 0) GTEST_SKIP() << "switching to a second user (uid 65534) needs a test run as root";
+  ASSERT_EQ(SalvaUccisoAl(Passo::ElencoSostituito), 0);
+  for (const fs::path& c : {dir.Percorso(), q.parent_path().parent_path(), q.parent_path()})
+    fs::permissions(c, fs::perms::all);
+  LeggibileDaTutti(q.parent_path());
+  const auto prima = AlberoSenzaBlocco(q.parent_path());
+  const EsitoFiglio altro = InAltroProcesso([&] {
+    if (setgid(65534) != 0 || setuid(65534) != 0) return 98;
+    return LeggiProgetto(q);
+  });
+  if (altro.stato == 98) GTEST_SKIP() << "this machine refuses to switch to user 65534";
+  EXPECT_EQ(altro.stato, 0);
+  EXPECT_TRUE(Contiene(altro.messaggi, "Progetto non letto.")) << altro.messaggi;
+  EXPECT_EQ(AlberoSenzaBlocco(q.parent_path()), prima);
+
+  messaggi.mostrati.clear();
+  ASSERT_EQ(LeggiProgetto(q), 1);
+  EXPECT_TRUE(messaggi.mostrati.empty());
+  CartellaQ(nuovoQ);
+}
+
+// "Sì" to a copied folder's save, and the program killed at each step of
+// the completion that follows: the next open completes it without asking.
+TEST_F(SalvataggioAltrove, SiUccisoAOgniPasso) {
+  if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
+  ASSERT_EQ(SalvaUccisoAl(Passo::ElencoSostituito), 0);
+  const fs::path copia = dir / "copia";
+  for (int passo = 1;; ++passo) {
+    SCOPED_TRACE(passo);
+    CopiaCon("cp", q.parent_path(), copia);
+    // Each rename or removal of the completion, once "Sì" made the journal
+    // this folder's own, is a step.
+    const EsitoSorvegliato e = sistema.InUnFiglio(
+        [&] {
+          MessaggiRegistrati risposte;
+          risposte.Rispondi(IDYES);
+          return LeggiProgetto(copia / "Q.vlm") == 1 ? 7 : 1;
+        },
+        Dopo(Di(Tipo::Rinomina) && In(copia) && DelGiornale(copia / "Q.vlm"),
+             UccidiA(Di(Tipo::Rinomina) || Di(Tipo::Rimozione), passo)));
+    const int stato = e.ucciso ? 0 : e.stato;
+    ASSERT_NE(stato, 1);
+    messaggi.mostrati.clear();
+    ASSERT_EQ(LeggiProgetto(copia / "Q.vlm"), 1) << messaggi.mostrati.back().testo;
+    EXPECT_TRUE(messaggi.mostrati.empty());
+    EXPECT_EQ(ContenutoCartella(copia), nuovoQ);
+    if (stato == 7) break;
+    ASSERT_LT(passo, 40);
+  }
+}
+
+// A file of the folder that only changed its state (an attribute, its
+// permissions) was not written: the save left half done by it is completed
+// over it, and the model the project lists is the project's own.
+TEST_F(SalvataggioAltrove, SoloLoStatoCambiatoNonEUnaScrittura) {
+  const fs::path modello = NomeFileModello(q, 1);
+  FileImmutabile fermo(modello);
+  if (!fermo.Attivo()) GTEST_SKIP() << "making a file immutable (chattr +i) needs root on ext4";
+  ASSERT_EQ(Salva(), EsitoSalvataggio::AMeta) << messaggio;
+  EXPECT_TRUE(Contiene(messaggio, modello.string())) << messaggio;
+  fermo.Togli();
+  fs::permissions(modello, fs::perms::owner_read | fs::perms::owner_write);
+  fs::permissions(modello, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                               fs::perms::others_read);
+
+  const fs::path r = dir / "R" / "R.vlm";
+  fs::create_directories(r.parent_path());
+  ASSERT_EQ(Salva(r, q, false), EsitoSalvataggio::Salvato) << messaggio;
+  EXPECT_TRUE(avvisi.empty()) << messaggio;
+  CartellaQ(nuovoQ);
+  for (int id : {0, 1}) EXPECT_EQ(LeggiTesto(NomeFileModello(r, id)), "P modello " + std::to_string(id));
+}
+
+// A save left half done that cannot be finished (a file it brings is
+// refused its place) keeps nothing from being saved: under another name the
+// project takes each file from where it is, and a "Salva" into that folder
+// writes the pair and carries what still waits, which the first open after
+// the cause is gone puts in place.
+TEST_F(SalvataggioAltrove, UnSalvataggioAMetaNonImpedisceDiSalvare) {
+  const fs::path modello = NomeFileModello(q, 1);
+  FileImmutabile fermo(modello);
+  if (!fermo.Attivo()) GTEST_SKIP() << "making a file immutable (chattr +i) needs root on ext4";
+  ASSERT_EQ(Salva(), EsitoSalvataggio::AMeta) << messaggio;
+
+  const fs::path r = dir / "R" / "R.vlm";
+  fs::create_directories(r.parent_path());
+  ASSERT_EQ(Salva(r, q, false), EsitoSalvataggio::Salvato) << messaggio;
+  ASSERT_EQ(avvisi.size(), 1u);
+  EXPECT_TRUE(Contiene(avvisi[0], "Impossibile completare il salvataggio interrotto del progetto " + q.string()))
+      << avvisi[0];
+  for (int id : {0, 1}) {
+    EXPECT_EQ(LeggiTesto(NomeFileModello(r, id)), "P modello " + std::to_string(id));
+    EXPECT_EQ(LeggiTesto(NomeFileRisultati(r, id, 0)), "P risultati " + std::to_string(id));
+  }
+  EXPECT_EQ(LeggiTesto(r.parent_path() / "sisma.acc"), "accelerogramma di P");
+  EXPECT_FALSE(fs::exists(NomeFileModello(r, 2)));
+
+  avvisi.clear();
+  Salvataggio soloLaCoppia;
+  soloLaCoppia.file = q;
+  EXPECT_EQ(SalvaProgetto(soloLaCoppia, &avvisi), EsitoSalvataggio::AMeta);
+  ASSERT_FALSE(avvisi.empty());
+  EXPECT_TRUE(Contiene(avvisi.back(), modello.string())) << avvisi.back();
+  EXPECT_EQ(GiornaliSalvataggio(q).size(), 1u);
+  fermo.Togli();
+  messaggi.mostrati.clear();
+  ASSERT_EQ(LeggiProgetto(q), 1);
+  EXPECT_TRUE(messaggi.mostrati.empty());
+  CartellaQ(nuovoQ);
+}
+
+// A copied folder's save whose journal cannot be set aside (a file it names
+// refuses to move): nothing is moved, and none of its files is deleted then
+// or at any later open; "No" reads the project as it stands, which is whole.
+TEST_F(SalvataggioAltrove, MessaDaParteFallitaNonTogliNulla) {
+  if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
+  ASSERT_EQ(SalvaUccisoAl(Passo::Giornale), 0);
+  const fs::path copia = dir / "copia";
+  CopiaCon("tar", q.parent_path(), copia);
+  const FileImmutabile fermo(copia / ".Q.vlm.file-portati");
+  if (!fermo.Attivo()) GTEST_SKIP() << "making a file immutable (chattr +i) needs root on ext4";
+  const auto prima = AlberoSenzaBlocco(copia);
+  for (int volta = 0; volta < 2; ++volta) {
+    SCOPED_TRACE(volta);
+    messaggi.mostrati.clear();
+    ASSERT_EQ(LeggiProgetto(copia / "Q.vlm"), 1);
+    EXPECT_EQ(ElencoModelli.ID.Numero(), 3);
+    ASSERT_EQ(messaggi.mostrati.size(), 2u);
+    EXPECT_EQ(messaggi.mostrati[0].flags & 0x0F, MB_YESNO);
+    EXPECT_TRUE(Contiene(messaggi.mostrati[1].testo, "nulla è stato spostato")) << messaggi.mostrati[1].testo;
+    EXPECT_EQ(AlberoSenzaBlocco(copia), prima);
+  }
+}
+
+// A copied folder that this user may not write (unpacked read-only, a
+// share): its save can be neither completed nor set aside. Where nothing of
+// it is in place, the project before it is read as it stands; otherwise
+// nothing is read. Nothing changes either way.
+TEST_F(SalvataggioAltrove, CartellaDiSolaLetturaConUnSalvataggioAMeta) {
+  if (geteuid() != 0) GTEST_SKIP() << "switching to a second user (uid 65534) needs a test run as root";
+  if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
+  for (const fs::path& c : {dir.Percorso(), q.parent_path().parent_path(), q.parent_path()})
+    fs::permissions(c, fs::perms::all);
+  for (const Passo passo : {Passo::Giornale, Passo::ElencoSostituito}) {
+    SCOPED_TRACE(static_cast<int>(passo));
+    RimettiQ();
+    ASSERT_EQ(SalvaUccisoAl(passo), 0);
+    const fs::path copia = dir / "copia";
+    CopiaCon("tar", q.parent_path(), copia);
+    LeggibileDaTutti(copia);
+    fs::permissions(copia, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
+    const auto prima = AlberoSenzaBlocco(copia);
+    const EsitoFiglio altro = InAltroProcesso([&] {
+      if (setgid(65534) != 0 || setuid(65534) != 0) return 98;
+      return LeggiProgetto(copia / "Q.vlm") == 1 ? static_cast<int>(ElencoModelli.ID.Numero()) : 0;
+    });
+    if (altro.stato == 98) GTEST_SKIP() << "this machine refuses to switch to user 65534";
+    if (passo == Passo::Giornale) {
+      EXPECT_EQ(altro.stato, 3) << altro.messaggi;
+      EXPECT_TRUE(Contiene(altro.messaggi, "il progetto è letto com'è su disco")) << altro.messaggi;
+    } else {
+      EXPECT_EQ(altro.stato, 0) << altro.messaggi;
+      EXPECT_TRUE(Contiene(altro.messaggi, "Progetto non letto.")) << altro.messaggi;
+    }
+    EXPECT_EQ(AlberoSenzaBlocco(copia), prima);
+  }
+}
+
+// A file to carry that cannot be looked at stops the save under another
+// name, which names it and writes nothing.
+TEST_F(SalvataggioAltrove, UnFileCheNonSiPuoGuardareFermaIlSalvataggio) {
+  if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
+  const fs::path modello = NomeFileModello(p, 0);
+  const fs::path r = dir / "R" / "R.vlm";
+  fs::create_directories(r.parent_path());
+  EsitoSalvataggio esito = EsitoSalvataggio::Salvato;
+  ASSERT_TRUE(sistema.SulFilo([&] { esito = Salva(r, p, false); }, EsameRifiutato(modello)));
+  ASSERT_EQ(esito, EsitoSalvataggio::NonSalvato);
+  EXPECT_TRUE(Contiene(messaggio, "Impossibile leggere il file " + modello.string() +
+                                      ": errore di lettura o scrittura del disco"))
+      << messaggio;
+  EXPECT_TRUE(messaggio.ends_with(NonSalvato)) << messaggio;
+  EXPECT_TRUE(fs::is_empty(r.parent_path()));
+}
+
+}  // namespace SPAZIO_PROVA
+}  // namespace
