@@ -116,9 +116,7 @@ bool ComandiProgetto::ApriLavoro() {
 
 bool ComandiProgetto::Salva() {
   if (NomeFileProgetto.empty()) return SalvaConNome();
-  if (!ScriviProgetto(NomeFileProgetto)) return false;
-  FileScritto();
-  return true;
+  return Concludi(SalvaProgetto({.file = NomeFileProgetto})) == EsitoSalvataggio::Salvato;
 }
 
 bool ComandiProgetto::SalvaConNome() {
@@ -176,33 +174,31 @@ EsitoSalvataggio ComandiProgetto::SalvaIn(const fs::path& nuova, const fs::path&
   }
 
   // The save makes the folder, and the project lives there once it is saved.
-  std::vector<std::string> messaggi;
-  Salvataggio s;
-  s.file = file;
-  s.vecchioFile = vecchioFile;
-  s.vecchiaCartella = copia == 1 ? vecchia : fs::path();
-  s.svuota = esiste;
-  s.altroNome = true;
-  const Esito esito = SalvaProgetto(s, &messaggi);
-  if (esito == Esito::NonSalvato) {
-    for (const std::string& m : messaggi) Messaggio(m);
-    return esito;
+  return Concludi(SalvaProgetto({.file = file,
+                                 .vecchioFile = vecchioFile,
+                                 .vecchiaCartella = copia == 1 ? vecchia : fs::path(),
+                                 .svuota = esiste,
+                                 .altroNome = true}));
+}
+
+EsitoSalvataggio ComandiProgetto::Concludi(const RisultatoSalvataggio& r) {
+  if (r.esito != EsitoSalvataggio::NonSalvato && r.file != NomeFileProgetto) {
+    NomeFileProgetto = r.file;
+    // The accelerograms' files are the new folder's now.
+    if (ElencoAccelerogrammi) ElencoAccelerogrammi->SetCartella(CartellaDelFile(r.file));
   }
-  NomeFileProgetto = file;
-  // The accelerograms' files are the new folder's now.
-  if (ElencoAccelerogrammi) ElencoAccelerogrammi->SetCartella(CartellaDelFile(file));
-  if (esito == Esito::AMeta) {
+  if (r.esito == EsitoSalvataggio::AMeta) {
     // The new project is the saved one once its journal is completed, which
     // the next "Salva" does: until then it is not saved, and the question
     // before the project is replaced asks to.
     DatiModificati = 1;
     DimenticaImmagineSalvata();
     finestra_.FileCambiato();
-  } else {
+  } else if (r.esito == EsitoSalvataggio::Salvato) {
     FileScritto();
   }
-  for (const std::string& m : messaggi) Messaggio(m);
-  return esito;
+  MostraSalvataggio(r);
+  return r.esito;
 }
 
 void ComandiProgetto::FileScritto() {

@@ -73,6 +73,9 @@ private:
   // "Salva" completes it, as the user was told. The open project's own file
   // is saved as "Salva" saves it: nothing brought, nothing of its folder gone.
   EsitoSalvataggio SalvaIn(const std::filesystem::path& nuova, const std::filesystem::path& file, int copia);
+  // The outcome of a save, the same for every save: the project's file and
+  // state follow it, then its messages are shown.
+  EsitoSalvataggio Concludi(const RisultatoSalvataggio& r);
   // The question before the project is replaced, asked only when "Salva"
   // would write other bytes than the last open or save; true to go on (also
   // after a "Yes" only when the save happened).

@@ -188,9 +188,10 @@ void BM_SalvaConNome(benchmark::State& state) {
     const bool creata = fs::create_directory(nuova, ec);
     StatusFile.percorsoFile = file;
     StatusFile.cartellaProgetto = nuova;
-    std::vector<std::string> messaggi;
-    const EsitoSalvataggio esito = SalvaProgetto(
-        {.file = file, .vecchioFile = vecchioFile, .vecchiaCartella = vecchia, .svuota = false}, &messaggi);
+    const RisultatoSalvataggio r =
+        SalvaProgetto({.file = file, .vecchioFile = vecchioFile, .vecchiaCartella = vecchia, .svuota = false});
+    const EsitoSalvataggio esito = r.esito;
+    const std::vector<std::string>& messaggi = r.messaggi;
     // The next iteration saves P again.
     StatusFile.percorsoFile = vecchioFile;
     StatusFile.cartellaProgetto = vecchia;

@@ -56,7 +56,7 @@ std::string Righe(const std::string& base, const std::vector<std::string>& nomi)
 }  // namespace
 
 ListeRisposta ElencoRisposta(const fs::path& progetto, const std::vector<std::string>& sostituiti,
-                             const std::vector<std::string>& eliminati) {
+                             const std::vector<std::string>& aggiunti, const std::vector<std::string>& eliminati) {
   const std::string base = BaseFileProgetto(progetto).filename().string();
-  return {Righe(base, sostituiti), Righe(base, eliminati)};
+  return {Righe(base, sostituiti), Righe(base, aggiunti), Righe(base, eliminati)};
 }

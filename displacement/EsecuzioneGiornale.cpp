@@ -2,16 +2,13 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
-
-#include "displacement/FileDiLavoro.h"
-#include "displacement/GestioneModelli.h"
 
 namespace fs = std::filesystem;
 
@@ -21,8 +18,11 @@ std::string NonScritto(const fs::path& p, int err) {
   return "Impossibile scrivere il file " + p.string() + ": " + MotivoErrore(err);
 }
 
-}  // namespace
+std::string NonComune(const ImprontaFile& posto) {
+  return posto.Cartella() ? ": è una cartella" : ": al suo posto c'è qualcosa che non è un file comune";
+}
 
+}  // namespace
 
 std::string ElencoFile(const std::vector<std::string>& righe) {
   constexpr size_t massimo = 20;
@@ -47,20 +47,21 @@ bool Guarda(const fs::path& p, ImprontaFile& i, std::string* errore) {
   return false;
 }
 
-bool MettiDaParte(const fs::path& percorso, const fs::path& giornale, fs::path* dove, std::string* errore) {
-  const FileDiLavoro f = FileDeiGiornali(percorso);
-  if (f.errore) {
-    *errore = "Impossibile leggere la cartella " + CartellaDi(percorso).string() + ": " + MotivoErrore(f.errore);
-    return false;
+bool MettiDaParte(const NomiSalvataggio& nomi, const fs::path& giornale, const Giornale* g, fs::path* dove,
+                  std::string* errore) {
+  // What this journal names and nothing else: another journal's files stay its own.
+  std::vector<fs::path> voci;
+  if (g) {
+    for (const std::string& t : {g->temporaneoElenco, g->temporaneoProgetto, g->cartellaPortati}) {
+      if (t.empty()) continue;
+      ImprontaFile i;
+      if (!Guarda(nomi.cartella / t, i, errore)) return false;
+      if (i.presente) voci.push_back(nomi.cartella / t);
+    }
   }
-  std::vector<fs::path> voci = f.temporaneiCoppia;
-  const fs::path portati = CartellaFilePortati(percorso);
-  ImprontaFile p;
-  if (!Guarda(portati, p, errore)) return false;
-  if (p.presente) voci.push_back(portati);
   // The journal last: while it stays, so does everything it names.
   voci.push_back(giornale);
-  *dove = NuovaCartellaDaParte(percorso, errore);
+  *dove = nomi.NuovaCartellaDaParte(errore);
   if (dove->empty()) return false;
   // Renames move links and pipes as they are, following nothing.
   std::vector<fs::path> spostati;
@@ -80,66 +81,69 @@ bool MettiDaParte(const fs::path& percorso, const fs::path& giornale, fs::path* 
     } else {
       *errore += "; questi file sono rimasti nella cartella " + dove->string() + ":" + ElencoFile(rimasti);
     }
-    SincronizzaCartella(CartellaDi(percorso));
+    SincronizzaCartella(nomi.cartella);
     return false;
   }
   SincronizzaCartella(*dove);
-  SincronizzaCartella(CartellaDi(percorso));
+  SincronizzaCartella(nomi.cartella);
   return true;
 }
 
-EsecuzioneGiornale::EsecuzioneGiornale(fs::path percorso, fs::path file, const Giornale& g, bool proprio,
+EsecuzioneGiornale::EsecuzioneGiornale(const NomiSalvataggio& nomi, fs::path file, const Giornale& g, bool proprio,
                                        bool salvataggio)
-    : percorso_(std::move(percorso)),
-      cartella_(CartellaDi(percorso_)),
-      file_(std::move(file)),
-      g_(g),
-      proprio_(proprio),
-      salvataggio_(salvataggio) {}
+    : nomi_(nomi), file_(std::move(file)), g_(g), proprio_(proprio), salvataggio_(salvataggio) {}
 
-bool EsecuzioneGiornale::EsaminaPasso(Stato& s, bool cartellaValida, std::string* errore) const {
-  // The same bytes: by the inode, for a file this folder's save wrote and
-  // nothing replaced since; by the signature, read, for any other.
-  const auto suo = [&](const fs::path& p, const ImprontaFile& i, bool& si) {
-    si = false;
-    if (!i.FileComune()) return true;
-    if ((proprio_ || salvataggio_) && i.inode == s.inode) {
-      si = true;
-      return true;
-    }
-    if (salvataggio_ || static_cast<uint64_t>(i.dimensione) != s.firma.dimensione) return true;
-    FirmaContenuto f;
-    if (!FirmaDelFile(p, f, errore)) return false;
-    si = f == s.firma;
-    return true;
-  };
+bool EsecuzioneGiornale::EsaminaPasso(Stato& s, bool cartellaValida, const Giornale::Prima* prima,
+                                      std::string* errore) const {
   ImprontaFile t;
   if (cartellaValida && !Guarda(s.temporaneo, t, errore)) return false;
   if (!Guarda(s.destinazione, s.posto, errore)) return false;
-  bool si = false;
-  if (t.presente) {
-    if (!suo(s.temporaneo, t, si)) return false;
-    s.passo = Passo::Attende;
-    s.attuale = t.inode;
-    if (si) return true;
+  s.temporaneoPresente = t.presente;
+  // Whether the plain file `i` holds the bytes signed `f`: read only where
+  // the size matches, and the place read once.
+  std::optional<FirmaContenuto> firmaPosto;
+  bool letto = true;
+  const auto tiene = [&](const fs::path& p, const ImprontaFile& i, const FirmaContenuto& f, bool posto) {
+    if (!i.FileComune() || static_cast<uint64_t>(i.dimensione) != f.dimensione) return false;
+    if (posto && firmaPosto) return *firmaPosto == f;
+    FirmaContenuto letta;
+    if (!FirmaDelFile(p, letta, errore)) {
+      letto = false;
+      return false;
+    }
+    if (posto) firmaPosto = letta;
+    return letta == f;
+  };
+  // Rule 5. The signed bytes: by the inode, for a file this folder's save wrote and
+  // nothing replaced since; by the signature, read, for any other. The save
+  // itself reads nothing again.
+  const auto suo = [&](const fs::path& p, const ImprontaFile& i, bool posto) {
+    if (!i.FileComune()) return false;
+    if ((proprio_ || salvataggio_) && i.inode == s.inode) return true;
+    return !salvataggio_ && tiene(p, i, s.firma, posto);
+  };
+  const bool fatto = suo(s.destinazione, s.posto, true);
+  const bool attende = !fatto && letto && t.presente && suo(s.temporaneo, t, false);
+  if (!letto) return false;
+  s.passo = fatto ? Passo::Fatto : attende ? Passo::Attende : Passo::Perso;
+  s.attuale = attende ? t.inode : s.posto.inode;
+  if (prima && !salvataggio_) {
+    s.comePrima = prima->presente ? prima->firmato && tiene(s.destinazione, s.posto, prima->firma, true)
+                                  : !s.posto.presente;
+    if (!letto) return false;
   }
-  // Something else under the temporary name does not tell the step undone:
-  // its place may hold the file already.
-  if (!suo(s.destinazione, s.posto, si)) return false;
-  s.passo = si ? Passo::Fatto : t.presente ? Passo::Alterato : Passo::Perso;
-  s.attuale = s.posto.inode;
   return true;
 }
 
 void EsecuzioneGiornale::RendiProprio(Giornale& g) const {
   g.inodeElenco = passi_[0].attuale;
   g.inodeProgetto = passi_[1].attuale;
-  if (!g.cartellaPortati.empty()) g.inodeCartellaPortati = ImprontaDellaVoce(cartella_ / g.cartellaPortati).inode;
+  if (!g.cartellaPortati.empty()) g.inodeCartellaPortati = ImprontaDellaVoce(nomi_.cartella / g.cartellaPortati).inode;
   for (size_t k = 0; k < g.portati.size(); ++k) {
     g.portati[k].inode = passi_[k + 2].attuale;
     g.portati[k].sostituito = passi_[k + 2].posto;
   }
-  for (Giornale::Sostituito& s : g.sostituiti) s.impronta = ImprontaDellaVoce(cartella_ / s.nome);
+  for (Giornale::Sostituito& s : g.sostituiti) s.impronta = ImprontaDellaVoce(nomi_.cartella / s.nome);
 }
 
 bool EsecuzioneGiornale::Esamina(std::string* errore) {
@@ -153,33 +157,39 @@ bool EsecuzioneGiornale::Esamina(std::string* errore) {
     s.firma = firma;
     passi_.push_back(std::move(s));
   };
-  passo(cartella_ / g_.temporaneoElenco, NomeFileElencoModelli(percorso_), g_.inodeElenco, g_.firmaElenco);
-  passo(cartella_ / g_.temporaneoProgetto, percorso_, g_.inodeProgetto, g_.firmaProgetto);
+  passo(nomi_.cartella / g_.temporaneoElenco, nomi_.elenco, g_.inodeElenco, g_.firmaElenco);
+  passo(nomi_.cartella / g_.temporaneoProgetto, nomi_.progetto, g_.inodeProgetto, g_.firmaProgetto);
   bool cartellaValida = true;
   if (!g_.cartellaPortati.empty()) {
     // What waits is looked for only in the folder the save made, never through a link.
-    const fs::path nascosta = cartella_ / g_.cartellaPortati;
+    const fs::path nascosta = nomi_.cartella / g_.cartellaPortati;
     ImprontaFile n;
     if (!Guarda(nascosta, n, errore)) return false;
     cartellaValida = !n.presente || (n.Cartella() && (!proprio_ || n.inode == g_.inodeCartellaPortati));
     if (!cartellaValida)
       cartellaNonValida_ = "la cartella " + nascosta.string() + " non è quella che il salvataggio aveva creato";
-    for (const Giornale::Portato& p : g_.portati)
-      passo(nascosta / p.nome, cartella_ / p.nome, p.inode, p.firma);
+    for (const Giornale::Portato& p : g_.portati) passo(nascosta / p.nome, nomi_.cartella / p.nome, p.inode, p.firma);
   }
+  const Giornale::Prima* prima[] = {&g_.elencoPrima, &g_.progettoPrima};
   for (size_t k = 0; k < passi_.size(); ++k)
-    if (!EsaminaPasso(passi_[k], k < 2 || cartellaValida, errore)) return false;
+    if (!EsaminaPasso(passi_[k], k < 2 || cartellaValida, k < 2 ? prima[k] : nullptr, errore)) return false;
   esaminato_ = true;
   return true;
 }
 
-bool EsecuzioneGiornale::NienteFatto() const {
-  return esaminato_ && passi_[0].passo != Passo::Fatto && passi_[0].passo != Passo::Perso &&
-         passi_[1].passo != Passo::Fatto && passi_[1].passo != Passo::Perso;
-}
+bool EsecuzioneGiornale::Intatto() const { return esaminato_ && passi_[0].comePrima && passi_[1].comePrima; }
+
+bool EsecuzioneGiornale::UnicaCopia() const { return Intatto() && !g_.progettoPrima.presente; }
 
 bool EsecuzioneGiornale::CoppiaFatta() const {
   return esaminato_ && passi_[0].passo == Passo::Fatto && passi_[1].passo == Passo::Fatto;
+}
+
+std::string EsecuzioneGiornale::NonPiuComeScritto(const Stato& s) const {
+  return s.temporaneoPresente ? "il file " + s.temporaneo.string() + " non è quello che il salvataggio aveva scritto"
+                              : "il file " + s.temporaneo.string() + " non c'è più, e al suo posto " +
+                                    s.destinazione.string() +
+                                    (s.posto.presente ? " c'è un altro file" : " non c'è nulla");
 }
 
 bool EsecuzioneGiornale::Completabile(std::string* perche) const {
@@ -189,33 +199,29 @@ bool EsecuzioneGiornale::Completabile(std::string* perche) const {
     return false;
   }
   for (const Stato& s : passi_) {
-    switch (s.passo) {
-      case Passo::Fatto: continue;
-      case Passo::Alterato:
-        *perche = "il file " + s.temporaneo.string() + " non è quello che il salvataggio aveva scritto";
-        return false;
-      case Passo::Perso:
-        *perche = "il file " + s.temporaneo.string() + " non c'è più, e al suo posto " + s.destinazione.string() +
-                  (s.posto.presente ? " c'è un altro file" : " non c'è nulla");
-        return false;
-      case Passo::Attende:
-        // A folder or a link in the place would refuse the file, or be replaced by it, midway.
-        if (s.posto.presente && !s.posto.FileComune()) {
-          *perche = "impossibile scrivere il file " + s.destinazione.string() +
-                    (s.posto.Cartella() ? ": è una cartella" : ": al suo posto c'è qualcosa che non è un file comune");
-          return false;
-        }
-        continue;
+    if (s.passo == Passo::Perso) {
+      *perche = NonPiuComeScritto(s);
+      return false;
+    }
+    // A folder or a link in the place would refuse the file, or be replaced by it, midway.
+    if (s.passo == Passo::Attende && s.posto.presente && !s.posto.FileComune()) {
+      *perche = "impossibile scrivere il file " + s.destinazione.string() + NonComune(s.posto);
+      return false;
     }
   }
   return true;
 }
 
 bool EsecuzioneGiornale::Rinomina(Stato& s, std::string* errore) {
-  const int err = std::rename(s.temporaneo.c_str(), s.destinazione.c_str()) == 0 ? 0 : errno;
-  if (err) {
-    *errore = NonScritto(s.destinazione, err);
-    SincronizzaCartella(cartella_);
+  if (std::rename(s.temporaneo.c_str(), s.destinazione.c_str()) != 0) {
+    const int err = errno;
+    // A file brought waits where the user does not look: both names are said.
+    *errore = s.temporaneo.parent_path() == nomi_.cartella
+                  ? NonScritto(s.destinazione, err)
+                  : "Impossibile mettere al suo posto, " + s.destinazione.string() + ", il file " +
+                        s.destinazione.filename().string() + " che il salvataggio ha portato e che attende in " +
+                        s.temporaneo.parent_path().string() + ": " + MotivoErrore(err);
+    SincronizzaCartella(nomi_.cartella);
     return false;
   }
   s.passo = Passo::Fatto;
@@ -223,18 +229,17 @@ bool EsecuzioneGiornale::Rinomina(Stato& s, std::string* errore) {
 }
 
 bool EsecuzioneGiornale::MettiCoppia(std::string* errore) {
-  for (int quale : {0, 1}) {
-    Stato& s = passi_[static_cast<size_t>(quale)];
+  for (size_t quale : {0u, 1u}) {
+    Stato& s = passi_[quale];
     // What is in place already stays; the pair is never put in place by half.
     if (s.passo == Passo::Fatto) continue;
     if (s.passo != Passo::Attende) {
-      *errore = "Impossibile scrivere il file " + s.destinazione.string() + ": il file " + s.temporaneo.string() +
-                " non è più quello che il salvataggio aveva scritto";
+      *errore = "Impossibile scrivere il file " + s.destinazione.string() + ": " + NonPiuComeScritto(s);
       return false;
     }
     if (!Rinomina(s, errore)) return false;
   }
-  SincronizzaCartella(cartella_);
+  SincronizzaCartella(nomi_.cartella);
   return true;
 }
 
@@ -243,17 +248,13 @@ bool EsecuzioneGiornale::MettiPortati(std::string* errore) {
     const Giornale::Portato& p = g_.portati[k];
     Stato& s = passi_[k + 2];
     if (s.passo == Passo::Fatto) continue;
-    if (s.passo != Passo::Attende) {
-      *errore = "Impossibile scrivere il file " + s.destinazione.string() + ": il file " + s.temporaneo.string() +
-                " non è più quello che il salvataggio aveva scritto";
-      SincronizzaCartella(cartella_);
-      return false;
-    }
+    std::string perche;
+    if (s.passo != Passo::Attende) perche = ": " + NonPiuComeScritto(s);
     // A folder or a link there would be replaced by the file, or refuse it.
-    if (s.posto.presente && !s.posto.FileComune()) {
-      *errore = "Impossibile scrivere il file " + s.destinazione.string() +
-                (s.posto.Cartella() ? ": è una cartella" : ": al suo posto c'è qualcosa che non è un file comune");
-      SincronizzaCartella(cartella_);
+    else if (s.posto.presente && !s.posto.FileComune()) perche = NonComune(s.posto);
+    if (!perche.empty()) {
+      *errore = "Impossibile scrivere il file " + s.destinazione.string() + perche;
+      SincronizzaCartella(nomi_.cartella);
       return false;
     }
     // A file written in its place since the save was left half done is the user's.
@@ -263,7 +264,7 @@ bool EsecuzioneGiornale::MettiPortati(std::string* errore) {
     }
     if (!Rinomina(s, errore)) return false;
   }
-  SincronizzaCartella(cartella_);
+  SincronizzaCartella(nomi_.cartella);
   return true;
 }
 
@@ -274,9 +275,23 @@ std::vector<std::string> EsecuzioneGiornale::Portati(Passo passo) const {
   return nomi;
 }
 
+EsecuzioneGiornale::Cambiamenti EsecuzioneGiornale::Cambia() const {
+  Cambiamenti c;
+  const auto passo = [&](const Stato& s) {
+    if (s.passo != Passo::Fatto) (s.posto.presente ? c.sostituiti : c.aggiunti).push_back(s.destinazione.filename().string());
+  };
+  // The project first, as the user knows it.
+  passo(passi_[1]);
+  passo(passi_[0]);
+  for (size_t k = 2; k < passi_.size(); ++k) passo(passi_[k]);
+  for (const Giornale::Sostituito& s : g_.sostituiti)
+    if (ImprontaDellaVoce(nomi_.cartella / s.nome).presente) c.eliminati.push_back(s.nome);
+  return c;
+}
+
 void EsecuzioneGiornale::TogliSostituiti() {
   for (const Giornale::Sostituito& s : g_.sostituiti) {
-    const fs::path file = cartella_ / s.nome;
+    const fs::path file = nomi_.cartella / s.nome;
     ImprontaFile d;
     std::string motivo;
     if (!Guarda(file, d, &motivo)) {
@@ -292,15 +307,15 @@ void EsecuzioneGiornale::TogliSostituiti() {
       lasciati_.push_back(s.nome + ": modificato dopo il salvataggio interrotto, resta com'è");
       continue;
     }
-    const int err = ::unlink(file.c_str()) == 0 || errno == ENOENT ? 0 : errno;
-    if (err) lasciati_.push_back(s.nome + ": impossibile eliminarlo (" + MotivoErrore(err) + ")");
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT)
+      lasciati_.push_back(s.nome + ": impossibile eliminarlo (" + MotivoErrore(errno) + ")");
   }
-  SincronizzaCartella(cartella_);
+  SincronizzaCartella(nomi_.cartella);
 }
 
 bool EsecuzioneGiornale::TogliCartellaPortati(std::string* errore) {
   if (g_.cartellaPortati.empty()) return true;
-  const fs::path nascosta = cartella_ / g_.cartellaPortati;
+  const fs::path nascosta = nomi_.cartella / g_.cartellaPortati;
   const ImprontaFile n = ImprontaDellaVoce(nascosta);
   if (!n.Cartella()) {
     RimuoviCartellaPortati(nascosta);
@@ -309,27 +324,32 @@ bool EsecuzioneGiornale::TogliCartellaPortati(std::string* errore) {
   // An empty folder goes; one that still holds a file brought is set aside whole.
   std::error_code ec;
   if (fs::is_empty(nascosta, ec) && !ec && fs::remove(nascosta, ec)) return true;
-  const fs::path dove = NuovaCartellaDaParte(percorso_, errore);
+  const fs::path dove = nomi_.NuovaCartellaDaParte(errore);
   if (dove.empty()) return false;
   if (std::rename(nascosta.c_str(), (dove / nascosta.filename()).c_str()) != 0) {
     *errore = "Impossibile spostare la cartella " + nascosta.string() + ": " + MotivoErrore(errno);
     fs::remove(dove, ec);
     return false;
   }
-  SincronizzaCartella(cartella_);
+  SincronizzaCartella(nomi_.cartella);
   lasciati_.push_back("i file portati che non sono stati messi al loro posto sono stati messi da parte nella "
                       "cartella " + (dove / nascosta.filename()).string());
   return true;
 }
 
 bool EsecuzioneGiornale::TogliGiornale(std::string* errore, bool* durevole) const {
-  const int err = ::unlink(file_.c_str()) == 0 || errno == ENOENT ? 0 : errno;
-  if (err) {
-    *errore = "Impossibile eliminare il file " + file_.string() + ": " + MotivoErrore(err);
+  if (::unlink(file_.c_str()) != 0 && errno != ENOENT) {
+    *errore = "Impossibile eliminare il file " + file_.string() + ": " + MotivoErrore(errno);
     return false;
   }
   // Gone for good before anything it named goes.
-  const bool sincronizzata = SincronizzaCartella(cartella_);
+  const bool sincronizzata = SincronizzaCartella(nomi_.cartella);
   if (durevole) *durevole = sincronizzata;
   return true;
+}
+
+bool EsecuzioneGiornale::Completa(std::string* errore) {
+  if (!MettiCoppia(errore) || !MettiPortati(errore)) return false;
+  TogliSostituiti();
+  return TogliCartellaPortati(errore) && TogliGiornale(errore);
 }

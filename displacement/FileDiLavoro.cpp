@@ -16,32 +16,61 @@ namespace {
 // What every file of work of `file` begins with.
 std::string PrefissoLavoro(const fs::path& file) { return "." + file.filename().string() + "."; }
 
-std::string PrefissoMessiDaParte(const fs::path& percorso) { return PrefissoLavoro(percorso) + "messo-da-parte."; }
+constexpr std::string_view MessoDaParte = "messo-da-parte.";
+// A key, a dot and a key: the temporary of a journal's own write.
+constexpr size_t Chiave = 6;
 
 }  // namespace
 
-fs::path FileBloccoSalvataggio(const fs::path& percorso) {
-  return CartellaDi(percorso) / (PrefissoLavoro(percorso) + "blocco-salvataggio");
+namespace {
+
+// A journal's own write: a dot, the journal's name, a dot and a key.
+bool TemporaneoDiGiornale(std::string_view nome, const NomiSalvataggio& nomi) {
+  if (nome.size() < 2 + Chiave || !nome.starts_with('.') || nome[nome.size() - 1 - Chiave] != '.') return false;
+  return ChiaveTemporaneo(nome.substr(nome.size() - Chiave)) &&
+         nomi.NomeDiGiornale(nome.substr(1, nome.size() - 2 - Chiave));
 }
 
-std::string PrefissoGiornale(const fs::path& percorso) { return PrefissoLavoro(percorso) + "salvataggio"; }
+}  // namespace
 
-fs::path GiornaleSalvataggio(const fs::path& percorso, const std::string& chiave) {
-  return CartellaDi(percorso) / (PrefissoGiornale(percorso) + "." + chiave);
+NomiSalvataggio::NomiSalvataggio(const fs::path& p)
+    : progetto(p),
+      elenco(NomeFileElencoModelli(p)),
+      cartella(CartellaDi(p)),
+      prefissoProgetto_(PrefissoLavoro(p)),
+      prefissoElenco_(PrefissoLavoro(elenco)),
+      prefissoGiornale_(prefissoProgetto_ + "salvataggio") {
+  blocco = cartella / (prefissoProgetto_ + "blocco-salvataggio");
+  portati = cartella / (prefissoProgetto_ + "file-portati");
 }
 
-bool NomeDiGiornale(const std::string& nome, const fs::path& percorso) {
-  const std::string prefisso = PrefissoGiornale(percorso) + ".";
-  return nome.starts_with(prefisso) && ChiaveTemporaneo(std::string_view(nome).substr(prefisso.size()));
+fs::path NomiSalvataggio::Giornale(std::string_view chiave) const {
+  return cartella / (prefissoGiornale_ + "." + std::string(chiave));
 }
 
-fs::path CartellaFilePortati(const fs::path& percorso) {
-  return CartellaDi(percorso) / (PrefissoLavoro(percorso) + "file-portati");
+std::string_view NomiSalvataggio::Chiave(std::string_view temporaneo) {
+  return temporaneo.size() < ::Chiave ? temporaneo : temporaneo.substr(temporaneo.size() - ::Chiave);
 }
 
-fs::path NuovaCartellaDaParte(const fs::path& percorso, std::string* errore) {
-  const fs::path cartella = CartellaDi(percorso);
-  std::string modello = (cartella / (PrefissoMessiDaParte(percorso) + "XXXXXX")).string();
+bool NomiSalvataggio::NomeDiGiornale(std::string_view nome) const {
+  return nome.size() == prefissoGiornale_.size() + 1 + ::Chiave && nome.starts_with(prefissoGiornale_) &&
+         nome[prefissoGiornale_.size()] == '.' && ChiaveTemporaneo(nome.substr(prefissoGiornale_.size() + 1));
+}
+
+bool NomiSalvataggio::TemporaneoDellaCoppia(std::string_view nome) const {
+  const auto di = [&](const std::string& prefisso) {
+    return nome.size() == prefisso.size() + ::Chiave && nome.starts_with(prefisso) &&
+           ChiaveTemporaneo(nome.substr(prefisso.size()));
+  };
+  return di(prefissoProgetto_) || di(prefissoElenco_);
+}
+
+bool NomiSalvataggio::DiLavoro(std::string_view nome) const {
+  return nome.starts_with(prefissoProgetto_) || nome.starts_with(prefissoElenco_);
+}
+
+fs::path NomiSalvataggio::NuovaCartellaDaParte(std::string* errore) const {
+  std::string modello = (cartella / (prefissoProgetto_ + std::string(MessoDaParte) + "XXXXXX")).string();
   if (!::mkdtemp(modello.data())) {
     *errore = "Impossibile creare una cartella in " + cartella.string() + ": " + MotivoErrore(errno);
     return {};
@@ -49,17 +78,13 @@ fs::path NuovaCartellaDaParte(const fs::path& percorso, std::string* errore) {
   return modello;
 }
 
-std::vector<fs::path> CartelleMesseDaParte(const fs::path& percorso) {
+std::vector<fs::path> NomiSalvataggio::CartelleMesseDaParte() const {
   std::vector<fs::path> cartelle;
-  const std::string prefisso = PrefissoMessiDaParte(percorso);
+  const std::string prefisso = prefissoProgetto_ + std::string(MessoDaParte);
   std::error_code ec;
-  for (fs::directory_iterator i(CartellaDi(percorso), ec), fine; !ec && i != fine; i.increment(ec))
+  for (fs::directory_iterator i(cartella, ec), fine; !ec && i != fine; i.increment(ec))
     if (i->path().filename().string().starts_with(prefisso)) cartelle.push_back(i->path());
   return cartelle;
-}
-
-bool FileDiLavoroDellaCoppia(std::string_view nome, const fs::path& percorso) {
-  return nome.starts_with(PrefissoLavoro(percorso)) || nome.starts_with(PrefissoLavoro(NomeFileElencoModelli(percorso)));
 }
 
 bool FileDiLavoroDelProgetto(std::string_view nome, std::string_view base) {
@@ -69,24 +94,16 @@ bool FileDiLavoroDelProgetto(std::string_view nome, std::string_view base) {
   return nome.size() > base.size() && nome.starts_with(base) && (nome[base.size()] == '.' || nome[base.size()] == '_');
 }
 
-FileDiLavoro FileDeiGiornali(const fs::path& percorso) {
-  const std::string prefisso = PrefissoGiornale(percorso);
-  const std::string prefissoTemporaneo = "." + prefisso + ".";
+FileDiLavoro FileDeiGiornali(const NomiSalvataggio& nomi) {
   FileDiLavoro f;
   std::error_code ec;
-  for (fs::directory_iterator i(CartellaDi(percorso), ec), fine; !ec && i != fine; i.increment(ec)) {
+  for (fs::directory_iterator i(nomi.cartella, ec), fine; !ec && i != fine; i.increment(ec)) {
     const std::string nome = i->path().filename().string();
-    // The bare prefix is the one name that every save used before each had its own.
-    if (nome == prefisso || NomeDiGiornale(nome, percorso)) {
+    if (nomi.NomeDiGiornale(nome)) {
       f.giornali.push_back(i->path());
-    } else if (nome.starts_with(prefissoTemporaneo)) {
-      // A journal's write, of the bare name or of a name with its key.
-      const std::string resto = nome.substr(prefissoTemporaneo.size());
-      if ((ChiaveTemporaneo(resto) || (resto.size() == 13 && resto[6] == '.' &&
-                                       ChiaveTemporaneo(resto.substr(0, 6)) && ChiaveTemporaneo(resto.substr(7)))) &&
-          ImprontaDellaVoce(i->path()).FileComune())
-        f.temporaneiGiornali.push_back(i->path());
-    } else if (TemporaneoDi(nome, percorso) || TemporaneoDi(nome, NomeFileElencoModelli(percorso))) {
+    } else if (TemporaneoDiGiornale(nome, nomi)) {
+      if (ImprontaDellaVoce(i->path()).FileComune()) f.temporaneiGiornali.push_back(i->path());
+    } else if (nomi.TemporaneoDellaCoppia(nome)) {
       f.temporaneiCoppia.push_back(i->path());
     }
   }
@@ -95,4 +112,6 @@ FileDiLavoro FileDeiGiornali(const fs::path& percorso) {
   return f;
 }
 
-std::vector<fs::path> GiornaliSalvataggio(const fs::path& percorso) { return FileDeiGiornali(percorso).giornali; }
+std::vector<fs::path> GiornaliSalvataggio(const fs::path& percorso) {
+  return FileDeiGiornali(NomiSalvataggio(percorso)).giornali;
+}

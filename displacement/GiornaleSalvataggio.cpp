@@ -13,22 +13,20 @@
 #include <vector>
 
 #include "displacement/FileDiLavoro.h"
-#include "displacement/GestioneModelli.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The second form signs every file the journal puts in place; a journal of
-// the first is of another folder's program, and is set aside unread.
-constexpr std::string_view Intestazione = "velmo salvataggio 2";
+// The third form signs the pair it replaces too; a journal of an earlier form
+// is of another folder's program, and is set aside unread.
+constexpr std::string_view Intestazione = "velmo salvataggio 3";
 // Far more than the lines of a folder of thousands of files.
 constexpr size_t DimensioneMassima = size_t{64} << 20;
 
 // The pair, or a file of work of the saves of either of its files.
-bool DellaCoppia(const std::string& nome, const fs::path& percorso) {
-  return nome == percorso.filename().string() || nome == NomeFileElencoModelli(percorso).filename().string() ||
-         FileDiLavoroDellaCoppia(nome, percorso);
+bool DellaCoppia(const std::string& nome, const NomiSalvataggio& nomi) {
+  return nome == nomi.progetto.filename().string() || nome == nomi.elenco.filename().string() || nomi.DiLavoro(nome);
 }
 
 std::string Numero(uint64_t n) { return std::to_string(n); }
@@ -59,6 +57,20 @@ bool LeggiImpronta(std::string_view testo, ImprontaFile& i) {
   i.presente = true;
   return LeggiNumero(parti[0], i.inode) && LeggiNumero(parti[1], i.dimensione) &&
          LeggiNumero(parti[2], i.modificato);
+}
+
+// A file of the pair before the save: "-" absent, "?" not read, or its signature.
+std::string TestoPrima(const Giornale::Prima& p) {
+  return !p.presente ? "-" : !p.firmato ? "?" : p.firma.Testo();
+}
+
+bool LeggiPrima(std::string_view testo, Giornale::Prima& p) {
+  p = {};
+  if (testo == "-") return true;
+  p.presente = true;
+  if (testo == "?") return true;
+  p.firmato = true;
+  return FirmaContenuto::DaTesto(testo, p.firma);
 }
 
 // A line of the journal: `campi` words, each followed by one space, then a name.
@@ -93,20 +105,21 @@ bool StessaImpronta(const ImprontaFile& a, const ImprontaFile& b) {
   return !a.presente || (a.inode == b.inode && a.dimensione == b.dimensione && a.modificato == b.modificato);
 }
 
-bool ScriviGiornale(const fs::path& file, const fs::path& percorso, Giornale& g, std::string* errore) {
+bool ScriviGiornale(const fs::path& file, const NomiSalvataggio& nomi, Giornale& g, std::string* errore) {
   FileSostitutivo f(file);
   if (!f.Apri(errore)) return false;
   // Its own inode is the temporary's, which the rename keeps.
   const ImprontaFile se = ImprontaDellaVoce(f.Temporaneo());
-  const ImprontaFile cartella = ImprontaDelFile(CartellaDi(percorso));
+  const ImprontaFile cartella = ImprontaDelFile(nomi.cartella);
   g.inodeGiornale = se.inode;
   g.inodeCartella = cartella.inode;
   std::string t = std::string(Intestazione) + "\n";
   t += "cartella " + Numero(g.inodeCartella) + "\n";
   t += "giornale " + Numero(g.inodeGiornale) + "\n";
-  t += "elenco " + Numero(g.inodeElenco) + " " + g.firmaElenco.Testo() + " " + g.temporaneoElenco + "\n";
-  t += "progetto " + Numero(g.inodeProgetto) + " " + g.firmaProgetto.Testo() + " " + g.temporaneoProgetto + "\n";
-  if (!g.precedente.empty()) t += "precedente " + g.precedente + "\n";
+  t += "elenco " + Numero(g.inodeElenco) + " " + g.firmaElenco.Testo() + " " + TestoPrima(g.elencoPrima) + " " +
+       g.temporaneoElenco + "\n";
+  t += "progetto " + Numero(g.inodeProgetto) + " " + g.firmaProgetto.Testo() + " " + TestoPrima(g.progettoPrima) +
+       " " + g.temporaneoProgetto + "\n";
   if (!g.cartellaPortati.empty()) {
     t += "portati " + Numero(g.inodeCartellaPortati) + " " + g.cartellaPortati + "\n";
     for (const Giornale::Portato& p : g.portati)
@@ -114,7 +127,7 @@ bool ScriviGiornale(const fs::path& file, const fs::path& percorso, Giornale& g,
     for (const Giornale::Sostituito& s : g.sostituiti) t += "- " + TestoImpronta(s.impronta) + " " + s.nome + "\n";
   }
   // A look that failed is said as such, not by whatever errno holds.
-  for (const auto& [i, p] : {std::pair{&se, fs::path(f.Temporaneo())}, std::pair{&cartella, CartellaDi(percorso)}})
+  for (const auto& [i, p] : {std::pair{&se, fs::path(f.Temporaneo())}, std::pair{&cartella, nomi.cartella}})
     if (!i->presente) {
       f.Annulla();
       if (errore)
@@ -124,7 +137,7 @@ bool ScriviGiornale(const fs::path& file, const fs::path& percorso, Giornale& g,
   return f.Conferma(std::fwrite(t.data(), 1, t.size(), f.File()) == t.size(), errore);
 }
 
-LetturaGiornale LeggiGiornale(const fs::path& file, const fs::path& percorso, Giornale& g, std::string* errore) {
+LetturaGiornale LeggiGiornale(const fs::path& file, const NomiSalvataggio& nomi, Giornale& g, std::string* errore) {
   g = {};
   std::vector<uint8_t> dati;
   bool nonComune = false;
@@ -152,31 +165,26 @@ LetturaGiornale LeggiGiornale(const fs::path& file, const fs::path& percorso, Gi
   };
   if (!intestata(righe[1], "cartella", 2, false) || !LeggiNumero(r.campi[1], g.inodeCartella)) return danneggiato();
   if (!intestata(righe[2], "giornale", 2, false) || !LeggiNumero(r.campi[1], g.inodeGiornale)) return danneggiato();
-  if (!intestata(righe[3], "elenco", 3, true) || !LeggiNumero(r.campi[1], g.inodeElenco) ||
-      !FirmaContenuto::DaTesto(r.campi[2], g.firmaElenco) || !TemporaneoDi(r.nome, NomeFileElencoModelli(percorso)))
+  if (!intestata(righe[3], "elenco", 4, true) || !LeggiNumero(r.campi[1], g.inodeElenco) ||
+      !FirmaContenuto::DaTesto(r.campi[2], g.firmaElenco) || !LeggiPrima(r.campi[3], g.elencoPrima) ||
+      !TemporaneoDi(r.nome, nomi.elenco))
     return danneggiato();
   g.temporaneoElenco = r.nome;
-  if (!intestata(righe[4], "progetto", 3, true) || !LeggiNumero(r.campi[1], g.inodeProgetto) ||
-      !FirmaContenuto::DaTesto(r.campi[2], g.firmaProgetto) || !TemporaneoDi(r.nome, percorso))
+  if (!intestata(righe[4], "progetto", 4, true) || !LeggiNumero(r.campi[1], g.inodeProgetto) ||
+      !FirmaContenuto::DaTesto(r.campi[2], g.firmaProgetto) || !LeggiPrima(r.campi[3], g.progettoPrima) ||
+      !TemporaneoDi(r.nome, nomi.progetto))
     return danneggiato();
   g.temporaneoProgetto = r.nome;
   size_t k = 5;
-  if (k < righe.size() && righe[k].starts_with("precedente ")) {
-    if (!intestata(righe[k], "precedente", 1, true) || !NomeDiGiornale(r.nome, percorso) ||
-        r.nome == file.filename().string())
-      return danneggiato();
-    g.precedente = r.nome;
-    ++k;
-  }
   if (righe.size() == k) return LetturaGiornale::Letto;
 
-  const std::string portati = CartellaFilePortati(percorso).filename().string();
+  const std::string portati = nomi.portati.filename().string();
   if (!intestata(righe[k], "portati", 2, true) || !LeggiNumero(r.campi[1], g.inodeCartellaPortati) ||
       r.nome != portati)
     return danneggiato();
   g.cartellaPortati = r.nome;
   // A name twice would have one line undo another.
-  std::set<std::string> nomi;
+  std::set<std::string> visti;
   for (++k; k < righe.size(); ++k) {
     const std::string_view riga = righe[k];
     if (riga.starts_with("+ ")) {
@@ -194,16 +202,16 @@ LetturaGiornale LeggiGiornale(const fs::path& file, const fs::path& percorso, Gi
     } else {
       return danneggiato();
     }
-    if (DellaCoppia(r.nome, percorso) || !nomi.insert(r.nome).second) return danneggiato();
+    if (DellaCoppia(r.nome, nomi) || !visti.insert(r.nome).second) return danneggiato();
   }
   return LetturaGiornale::Letto;
 }
 
-Provenienza ProvenienzaGiornale(const fs::path& file, const fs::path& percorso, const Giornale& g,
+Provenienza ProvenienzaGiornale(const fs::path& file, const NomiSalvataggio& nomi, const Giornale& g,
                                 std::string* errore) {
   const ImprontaFile se = ImprontaDellaVoce(file);
-  const ImprontaFile cartella = ImprontaDelFile(CartellaDi(percorso));
-  for (const auto& [i, p] : {std::pair{&se, file}, std::pair{&cartella, CartellaDi(percorso)}})
+  const ImprontaFile cartella = ImprontaDelFile(nomi.cartella);
+  for (const auto& [i, p] : {std::pair{&se, file}, std::pair{&cartella, nomi.cartella}})
     if (i->errore) {
       *errore = "Impossibile leggere il file " + p.string() + ": " + MotivoErrore(i->errore);
       return Provenienza::Ignota;

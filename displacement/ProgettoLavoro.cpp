@@ -21,7 +21,6 @@
 #include "displacement/ProgettoDaAprire.h"
 #include "displacement/ProgettoDaScrivere.h"
 #include "displacement/Salvataggio.h"
-#include "displacement/SalvataggioCoppia.h"
 #include "drawing/Impaginatore.h"
 #include "geometry/QV_Dxf.h"
 #include "model/Cartelle.h"
@@ -87,38 +86,36 @@ struct CoppiaAperta {
 
 // A file already open keeps what it held when a save renames another over
 // it, so the project is read on afterwards.
-CoppiaAperta LeggiCoppia(const fs::path& percorso, bool conElenco) {
+CoppiaAperta LeggiCoppia(const NomiSalvataggio& nomi, bool conElenco) {
   CoppiaAperta coppia;
   coppia.file = std::make_unique<FileInLettura>();
-  coppia.progetto = ApriFileProgetto(percorso, *coppia.file);
-  const fs::path fileElenco = NomeFileElencoModelli(percorso);
+  coppia.progetto = ApriFileProgetto(nomi.progetto, *coppia.file);
   // Only a plain file is read: a pipe there would keep the open waiting.
-  const ImprontaFile elenco = ImprontaDellaVoce(fileElenco);
+  const ImprontaFile elenco = ImprontaDellaVoce(nomi.elenco);
   coppia.elencoPresente = conElenco && (elenco.presente || elenco.errore);
-  if (coppia.elencoPresente) LeggiFileComune(fileElenco, coppia.elenco, &coppia.erroreElenco);
+  if (coppia.elencoPresente) LeggiFileComune(nomi.elenco, coppia.elenco, &coppia.erroreElenco);
   return coppia;
 }
 
-// Where the lock cannot be had (a folder this user may read but not write,
+// Rule 11. Where the lock cannot be had (a folder this user may read but not write,
 // read-only media, a file system that keeps no locks) somebody who can lock
 // may still save meanwhile. What was read is one save's pair when neither
 // file changed while it was read and, after that, no save was midway (its
 // journal there); otherwise the pair is read again, while the save ends.
-bool LeggiCoppiaSenzaBlocco(const fs::path& percorso, bool conElenco, const BloccoFile& blocco, bool comeSta,
+bool LeggiCoppiaSenzaBlocco(const NomiSalvataggio& nomi, bool conElenco, const BloccoFile& blocco, bool comeSta,
                             CoppiaAperta& coppia) {
-  const fs::path fileElenco = NomeFileElencoModelli(percorso);
   for (int volta = 0; volta < 5; ++volta) {
     if (volta > 0) std::this_thread::sleep_for(std::chrono::milliseconds(20 << volta));
-    const ImprontaFile progetto = ImprontaDelFile(percorso), elenco = ImprontaDelFile(fileElenco);
-    coppia = LeggiCoppia(percorso, conElenco);
+    const ImprontaFile progetto = ImprontaDelFile(nomi.progetto), elenco = ImprontaDelFile(nomi.elenco);
+    coppia = LeggiCoppia(nomi, conElenco);
     // The journals first: the files unchanged past that moment were then a whole pair.
-    // Or, past a save left with nothing in place, that nothing is in place still.
-    const bool salvataggioAMeta = comeSta ? !NullaAlSuoPosto(percorso) : !GiornaliSalvataggio(percorso).empty();
-    if (!salvataggioAMeta && ImprontaDelFile(percorso) == progetto && ImprontaDelFile(fileElenco) == elenco)
+    // Or, past a save left untouched, that it is untouched still.
+    const bool salvataggioAMeta = comeSta ? !ComeStaSuDisco(nomi) : !FileDeiGiornali(nomi).giornali.empty();
+    if (!salvataggioAMeta && ImprontaDelFile(nomi.progetto) == progetto && ImprontaDelFile(nomi.elenco) == elenco)
       return true;
   }
   coppia = CoppiaAperta{};
-  Messaggio("Impossibile leggere il progetto " + percorso.string() +
+  Messaggio("Impossibile leggere il progetto " + nomi.progetto.string() +
             ": un altro programma lo sta salvando, e non si può attendere che abbia finito.\n" + SpiegaBlocco(blocco) +
             "\nProgetto non letto.");
   return false;
@@ -129,20 +126,21 @@ bool LeggiCoppiaSenzaBlocco(const fs::path& percorso, bool conElenco, const Bloc
 // wait for the lock to be let go. False after a message when the pair cannot
 // be had whole.
 bool ApriCoppia(const fs::path& percorso, bool conElenco, CoppiaAperta& coppia) {
+  const NomiSalvataggio nomi(percorso);
   // A journal found under the lock is of a save killed since the completion
   // before it: its pair is half replaced, and is completed first.
   for (int giro = 0; giro < 3; ++giro) {
     // A journal that stays with the project before it whole is read past.
     bool comeSta = false;
     if (!CompletaSalvataggioInterrotto(percorso, &comeSta)) return false;
-    BloccoFile blocco(FileBloccoSalvataggio(percorso), ModoBlocco::Condiviso);
+    BloccoFile blocco(nomi.blocco, ModoBlocco::Condiviso);
     if (blocco.Stato() == BloccoFile::Esito::Occupato) {
       Messaggio(SpiegaBlocco(blocco) + "\nProgetto non letto.");
       return false;
     }
-    if (!blocco.Preso()) return LeggiCoppiaSenzaBlocco(percorso, conElenco, blocco, comeSta, coppia);
-    if (!comeSta && !GiornaliSalvataggio(percorso).empty()) continue;
-    coppia = LeggiCoppia(percorso, conElenco);
+    if (!blocco.Preso()) return LeggiCoppiaSenzaBlocco(nomi, conElenco, blocco, comeSta, coppia);
+    if (!comeSta && !FileDeiGiornali(nomi).giornali.empty()) continue;
+    coppia = LeggiCoppia(nomi, conElenco);
     return true;
   }
   Messaggio("Impossibile completare il salvataggio interrotto del progetto " + percorso.string() +
@@ -218,12 +216,9 @@ int LeggiProgetto(const fs::path& percorso) {
 }
 
 int ScriviProgetto(const fs::path& percorso) {
-  std::vector<std::string> messaggi;
-  Salvataggio s;
-  s.file = percorso;
-  const EsitoSalvataggio esito = SalvaProgetto(s, &messaggi);
-  for (const std::string& m : messaggi) Messaggio(m);
-  return esito == EsitoSalvataggio::Salvato ? 1 : 0;
+  const RisultatoSalvataggio r = SalvaProgetto({.file = percorso});
+  MostraSalvataggio(r);
+  return r.esito == EsitoSalvataggio::Salvato ? 1 : 0;
 }
 
 int ImportaTestoZEF(const fs::path& percorso, const std::function<void()>& primaDiSostituire) {

@@ -4,13 +4,11 @@
 // the DXF layers. Opening, saving, importing, emptying and discarding the
 // results go through here, so that the project and its models change together.
 //
-// A save replaces the project and its model list as one pair
-// (displacement/SalvataggioCoppia.h). An open reads the pair under the saves'
-// lock, shared; where that lock cannot be had, it reads again until neither
-// file changed while it read. Either way the project is never read with a
-// list that belongs to another save. A save that cannot take the lock
-// (another program keeps it too long, or it cannot be locked at all) writes
-// nothing and says why.
+// A save replaces the project and its model list as one pair, and an open
+// reads them as one pair (displacement/Salvataggio.h, rules 1 to 3 and 11):
+// under the saves' lock, shared, or, where that lock cannot be had, again
+// until neither file changed while it read. Either way the project is never
+// read with a list that belongs to another save.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -52,17 +50,11 @@ void AzzeraAnalisi(int soloSePresenti, int cancellaFileModelli);
 // (a message says so): the open project is then untouched.
 int LeggiProgetto(const std::filesystem::path& percorso);
 
-// Writes the open project and its displacement-model list as one pair
-// (displacement/Salvataggio.h), after any other save of the same project has
-// ended and any save left half done was completed (else it writes nothing);
-// with the pair in place, the side files it no longer names are deleted
-// (displacement/FileScartati.h), and the current model is written to its
-// file (a message names it when that fails). A name that would be the list's
-// own (extension .mds) is refused. 1 when both were written; 0 after a
-// message when anything failed: the old pair, if any, is then as it was, and
-// of the files beside it only this save's own are gone; but for a save that
-// could put neither the new pair nor the old one in place, whose journal
-// stays (the message says so).
+// "Salva" of the open project to `percorso` where nothing but the messages
+// is to follow (the commands take `SalvaProgetto`'s outcome themselves):
+// the save of displacement/Salvataggio.h, its messages shown in order. 1
+// when the project was saved whole; 0 otherwise, the last message saying
+// whether nothing was saved or a journal completes the save later.
 int ScriviProgetto(const std::filesystem::path& percorso);
 
 // Reads the earlier program's text file into a new project and, when the

@@ -24,6 +24,7 @@
 #include "model/ProgettoRisultati.h"
 #include "model/StatusFile.h"
 #include "platform/File.h"
+#include "platform/Messaggi.h"
 
 namespace fs = std::filesystem;
 
@@ -40,18 +41,17 @@ std::string NomeNonRegistrabile(const fs::path& file) {
 // files and links, but the files of work of the saves of `file` and of its
 // list (the lock, the journals, the temporaries, what was set aside). False,
 // with the reason, when the folder cannot be read whole.
-bool FileDellaCartella(const fs::path& file, std::set<std::string>& nomi, std::string* errore) {
-  const fs::path cartella = file.parent_path();
+bool FileDellaCartella(const NomiSalvataggio& file, std::set<std::string>& nomi, std::string* errore) {
   std::error_code ec;
-  for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
+  for (fs::directory_iterator it(file.cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
     const std::string nome = it->path().filename().string();
-    if (FileDiLavoroDellaCoppia(nome, file)) continue;
+    if (file.DiLavoro(nome)) continue;
     // Plain files and links, each as the name it is: a link goes as a link.
     ImprontaFile v;
     if (!Guarda(it->path(), v, errore)) return false;
     if (v.FileComune() || v.Collegamento()) nomi.insert(nome);
   }
-  if (ec) *errore = "Impossibile leggere la cartella " + cartella.string() + ": " + MotivoErrore(ec.value());
+  if (ec) *errore = "Impossibile leggere la cartella " + file.cartella.string() + ": " + MotivoErrore(ec.value());
   return !ec;
 }
 
@@ -65,133 +65,128 @@ bool DelProgettoNonLetto(const std::string& nome, const fs::path& cartella) {
   return nome == elenco.filename().string() || nome == base + ".vlm" || FileDelModello(nome, base, -1);
 }
 
-// Copies into `portati.cartella` the files of the old project's folder that
+// Copies into the hidden folder the files of the old project's folder that
 // the save brings, each flushed to disk (once the journal names them they
 // must be whole after a power cut too) and signed as it is copied.
-bool CopiaPortati(const Salvataggio& s, FilePortati& portati, const std::map<std::string, fs::path>& altrove,
-                  std::string* errore) {
+bool CopiaPortati(const Salvataggio& s, const NomiSalvataggio& nomi, FilePortati& portati,
+                  const std::map<std::string, fs::path>& altrove, std::string* errore) {
   std::error_code ec;
-  if (!fs::create_directory(portati.cartella, ec)) {
-    *errore = "Impossibile creare la cartella " + portati.cartella.string() + ": " +
-              MotivoErrore(ec ? ec.value() : EEXIST);
+  if (!fs::create_directory(nomi.portati, ec)) {
+    *errore = "Impossibile creare la cartella " + nomi.portati.string() + ": " + MotivoErrore(ec ? ec.value() : EEXIST);
     return false;
   }
   const auto nome = [&](const std::string& n) { return NomeNellaCopia(n, s.vecchioFile, s.file); };
-  if (!cStatusFile::CopiaFile({.percorsoFile = s.vecchiaCartella, .cartellaProgetto = portati.cartella}, nome, errore,
+  if (!cStatusFile::CopiaFile({.percorsoFile = s.vecchiaCartella, .cartellaProgetto = nomi.portati}, nome, errore,
                               {.copiati = &portati.nomi, .firme = &portati.firme, .altrove = &altrove}))
     return false;
-  const fs::path cartella = s.file.parent_path();
   for (const std::string& n : portati.nomi) {
     // A folder or a link in the way would be refused only once the pair is in
     // place, as any completion refuses them.
     ImprontaFile posto;
-    if (!Guarda(cartella / n, posto, errore)) return false;
+    if (!Guarda(nomi.cartella / n, posto, errore)) return false;
     if (posto.presente && !posto.FileComune()) {
-      *errore = "Impossibile scrivere il file " + (cartella / n).string() + ": al suo posto c'è " +
+      *errore = "Impossibile scrivere il file " + (nomi.cartella / n).string() + ": al suo posto c'è " +
                 (posto.Cartella()         ? "una cartella"
                  : posto.Collegamento()   ? "un collegamento simbolico"
                                           : "qualcosa che non è un file comune");
       return false;
     }
     if (!NomeNelGiornale(n)) {
-      *errore = NomeNonRegistrabile(cartella / n);
+      *errore = NomeNonRegistrabile(nomi.cartella / n);
       return false;
     }
   }
-  SincronizzaCartella(portati.cartella);
+  SincronizzaCartella(nomi.portati);
   return true;
 }
 
-// The save of the folder of `file` left half done that a completion could
-// not finish: its journal, as it stands (`g` keeps only the files brought
-// that still wait), and the files it brought that neither wait nor are in
-// place. False unless the folder holds one such journal, of this folder's
-// own save, and (`dopoLaCoppia`, for a save into that folder) its pair is in
-// place: a pair still to come would be lost under another save's temporaries.
-bool SalvataggioAMeta(const fs::path& file, bool dopoLaCoppia, Giornale& g, fs::path& giornale,
-                      std::vector<std::string>& persi, std::string* errore) {
-  const std::vector<fs::path> giornali = GiornaliSalvataggio(file);
-  if (giornali.size() != 1) return false;
-  giornale = giornali[0];
-  if (LeggiGiornale(giornale, file, g, errore) != LetturaGiornale::Letto ||
-      ProvenienzaGiornale(giornale, file, g, errore) != Provenienza::Propria)
+// Where the old project's files are taken from, as the open read them (rule
+// 12), looking at the old folder and writing nothing there: where its one
+// journal has put its pair in place, the files it brings that still wait
+// come from its hidden folder, those it removes stay behind, and those lost
+// are named in `persi`; `altrove` gets them. False, with the reason, when
+// the folder or its journal cannot be looked at. `resta`: a journal stays
+// in the old folder.
+bool DaDoveSono(const NomiSalvataggio& vecchi, std::map<std::string, fs::path>& altrove,
+                std::vector<std::string>& persi, bool& resta, std::string* errore) {
+  const FileDiLavoro f = FileDeiGiornali(vecchi);
+  if (f.errore) {
+    *errore = "Impossibile leggere la cartella " + vecchi.cartella.string() + ": " + MotivoErrore(f.errore);
     return false;
-  EsecuzioneGiornale e(file, giornale, g, true, false);
-  if (!e.Esamina(errore) || (dopoLaCoppia && !e.CoppiaFatta())) return false;
+  }
+  resta = !f.giornali.empty();
+  // Several journals are none of ours whole: the open read the pair as it stands.
+  if (f.giornali.size() != 1) return true;
+  Giornale g;
+  switch (LeggiGiornale(f.giornali[0], vecchi, g, errore)) {
+    case LetturaGiornale::Letto: break;
+    case LetturaGiornale::Illeggibile: return false;
+    default: return true;
+  }
+  const Provenienza provenienza = ProvenienzaGiornale(f.giornali[0], vecchi, g, errore);
+  if (provenienza == Provenienza::Ignota) return false;
+  EsecuzioneGiornale e(vecchi, f.giornali[0], g, provenienza == Provenienza::Propria, false);
+  if (!e.Esamina(errore)) return false;
+  if (e.Intatto()) return true;
   using Passo = EsecuzioneGiornale::Passo;
-  const std::vector<std::string> attesa = e.Portati(Passo::Attende);
-  persi = e.Portati(Passo::Alterato);
-  for (const std::string& n : e.Portati(Passo::Perso)) persi.push_back(n);
-  std::erase_if(g.portati, [&](const Giornale::Portato& p) {
-    return std::find(attesa.begin(), attesa.end(), p.nome) == attesa.end();
-  });
+  for (const std::string& n : e.Portati(Passo::Attende)) altrove[n] = vecchi.portati / n;
+  for (const std::string& n : e.Portati(Passo::Perso)) {
+    altrove[n].clear();
+    persi.push_back(n);
+  }
+  // What that save removes is another project's, unless written since.
+  for (const Giornale::Sostituito& r : g.sostituiti)
+    if (StessaImpronta(ImprontaDellaVoce(vecchi.cartella / r.nome), r.impronta)) altrove[r.nome].clear();
   return true;
-}
-
-std::string NonPortati(const std::vector<std::string>& persi) {
-  return persi.empty() ? std::string()
-                       : "\nQuesti file, che quel salvataggio portava, non c'erano più e non sono stati salvati:" +
-                             ElencoFile(persi);
 }
 
 // What a save under another name brings along from the old project's
-// folder and displaces in its own. The old project's half-done save is
-// completed first, under its lock, kept while its files are copied: what is
-// copied is then its project whole. False, with the reason, when it cannot be.
-bool PreparaPortati(const Salvataggio& s, FilePortati& portati, std::vector<std::string>& avvisi,
+// folder and displaces in its own. `nota`: what the old folder keeps, for
+// the notice of a save that ends whole. False, with the reason, when it
+// cannot be.
+bool PreparaPortati(const Salvataggio& s, const NomiSalvataggio& nomi, FilePortati& portati, std::string& nota,
                     std::string* errore) {
   std::set<std::string> presenti;
   // What the folder holds now, under the lock: what a save before this one
   // left there is displaced too.
-  if (s.svuota && !FileDellaCartella(s.file, presenti, errore)) return false;
+  if (s.svuota && !FileDellaCartella(nomi, presenti, errore)) return false;
   std::error_code ec;
-  std::map<std::string, fs::path> altrove;
   // A folder that is no longer there has nothing to bring.
   if (!s.vecchiaCartella.empty() && (fs::exists(s.vecchiaCartella, ec) || ec)) {
-    std::unique_ptr<BloccoFile> bloccoVecchio;
+    std::map<std::string, fs::path> altrove;
+    std::unique_ptr<BloccoFile> blocco;
     if (!s.vecchioFile.empty() && !StessoFile(s.vecchioFile, s.file)) {
-      LiberaFileBlocco(s.vecchioFile, avvisi);
-      bloccoVecchio = std::make_unique<BloccoFile>(FileBloccoSalvataggio(s.vecchioFile));
-      // A folder that cannot be locked (read-only media) is copied all the same, unless a save waits there.
-      if (!bloccoVecchio->Preso() && (bloccoVecchio->Stato() == BloccoFile::Esito::Occupato ||
-                                      !GiornaliSalvataggio(s.vecchioFile).empty())) {
-        *errore = "Impossibile copiare i file del progetto " + s.vecchioFile.string() + ": " +
-                  SpiegaBlocco(*bloccoVecchio);
+      const NomiSalvataggio vecchi(s.vecchioFile);
+      // Shared, while its files are copied: no save of the old project runs
+      // meanwhile. A folder that cannot be locked (read-only media) is copied
+      // as it stands.
+      blocco = std::make_unique<BloccoFile>(vecchi.blocco, ModoBlocco::Condiviso);
+      if (blocco->Stato() == BloccoFile::Esito::Occupato) {
+        *errore = "Impossibile copiare i file del progetto " + s.vecchioFile.string() + ": " + SpiegaBlocco(*blocco);
         return false;
       }
-      Completamento c;
-      const bool completati = CompletaGiornali(s.vecchioFile, *bloccoVecchio, ModoCompletamento::Salvataggio, c);
-      avvisi.insert(avvisi.end(), c.avvisi.begin(), c.avvisi.end());
-      if (!completati) {
-        // The project is saved all the same: each of its files is taken from
-        // where it is, in place or still waiting among the files that save brought.
-        Giornale g;
-        fs::path giornale;
-        std::vector<std::string> persi;
-        std::string perche;
-        if (!SalvataggioAMeta(s.vecchioFile, false, g, giornale, persi, &perche)) {
-          *errore = c.errore + ".";
-          return false;
-        }
-        for (const Giornale::Portato& p : g.portati) altrove[p.nome] = CartellaFilePortati(s.vecchioFile) / p.nome;
-        for (const std::string& n : persi) altrove[n].clear();
-        // What that save removes is another project's, unless written since.
-        for (const Giornale::Sostituito& r : g.sostituiti)
-          if (StessaImpronta(ImprontaDellaVoce(s.vecchiaCartella / r.nome), r.impronta)) altrove[r.nome].clear();
-        avvisi.push_back(c.errore + ".\nI file del progetto sono stati presi da dove sono: al loro posto, o tra "
-                                    "quelli che quel salvataggio doveva ancora mettere al loro posto." +
-                         NonPortati(persi));
-      }
+      std::vector<std::string> persi;
+      bool resta = false;
+      if (!DaDoveSono(vecchi, altrove, persi, resta, errore)) return false;
+      if (resta)
+        nota = "Nella cartella " + vecchi.cartella.string() + " resta, com'era, il salvataggio interrotto del "
+               "progetto " + s.vecchioFile.filename().string() + ": i file del progetto sono stati presi " +
+               (altrove.empty() ? "come sono al loro posto."
+                                : "da dove sono, al loro posto o tra quelli che quel salvataggio doveva ancora "
+                                  "mettere al loro posto.") +
+               (persi.empty() ? std::string()
+                              : "\nQuesti file, che quel salvataggio portava, non c'erano più e non sono stati "
+                                "salvati:" + ElencoFile(persi));
     }
-    if (!CopiaPortati(s, portati, altrove, errore)) return false;
+    if (!CopiaPortati(s, nomi, portati, altrove, errore)) return false;
   }
-  const std::set<std::string> propri = {s.file.filename().string(), NomeFileElencoModelli(s.file).filename().string()};
+  const std::set<std::string> propri = {nomi.progetto.filename().string(), nomi.elenco.filename().string()};
   for (const std::string& n : presenti) {
     if (propri.contains(n) || std::find(portati.nomi.begin(), portati.nomi.end(), n) != portati.nomi.end() ||
-        DelProgettoNonLetto(n, s.file.parent_path()))
+        DelProgettoNonLetto(n, nomi.cartella))
       continue;
     if (!NomeNelGiornale(n)) {
-      *errore = NomeNonRegistrabile(s.file.parent_path() / n);
+      *errore = NomeNonRegistrabile(nomi.cartella / n);
       return false;
     }
     portati.sostituiti.push_back(n);
@@ -220,102 +215,98 @@ void RimuoviCartelleVuote(fs::path cartella, const fs::path& creata) {
 }
 
 
-// The save itself, into a folder that is there.
-EsitoSalvataggio SalvaNellaCartella(const Salvataggio& s, std::vector<std::string>* messaggi) {
-  using Esito = EsitoSalvataggio;
+// What a save into its folder writes: the pair's bytes, the files it
+// brings and removes, and what the old folder keeps, for the notice.
+struct Piano {
   ProgettoDaScrivere dati;
-  std::string messaggio;
-  if (!PreparaProgettoDaScrivere(s.file, dati, &messaggio)) {
-    messaggi->push_back(messaggio);
-    return Esito::NonSalvato;
-  }
-  // Nobody else saves this project from the first file brought to the last
-  // put in place: two saves at once would mix their files.
-  Completamento completamento;
-  LiberaFileBlocco(s.file, completamento.avvisi);
-  BloccoFile blocco(FileBloccoSalvataggio(s.file));
-  if (!blocco.Preso()) {
-    *messaggi = completamento.avvisi;
-    messaggi->push_back(ErroreProgetto + SpiegaBlocco(blocco) + NonSalvato);
-    return Esito::NonSalvato;
-  }
-  // A save left half done by one before it, which cannot be completed, would
-  // be completed later over this one's pair.
-  std::vector<std::string> avvisi;
   FilePortati portati;
-  portati.cartella = CartellaFilePortati(s.file);
-  Giornale precedente;
-  std::string notaPrecedente;
-  if (!CompletaGiornali(s.file, blocco, ModoCompletamento::Salvataggio, completamento)) {
-    // Its own folder's save left half done: the project in memory is saved
-    // all the same, its pair over that save's, and its journal carries what
-    // that save still has to put in place or remove.
-    std::vector<std::string> persi;
-    std::string perche;
-    if (!s.vecchiaCartella.empty() || s.svuota ||
-        !SalvataggioAMeta(s.file, true, precedente, portati.filePrecedente, persi, &perche)) {
-      blocco.Rilascia();
-      *messaggi = completamento.avvisi;
-      messaggi->push_back(ErroreProgetto + completamento.errore + "." + NonSalvato);
-      return Esito::NonSalvato;
-    }
-    portati.precedente = &precedente;
-    notaPrecedente = completamento.errore + ".\nIl progetto è stato salvato lo stesso, e con esso i file che quel "
-                                            "salvataggio doveva ancora mettere al loro posto." +
-                     NonPortati(persi);
-  }
-  avvisi.insert(avvisi.begin(), completamento.avvisi.begin(), completamento.avvisi.end());
-  const auto fallito = [&](const std::string& testo) {
-    // What an earlier save still brings waits there, named by its journal.
-    if (!portati.precedente) RimuoviCartellaPortati(portati.cartella);
-    blocco.Rilascia();
-    *messaggi = avvisi;
-    messaggi->push_back(portati.precedente ? completamento.errore + ".\n" + testo : testo);
-    return Esito::NonSalvato;
-  };
-  std::string errore;
-  if ((s.svuota || !s.vecchiaCartella.empty()) && !PreparaPortati(s, portati, avvisi, &errore))
-    return fallito(errore + NonSalvato);
-  const bool conPortati = !portati.nomi.empty() || !portati.sostituiti.empty() || portati.precedente;
-  if (!conPortati) RimuoviCartellaPortati(portati.cartella);
+  std::string nota;
+};
 
-  const size_t primoAvvisoCoppia = avvisi.size();
-  switch (ScriviCoppia(s.file, dati.progetto, dati.elenco, conPortati ? &portati : nullptr, &messaggio, &avvisi)) {
-    case EsitoCoppia::Scritta:
-      if (!notaPrecedente.empty()) avvisi.insert(avvisi.begin() + primoAvvisoCoppia, notaPrecedente);
-      break;
-    case EsitoCoppia::NonScritta: return fallito(messaggio);
-    case EsitoCoppia::AMeta:
-      blocco.Rilascia();
-      *messaggi = avvisi;
-      messaggi->push_back(messaggio + "\nIl salvataggio in " + s.file.string() +
-                          " è rimasto a metà: il prossimo salvataggio del progetto, o la prossima apertura del file, "
-                          "proveranno a completarlo.");
-      return Esito::AMeta;
+// The decision, under the lock: the journals found in the folder are
+// settled (rule 4) and what comes and what goes is prepared. False, with why
+// as the last message of `r`, when nothing is to be written.
+bool Pianifica(const Salvataggio& s, const NomiSalvataggio& nomi, const BloccoFile& blocco, Piano& piano,
+               RisultatoSalvataggio& r) {
+  if (!blocco.Preso()) {
+    r.messaggi.push_back(ErroreProgetto + SpiegaBlocco(blocco) + NonSalvato);
+    return false;
   }
-  // The pair is in place: every other file is written under the lock too,
-  // so that another program's save of the project never meets them midway.
+  Completamento c;
+  const bool libera = CompletaGiornali(nomi, blocco, ModoCompletamento::Salvataggio, c);
+  r.messaggi.insert(r.messaggi.end(), c.avvisi.begin(), c.avvisi.end());
+  if (!libera) {
+    // Rule 12: where a journal stays, the project is saved elsewhere.
+    r.messaggi.push_back(ErroreProgetto + c.errore + "." + NonSalvato +
+                         (c.resta ? " Per salvarlo, usare \"Salva con nome\" e scegliere un'altra cartella." : ""));
+    return false;
+  }
+  std::string errore;
+  if ((s.svuota || !s.vecchiaCartella.empty()) && !PreparaPortati(s, nomi, piano.portati, piano.nota, &errore)) {
+    RimuoviCartellaPortati(nomi.portati);
+    r.messaggi.push_back(errore + NonSalvato);
+    return false;
+  }
+  if (piano.portati.Nessuno()) RimuoviCartellaPortati(nomi.portati);
+  return true;
+}
+
+// The application: the pair with what it brings, then, the pair in place,
+// every other file under the lock too, so that another program's save of
+// the project never meets them midway. The messages wait for the lock to go.
+void Esegui(const Salvataggio& s, const NomiSalvataggio& nomi, BloccoFile& blocco, const Piano& piano,
+            RisultatoSalvataggio& r) {
+  const FilePortati* portati = piano.portati.Nessuno() ? nullptr : &piano.portati;
+  r.esito = ScriviCoppia(nomi, piano.dati.progetto, piano.dati.elenco, portati, r.messaggi);
+  if (r.esito == EsitoSalvataggio::NonSalvato) {
+    RimuoviCartellaPortati(nomi.portati);
+    return;
+  }
+  if (r.esito == EsitoSalvataggio::AMeta) {
+    r.messaggi.back() += "\nIl salvataggio in " + s.file.string() +
+                         " è rimasto a metà: il prossimo salvataggio del progetto, o la prossima apertura del file, "
+                         "proveranno a completarlo.";
+    return;
+  }
   const std::string scartati = EliminaFileScartati(s.file);
-  if (!scartati.empty()) avvisi.push_back(scartati);
-  std::string modello;
+  std::string errore, modello;
   if (GeometriaCorrente && ElencoModelli.Chiavi.Numero() > 0 && !ScriviModello(s.file, &errore))
     modello = "Il progetto è stato salvato, ma non il modello numerico corrente.\n" + errore;
   blocco.Rilascia();
-  if (dati.scartati) {
+  if (!scartati.empty()) r.messaggi.push_back(scartati);
+  if (piano.dati.scartati) {
     // What was written: the results are gone from the project too.
     AzzeraRisultati(ProgettoCorrente);
     AllineaConteggi(ProgettoCorrente);
-    avvisi.push_back(
+    r.messaggi.push_back(
         "I risultati dell'analisi non corrispondono più ai dati e sono stati scartati; i dati sono stati salvati.");
   }
-  if (!modello.empty()) avvisi.push_back(modello);
-  *messaggi = avvisi;
-  return Esito::Salvato;
+  if (!modello.empty()) r.messaggi.push_back(modello);
+  if (!piano.nota.empty()) r.messaggi.push_back("Il progetto è stato salvato in " + s.file.string() + ".\n" + piano.nota);
+}
+
+// The save itself, into a folder that is there. Nobody else saves this
+// project from the first file brought to the last put in place: two saves
+// at once would mix their files.
+RisultatoSalvataggio SalvaNellaCartella(const Salvataggio& s) {
+  const NomiSalvataggio nomi(s.file);
+  RisultatoSalvataggio r;
+  r.file = s.file;
+  Piano piano;
+  std::string errore;
+  if (!PreparaProgettoDaScrivere(s.file, piano.dati, &errore)) {
+    r.messaggi.push_back(errore);
+    return r;
+  }
+  LiberaFileBlocco(nomi, r.messaggi);
+  BloccoFile blocco(nomi.blocco);
+  if (Pianifica(s, nomi, blocco, piano, r)) Esegui(s, nomi, blocco, piano, r);
+  return r;
 }
 
 }  // namespace
 
-EsitoSalvataggio SalvaProgetto(const Salvataggio& s, std::vector<std::string>* messaggi) {
+RisultatoSalvataggio SalvaProgetto(const Salvataggio& s) {
   const fs::path cartella = CartellaDi(s.file);
   fs::path creata;  // the outermost of the folders made for this save
   std::error_code ec;
@@ -331,18 +322,21 @@ EsitoSalvataggio SalvaProgetto(const Salvataggio& s, std::vector<std::string>* m
       creata.clear();
     }
   }
-  if (ec) {
-    messaggi->push_back("Non riesco a creare la cartella " + cartella.string() + ": " + MotivoErrore(ec.value()) +
-                        ".\nIl progetto non è stato salvato.");
-    return EsitoSalvataggio::NonSalvato;
-  }
-  const EsitoSalvataggio esito = SalvaNellaCartella(s, messaggi);
-  if (esito == EsitoSalvataggio::NonSalvato) {
+  if (ec)
+    return {.file = s.file,
+            .messaggi = {"Non riesco a creare la cartella " + cartella.string() + ": " + MotivoErrore(ec.value()) +
+                         "." + NonSalvato}};
+  RisultatoSalvataggio r = SalvaNellaCartella(s);
+  if (r.esito == EsitoSalvataggio::NonSalvato) {
     // Nothing is saved: the folders made for the save go again.
     if (!creata.empty()) RimuoviCartelleVuote(cartella, creata);
   } else if (s.altroNome) {
     StatusFile.percorsoFile = s.file;
     StatusFile.cartellaProgetto = cartella;
   }
-  return esito;
+  return r;
+}
+
+void MostraSalvataggio(const RisultatoSalvataggio& r) {
+  for (const std::string& m : r.messaggi) Messaggio(m);
 }

@@ -519,7 +519,7 @@ TEST_F(ComandiProgettoTest, AperturaDiUnSalvataggioInterrotto) {
     const int finestreChiuse = finestra.finestreChiuse, progettiLetti = finestra.progettiLetti;
     c.apri();
     ASSERT_FALSE(messaggi.mostrati.empty());
-    EXPECT_EQ(messaggi.mostrati.back().testo, "Il file " + c.file.string() + " non esiste: progetto non letto.");
+    EXPECT_EQ(messaggi.mostrati.back().testo, "File inesistente: " + c.file.string());
     EXPECT_EQ(NomeFileProgetto, a);
     EXPECT_TRUE(LavoroDaSalvare());
     EXPECT_EQ(finestra.finestreChiuse, finestreChiuse);

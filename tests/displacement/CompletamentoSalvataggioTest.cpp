@@ -65,7 +65,8 @@ protected:
   // A journal as another folder's save would have written it (its
   // identity is not this folder's), naming a pair whose temporaries hold
   // the state of "ProgettoA", and the lines given after the pair.
-  fs::path Giornale(const std::string& righe, bool temporanei = true) {
+  fs::path Giornale(const std::string& righe, bool temporanei = true, const std::string& chiave = "Ef34Gh",
+                    const std::string& chiaveElenco = "Ab12Cd") {
     const Coppia a = [&] {
       const fs::path altrove = dir / "altrove" / "P.vlm";
       fs::create_directories(altrove.parent_path());
@@ -73,13 +74,16 @@ protected:
       return SuDisco(altrove);
     }();
     if (temporanei) {
-      ScriviTuttoIlFile(cartella / ".P.mds.Ab12Cd", a.elenco);
-      ScriviTuttoIlFile(cartella / ".P.vlm.Ef34Gh", a.progetto);
+      ScriviTuttoIlFile(cartella / (".P.mds." + chiaveElenco), a.elenco);
+      ScriviTuttoIlFile(cartella / (".P.vlm." + chiave), a.progetto);
     }
     fs::remove_all(dir / "altrove");
-    const fs::path g = GiornaleSalvataggio(p, "Ef34Gh");
-    ScriviTesto(g, "velmo salvataggio 2\ncartella 1\ngiornale 2\nelenco 3 " + Firma(a.elenco) +
-                       " .P.mds.Ab12Cd\nprogetto 4 " + Firma(a.progetto) + " .P.vlm.Ef34Gh\n" + righe);
+    const fs::path g = NomiSalvataggio(p).Giornale(chiave);
+    // The pair it replaces is the one on disk.
+    const Coppia prima = SuDisco(p);
+    ScriviTesto(g, "velmo salvataggio 3\ncartella 1\ngiornale 2\nelenco 3 " + Firma(a.elenco) + " " +
+                       Firma(prima.elenco) + " .P.mds." + chiaveElenco + "\nprogetto 4 " + Firma(a.progetto) + " " +
+                       Firma(prima.progetto) + " .P.vlm." + chiave + "\n" + righe);
     return g;
   }
   template <class T>
@@ -101,7 +105,7 @@ protected:
     ContenutoFile ora = ContenutoCartella(cartella);
     EXPECT_EQ(ora, progetto);
     EXPECT_TRUE(GiornaliSalvataggio(p).empty());
-    const std::vector<fs::path> daParte = CartelleMesseDaParte(p);
+    const std::vector<fs::path> daParte = NomiSalvataggio(p).CartelleMesseDaParte();
     ASSERT_EQ(daParte.size(), 1u);
     ASSERT_GE(messaggi.mostrati.size(), 1u);
     const std::string& testo = messaggi.mostrati.back().testo;
@@ -143,8 +147,8 @@ TEST_F(CompletamentoSalvataggio, GiornaliEstraneiNonToccanoNulla) {
        Estraneo},
       {"il giornale è un collegamento", [&] {
          Giornale("");
-         fs::remove(GiornaleSalvataggio(p, "Ef34Gh"));
-         fs::create_symlink("../Documenti/tesi.docx", GiornaleSalvataggio(p, "Ef34Gh"));
+         fs::remove(NomiSalvataggio(p).Giornale("Ef34Gh"));
+         fs::create_symlink("../Documenti/tesi.docx", NomiSalvataggio(p).Giornale("Ef34Gh"));
        },
        NonValido},
       {"un temporaneo è un collegamento", [&] {
@@ -159,21 +163,21 @@ TEST_F(CompletamentoSalvataggio, GiornaliEstraneiNonToccanoNulla) {
        NonValido},
       {"un nome troppo lungo", [&] { Giornale("portati 5 .P.vlm.file-portati\n- - " + lunghissimo + "\n"); },
        NonValido},
-      {"byte qualsiasi", [&] { ScriviTesto(GiornaleSalvataggio(p, "Zz99Zz"), std::string("\x01\xff\0\n\n", 5)); },
+      {"byte qualsiasi", [&] { ScriviTesto(NomiSalvataggio(p).Giornale("Zz99Zz"), std::string("\x01\xff\0\n\n", 5)); },
        NonValido},
       {"il giornale di una versione precedente", [&] {
-         ScriviTesto(GiornaleSalvataggio(p, "Zz99Zz"), "Altro.vlm\n../P.mds\n");
+         ScriviTesto(NomiSalvataggio(p).Giornale("Zz99Zz"), "Altro.vlm\n../P.mds\n");
        },
        NonValido},
-      {"il giornale è una pipe", [&] { ASSERT_EQ(mkfifo(GiornaleSalvataggio(p, "Zz99Zz").c_str(), 0600), 0); },
+      {"il giornale è una pipe", [&] { ASSERT_EQ(mkfifo(NomiSalvataggio(p).Giornale("Zz99Zz").c_str(), 0600), 0); },
        NonValido},
       {"il giornale è un socket",
-       [&] { ASSERT_EQ(CreaNonComune(GiornaleSalvataggio(p, "Zz99Zz"), NonComune::Socket), ""); }, NonValido},
+       [&] { ASSERT_EQ(CreaNonComune(NomiSalvataggio(p).Giornale("Zz99Zz"), NonComune::Socket), ""); }, NonValido},
       {"il giornale è un dispositivo come /dev/null",
-       [&] { ASSERT_EQ(CreaNonComune(GiornaleSalvataggio(p, "Zz99Zz"), NonComune::DispositivoNullo), ""); },
+       [&] { ASSERT_EQ(CreaNonComune(NomiSalvataggio(p).Giornale("Zz99Zz"), NonComune::DispositivoNullo), ""); },
        NonValido},
       {"il giornale è un dispositivo senza driver",
-       [&] { ASSERT_EQ(CreaNonComune(GiornaleSalvataggio(p, "Zz99Zz"), NonComune::DispositivoSenzaDriver), ""); },
+       [&] { ASSERT_EQ(CreaNonComune(NomiSalvataggio(p).Giornale("Zz99Zz"), NonComune::DispositivoSenzaDriver), ""); },
        NonValido},
   };
   for (const auto& c : casi) {
@@ -215,24 +219,24 @@ TEST_F(CompletamentoSalvataggio, GiornaleEstraneoSoloSeLUtenteAcconsente) {
     EXPECT_TRUE(Contiene(domanda.testo, Estraneo)) << domanda.testo;
     EXPECT_TRUE(Contiene(domanda.testo, "sostituirebbe questi file:\n  P.vlm\n  P.mds\n  relazione.docx\n"))
         << domanda.testo;
-    EXPECT_TRUE(Contiene(domanda.testo, "ed eliminerebbe questi:\n  fattura.pdf\n  un modello numerico del progetto\n"))
+    EXPECT_TRUE(Contiene(domanda.testo, "ed eliminerebbe questi file:\n  fattura.pdf\n  un modello numerico del progetto\n"))
         << domanda.testo;
     EXPECT_EQ(Fuori(), fuori);
     if (!si) {
       ASSERT_EQ(messaggi.mostrati.size(), 2u);
       EXPECT_EQ(ElencoModelli.ID.Numero(), 2);
       EXPECT_EQ(ContenutoCartella(cartella), progetto);
-      ASSERT_EQ(CartelleMesseDaParte(p).size(), 1u);
-      EXPECT_EQ(LeggiTesto(CartelleMesseDaParte(p)[0] / ".P.vlm.file-portati" / "relazione.docx"),
+      ASSERT_EQ(NomiSalvataggio(p).CartelleMesseDaParte().size(), 1u);
+      EXPECT_EQ(LeggiTesto(NomiSalvataggio(p).CartelleMesseDaParte()[0] / ".P.vlm.file-portati" / "relazione.docx"),
                 "un'altra relazione");
-      fs::remove_all(CartelleMesseDaParte(p)[0]);
+      fs::remove_all(NomiSalvataggio(p).CartelleMesseDaParte()[0]);
     } else {
       EXPECT_EQ(messaggi.mostrati.size(), 1u);
       EXPECT_EQ(ElencoModelli.ID.Numero(), 0);
       EXPECT_EQ(LeggiTesto(cartella / "relazione.docx"), "un'altra relazione");
       EXPECT_FALSE(fs::exists(cartella / "fattura.pdf"));
       EXPECT_FALSE(fs::exists(cartella / "P_0000.mgr"));
-      EXPECT_TRUE(CartelleMesseDaParte(p).empty());
+      EXPECT_TRUE(NomiSalvataggio(p).CartelleMesseDaParte().empty());
     }
     EXPECT_TRUE(GiornaliSalvataggio(p).empty());
     for (const auto& e : fs::directory_iterator(cartella))
@@ -352,7 +356,7 @@ TEST_F(CompletamentoSalvataggio, GiornaleDiventatoEstraneoChiedePrima) {
     EXPECT_EQ(SuDisco(p), vecchia);
     EXPECT_EQ(ElencoModelli.ID.Numero(), 2);
     EXPECT_TRUE(GiornaliSalvataggio(p).empty());
-    for (const fs::path& d : CartelleMesseDaParte(p)) fs::remove_all(d);
+    for (const fs::path& d : NomiSalvataggio(p).CartelleMesseDaParte()) fs::remove_all(d);
     fs::remove(secondoNome);
     EXPECT_EQ(ContenutoCartella(cartella), progetto);
   }
@@ -385,21 +389,21 @@ TEST_F(CompletamentoSalvataggio, BloccoNonComuneAccantoAUnGiornaleMessoDaParte) 
       SCOPED_TRACE(std::string(l.caso) + ", " + c.caso);
       ProgettoA();
       c.prepara();
-      ScriviTesto(GiornaleSalvataggio(p, "Zz99Zz"), "non un giornale\n");
+      ScriviTesto(NomiSalvataggio(p).Giornale("Zz99Zz"), "non un giornale\n");
       messaggi.mostrati.clear();
       EXPECT_EQ(l.lavoro(), 1);
       EXPECT_EQ(Fuori(), fuori);
       EXPECT_FALSE(ImprontaDellaVoce(blocco).presente);
       EXPECT_TRUE(GiornaliSalvataggio(p).empty());
       fs::path dove;
-      for (const fs::path& d : CartelleMesseDaParte(p))
+      for (const fs::path& d : NomiSalvataggio(p).CartelleMesseDaParte())
         if (ImprontaDellaVoce(d / blocco.filename()).presente) dove = d;
       ASSERT_FALSE(dove.empty()) << "il file al posto del blocco non è stato messo da parte";
       EXPECT_EQ(AlberoCartella(dove)[blocco.filename().string()], c.messoDaParte);
       std::string testi;
       for (const auto& m : messaggi.mostrati) testi += m.testo + "\n---\n";
       EXPECT_TRUE(Contiene(testi, "messo da parte nella cartella " + dove.string())) << testi;
-      for (const fs::path& d : CartelleMesseDaParte(p)) fs::remove_all(d);
+      for (const fs::path& d : NomiSalvataggio(p).CartelleMesseDaParte()) fs::remove_all(d);
     }
 }
 

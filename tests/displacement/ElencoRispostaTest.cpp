@@ -90,10 +90,13 @@ TEST(ElencoRisposta, OgniFileDellUtenteENominato) {
   for (const auto& c : casi) {
     SCOPED_TRACE(c.caso);
     // Either list is told the same way, and neither takes from the other.
-    const ListeRisposta sostituiti = ElencoRisposta(c.progetto, c.nomi, {});
+    const ListeRisposta sostituiti = ElencoRisposta(c.progetto, c.nomi, {}, {});
     EXPECT_EQ(sostituiti.sostituiti, c.atteso);
-    EXPECT_EQ(sostituiti.eliminati, "");
-    const ListeRisposta eliminati = ElencoRisposta(c.progetto, {"P.vlm"}, c.nomi);
+    EXPECT_EQ(sostituiti.aggiunti + sostituiti.eliminati, "");
+    const ListeRisposta aggiunti = ElencoRisposta(c.progetto, {}, c.nomi, {});
+    EXPECT_EQ(aggiunti.aggiunti, c.atteso);
+    EXPECT_EQ(aggiunti.sostituiti + aggiunti.eliminati, "");
+    const ListeRisposta eliminati = ElencoRisposta(c.progetto, {"P.vlm"}, {}, c.nomi);
     EXPECT_EQ(eliminati.eliminati, c.atteso);
     EXPECT_EQ(eliminati.sostituiti, Righe({"P.vlm"}));
   }

@@ -72,9 +72,7 @@ protected:
   // "Salva con nome" of P as `file` into a folder made for it.
   std::vector<std::string> SalvaComeQ(const fs::path& file) {
     fs::create_directories(file.parent_path());
-    std::vector<std::string> avvisi;
-    SalvaProgetto({.file = file, .vecchioFile = p, .vecchiaCartella = p.parent_path()}, &avvisi);
-    return avvisi;
+    return SalvaProgetto({.file = file, .vecchioFile = p, .vecchiaCartella = p.parent_path()}).messaggi;
   }
   // The same save in a program killed after `passo`.
   void SalvaComeQFermato(const fs::path& file, Passo passo) {
@@ -153,42 +151,52 @@ TEST_F(ProgettoDaAprireTest, FileMancanteSenzaGiornale) {
     CambiaProgetto();
     EXPECT_EQ(LeggiProgetto(c.file), 0);
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_EQ(messaggi.mostrati[0].testo, "Il file " + c.file.string() + " non esiste: progetto non letto.");
+    EXPECT_EQ(messaggi.mostrati[0].testo, "File inesistente: " + c.file.string());
     EXPECT_EQ(VociDi(cartella), c.ripulita ? Voci{} : prima);
     EXPECT_EQ(ElencoModelli.ID.Numero(), 2);
   }
 }
 
-// The folder copied elsewhere with the save in it: its journal is not this
-// folder's, and the open asks. "Sì" completes it and reads Q; "No" sets it
-// aside with what it names, and Q.vlm, still missing, is said to be.
-TEST_F(ProgettoDaAprireTest, GiornaleDiUnAltraCartellaChiede) {
+// The folder copied elsewhere (tar) with the save in it: its journal is not
+// this folder's, and the open asks, saying that the save holds the only copy
+// of the project (rule 8). "No" leaves every file where it is and reads
+// nothing, saying that "Sì" will open it; then "Sì" completes it and reads Q.
+TEST_F(ProgettoDaAprireTest, LUnicaCopiaNonSiMetteDaParte) {
   if (SenzaGuasti()) GTEST_SKIP() << guasti::GuastiImpossibili();
   ASSERT_NO_FATAL_FAILURE(SalvaComeQFermato(q, Passo::Giornale));
-  for (const int risposta : {IDNO, IDYES}) {
-    SCOPED_TRACE(risposta == IDYES ? "Sì" : "No");
-    const fs::path copia = dir / (risposta == IDYES ? "copiaSi" : "copiaNo") / "Q.vlm";
-    fs::copy(q.parent_path(), copia.parent_path(), fs::copy_options::recursive);
-    ASSERT_EQ(CercaFileDaAprire(copia), FileDaAprire::DaCompletare);
-    messaggi.mostrati.clear();
-    messaggi.Rispondi(risposta);
-    ProgettoA();
-    const int letto = LeggiProgetto(copia);
-    ASSERT_FALSE(messaggi.mostrati.empty());
-    EXPECT_TRUE(messaggi.mostrati[0].testo.find("non è stato fatto in questa cartella") != std::string::npos)
-        << messaggi.mostrati[0].testo;
-    if (risposta == IDYES) {
-      EXPECT_EQ(letto, 1);
-      EXPECT_EQ(messaggi.mostrati.size(), 1u);
-      EXPECT_EQ(ElencoModelli.ID.Numero(), 2);
-    } else {
-      EXPECT_EQ(letto, 0);
-      ASSERT_EQ(messaggi.mostrati.size(), 3u);
-      EXPECT_EQ(messaggi.mostrati[2].testo, "Il file " + copia.string() + " non esiste: progetto non letto.");
-      EXPECT_EQ(CartelleMesseDaParte(copia).size(), 1u);
-      EXPECT_EQ(CercaFileDaAprire(copia), FileDaAprire::Assente);
-    }
-  }
+  const fs::path copia = dir / "copia" / "Q.vlm";
+  fs::create_directories(copia.parent_path());
+  const std::string tar = "tar -C '" + q.parent_path().string() + "' -cf - . | tar -C '" +
+                          copia.parent_path().string() + "' -xf -";
+  ASSERT_EQ(std::system(tar.c_str()), 0);
+  ASSERT_EQ(CercaFileDaAprire(copia), FileDaAprire::DaCompletare);
+  // The killed save's lock file, which any holder removes as it lets go.
+  fs::remove(NomiSalvataggio(copia).blocco);
+  const Voci prima = VociDi(copia.parent_path());
+
+  messaggi.mostrati.clear();
+  messaggi.Rispondi(IDNO);
+  ProgettoA();
+  EXPECT_EQ(LeggiProgetto(copia), 0);
+  ASSERT_EQ(messaggi.mostrati.size(), 2u);
+  const std::string& domanda = messaggi.mostrati[0].testo;
+  EXPECT_NE(domanda.find("Completarlo aggiungerebbe questi file:\n  Q.vlm\n  Q.mds\n  sisma.acc\n  "
+                         "2 modelli numerici del progetto\nCompletare"),
+            std::string::npos)
+      << domanda;
+  EXPECT_NE(domanda.find("Quel salvataggio contiene l'unica copia del progetto"), std::string::npos) << domanda;
+  EXPECT_TRUE(messaggi.mostrati[1].testo.ends_with(
+      "riaprendo il progetto e rispondendo Sì, il progetto sarà aperto.\nProgetto non letto."))
+      << messaggi.mostrati[1].testo;
+  EXPECT_EQ(VociDi(copia.parent_path()), prima);
+  EXPECT_TRUE(NomiSalvataggio(copia).CartelleMesseDaParte().empty());
+  EXPECT_EQ(CercaFileDaAprire(copia), FileDaAprire::DaCompletare);
+
+  messaggi.mostrati.clear();
+  messaggi.Rispondi(IDYES);
+  EXPECT_EQ(LeggiProgetto(copia), 1);
+  EXPECT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_EQ(ElencoModelli.ID.Numero(), 2);
 }
 
 // A folder that cannot be listed (this user may enter it, not read it) may

@@ -94,7 +94,7 @@ TEST_F(SalvataggioInterrotto, GiornaleEstraneoIgnorato) {
   ASSERT_EQ(ScriviProgetto(f), 1);
   const Coppia vecchia = SuDisco(f);
   ScriviTesto(dir / "Altro.vlm", "estraneo");
-  ScriviTesto(GiornaleSalvataggio(f, "Ab3xZ9"), "Altro.vlm\n../Muro.mds\n");
+  ScriviTesto(NomiSalvataggio(f).Giornale("Ab3xZ9"), "Altro.vlm\n../Muro.mds\n");
   CompletaSalvataggioInterrotto(f);
   EXPECT_EQ(SuDisco(f), vecchia);
   EXPECT_TRUE(fs::exists(dir / "Altro.vlm"));

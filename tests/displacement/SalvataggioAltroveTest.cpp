@@ -88,15 +88,7 @@ TEST_F(SalvataggioAltrove, SalvaCopiataAMetaApreUnProgettoIntero) {
   const EsitoSorvegliato ucciso =
       sistema.InUnFiglio([&] { return ScriviProgetto(p) == 1 ? 1 : 2; }, UccisoDopo(Passo::ElencoSostituito, p));
   ASSERT_TRUE(ucciso.ucciso) << ucciso.stato;
-  const fs::path no = dir / "copia-no", si = dir / "copia-si";
-  CopiaCon("tar", p.parent_path(), no);
-  CopiaCon("cp", p.parent_path(), si);
-  const auto primaNo = AlberoSenzaBlocco(no);
-  messaggi.mostrati.clear();
-  EXPECT_EQ(LeggiProgetto(no / "P.vlm"), 0);
-  EXPECT_EQ(AlberoSenzaBlocco(no), primaNo);
-  messaggi.Rispondi(IDYES);
-  ASSERT_EQ(LeggiProgetto(si / "P.vlm"), 1);
+  const fs::path si = CopiaNoESi(p);
   EXPECT_EQ(ElencoModelli.ID.Numero(), 1);
   const Coppia dopo = SuDisco(si / "P.vlm");
   EXPECT_NE(dopo.progetto, prima.progetto);
@@ -161,8 +153,9 @@ TEST_F(SalvataggioAltrove, SiUccisoAOgniPasso) {
 }
 
 // A file of the folder that only changed its state (an attribute, its
-// permissions) was not written: the save left half done by it is completed
-// over it, and the model the project lists is the project's own.
+// permissions) was not written (rule 9): the save left half done by it is
+// completed over it at the next open, and the model the project lists is the
+// project's own.
 TEST_F(SalvataggioAltrove, SoloLoStatoCambiatoNonEUnaScrittura) {
   const fs::path modello = NomeFileModello(q, 1);
   FileImmutabile fermo(modello);
@@ -173,51 +166,74 @@ TEST_F(SalvataggioAltrove, SoloLoStatoCambiatoNonEUnaScrittura) {
   fs::permissions(modello, fs::perms::owner_read | fs::perms::owner_write);
   fs::permissions(modello, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                fs::perms::others_read);
-
-  const fs::path r = dir / "R" / "R.vlm";
-  fs::create_directories(r.parent_path());
-  ASSERT_EQ(Salva(r, q, false), EsitoSalvataggio::Salvato) << messaggio;
-  EXPECT_TRUE(avvisi.empty()) << messaggio;
-  CartellaQ(nuovoQ);
-  for (int id : {0, 1}) EXPECT_EQ(LeggiTesto(NomeFileModello(r, id)), "P modello " + std::to_string(id));
+  messaggi.mostrati.clear();
+  ApreQ(true);
+  EXPECT_TRUE(messaggi.mostrati.empty());
 }
 
 // A save left half done that cannot be finished (a file it brings is
-// refused its place) keeps nothing from being saved: under another name the
-// project takes each file from where it is, and a "Salva" into that folder
-// writes the pair and carries what still waits, which the first open after
-// the cause is gone puts in place.
-TEST_F(SalvataggioAltrove, UnSalvataggioAMetaNonImpedisceDiSalvare) {
+// refused its place): a "Salva" of the project into that folder is refused
+// and changes nothing (rule 4), saying that "Salva con nome" saves it, which
+// it does (rule 12). Once the cause is gone, the folder opens as the stopped
+// save's project whole: completed without a word for its owner, asked about
+// in a copy and by another user, whose "No" changes nothing.
+TEST_F(SalvataggioAltrove, UnSalvaSopraUnSalvataggioFermoERifiutato) {
   const fs::path modello = NomeFileModello(q, 1);
   FileImmutabile fermo(modello);
   if (!fermo.Attivo()) GTEST_SKIP() << "making a file immutable (chattr +i) needs root on ext4";
   ASSERT_EQ(Salva(), EsitoSalvataggio::AMeta) << messaggio;
+  const auto prima = AlberoSenzaBlocco(q.parent_path());
+
+  // Its title changed, P is saved again where it lives now.
+  ProgettoCorrente = campione::Crea({.rinforzi = 7, .risultati = false});
+  const RisultatoSalvataggio salva = SalvaProgetto({.file = q});
+  EXPECT_EQ(salva.esito, EsitoSalvataggio::NonSalvato);
+  ASSERT_FALSE(salva.messaggi.empty());
+  const std::string& perche = salva.messaggi.back();
+  EXPECT_TRUE(perche.starts_with("Impossibile salvare il progetto.\nImpossibile completare il salvataggio "
+                                 "interrotto del progetto " + q.string()))
+      << perche;
+  EXPECT_TRUE(Contiene(perche, modello.string())) << perche;
+  EXPECT_TRUE(perche.ends_with(std::string(NonSalvato) +
+                               " Per salvarlo, usare \"Salva con nome\" e scegliere un'altra cartella."))
+      << perche;
+  EXPECT_EQ(AlberoSenzaBlocco(q.parent_path()), prima);
 
   const fs::path r = dir / "R" / "R.vlm";
   fs::create_directories(r.parent_path());
   ASSERT_EQ(Salva(r, q, false), EsitoSalvataggio::Salvato) << messaggio;
-  ASSERT_EQ(avvisi.size(), 1u);
-  EXPECT_TRUE(Contiene(avvisi[0], "Impossibile completare il salvataggio interrotto del progetto " + q.string()))
-      << avvisi[0];
+  EXPECT_TRUE(messaggio.starts_with("Il progetto è stato salvato in " + r.string() + ".\nNella cartella " +
+                                    q.parent_path().string() + " resta, com'era, il salvataggio interrotto"))
+      << messaggio;
   for (int id : {0, 1}) {
     EXPECT_EQ(LeggiTesto(NomeFileModello(r, id)), "P modello " + std::to_string(id));
     EXPECT_EQ(LeggiTesto(NomeFileRisultati(r, id, 0)), "P risultati " + std::to_string(id));
   }
   EXPECT_EQ(LeggiTesto(r.parent_path() / "sisma.acc"), "accelerogramma di P");
   EXPECT_FALSE(fs::exists(NomeFileModello(r, 2)));
-
-  avvisi.clear();
-  Salvataggio soloLaCoppia;
-  soloLaCoppia.file = q;
-  EXPECT_EQ(SalvaProgetto(soloLaCoppia, &avvisi), EsitoSalvataggio::AMeta);
-  ASSERT_FALSE(avvisi.empty());
-  EXPECT_TRUE(Contiene(avvisi.back(), modello.string())) << avvisi.back();
-  EXPECT_EQ(GiornaliSalvataggio(q).size(), 1u);
+  EXPECT_EQ(AlberoSenzaBlocco(q.parent_path()), prima);
   fermo.Togli();
+
+  // A copy: "No" changes nothing and reads nothing, "Sì" completes it.
+  EXPECT_EQ(ContenutoCartella(CopiaNoESi(q)), nuovoQ);
+
+  // Another user first, then its owner.
+  if (geteuid() == 0) {
+    for (const fs::path& c : {dir.Percorso(), q.parent_path().parent_path(), q.parent_path()})
+      fs::permissions(c, fs::perms::all);
+    LeggibileDaTutti(q.parent_path());
+    const EsitoFiglio altro = InAltroProcesso([&] {
+      if (setgid(65534) != 0 || setuid(65534) != 0) return 98;
+      return LeggiProgetto(q);
+    });
+    if (altro.stato != 98) {
+      EXPECT_EQ(altro.stato, 0) << altro.messaggi;
+      EXPECT_EQ(AlberoSenzaBlocco(q.parent_path()), prima);
+    }
+  }
   messaggi.mostrati.clear();
-  ASSERT_EQ(LeggiProgetto(q), 1);
+  ApreQ(true);
   EXPECT_TRUE(messaggi.mostrati.empty());
-  CartellaQ(nuovoQ);
 }
 
 // A copied folder's save whose journal cannot be set aside (a file it names

@@ -594,10 +594,10 @@ TEST_F(SalvataggioCoppia, NomeDelSuoElencoRifiutato) {
 // Temporaries of journals that killed saves left go at the next open or save;
 // the one that a write still holds, and names of other shapes, stay.
 TEST_F(SalvataggioCoppia, TemporaneiDeiGiornaliAbbandonatiRimossi) {
-  const std::string giornale = GiornaleSalvataggio(f, "Ab3xZ9").filename().string();
-  const fs::path abbandonati[] = {dir / ("." + giornale + ".Qw12Er"), dir / "..Muro.vlm.salvataggio.Zx81Lm"};
+  const std::string giornale = NomiSalvataggio(f).Giornale("Ab3xZ9").filename().string();
+  const fs::path abbandonati[] = {dir / ("." + giornale + ".Qw12Er"), dir / ("." + giornale + ".Zx81Lm")};
   const fs::path estranei[] = {dir / ("." + giornale + ".Qw12E"), dir / "..Altro.vlm.salvataggio.Ab3xZ9.Qw12Er"};
-  FileSostitutivo inCorso(GiornaleSalvataggio(f, "Cd4yW0"));
+  FileSostitutivo inCorso(NomiSalvataggio(f).Giornale("Cd4yW0"));
   ASSERT_TRUE(inCorso.Apri());
   const struct {
     const char* caso;

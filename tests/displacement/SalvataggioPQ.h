@@ -87,11 +87,11 @@ protected:
   }
 
   EsitoSalvataggio Salva(const fs::path& file, const fs::path& vecchio, bool svuota) {
-    avvisi.clear();
-    const EsitoSalvataggio e = SalvaProgetto(
-        {.file = file, .vecchioFile = vecchio, .vecchiaCartella = vecchio.parent_path(), .svuota = svuota}, &avvisi);
+    const RisultatoSalvataggio r = SalvaProgetto(
+        {.file = file, .vecchioFile = vecchio, .vecchiaCartella = vecchio.parent_path(), .svuota = svuota});
+    avvisi = r.messaggi;
     messaggio = avvisi.empty() ? std::string() : avvisi.back();
-    return e;
+    return r.esito;
   }
   EsitoSalvataggio Salva() { return Salva(q, p, true); }
   // The save with its calls to the system held, `regola` deciding each.
@@ -130,6 +130,23 @@ protected:
     fs::create_directories(q.parent_path());
     for (const auto& [nome, dati] : primaQ) ScriviTuttoIlFile(q.parent_path() / nome, dati);
     CambiaProgetto();
+  }
+
+  // The folder of the project `file`, left half done, copied twice (tar,
+  // then cp): "No" at the first reads nothing and changes nothing there; "Sì"
+  // at the second reads the project. The folder of the second.
+  fs::path CopiaNoESi(const fs::path& file) {
+    const fs::path no = dir / "copia-no", si = dir / "copia-si";
+    CopiaCon("tar", file.parent_path(), no);
+    CopiaCon("cp", file.parent_path(), si);
+    const auto primaNo = AlberoSenzaBlocco(no);
+    messaggi.mostrati.clear();
+    EXPECT_EQ(LeggiProgetto(no / file.filename()), 0);
+    EXPECT_EQ(AlberoSenzaBlocco(no), primaNo);
+    messaggi.Rispondi(IDYES);
+    EXPECT_EQ(LeggiProgetto(si / file.filename()), 1);
+    messaggi.Rispondi(IDNO);
+    return si;
   }
 
   const fs::path p = dir / "P" / "P.vlm";

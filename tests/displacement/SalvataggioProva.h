@@ -56,7 +56,7 @@ inline void CambiaProgetto() {
 
 // The journal of a save of the project at `f`, or the temporary it is written to.
 inline guasti::Filtro DelGiornale(const fs::path& f) {
-  return guasti::Nome([p = PrefissoGiornale(f)](const std::string& n) {
+  return guasti::Nome([p = NomiSalvataggio(f).Giornale("").filename().string()](const std::string& n) {
     return n.starts_with(p) || n.starts_with("." + p);
   });
 }
@@ -198,7 +198,7 @@ inline Giornale GiornaleDi(const fs::path& f) {
   EXPECT_EQ(giornali.size(), 1u);
   std::string errore;
   if (!giornali.empty()) {
-    EXPECT_EQ(LeggiGiornale(giornali[0], f, g, &errore), LetturaGiornale::Letto) << errore;
+    EXPECT_EQ(LeggiGiornale(giornali[0], NomiSalvataggio(f), g, &errore), LetturaGiornale::Letto) << errore;
   }
   return g;
 }

@@ -47,7 +47,8 @@ TEST_F(SalvataggioTest, SalvatoSostituisceIlProgettoDellaCartella) {
   EXPECT_TRUE(messaggi.mostrati.empty());
 }
 
-// Killed after each step: before the journal the folder is Q's, after it P's.
+// Killed after each step: before the journal the folder is Q's, after it P's,
+// completed at the next open without a word (rules 2, 3 and 6).
 TEST_F(SalvataggioTest, InterrottoAOgniPasso) {
   if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
   const Passo passi[] = {Passo::ElencoPronto,       Passo::ProgettoPronto, Passo::Giornale,
@@ -62,7 +63,7 @@ TEST_F(SalvataggioTest, InterrottoAOgniPasso) {
 }
 
 // Failures before anything is in place: Q's folder stays as it was, and the
-// message says why and, at its end, that nothing was saved.
+// message says why and, at its end, that nothing was saved (rules 1 and 3).
 TEST_F(SalvataggioTest, FallitoLasciaLaCartellaComEra) {
   if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
   const fs::path daParte = q.parent_path().parent_path() / "Q.vlm.da-parte";
@@ -233,7 +234,10 @@ TEST_F(SalvataggioTest, AMetaCompletatoAllaProssimaApertura) {
       return Esegui();
     };
     EXPECT_EQ(SalvaCon(AlPasso(c.passo, q, ostacola)), EsitoSalvataggio::AMeta);
-    EXPECT_TRUE(Contiene(messaggio, "Impossibile scrivere il file ")) << messaggio;
+    EXPECT_TRUE(Contiene(messaggio, "Impossibile ")) << messaggio;
+    EXPECT_TRUE(Contiene(messaggio, cartelle.front().string() + ", il file ") ||
+                Contiene(messaggio, "Impossibile scrivere il file " + cartelle.front().string()))
+        << messaggio;
     EXPECT_TRUE(messaggio.ends_with("Il salvataggio in " + q.string() +
                                     " è rimasto a metà: il prossimo salvataggio del progetto, o la prossima apertura "
                                     "del file, proveranno a completarlo."))
@@ -270,10 +274,10 @@ TEST_F(SalvataggioTest, GuastoAlCompletamentoNonPerdeNulla) {
        "Impossibile leggere il file " + NomeFileElencoModelli(q).string()},
       {"un file portato", impronta([&] { return CartellaFilePortati(q) / "Q_0001.mgr"; }),
        "Impossibile leggere il file " + (CartellaFilePortati(q) / "Q_0001.mgr").string()},
-      // The look at its name that tells whose the journal is: the third, as
-      // the open reads it twice first, each read after a look of its own.
+      // The look at its name that tells whose the journal is: the second, as
+      // the open reads it first, after a look of its own.
       {"il giornale",
-       [&] { return ErroreA(Di(Tipo::Esame) && PerNome() && Su(GiornaliSalvataggio(q).at(0)), EIO, 3); },
+       [&] { return ErroreA(Di(Tipo::Esame) && PerNome() && Su(GiornaliSalvataggio(q).at(0)), EIO, 2); },
        "Impossibile leggere il file " + (cartella / ".Q.vlm.salvataggio.").string()},
       {"la cartella", guasto(Op::LetturaCartella), "Impossibile leggere la cartella " + cartella.string()},
       {"la lettura del giornale", guasto(Op::LetturaGiornale),
@@ -295,7 +299,7 @@ TEST_F(SalvataggioTest, GuastoAlCompletamentoNonPerdeNulla) {
     EXPECT_TRUE(Contiene(testo, c.motivo)) << testo;
     EXPECT_TRUE(testo.ends_with("errore di lettura o scrittura del disco.\nProgetto non letto.")) << testo;
     EXPECT_EQ(GiornaliSalvataggio(q), giornali);
-    EXPECT_TRUE(CartelleMesseDaParte(q).empty());
+    EXPECT_TRUE(NomiSalvataggio(q).CartelleMesseDaParte().empty());
     messaggi.mostrati.clear();
     ApreQ(true);
     EXPECT_TRUE(messaggi.mostrati.empty());
@@ -335,7 +339,7 @@ TEST_F(SalvataggioTest, GiornaleIlleggibileNonPerdeNulla) {
                                 ": permesso negato.\nProgetto non letto.\n---\n");
   EXPECT_EQ(GiornaliSalvataggio(q), giornali);
   EXPECT_EQ(senzaBlocco(ContenutoCartella(q.parent_path())), cartella);
-  EXPECT_TRUE(CartelleMesseDaParte(q).empty());
+  EXPECT_TRUE(NomiSalvataggio(q).CartelleMesseDaParte().empty());
   ASSERT_TRUE(fs::is_directory(CartellaFilePortati(q)));
   EXPECT_EQ(ContenutoCartella(CartellaFilePortati(q)), portati);
   ApreQ(true);
@@ -381,7 +385,7 @@ TEST_F(SalvataggioTest, GiornaleConUnNomeDueVolteMessoDaParte) {
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
     const std::string& avviso = messaggi.mostrati[0].testo;
     EXPECT_TRUE(Contiene(avviso, "che non è un giornale di salvataggio valido")) << avviso;
-    const std::vector<fs::path> daParte = CartelleMesseDaParte(q);
+    const std::vector<fs::path> daParte = NomiSalvataggio(q).CartelleMesseDaParte();
     ASSERT_EQ(daParte.size(), 1u);
     EXPECT_TRUE(Contiene(avviso, "messi da parte nella cartella " + daParte[0].string())) << avviso;
     EXPECT_TRUE(fs::exists(daParte[0] / giornali[0].filename()));
@@ -421,7 +425,7 @@ TEST_F(SalvataggioTest, IlCompletamentoNonToccaCioCheEStatoScrittoDopo) {
   EXPECT_EQ(ContenutoCartella(cartella), atteso);
   EXPECT_TRUE(GiornaliSalvataggio(q).empty());
   // The copy brought and kept out of its place is set aside, never deleted, and said.
-  const std::vector<fs::path> daParte = CartelleMesseDaParte(q);
+  const std::vector<fs::path> daParte = NomiSalvataggio(q).CartelleMesseDaParte();
   ASSERT_EQ(daParte.size(), 1u);
   EXPECT_EQ(LeggiTesto(daParte[0] / ".Q.vlm.file-portati" / "sisma.acc"), "accelerogramma di P");
   EXPECT_TRUE(Contiene(testo, "messi da parte nella cartella " + (daParte[0] / ".Q.vlm.file-portati").string()))
@@ -447,13 +451,21 @@ TEST_F(SalvataggioTest, FileCheNonSiLasciaEliminareDetto) {
 }
 
 // Saved as Q and left half done, the project is saved again under another
-// name, R: the files Q's journal still brings along are Q's, so Q's save is
-// completed first, under its lock, and R gets every model of its list. When
-// Q's save cannot be completed, R is not saved.
-TEST_F(SalvataggioTest, SalvataggioDaUnaCartellaAMetaLaCompletaPrima) {
+// name, R (rule 12): R gets every model of its list, those Q's journal
+// still brings from where they wait, and Q's folder stays as it was, to be
+// completed at its own next open. While another program saves Q, nothing
+// is copied from it.
+TEST_F(SalvataggioTest, SalvataggioDaUnaCartellaAMetaNonLaTocca) {
   if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
   ASSERT_EQ(SalvaUccisoAl(Passo::ProgettoSostituito), 0);
   ASSERT_EQ(GiornaliSalvataggio(q).size(), 1u);
+  // The lock file aside, which the killed save left and any holder removes as it lets go.
+  const auto albero = [&] {
+    auto a = AlberoCartella(q.parent_path());
+    a.erase(FileBloccoSalvataggio(q).filename().string());
+    return a;
+  };
+  const auto primaQ = albero();
   const fs::path r = dir / "R" / "R.vlm";
   fs::create_directories(r.parent_path());
 
@@ -465,13 +477,21 @@ TEST_F(SalvataggioTest, SalvataggioDaUnaCartellaAMetaLaCompletaPrima) {
     EXPECT_TRUE(fs::is_empty(r.parent_path()));
   }
   ASSERT_EQ(Salva(r, q, false), EsitoSalvataggio::Salvato) << messaggio;
-  EXPECT_TRUE(GiornaliSalvataggio(q).empty());
-  CartellaQ(nuovoQ);
+  EXPECT_EQ(messaggio, "Il progetto è stato salvato in " + r.string() + ".\nNella cartella " +
+                           q.parent_path().string() +
+                           " resta, com'era, il salvataggio interrotto del progetto Q.vlm: i file del progetto sono "
+                           "stati presi da dove sono, al loro posto o tra quelli che quel salvataggio doveva ancora "
+                           "mettere al loro posto.");
   for (int id : {0, 1}) {
     EXPECT_EQ(LeggiTesto(NomeFileModello(r, id)), "P modello " + std::to_string(id));
     EXPECT_EQ(LeggiTesto(NomeFileRisultati(r, id, 0)), "P risultati " + std::to_string(id));
   }
+  EXPECT_FALSE(fs::exists(NomeFileModello(r, 2)));
   EXPECT_EQ(LeggiTesto(r.parent_path() / "sisma.acc"), "accelerogramma di P");
+  EXPECT_EQ(albero(), primaQ);
+  messaggi.mostrati.clear();
+  ApreQ(true);
+  EXPECT_TRUE(messaggi.mostrati.empty());
 }
 
 // The folder to be emptied cannot be listed (this user may enter it and

@@ -395,7 +395,7 @@ TEST_F(FileSuDisco, FileRifiutatiDallaVerifica) {
   estraneo[3] = 'X';
   fs::create_directories(dir / "cartella.vlm");
   const std::pair<fs::path, std::string> casi[] = {
-      {dir / "manca.vlm", "Il file " + (dir / "manca.vlm").string() + " non esiste: progetto non letto."},
+      {dir / "manca.vlm", "File inesistente: " + (dir / "manca.vlm").string()},
       {dir / "cartella.vlm", "Errore nell'apertura del file !!"},
       {Salva("corto.vlm", corto), "File dati non valido!!"},
       {Salva("estraneo.vlm", estraneo), "Il file selezionato non è un file dati di VELMO"},

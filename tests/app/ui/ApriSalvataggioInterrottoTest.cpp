@@ -167,7 +167,7 @@ TEST_F(ApriSalvataggioInterrotto, NomeInesistente) {
   });
   EXPECT_EQ(rifiuto, "");
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
-  EXPECT_EQ(messaggi.mostrati[0].testo, "Il file " + manca.string() + " non esiste: progetto non letto.");
+  EXPECT_EQ(messaggi.mostrati[0].testo, "File inesistente: " + manca.string());
   EXPECT_EQ(NomeFileProgetto, file);
   EXPECT_EQ(ElencoModelli.ID.Numero(), 3);
   EXPECT_FALSE(fs::exists(manca));
