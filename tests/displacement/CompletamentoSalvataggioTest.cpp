@@ -198,6 +198,31 @@ TEST_F(CompletamentoSalvataggio, GiornaliEstraneiNonToccanoNulla) {
   }
 }
 
+// Nine journals from elsewhere beside the project, each naming a pair of
+// temporaries of its own, none of them in place: none is completed or asked
+// about (rule 4), each goes aside with its own files only (rule 8), and the
+// project is read as it stands.
+TEST_F(CompletamentoSalvataggio, NoveGiornaliDaAltroveIlProgettoSiLegge) {
+  for (int k = 1; k <= 9; ++k) Giornale("", true, "Ef34G" + std::to_string(k), "Ab12C" + std::to_string(k));
+  messaggi.Rispondi(IDYES);
+  messaggi.mostrati.clear();
+  ASSERT_EQ(LeggiProgetto(p), 1);
+  EXPECT_EQ(ElencoModelli.ID.Numero(), 2);
+  EXPECT_EQ(ContenutoCartella(cartella), progetto);
+  EXPECT_EQ(Fuori(), fuori);
+  EXPECT_TRUE(GiornaliSalvataggio(p).empty());
+  const std::vector<fs::path> daParte = NomiSalvataggio(p).CartelleMesseDaParte();
+  ASSERT_EQ(daParte.size(), 9u);
+  for (const fs::path& d : daParte) {
+    const ContenutoFile messi = ContenutoCartella(d);
+    ASSERT_EQ(messi.size(), 3u) << d;  // a journal and the two temporaries it names
+    const std::string chiave = messi.rbegin()->first.substr(messi.rbegin()->first.size() - 6);
+    EXPECT_TRUE(messi.contains(".P.vlm." + chiave)) << d;
+  }
+  EXPECT_EQ(messaggi.mostrati.size(), 9u);
+  for (const auto& m : messaggi.mostrati) EXPECT_NE(m.flags & 0x0F, MB_YESNO) << m.testo;
+}
+
 // Another folder's journal whose pair is all there: the user is asked,
 // with the files that would be replaced and removed named. "No" (the
 // default) sets it aside and reads the project as it is on disk; "Sì"

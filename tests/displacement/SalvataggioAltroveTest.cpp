@@ -53,6 +53,13 @@ TEST_F(SalvataggioAltrove, CopiataAMetaApreUnProgettoIntero) {
       const int letto = LeggiProgetto(no / "Q.vlm");
       ASSERT_GE(messaggi.mostrati.size(), 2u);
       EXPECT_EQ(messaggi.mostrati[0].flags & 0x0F, MB_YESNO);
+      // The question names what would change: a file already in place is not named (rule 7).
+      const std::string& domanda = messaggi.mostrati[0].testo;
+      EXPECT_EQ(Contiene(domanda, "sostituirebbe questi file:\n  Q.vlm\n  Q.mds\n"), passo == Passo::Giornale)
+          << domanda;
+      EXPECT_EQ(Contiene(domanda, "sostituirebbe questi file:\n  Q.vlm\n  sisma.acc\n"),
+                passo == Passo::ElencoSostituito)
+          << domanda;
       if (passo == Passo::Giornale) {
         EXPECT_EQ(letto, 1);
         EXPECT_EQ(ElencoModelli.ID.Numero(), 3);
@@ -268,12 +275,16 @@ TEST_F(SalvataggioAltrove, CartellaDiSolaLetturaConUnSalvataggioAMeta) {
   if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
   for (const fs::path& c : {dir.Percorso(), q.parent_path().parent_path(), q.parent_path()})
     fs::permissions(c, fs::perms::all);
+  // With the lock file the killed save left, which anybody may lock, or
+  // without, when nobody can (rule 11).
+  for (const bool conBlocco : {true, false})
   for (const Passo passo : {Passo::Giornale, Passo::ElencoSostituito}) {
-    SCOPED_TRACE(static_cast<int>(passo));
+    SCOPED_TRACE(testing::Message() << static_cast<int>(passo) << (conBlocco ? " con blocco" : " senza blocco"));
     RimettiQ();
     ASSERT_EQ(SalvaUccisoAl(passo), 0);
     const fs::path copia = dir / "copia";
     CopiaCon("tar", q.parent_path(), copia);
+    if (!conBlocco) fs::remove(FileBloccoSalvataggio(copia / "Q.vlm"));
     LeggibileDaTutti(copia);
     fs::permissions(copia, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                fs::perms::others_read | fs::perms::others_exec);
@@ -309,6 +320,170 @@ TEST_F(SalvataggioAltrove, UnFileCheNonSiPuoGuardareFermaIlSalvataggio) {
       << messaggio;
   EXPECT_TRUE(messaggio.ends_with(NonSalvato)) << messaggio;
   EXPECT_TRUE(fs::is_empty(r.parent_path()));
+}
+
+// A step is told by the bytes it signed (rule 5), in a copy taken midway
+// through a save (nothing in place yet, or the list's rename caught half):
+// a temporary gone with something else of the same size in its place is no
+// step done, a temporary altered to the same size no step waiting, and the
+// folder holds the project before the save only where both places hold the
+// pair the save replaced. None of these can be completed, so no question is
+// asked: the copy is read as Q where the pair before stands, and otherwise
+// nothing is read and nothing changes.
+TEST_F(SalvataggioAltrove, UnPassoSiRiconosceDaiByteFirmati) {
+  if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
+  ASSERT_EQ(SalvaUccisoAl(Passo::Giornale), 0);
+  const Giornale g = GiornaleDi(q);
+  const fs::path copia = dir / "copia";
+  const fs::path elenco = copia / "Q.mds";
+  const fs::path temporaneoElenco = copia / g.temporaneoElenco, temporaneoProgetto = copia / g.temporaneoProgetto;
+  // The same bytes but one.
+  const auto alterato = [](Byte b) {
+    b.at(b.size() / 2) ^= 0x5a;
+    return b;
+  };
+  const struct {
+    const char* caso;
+    std::function<void()> copiaAMeta;
+    bool letto;  // as Q before the save
+  } casi[] = {
+      {"l'elenco tolto dal temporaneo, al suo posto un altro della stessa dimensione",
+       [&] {
+         ScriviTuttoIlFile(elenco, alterato(LeggiTuttoIlFile(temporaneoElenco)));
+         fs::remove(temporaneoElenco);
+       },
+       false},
+      {"il progetto temporaneo alterato, della stessa dimensione",
+       [&] { ScriviTuttoIlFile(temporaneoProgetto, alterato(LeggiTuttoIlFile(temporaneoProgetto))); }, true},
+      {"l'elenco tolto dal temporaneo, al suo posto quello di prima", [&] { fs::remove(temporaneoElenco); }, true},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    CopiaCon("tar", q.parent_path(), copia);
+    c.copiaAMeta();
+    fs::remove(NomiSalvataggio(copia / "Q.vlm").blocco);
+    const auto prima = AlberoCartella(copia);
+    messaggi.mostrati.clear();
+    messaggi.Rispondi(IDYES);
+    EXPECT_EQ(LeggiProgetto(copia / "Q.vlm"), c.letto ? 1 : 0);
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_NE(messaggi.mostrati[0].flags & 0x0F, MB_YESNO) << messaggi.mostrati[0].testo;
+    messaggi.Rispondi(IDNO);
+    if (c.letto) {
+      EXPECT_EQ(ElencoModelli.ID.Numero(), 3);
+      EXPECT_EQ(ContenutoCartella(copia), primaQ);
+      EXPECT_TRUE(GiornaliSalvataggio(copia / "Q.vlm").empty());
+    } else {
+      EXPECT_TRUE(Contiene(messaggi.mostrati[0].testo, "che era già stato fatto in parte"))
+          << messaggi.mostrati[0].testo;
+      EXPECT_EQ(AlberoCartella(copia), prima);
+    }
+  }
+}
+
+// "No" to a copy's save with nothing in place, whose set-aside fails midway
+// and whose undo fails too (rule 8): the project before it is whole on disk,
+// and is read as it stands, then and at every open after, the notice naming
+// what stayed where.
+TEST_F(SalvataggioAltrove, MessaDaParteERitornoRifiutatiIlProgettoSiLegge) {
+  if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
+  ASSERT_EQ(SalvaUccisoAl(Passo::Giornale), 0);
+  const fs::path copia = dir / "copia";
+  CopiaCon("tar", q.parent_path(), copia);
+  const auto daParte = [](const fs::path& p) {
+    return p.parent_path().filename().string().starts_with(".Q.vlm.messo-da-parte.");
+  };
+  const Filtro verso = [&](const Chiamata& c) { return c.tipo == Tipo::Rinomina && daParte(c.destinazione); };
+  const Filtro indietro = [&](const Chiamata& c) { return c.tipo == Tipo::Rinomina && daParte(c.percorso); };
+  // The second file refuses to go, and the first to come back.
+  const Regola guasto = Insieme({ErroreA(verso, EIO, 2), ErroreA(indietro, EIO)});
+  for (int volta = 0; volta < 3; ++volta) {
+    SCOPED_TRACE(volta);
+    messaggi.mostrati.clear();
+    int letto = -1;
+    ASSERT_TRUE(sistema.SulFilo([&] { letto = LeggiProgetto(copia / "Q.vlm"); }, volta == 0 ? guasto : nullptr));
+    EXPECT_EQ(letto, 1);
+    EXPECT_EQ(ElencoModelli.ID.Numero(), 3);
+    EXPECT_EQ(SuDisco(copia / "Q.vlm"), (Coppia{primaQ.at("Q.vlm"), primaQ.at("Q.mds")}));
+    if (volta == 0) {
+      ASSERT_EQ(messaggi.mostrati.size(), 2u);
+      EXPECT_TRUE(Contiene(messaggi.mostrati[1].testo, "questi file sono rimasti nella cartella"))
+          << messaggi.mostrati[1].testo;
+      EXPECT_TRUE(Contiene(messaggi.mostrati[1].testo, "il progetto è letto com'è su disco"))
+          << messaggi.mostrati[1].testo;
+    }
+  }
+  EXPECT_TRUE(GiornaliSalvataggio(copia / "Q.vlm").empty());
+}
+
+// A project read as it stands past another folder's save that cannot be set
+// aside (its journal immutable, or the folder another user's to read only)
+// is saved under another name elsewhere (rule 12): the old folder is not
+// written, and the new one holds the project as it was read.
+TEST_F(SalvataggioAltrove, UnProgettoLettoComeStaSiSalvaAltrove) {
+  if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
+  ASSERT_EQ(SalvaUccisoAl(Passo::Giornale), 0);
+  const fs::path copia = dir / "copia";
+  CopiaCon("tar", q.parent_path(), copia);
+  fs::remove(NomiSalvataggio(copia / "Q.vlm").blocco);
+  const std::vector<fs::path> giornali = GiornaliSalvataggio(copia / "Q.vlm");
+  ASSERT_EQ(giornali.size(), 1u);
+  // Opened as it stands, then saved as R: Q's models, under R's name.
+  const auto apriESalva = [&](const fs::path& r) {
+    if (LeggiProgetto(copia / "Q.vlm") != 1 || ElencoModelli.ID.Numero() != 3) return 1;
+    fs::create_directories(r.parent_path());
+    const RisultatoSalvataggio esito =
+        SalvaProgetto({.file = r, .vecchioFile = copia / "Q.vlm", .vecchiaCartella = copia, .altroNome = true});
+    if (esito.esito != EsitoSalvataggio::Salvato) return 2;
+    for (int id : {0, 1, 2})
+      if (LeggiTesto(NomeFileModello(r, id)) != "Q modello " + std::to_string(id)) return 3;
+    return LeggiTesto(r.parent_path() / "sisma.acc") == "accelerogramma di Q" ? 0 : 4;
+  };
+  const auto prima = AlberoCartella(copia);
+  {
+    SCOPED_TRACE("il giornale immutabile");
+    FileImmutabile fermo(giornali[0]);
+    if (!fermo.Attivo()) GTEST_SKIP() << "making a file immutable (chattr +i) needs root on ext4";
+    EXPECT_EQ(apriESalva(dir / "R" / "R.vlm"), 0) << (messaggi.mostrati.empty() ? "" : messaggi.mostrati.back().testo);
+    EXPECT_EQ(AlberoCartella(copia), prima);
+  }
+  SCOPED_TRACE("la cartella di sola lettura per un altro utente");
+  for (const fs::path& c : {dir.Percorso(), copia}) fs::permissions(c, fs::perms::all);
+  LeggibileDaTutti(copia);
+  fs::permissions(copia, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+  fs::create_directories(dir / "S");
+  fs::permissions(dir / "S", fs::perms::all);
+  const EsitoFiglio altro = InAltroProcesso([&] {
+    if (setgid(65534) != 0 || setuid(65534) != 0) return 98;
+    return apriESalva(dir / "S" / "S" / "S.vlm");
+  });
+  if (altro.stato == 98) GTEST_SKIP() << "this machine refuses to switch to user 65534";
+  EXPECT_EQ(altro.stato, 0) << altro.messaggi;
+  EXPECT_EQ(AlberoCartella(copia), prima);
+}
+
+// A file brought that cannot take its place (it refuses to move where it
+// waits): the open says which file, where it waits and where it goes, and
+// reads nothing; once it can move, the open completes the save.
+TEST_F(SalvataggioAltrove, UnFilePortatoCheNonSiSpostaDetto) {
+  if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
+  ASSERT_EQ(SalvaUccisoAl(Passo::ProgettoSostituito), 0);
+  const fs::path attende = CartellaFilePortati(q) / "Q_0001.mgr";
+  FileImmutabile fermo(attende);
+  if (!fermo.Attivo()) GTEST_SKIP() << "making a file immutable (chattr +i) needs root on ext4";
+  messaggi.mostrati.clear();
+  EXPECT_EQ(LeggiProgetto(q), 0);
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_EQ(messaggi.mostrati[0].testo,
+            "Impossibile completare il salvataggio interrotto del progetto " + q.string() +
+                ".\nImpossibile mettere al suo posto, " + NomeFileModello(q, 1).string() +
+                ", il file Q_0001.mgr che il salvataggio ha portato e che attende in " +
+                CartellaFilePortati(q).string() + ": permesso negato.\nProgetto non letto.");
+  fermo.Togli();
+  messaggi.mostrati.clear();
+  ApreQ(true);
+  EXPECT_TRUE(messaggi.mostrati.empty());
 }
 
 }  // namespace SPAZIO_PROVA

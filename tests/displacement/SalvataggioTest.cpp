@@ -62,6 +62,38 @@ TEST_F(SalvataggioTest, InterrottoAOgniPasso) {
   EXPECT_TRUE(messaggi.mostrati.empty());
 }
 
+// Killed at each call to the system that changes the disk, whichever it is:
+// Q's folder opens, without a word, as Q whole or as P saved as Q whole
+// (rules 1 to 3 and 6).
+TEST_F(SalvataggioTest, UccisoAOgniChiamataCheScrive) {
+  if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
+  const auto salva = [&] {
+    Salva();
+    return 1;
+  };
+  const Filtro scrive = Di(Tipo::Scrittura) || Di(Tipo::Sincronizzazione) || Di(Tipo::Rinomina) ||
+                        Di(Tipo::Rimozione) || Di(Tipo::NuovaCartella) || Creazione();
+  const std::vector<Chiamata> tutte = sistema.Elenca(salva);
+  const int n = static_cast<int>(std::count_if(tutte.begin(), tutte.end(), scrive));
+  ASSERT_GT(n, 20);
+  int nuovi = 0;
+  for (int i = 1; i <= n; ++i) {
+    SCOPED_TRACE(testing::Message() << "ucciso alla chiamata " << i << " di " << n);
+    RimettiQ();
+    const EsitoSorvegliato e = sistema.InUnFiglio(salva, UccidiA(scrive, i));
+    ASSERT_TRUE(e.ucciso) << Testo(e.chiamate.back());
+    messaggi.mostrati.clear();
+    ASSERT_EQ(LeggiProgetto(q), 1);
+    const bool nuovo = ElencoModelli.ID.Numero() == 2;
+    nuovi += nuovo;
+    CartellaQ(nuovo ? nuovoQ : primaQ);
+    EXPECT_TRUE(messaggi.mostrati.empty()) << messaggi.mostrati.front().testo;
+  }
+  // Both ends were met: the old project before the journal, the new after.
+  EXPECT_GT(nuovi, 0);
+  EXPECT_LT(nuovi, n);
+}
+
 // Failures before anything is in place: Q's folder stays as it was, and the
 // message says why and, at its end, that nothing was saved (rules 1 and 3).
 TEST_F(SalvataggioTest, FallitoLasciaLaCartellaComEra) {
@@ -90,6 +122,13 @@ TEST_F(SalvataggioTest, FallitoLasciaLaCartellaComEra) {
            NomeFileElencoModelli(q).string() + disco},
       {"il progetto temporaneo", nullptr, nullptr, GuastoA(Op::ScritturaProgetto, q),
        "Impossibile salvare il progetto.\nImpossibile scrivere il file " + q.string() + disco},
+      // Rule 1: what is not on the disk whole is not put in place.
+      {"il progetto temporaneo non arriva sul disco", nullptr, nullptr,
+       ErroreA(Di(Tipo::Sincronizzazione) && Nome([&](const std::string& n) { return TemporaneoDi(n, q); }), EIO),
+       "Impossibile salvare il progetto.\nImpossibile scrivere il file " + q.string() + disco},
+      {"un file portato non arriva sul disco", nullptr, nullptr,
+       ErroreA(Di(Tipo::Sincronizzazione) && Su(CartellaFilePortati(q) / "Q_0001.mgr"), EIO),
+       "Impossibile scrivere il file " + (CartellaFilePortati(q) / "Q_0001.mgr").string() + disco},
       {"il giornale", nullptr, nullptr, GuastoA(Op::ScritturaGiornale, q),
        "Impossibile salvare il progetto.\nImpossibile scrivere il file " +
            (q.parent_path() / ".Q.vlm.salvataggio.").string()},
