@@ -355,7 +355,7 @@ bool CompletaSalvataggioInterrotto(const fs::path& percorso, bool* comeSta) {
         return false;
       }
       // Who cannot lock may see the journal of a save that has ended since.
-      if (GiornaliSalvataggio(percorso).empty()) return true;
+      if (FileDeiGiornali(nomi).giornali.empty()) return true;
       // Rule 11: without the lock a journal is only read past, where untouched.
       if (ComeStaSuDisco(nomi)) {
         Messaggio("Nella cartella " + nomi.cartella.string() + " c'è un salvataggio interrotto del progetto " +

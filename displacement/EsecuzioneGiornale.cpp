@@ -181,10 +181,6 @@ bool EsecuzioneGiornale::Intatto() const { return esaminato_ && passi_[0].comePr
 
 bool EsecuzioneGiornale::UnicaCopia() const { return Intatto() && !g_.progettoPrima.presente; }
 
-bool EsecuzioneGiornale::CoppiaFatta() const {
-  return esaminato_ && passi_[0].passo == Passo::Fatto && passi_[1].passo == Passo::Fatto;
-}
-
 std::string EsecuzioneGiornale::NonPiuComeScritto(const Stato& s) const {
   return s.temporaneoPresente ? "il file " + s.temporaneo.string() + " non è quello che il salvataggio aveva scritto"
                               : "il file " + s.temporaneo.string() + " non c'è più, e al suo posto " +

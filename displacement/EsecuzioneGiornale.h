@@ -37,8 +37,6 @@ public:
   // Untouched, with no project file before it: the journal's files hold the
   // only copy of the project.
   bool UnicaCopia() const;
-  // The pair is in place (what may remain are the files brought and those that go).
-  bool CoppiaFatta() const;
   // Every step waits or is done, and every place it will write holds a
   // plain file or nothing. No, with why, otherwise: then the journal puts
   // nothing in place and removes nothing.

@@ -45,13 +45,6 @@ private:
   std::string prefissoProgetto_, prefissoElenco_, prefissoGiornale_;
 };
 
-// The same names, where one is wanted alone.
-inline std::filesystem::path FileBloccoSalvataggio(const std::filesystem::path& percorso) {
-  return NomiSalvataggio(percorso).blocco;
-}
-inline std::filesystem::path CartellaFilePortati(const std::filesystem::path& percorso) {
-  return NomiSalvataggio(percorso).portati;
-}
 
 // `nome` is a file of work of any file of the project of base name `base`
 // (its file, its list, its models' files): dots, then the base name and a

@@ -393,7 +393,7 @@ TEST_F(CompletamentoSalvataggio, GiornaleDiventatoEstraneoChiedePrima) {
 // journal is then dealt with as any other, and the open or the save goes on.
 // Nothing outside the folder changes.
 TEST_F(CompletamentoSalvataggio, BloccoNonComuneAccantoAUnGiornaleMessoDaParte) {
-  const fs::path blocco = FileBloccoSalvataggio(p);
+  const fs::path blocco = NomiSalvataggio(p).blocco;
   const struct {
     const char* caso;
     std::function<void()> prepara;

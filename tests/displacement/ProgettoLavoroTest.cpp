@@ -137,7 +137,7 @@ TEST_F(SalvataggioInterrotto, DueProgrammiSalvanoLoStessoProgetto) {
     falliti += ScriviProgetto(f) != 1;
     Coppia letta;
     {
-      BloccoFile blocco(FileBloccoSalvataggio(f));
+      BloccoFile blocco(NomiSalvataggio(f).blocco);
       letta = SuDisco(f);
     }
     mescolate += letta != diA && letta != diB;

@@ -284,7 +284,7 @@ TEST_F(SalvataggioAltrove, CartellaDiSolaLetturaConUnSalvataggioAMeta) {
     ASSERT_EQ(SalvaUccisoAl(passo), 0);
     const fs::path copia = dir / "copia";
     CopiaCon("tar", q.parent_path(), copia);
-    if (!conBlocco) fs::remove(FileBloccoSalvataggio(copia / "Q.vlm"));
+    if (!conBlocco) fs::remove(NomiSalvataggio(copia / "Q.vlm").blocco);
     LeggibileDaTutti(copia);
     fs::permissions(copia, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                fs::perms::others_read | fs::perms::others_exec);
@@ -469,7 +469,7 @@ TEST_F(SalvataggioAltrove, UnProgettoLettoComeStaSiSalvaAltrove) {
 TEST_F(SalvataggioAltrove, UnFilePortatoCheNonSiSpostaDetto) {
   if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
   ASSERT_EQ(SalvaUccisoAl(Passo::ProgettoSostituito), 0);
-  const fs::path attende = CartellaFilePortati(q) / "Q_0001.mgr";
+  const fs::path attende = NomiSalvataggio(q).portati / "Q_0001.mgr";
   FileImmutabile fermo(attende);
   if (!fermo.Attivo()) GTEST_SKIP() << "making a file immutable (chattr +i) needs root on ext4";
   messaggi.mostrati.clear();
@@ -479,7 +479,7 @@ TEST_F(SalvataggioAltrove, UnFilePortatoCheNonSiSpostaDetto) {
             "Impossibile completare il salvataggio interrotto del progetto " + q.string() +
                 ".\nImpossibile mettere al suo posto, " + NomeFileModello(q, 1).string() +
                 ", il file Q_0001.mgr che il salvataggio ha portato e che attende in " +
-                CartellaFilePortati(q).string() + ": permesso negato.\nProgetto non letto.");
+                NomiSalvataggio(q).portati.string() + ": permesso negato.\nProgetto non letto.");
   fermo.Togli();
   messaggi.mostrati.clear();
   ApreQ(true);

@@ -247,7 +247,7 @@ TEST_F(SalvataggioCoppia, SalvataggioAMetaCompletatoQuandoSiPuo) {
 // and reads nothing.
 TEST_F(SalvataggioCoppia, AperturaSenzaBloccoRileggeDopoUnSalvataggio) {
   if (SenzaGuasti()) GTEST_SKIP() << guasti::GuastiImpossibili();
-  const fs::path blocco = FileBloccoSalvataggio(f);
+  const fs::path blocco = NomiSalvataggio(f).blocco;
   for (const bool sempre : {false, true}) {
     SCOPED_TRACE(sempre ? "un salvataggio a ogni lettura" : "un salvataggio");
     ProgettoA();
@@ -292,7 +292,7 @@ TEST_F(SalvataggioCoppia, AperturaSenzaBloccoRileggeDopoUnSalvataggio) {
 TEST_F(SalvataggioCoppia, AperturaDuranteUnSalvataggioLoDice) {
   if (SenzaGuasti()) GTEST_SKIP() << guasti::GuastiImpossibili();
   ASSERT_NO_FATAL_FAILURE(SalvataggioOltreIlGiornale());
-  BloccoFile tenuto(FileBloccoSalvataggio(f));
+  BloccoFile tenuto(NomiSalvataggio(f).blocco);
   ASSERT_TRUE(tenuto.Preso());
   const EsitoFiglio esito = InAltroProcesso(
       [&] {
@@ -336,7 +336,7 @@ TEST_F(SalvataggioCoppia, IMessaggiDopoTuttiIFileABloccoLasciato) {
     int Mostra(const std::string& testo, int flags, const std::string&) override {
       mostrati.push_back(testo);
       modelloScritto.push_back(fs::exists(NomeFileModello(f_, 1)));
-      bloccoLibero.push_back(BloccoFile(FileBloccoSalvataggio(f_)).Preso());
+      bloccoLibero.push_back(BloccoFile(NomiSalvataggio(f_).blocco).Preso());
       return RispostaPredefinita(flags);
     }
     fs::path f_;
@@ -383,7 +383,7 @@ TEST_F(SalvataggioCoppia, FileAccessoriScrittiABloccoTenuto) {
     // Tried by another program that does not wait.
     const int libero = InAltroProcesso([&] {
                          AttesaMassimaBlocco = std::chrono::milliseconds(0);
-                         const BloccoFile b(FileBloccoSalvataggio(f));
+                         const BloccoFile b(NomiSalvataggio(f).blocco);
                          return b.Preso() ? 1 : b.Stato() == BloccoFile::Esito::Occupato ? 0 : 2;
                        }).stato;
     std::string t = libero == 0 ? "blocco tenuto" : libero == 1 ? "blocco libero" : "blocco non provato";
@@ -449,7 +449,7 @@ TEST_F(SalvataggioCoppia, FileAccessoriScrittiABloccoTenuto) {
 // Another program stopped while it held the lock: a save and an open wait a
 // while, then say so and leave the files as they are.
 TEST_F(SalvataggioCoppia, BloccoTenutoDaUnProgrammaFermo) {
-  BloccoFile tenuto(FileBloccoSalvataggio(f));
+  BloccoFile tenuto(NomiSalvataggio(f).blocco);
   ASSERT_TRUE(tenuto.Preso());
   const struct {
     const char* caso;
@@ -478,7 +478,7 @@ TEST_F(SalvataggioCoppia, BloccoTenutoDaUnProgrammaFermo) {
     EXPECT_EQ(SuDisco(f), vecchia);
   }
   for (const auto& e : fs::directory_iterator(dir.Percorso()))
-    EXPECT_TRUE(e.path() == f || e.path() == NomeFileElencoModelli(f) || e.path() == FileBloccoSalvataggio(f))
+    EXPECT_TRUE(e.path() == f || e.path() == NomeFileElencoModelli(f) || e.path() == NomiSalvataggio(f).blocco)
         << e.path();
 }
 
@@ -504,7 +504,7 @@ TEST_F(SalvataggioCoppia, DueUtentiDellaStessaCartella) {
   {
     SCOPED_TRACE("a save of this user in progress, after its journal");
     ASSERT_NO_FATAL_FAILURE(SalvataggioOltreIlGiornale());
-    BloccoFile tenuto(FileBloccoSalvataggio(f));
+    BloccoFile tenuto(NomiSalvataggio(f).blocco);
     ASSERT_TRUE(tenuto.Preso());
     const std::vector<fs::path> giornali = GiornaliSalvataggio(f);
     ASSERT_EQ(giornali.size(), 1u);
@@ -527,18 +527,18 @@ TEST_F(SalvataggioCoppia, DueUtentiDellaStessaCartella) {
     SCOPED_TRACE("the lock file of a killed save of this user");
     // Made as a save makes it, whatever the umask of the tests.
     ASSERT_EQ(InAltroProcesso([&] {
-                new BloccoFile(FileBloccoSalvataggio(f));
+                new BloccoFile(NomiSalvataggio(f).blocco);
                 return 0;
               }).stato,
               0);
-    ASSERT_TRUE(fs::exists(FileBloccoSalvataggio(f)));
+    ASSERT_TRUE(fs::exists(NomiSalvataggio(f).blocco));
     const EsitoFiglio esito = daAltroUtente([&] {
       ProgettoA();
       return ScriviProgetto(f);
     });
     EXPECT_EQ(esito.stato, 1) << esito.messaggi;
     EXPECT_EQ(SuDisco(f), vecchia);
-    EXPECT_FALSE(fs::exists(FileBloccoSalvataggio(f)));
+    EXPECT_FALSE(fs::exists(NomiSalvataggio(f).blocco));
   }
   for (const auto& m : messaggi.mostrati) ADD_FAILURE() << m.testo;
 }
@@ -546,7 +546,7 @@ TEST_F(SalvataggioCoppia, DueUtentiDellaStessaCartella) {
 // A folder or a symbolic link where the lock file goes: the save cannot lock,
 // and says so without writing; an open reads the pair, which nobody can save.
 TEST_F(SalvataggioCoppia, BloccoImpossibileNonSalva) {
-  const fs::path blocco = FileBloccoSalvataggio(f);
+  const fs::path blocco = NomiSalvataggio(f).blocco;
   ScriviTesto(dir / "altro", "");
   const struct {
     const char* caso;

@@ -99,7 +99,7 @@ inline guasti::Regola AlPasso(Passo passo, const fs::path& f, guasti::Regola azi
     case Passo::Giornale: tappe = {giornale, rinomina && Verso(NomeFileElencoModelli(f))}; break;
     case Passo::ElencoSostituito: tappe = {giornale, rinomina && Verso(f)}; break;
     case Passo::ProgettoSostituito: tappe = {giornale, rinomina && Verso(f), rinomina || rimozione}; break;
-    case Passo::PortatiInPosto: tappe = {giornale, rimozione && Su(CartellaFilePortati(f))}; break;
+    case Passo::PortatiInPosto: tappe = {giornale, rimozione && Su(NomiSalvataggio(f).portati)}; break;
     case Passo::Annullamento: tappe = {giornale, rinomina && Verso(rifiutato), Ogni()}; break;
     case Passo::ElencoRimesso: tappe = {giornale, rimozione && DelGiornale(f)}; break;
     case Passo::GiornaleTolto: tappe = {giornale, rimozione && DelGiornale(f), rimozione}; break;

@@ -109,7 +109,7 @@ TEST_F(SalvataggioTest, FallitoLasciaLaCartellaComEra) {
   } casi[] = {
       {"un altro programma sta salvando Q",
        [&] {
-         altro = std::make_unique<BloccoFile>(FileBloccoSalvataggio(q));
+         altro = std::make_unique<BloccoFile>(NomiSalvataggio(q).blocco);
          EXPECT_TRUE(altro->Preso());
        },
        [&] { altro.reset(); }, nullptr, "Il progetto è in corso di salvataggio da parte di un altro programma"},
@@ -127,8 +127,8 @@ TEST_F(SalvataggioTest, FallitoLasciaLaCartellaComEra) {
        ErroreA(Di(Tipo::Sincronizzazione) && Nome([&](const std::string& n) { return TemporaneoDi(n, q); }), EIO),
        "Impossibile salvare il progetto.\nImpossibile scrivere il file " + q.string() + disco},
       {"un file portato non arriva sul disco", nullptr, nullptr,
-       ErroreA(Di(Tipo::Sincronizzazione) && Su(CartellaFilePortati(q) / "Q_0001.mgr"), EIO),
-       "Impossibile scrivere il file " + (CartellaFilePortati(q) / "Q_0001.mgr").string() + disco},
+       ErroreA(Di(Tipo::Sincronizzazione) && Su(NomiSalvataggio(q).portati / "Q_0001.mgr"), EIO),
+       "Impossibile scrivere il file " + (NomiSalvataggio(q).portati / "Q_0001.mgr").string() + disco},
       {"il giornale", nullptr, nullptr, GuastoA(Op::ScritturaGiornale, q),
        "Impossibile salvare il progetto.\nImpossibile scrivere il file " +
            (q.parent_path() / ".Q.vlm.salvataggio.").string()},
@@ -138,8 +138,8 @@ TEST_F(SalvataggioTest, FallitoLasciaLaCartellaComEra) {
       {"il progetto al suo posto", nullptr, nullptr, GuastoA(Op::RinominaProgetto, q),
        "Impossibile salvare il progetto.\nImpossibile scrivere il file " + q.string() + disco},
       {"un file portato che non si può esaminare", nullptr, nullptr,
-       EsameRifiutato(CartellaFilePortati(q) / "Q_0000.mgr"),
-       "Impossibile leggere il file " + (CartellaFilePortati(q) / "Q_0000.mgr").string() + disco},
+       EsameRifiutato(NomiSalvataggio(q).portati / "Q_0000.mgr"),
+       "Impossibile leggere il file " + (NomiSalvataggio(q).portati / "Q_0000.mgr").string() + disco},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.caso);
@@ -311,8 +311,8 @@ TEST_F(SalvataggioTest, GuastoAlCompletamentoNonPerdeNulla) {
        "Impossibile leggere il file " + (cartella / ".Q.vlm.").string()},
       {"l'elenco al suo posto", impronta([&] { return NomeFileElencoModelli(q); }),
        "Impossibile leggere il file " + NomeFileElencoModelli(q).string()},
-      {"un file portato", impronta([&] { return CartellaFilePortati(q) / "Q_0001.mgr"; }),
-       "Impossibile leggere il file " + (CartellaFilePortati(q) / "Q_0001.mgr").string()},
+      {"un file portato", impronta([&] { return NomiSalvataggio(q).portati / "Q_0001.mgr"; }),
+       "Impossibile leggere il file " + (NomiSalvataggio(q).portati / "Q_0001.mgr").string()},
       // The look at its name that tells whose the journal is: the second, as
       // the open reads it first, after a look of its own.
       {"il giornale",
@@ -356,11 +356,11 @@ TEST_F(SalvataggioTest, GiornaleIlleggibileNonPerdeNulla) {
   ASSERT_EQ(giornali.size(), 1u);
   // The lock file that the killed save left goes with the first open that takes the lock.
   const auto senzaBlocco = [&](ContenutoFile c) {
-    c.erase(FileBloccoSalvataggio(q).filename().string());
+    c.erase(NomiSalvataggio(q).blocco.filename().string());
     return c;
   };
   const ContenutoFile cartella = senzaBlocco(ContenutoCartella(q.parent_path()));
-  const ContenutoFile portati = ContenutoCartella(CartellaFilePortati(q));
+  const ContenutoFile portati = ContenutoCartella(NomiSalvataggio(q).portati);
   for (const fs::path& c : {dir.Percorso(), q.parent_path().parent_path(), q.parent_path()})
     fs::permissions(c, fs::perms::all);
   const fs::perms permessi = fs::status(giornali[0]).permissions();
@@ -379,8 +379,8 @@ TEST_F(SalvataggioTest, GiornaleIlleggibileNonPerdeNulla) {
   EXPECT_EQ(GiornaliSalvataggio(q), giornali);
   EXPECT_EQ(senzaBlocco(ContenutoCartella(q.parent_path())), cartella);
   EXPECT_TRUE(NomiSalvataggio(q).CartelleMesseDaParte().empty());
-  ASSERT_TRUE(fs::is_directory(CartellaFilePortati(q)));
-  EXPECT_EQ(ContenutoCartella(CartellaFilePortati(q)), portati);
+  ASSERT_TRUE(fs::is_directory(NomiSalvataggio(q).portati));
+  EXPECT_EQ(ContenutoCartella(NomiSalvataggio(q).portati), portati);
   ApreQ(true);
   EXPECT_TRUE(messaggi.mostrati.empty());
 }
@@ -390,7 +390,7 @@ TEST_F(SalvataggioTest, GiornaleIlleggibileNonPerdeNulla) {
 TEST_F(SalvataggioTest, CompletamentoRipresoAMeta) {
   if (SenzaGuasti()) GTEST_SKIP() << GuastiImpossibili();
   ASSERT_EQ(SalvaUccisoAl(Passo::ProgettoSostituito), 0);
-  fs::rename(CartellaFilePortati(q) / "Q_0000.mgr", q.parent_path() / "Q_0000.mgr");
+  fs::rename(NomiSalvataggio(q).portati / "Q_0000.mgr", q.parent_path() / "Q_0000.mgr");
   fs::remove(q.parent_path() / "altro.acc");
   ApreQ(true);
 }
@@ -501,7 +501,7 @@ TEST_F(SalvataggioTest, SalvataggioDaUnaCartellaAMetaNonLaTocca) {
   // The lock file aside, which the killed save left and any holder removes as it lets go.
   const auto albero = [&] {
     auto a = AlberoCartella(q.parent_path());
-    a.erase(FileBloccoSalvataggio(q).filename().string());
+    a.erase(NomiSalvataggio(q).blocco.filename().string());
     return a;
   };
   const auto primaQ = albero();
@@ -509,7 +509,7 @@ TEST_F(SalvataggioTest, SalvataggioDaUnaCartellaAMetaNonLaTocca) {
   fs::create_directories(r.parent_path());
 
   {
-    BloccoFile tenuto(FileBloccoSalvataggio(q));
+    BloccoFile tenuto(NomiSalvataggio(q).blocco);
     ASSERT_EQ(Salva(r, q, false), EsitoSalvataggio::NonSalvato);
     EXPECT_TRUE(Contiene(messaggio, "Impossibile copiare i file del progetto " + q.string())) << messaggio;
     EXPECT_TRUE(messaggio.ends_with(NonSalvato)) << messaggio;
@@ -672,7 +672,7 @@ TEST_F(SalvataggioTest, CartellaNuovaESenzaFileDaPortare) {
   const ContenutoFile c = ContenutoCartella(r.parent_path());
   EXPECT_EQ(c.size(), 2u);
   EXPECT_TRUE(c.contains("r.vlm") && c.contains("r.mds"));
-  EXPECT_FALSE(fs::exists(CartellaFilePortati(r)));
+  EXPECT_FALSE(fs::exists(NomiSalvataggio(r).portati));
 }
 
 // A link where a file brought goes: the save refuses before it writes

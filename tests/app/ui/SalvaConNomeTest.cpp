@@ -354,7 +354,7 @@ TEST_F(SalvaConNome, SuUnAltroProgettoFallitaLoLasciaComEra) {
       {"un altro programma salva Q",
        [&] {
          AttesaMassimaBlocco = std::chrono::milliseconds(300);
-         altro = std::make_unique<BloccoFile>(FileBloccoSalvataggio(q));
+         altro = std::make_unique<BloccoFile>(NomiSalvataggio(q).blocco);
          ASSERT_TRUE(altro->Preso());
        },
        [&] { altro.reset(); }, nullptr,
